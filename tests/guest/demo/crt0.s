@@ -1,0 +1,11 @@
+# Start-up of the demo program: a stack, main, then spin.
+        .set noreorder
+        .section .text.entry, "ax"
+        .globl _start
+_start:
+        lui     $sp, 0x0200
+        addiu   $sp, $sp, -0x100
+        jal     main
+        nop
+1:      j       1b
+        nop
