@@ -316,9 +316,9 @@ EmitAnalysis analyze_function(const IrFunction& function) {
                 continue;
             uint8_t& bits = result.idle_bits[blocks[b].terminator];
             if (t.label == head_label)
-                bits |= inside(b) ? kIdleLabelInside : kIdleLabelOutside;
+                bits |= inside(b) ? kIdleLabel : kIdleEnterLabel;
             if (t.op == IrOp::Branch && t.label2 == head_label)
-                bits |= inside(b) ? kIdleLabel2Inside : kIdleLabel2Outside;
+                bits |= inside(b) ? kIdleLabel2 : kIdleEnterLabel2;
         }
     }
     return result;

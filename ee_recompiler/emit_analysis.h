@@ -10,10 +10,10 @@
 #include <vector>
 
 // idle_bits values on a Jump or Branch that targets an idle-loop header.
-inline constexpr uint8_t kIdleLabelInside = 1;   // label is the header, block in the loop
-inline constexpr uint8_t kIdleLabel2Inside = 2;  // label2 is the header, block in the loop
-inline constexpr uint8_t kIdleLabelOutside = 4;  // label is the header, block outside
-inline constexpr uint8_t kIdleLabel2Outside = 8; // label2 is the header, block outside
+inline constexpr uint8_t kIdleLabel = 1;   // label is the header, block in the loop
+inline constexpr uint8_t kIdleLabel2 = 2;  // label2 is the header, block in the loop
+inline constexpr uint8_t kIdleEnterLabel = 4;  // label is the header, block outside
+inline constexpr uint8_t kIdleEnterLabel2 = 8; // label2 is the header, block outside
 
 struct EmitAnalysis {
     std::vector<uint8_t> idle_bits;      // one entry per instruction

@@ -81,13 +81,13 @@ Fn polling_loop(bool header_is_label2 = false) {
 TEST(EmitAnalysis, PollingLoopIsMarked) {
     Fn fn = polling_loop();
     EmitAnalysis a = analyze_function(fn.f);
-    EXPECT_EQ(a.idle_bits[1], kIdleLabelOutside);  // the jump in from outside
-    EXPECT_EQ(a.idle_bits[5], kIdleLabelInside);   // the back edge
+    EXPECT_EQ(a.idle_bits[1], kIdleEnterLabel);  // the jump in from outside
+    EXPECT_EQ(a.idle_bits[5], kIdleLabel);   // the back edge
     EXPECT_TRUE(a.idle_enter_labels.empty());
     EXPECT_FALSE(a.idle_enter_at_start);
 
     EmitAnalysis b = analyze_function(polling_loop(true).f);
-    EXPECT_EQ(b.idle_bits[5], kIdleLabel2Inside);
+    EXPECT_EQ(b.idle_bits[5], kIdleLabel2);
 }
 
 TEST(EmitAnalysis, SideEffectsRefuseTheLoop) {
@@ -152,7 +152,7 @@ TEST(EmitAnalysis, RegisterCarriedAcrossPassesRefuses) {
     fresh.label(kExit);
     fresh.ret();
     EmitAnalysis a = analyze_function(fresh.f);
-    EXPECT_EQ(a.idle_bits[3], kIdleLabelInside);
+    EXPECT_EQ(a.idle_bits[3], kIdleLabel);
     EXPECT_TRUE(a.idle_enter_at_start);
 
     // Select reads its own destination.
@@ -163,7 +163,7 @@ TEST(EmitAnalysis, RegisterCarriedAcrossPassesRefuses) {
     select.branch(ir_temp(0), guest_label(kHead), guest_label(kExit));
     select.label(kExit);
     select.ret();
-    EXPECT_EQ(analyze_function(select.f).idle_bits[3], kIdleLabelInside);
+    EXPECT_EQ(analyze_function(select.f).idle_bits[3], kIdleLabel);
     Fn select2 = select;
     select2.f.insns[2].dst = ir_temp(3);
     select2.f.insns[2].b = ir_temp(0);
@@ -182,7 +182,7 @@ TEST(EmitAnalysis, InstructionLimitCountsIrInstructions) {
         size_t br = fn.branch(ir_temp(1), guest_label(kHead), guest_label(kExit));
         fn.label(kExit);
         fn.ret();
-        EXPECT_EQ(analyze_function(fn.f).idle_bits[br], total == 64 ? kIdleLabelInside : 0) << total;
+        EXPECT_EQ(analyze_function(fn.f).idle_bits[br], total == 64 ? kIdleLabel : 0) << total;
     }
 }
 
@@ -272,8 +272,8 @@ TEST(EmitAnalysis, EntryMarksAtStartAndOnFallThrough) {
         size_t again = fn.jump(guest_label(kHead));
         EmitAnalysis a = analyze_function(fn.f);
         EXPECT_TRUE(a.idle_enter_at_start);
-        EXPECT_EQ(a.idle_bits[back], kIdleLabelInside);
-        EXPECT_EQ(a.idle_bits[again], kIdleLabelOutside);
+        EXPECT_EQ(a.idle_bits[back], kIdleLabel);
+        EXPECT_EQ(a.idle_bits[again], kIdleEnterLabel);
     }
     {  // A block falls into the header.
         Fn fn;
