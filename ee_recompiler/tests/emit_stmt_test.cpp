@@ -370,8 +370,10 @@ std::string every_form_module() {
 
 TEST(EmitStmt, EveryFormCompilesAgainstTheRuntimeHeader) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(testing::TempDir()) / "emit_stmt_forms";
-    fs::create_directories(dir);
+    // Its own folder: both build trees run this test at the same time.
+    std::string dir_template = (fs::path(testing::TempDir()) / "emit_forms.XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir_template.data()), nullptr);
+    const fs::path dir = dir_template;
     const fs::path file = dir / "forms.c";
     const std::string text = every_form_module();
     tvk_test::write_bytes(file.string(), std::vector<uint8_t>(text.begin(), text.end()));
@@ -387,6 +389,7 @@ TEST(EmitStmt, EveryFormCompilesAgainstTheRuntimeHeader) {
         EXPECT_NO_THROW(tvk_test::run(std::string(cc) + flags + file.string() + " 2>&1")) << cc << "\n" << text;
     }
     EXPECT_GE(compilers, 1);
+    fs::remove_all(dir);
 }
 
 } // namespace
