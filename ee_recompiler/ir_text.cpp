@@ -1,15 +1,10 @@
 #include "ee_recompiler/ir_text.h"
 
+#include "ee_recompiler/number_text.h"
+
 #include <cstdio>
 
 namespace {
-
-// TODO(number texts): use the shared hex8 once it is in tvk_program.
-std::string hex8(uint32_t value) {
-    char buf[9];
-    std::snprintf(buf, sizeof buf, "%08x", static_cast<unsigned>(value));
-    return buf;
-}
 
 std::string dec(uint64_t value) { return std::to_string(value); }
 
