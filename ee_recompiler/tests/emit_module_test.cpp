@@ -52,11 +52,11 @@ TEST(EmitFunction, SmallFunctionGolden) {
     EXPECT_EQ(function_text(small(0x00100000)),
               "void f_00100000(Ps2Ctx* c) {\n"
               "    PS2_BLOCK(c, 0x00100000u, 3u);\n"
-              "    /* 00100000  nop */\n"
+              "    /* 00100000  sll     $zero, $zero, 0 */\n"
               "    /* no native effect */\n"
-              "    /* 00100008  nop */\n"
+              "    /* 00100008  sll     $zero, $zero, 0 */\n"
               "    /* no native effect */\n"
-              "    /* 00100004  jr $ra */\n"
+              "    /* 00100004  jr      $ra */\n"
               "    return;\n"
               "}\n");
     EXPECT_EQ(function_text(small(0x00100000), false),
@@ -82,7 +82,8 @@ TEST(EmitFunction, TemporariesTwelveToALine) {
 
 TEST(EmitFunction, LabelsAndBlockCounts) {
     // A guest block with a synthetic label inside; the same guest address shows up
-    // on both sides of it and counts once. The second guest block is only jumped to.
+    // on both sides of it and counts once. The second guest block spins on itself,
+    // which makes it an idle loop entered by falling through.
     IrFunction f;
     f.entry = 0x2000;
     IrInsn jump = from_guest(IrOp::Jump, 0x2004, kNopWord);
@@ -109,9 +110,10 @@ TEST(EmitFunction, LabelsAndBlockCounts) {
               "    ;\n"
               "    /* no native effect */\n"
               "    /* no native effect */\n"
+              "    PS2_IDLE_ENTER(c);\n"
               "L_00002010:\n"
               "    PS2_BLOCK(c, 0x00002010u, 1u);\n"
-              "    goto L_00002010;\n"
+              "    { PS2_IDLE(c, 0x00002010u); goto L_00002010; }\n"
               "}\n");
 }
 
@@ -119,7 +121,7 @@ TEST(EmitFunction, OneCommentPerGuestInstruction) {
     IrFunction f = small(0x3000);
     f.insns.insert(f.insns.begin() + 2, from_guest(IrOp::Nop, 0x3000, kNopWord));
     std::string text = function_text(f);
-    EXPECT_EQ(text.find("/* 00003000  nop */"), text.rfind("/* 00003000  nop */"));
+    EXPECT_EQ(text.find("/* 00003000  sll"), text.rfind("/* 00003000  sll"));
     EXPECT_NE(text.find("PS2_BLOCK(c, 0x00003000u, 3u)"), std::string::npos);
     EXPECT_EQ(comment_safe("a */ b */"), "a * / b * /");
     EXPECT_EQ(comment_safe("*/*/"), "* /* /");
@@ -232,6 +234,49 @@ TEST(EmitModule, Errors) {
     IrFunction dup_bad = small(0x2000);
     dup_bad.insns.pop_back();
     EXPECT_EQ(error_of({small(0x2000), dup_bad}).rfind("IR of 00002000 is invalid: ", 0), 0u);
+}
+
+} // namespace
+
+#include "tests/support/test_support.h"
+
+#include <filesystem>
+
+namespace {
+
+// The parts compile with the launcher's flags, link into a shared library, and
+// export exactly the three tables.
+TEST(EmitModule, PartsBuildAGameLibrary) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("tvk_emit_module_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+
+    IrFunction caller = small(0x1000);
+    IrInsn call = from_guest(IrOp::Call, 0x1000, 0x0c000800);
+    call.imm = 0x2000;
+    IrInsn far = from_guest(IrOp::Call, 0x1000, 0x0c000800);
+    far.imm = 0x9000;  // not in the module: dispatched
+    caller.insns.insert(caller.insns.begin() + 1, call);
+    caller.insns.insert(caller.insns.begin() + 2, far);
+    EmitOptions options;
+    options.code_variants = 1;
+    auto parts = emit_c_parts({caller, small(0x2000), small(0x3000)}, 8, options);
+
+    std::string objects;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        fs::path c = dir / ("module." + std::to_string(i) + ".c");
+        tvk_test::write_bytes(c, std::vector<uint8_t>(parts[i].begin(), parts[i].end()));
+        fs::path o = dir / ("module." + std::to_string(i) + ".o");
+        tvk_test::run("cc -std=c11 -O2 -w -march=x86-64 -ffp-contract=off -fPIC -fvisibility=hidden -I" +
+                      std::string(TVK_SOURCE_DIR) + " -c " + c.string() + " -o " + o.string());
+        objects += " " + o.string();
+    }
+    fs::path so = dir / "game.so";
+    tvk_test::run("cc -shared -o " + so.string() + objects);
+    std::string names = tvk_test::run("nm -D --defined-only " + so.string() + " | awk '{print $3}' | sort");
+    EXPECT_EQ(names, "ps2_module_code_variants\nps2_module_function_count\nps2_module_functions\n");
+    fs::remove_all(dir);
 }
 
 } // namespace
