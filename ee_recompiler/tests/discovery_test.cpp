@@ -1,5 +1,4 @@
 #include "ee_recompiler/discovery.h"
-#include "ee_recompiler/function_walk.h"
 #include "ee_recompiler/number_text.h"
 #include "ee_recompiler/tests/guest_program.h"
 
