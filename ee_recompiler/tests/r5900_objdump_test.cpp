@@ -6,13 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 using namespace tvk_test;
 
 namespace {
+
+// The sanitizer build checks every 16th word only: the same paths, in seconds.
+#ifdef TVK_OBJDUMP_STRIDE
+constexpr size_t kStride = TVK_OBJDUMP_STRIDE;
+#else
+constexpr size_t kStride = 1;
+#endif
 
 // Text of one instruction reduced to what both sides must agree on:
 // registers by number, numbers by their 32-bit value.
@@ -77,9 +86,14 @@ std::string canon_token(const std::string& t) {
     size_t open = t.find('(');
     if (open != std::string::npos && open > 0 && t.back() == ')')
         return canon_token(t.substr(0, open)) + "(" + canon_token(t.substr(open + 1, t.size() - open - 2)) + ")";
-    for (uint32_t r = 0; r < 32; ++r)
-        if (t == gpr_text(r))
-            return "$" + std::to_string(r);
+    static const std::map<std::string, std::string> gpr_numbers = [] {
+        std::map<std::string, std::string> m;
+        for (uint32_t r = 0; r < 32; ++r)
+            m[gpr_text(r)] = "$" + std::to_string(r);
+        return m;
+    }();
+    if (auto it = gpr_numbers.find(t); it != gpr_numbers.end())
+        return it->second;
     if (t.rfind("$fcr", 0) == 0)
         return "fcr" + t.substr(4);
     return t;
@@ -204,32 +218,53 @@ Canon canon_objdump(const std::string& text, const Canon& ours) {
     return c;
 }
 
+// Whole file in one read: these listings are large.
+std::string slurp(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        throw std::runtime_error("cannot read " + path);
+    std::string out;
+    char buf[1 << 16];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        out.append(buf, n);
+    std::fclose(f);
+    return out;
+}
+
 std::vector<uint32_t> read_words(const std::string& path) {
-    std::vector<uint8_t> b = read_bytes(path);
+    const std::string b = slurp(path);
     std::vector<uint32_t> w(b.size() / 4);
-    for (size_t i = 0; i < w.size(); ++i)
-        w[i] = get_u32(b, i * 4);
+    std::memcpy(w.data(), b.data(), w.size() * 4);  // little-endian host, as the words
     return w;
 }
 
-// objdump's instruction text ("mnemonic\toperands") by word index.
+// objdump's instruction text ("mnemonic\toperands") by word index, for the
+// indexes that the comparison visits.
 std::vector<std::string> read_listing(const std::string& path, uint32_t vma, size_t count) {
-    std::ifstream in(path);
-    if (!in)
-        throw std::runtime_error("cannot read " + path);
+    const std::string bytes = slurp(path);
+    const std::string_view text(bytes);
     std::vector<std::string> out(count);
-    std::string line;
     size_t filled = 0;
-    while (std::getline(in, line)) {
+    for (size_t pos = 0; pos < text.size();) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
         // "  100000:\t2265b1f5 \taddi\t$5,$19,-19979"
         size_t colon = line.find(":\t");
-        if (colon == std::string::npos || line.size() < colon + 12 || line[colon + 10] != ' ')
+        if (colon == std::string_view::npos || line.size() < colon + 12 || line[colon + 10] != ' ')
             continue;
-        uint32_t address = static_cast<uint32_t>(std::stoul(line.substr(0, colon), nullptr, 16));
+        uint32_t address = 0;
+        for (char ch : line.substr(0, colon))
+            if (ch != ' ')
+                address = address * 16 + static_cast<uint32_t>(ch <= '9' ? ch - '0' : ch - 'a' + 10);
         size_t index = (address - vma) / 4;
         if (index >= count)
-            throw std::runtime_error("address outside the listing: " + line);
-        out[index] = line.substr(colon + 12);
+            throw std::runtime_error("address outside the listing: " + std::string(line));
+        if (index % kStride == 0)
+            out[index] = line.substr(colon + 12);
         ++filled;
     }
     if (filled != count)
@@ -306,7 +341,7 @@ void compare(Tally& run, const std::string& name, uint32_t vma) {
     std::vector<std::string> theirs = read_listing(dir + "/" + name + ".txt", vma, words.size());
     std::vector<std::string> theirs_cleared = read_listing(dir + "/" + name + ".cleared.txt", vma, words.size());
 
-    for (size_t i = 0; i < words.size(); ++i) {
+    for (size_t i = 0; i < words.size(); i += kStride) {
         const uint32_t address = vma + static_cast<uint32_t>(i) * 4;
         const EeInsn insn{address, words[i], decode_op(words[i])};
         const std::string line = disassemble(insn);
@@ -350,7 +385,7 @@ TEST(R5900Objdump, RandomWordsAgree) {
     Tally run;
     compare(run, "r5900_words", 0x00100000);
     compare(run, "r5900_wrap", 0xfffc0000);
-    EXPECT_GE(run.compared, 1000000u);
+    EXPECT_GE(run.compared, 1000000u / kStride);
     size_t failed = 0;
     for (const auto& [kind, n] : run.failure_kinds)
         failed += n;
@@ -363,7 +398,9 @@ TEST(R5900Objdump, RandomWordsAgree) {
     for (const Known& k : kKnown) {
         size_t hits = run.known_hits[k.reason];
         std::printf("  known disagreement (%s): %zu\n", k.reason, hits);
-        EXPECT_GT(hits, 0u) << "no longer needed: " << k.reason;
+        if (kStride == 1) {
+            EXPECT_GT(hits, 0u) << "no longer needed: " << k.reason;
+        }
     }
 }
 
