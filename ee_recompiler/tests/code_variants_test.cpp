@@ -4,7 +4,10 @@
 
 #include "ee_recompiler/code_image.h"
 #include "ee_recompiler/code_variants.h"
+#include "ee_recompiler/discovery_types.h"
+#include "ee_recompiler/ir_text.h"
 #include "ee_recompiler/program_loader.h"
+#include "ee_recompiler/translate.h"
 #include "fileformats/file_layer.h"
 #include "tests/support/test_support.h"
 
@@ -61,6 +64,34 @@ TEST(CodeVariants, MatchingExecutableIsRecognised) {
     EXPECT_EQ(d.map->words.at(0x0022AA40).low_half, 0xCCCD);
     EXPECT_EQ(d.map->words.at(0x001F8138).alternative, 0x2403000Fu);
     EXPECT_EQ(d.map->words.at(0x00278828).low_half, 0);
+}
+
+// The detected map reaches the IR: each matched word's immediate carries its 60 Hz value.
+TEST(CodeVariants, MatchedWordsCarryTheirAlternative) {
+    Program p = Program::load("pal60_words.elf");
+    CodeVariantDetection d = detect_code_variants(p.image(), known_code_variants());
+    ASSERT_TRUE(d.map.has_value());
+    struct Case {
+        uint32_t address;
+        const char* ir;
+    };
+    const Case cases[] = {
+        {0x0022AA40, "r3 = Mov 0x3d800000|variant:0x3d4ccccd"},  // 0.0625 becomes 0.05
+        {0x00156494, "r2 = Mov 0x3f990000|variant:0x3f800000"},  // 1.2 becomes 1.0
+        {0x00156498, "r2 = Or r2, 0x999a|variant:0x0"},
+        {0x001F8138, "r3 = Add32 0x0, 0xc|variant:0xf"},
+        {0x00225C08, "r1 = SltS r5, 0x33|variant:0x3d"},
+        {0x002771D8, "r2 = Add32 r2, 0xffffffffffffffce|variant:0xffffffffffffffc4"},
+    };
+    for (const Case& c : cases) {
+        FunctionRecord r;
+        r.entry = c.address;
+        r.blocks.push_back(Block{c.address, c.address + 4, BlockEnd::Fallthrough, {}});
+        IrFunction f = lift_function(r, p.image(), &*d.map);
+        ASSERT_EQ(f.insns.size(), 3u);
+        EXPECT_EQ(ir_insn_text(f.insns[1]), c.ir);
+        EXPECT_EQ((f.insns[1].op == IrOp::Mov ? f.insns[1].a : f.insns[1].b).variant, 1u);
+    }
 }
 
 TEST(CodeVariants, AnyChangedWordGivesNoMatch) {
