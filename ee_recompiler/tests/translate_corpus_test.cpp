@@ -35,6 +35,26 @@ TEST_P(Corpus, EveryFunctionTranslatesToValidIr) {
     EXPECT_GT(insns, found.functions.size());
 }
 
+// The frame-branch-call shape of translate_flow.s, as discovery records it, gives the blocks
+// that the hand-made record of the translator's own test uses.
+TEST(CorpusExample, DiscoveryRecordOfTheExample) {
+    LoadedProgram program = load_program(tvk_test::fixture("translate_flow.elf"));
+    CodeImage image = CodeImage::of_entry_segment(program);
+    DiscoveryResult found = discover_functions(image, program.elf.entry, DiscoveryOptions{});
+    const uint32_t e = program.elf.entry;
+    ASSERT_TRUE(found.functions.count(e));
+    const FunctionRecord& r = found.functions.at(e);
+    ASSERT_EQ(r.blocks.size(), 3u);
+    EXPECT_EQ(r.blocks[0].end, e + 16);
+    EXPECT_EQ(r.blocks[0].successors, (std::vector<uint32_t>{e + 24, e + 16}));
+    EXPECT_EQ(r.blocks[1].end_kind, BlockEnd::Fallthrough);
+    EXPECT_EQ(r.blocks[2].end_kind, BlockEnd::Return);
+    IrFunction f = lift_function(r, image, nullptr);
+    EXPECT_EQ(f.temps, 1u);
+    EXPECT_EQ(f.insns.size(), 15u);
+    EXPECT_EQ(validate_ir(f), std::vector<std::string>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, Corpus,
                          ::testing::Values("demo.elf", "elf_o32_o2.elf", "elf_o32_o0.elf", "elf_n32_o2.elf",
                                            "translate_corpus_o32.elf", "translate_corpus_n32.elf",
