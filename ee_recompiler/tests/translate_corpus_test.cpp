@@ -58,6 +58,10 @@ TEST(CorpusExample, DiscoveryRecordOfTheExample) {
 INSTANTIATE_TEST_SUITE_P(Programs, Corpus,
                          ::testing::Values("demo.elf", "elf_o32_o2.elf", "elf_o32_o0.elf", "elf_n32_o2.elf",
                                            "translate_corpus_o32.elf", "translate_corpus_n32.elf",
-                                           "translate_corpus_o0.elf"));
+                                           "translate_corpus_o0.elf", "corpus_control_O0.elf",
+                                           "corpus_control_O2.elf", "corpus_control_Os.elf",
+                                           "corpus_control_O2_likely.elf", "corpus_pointers_O0.elf",
+                                           "corpus_pointers_O2.elf", "corpus_pointers_Os.elf",
+                                           "corpus_pointers_O2_likely.elf"));
 
 } // namespace
