@@ -204,5 +204,26 @@ TEST_P(NativeCheck, LibraryExportsOnlyTheTables) {
                                         "ps2_module_functions"}));
 }
 
+// The discovery corpus, emitted in eight parts and built with the launcher's
+// flags: the library loads with immediate binding against this host, exports
+// exactly the three tables, and its table holds every emitted function.
+TEST(CorpusLibraries, LoadAndExportOnlyTheTables) {
+    std::vector<std::string> names;
+    std::istringstream list(TVK_CORPUS_GAMES);
+    for (std::string name; std::getline(list, name, ',');)
+        names.push_back(name);
+    ASSERT_EQ(names.size(), 8u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        GuestGame g(name, false);
+        ASSERT_TRUE(g.error.empty()) << g.error;
+        EXPECT_EQ(exported_names(g.library_path()),
+                  (std::vector<std::string>{"ps2_module_code_variants", "ps2_module_function_count",
+                                            "ps2_module_functions"}));
+        EXPECT_EQ(g.report_member("functions_emitted"), std::to_string(g.function_count()));
+        EXPECT_GT(g.function_count(), 3u);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Builds, NativeCheck, ::testing::ValuesIn(kVariants),
                          [](const auto& info) { return std::string(info.param.name); });

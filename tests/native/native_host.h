@@ -131,7 +131,8 @@ public:
         ram_.reset(static_cast<uint8_t*>(std::calloc(PS2_RAM_SIZE, 1)));
         spr_.reset(static_cast<uint8_t*>(std::calloc(PS2_SPR_SIZE, 1)));
         try {
-            load_symbols(tvk_test::fixture(name + ".syms"));
+            if (std::ifstream(tvk_test::fixture(name + ".syms")))
+                load_symbols(tvk_test::fixture(name + ".syms"));
             load_image(dir_ + "/image.bin");
             auto r = tvk_test::read_bytes(dir_ + "/recomp.json");
             report_.assign(r.begin(), r.end());
@@ -168,6 +169,7 @@ public:
 
     std::string library_path() const { return dir_ + "/game.so"; }
     Ps2Ctx& context() { return c_; }
+    uint64_t function_count() const { return count_; }
 
     uint32_t address(const std::string& symbol) const {
         auto it = symbols_.find(symbol);
