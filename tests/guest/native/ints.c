@@ -110,8 +110,8 @@ NATIVE_W(nt_select32) {
     uint32_t hi = a > b ? a : b;
     uint32_t z = c ? d : a;
     uint32_t n = d == 0 ? b : c;
-    int32_t ab = x < 0 ? -x : x;
-    return lo * 3u + hi + (z ^ n) + (uint32_t)ab;
+    uint32_t ab = x < 0 ? 0u - a : a;
+    return lo * 3u + hi + (z ^ n) + ab;
 }
 
 NATIVE_W(nt_bit_count) {

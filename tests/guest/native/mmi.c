@@ -197,3 +197,40 @@ NATIVE_P(nt_quad_funnel) {
     quad_funnel(buf + 32, buf + 48, buf + 64, a + b);
     return fold_words(buf, 80);
 }
+
+/* The second multiply pipeline (LO1, HI1) and the multiply-adds, which the
+ * compiler leaves alone; HI:LO start from the arguments. */
+NATIVE_W(nt_hilo_pipes) {
+    uint32_t dv = (b | 1u) & 0x7fffffffu; /* a divisor that neither traps nor overflows */
+    uint32_t r[9];
+#ifdef __mips__
+    __asm__ volatile("mtlo %9\n\tmthi %10\n\t"
+                     "madd %0, %11, %12\n\tmfhi %1\n\t"
+                     "mult1 %2, %11, %12\n\tmfhi1 %3\n\t"
+                     "mtlo1 %10\n\tmthi1 %9\n\t"
+                     "maddu1 %4, %11, %12\n\tmfhi1 %5\n\t"
+                     "div1 $0, %11, %13\n\tmflo1 %6\n\tmfhi1 %7\n\t"
+                     "divu1 $0, %11, %13\n\tmflo1 %8\n\t"
+                     : "=&r"(r[0]), "=&r"(r[1]), "=&r"(r[2]), "=&r"(r[3]), "=&r"(r[4]), "=&r"(r[5]), "=&r"(r[6]),
+                       "=&r"(r[7]), "=&r"(r[8])
+                     : "r"(c), "r"(d), "r"(a), "r"(b), "r"(dv)
+                     : "hi", "lo");
+#else
+    uint64_t acc = ((uint64_t)d << 32 | c) + (uint64_t)((int64_t)(int32_t)a * (int32_t)b);
+    r[0] = (uint32_t)acc;
+    r[1] = (uint32_t)(acc >> 32);
+    uint64_t p1 = (uint64_t)((int64_t)(int32_t)a * (int32_t)b);
+    r[2] = (uint32_t)p1;
+    r[3] = (uint32_t)(p1 >> 32);
+    uint64_t acc1 = ((uint64_t)c << 32 | d) + (uint64_t)a * b;
+    r[4] = (uint32_t)acc1;
+    r[5] = (uint32_t)(acc1 >> 32);
+    r[6] = (uint32_t)((int32_t)a / (int32_t)dv);
+    r[7] = (uint32_t)((int32_t)a % (int32_t)dv);
+    r[8] = a / dv;
+#endif
+    uint32_t h = 0;
+    for (int i = 0; i < 9; ++i)
+        h = (h << 7 | h >> 25) ^ r[i];
+    return h;
+}
