@@ -97,9 +97,9 @@ def write_info_zip(out_dir, rng, name, options, tree_files, encrypted_files=(), 
             with open(full, "wb") as f:
                 f.write(data)
         plain = sorted({rel.split("/")[0] for rel, _ in tree_files})
-        subprocess.run(["zip", "-q", "-r", "-X"] + options + [path] + plain, cwd=work, check=True)
+        subprocess.run(["zip", "-q", "-r"] + options + [path] + plain, cwd=work, check=True)
         if encrypted_files:
-            subprocess.run(["zip", "-q", "-X", "-P", password] + options + [path] +
+            subprocess.run(["zip", "-q", "-P", password] + options + [path] +
                            [rel for rel, _ in encrypted_files], cwd=work, check=True)
     finally:
         shutil.rmtree(work)
