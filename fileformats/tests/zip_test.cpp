@@ -163,6 +163,24 @@ TEST(Zip, ListingAndExtractionMatchTheReference) {
     }
 }
 
+// The fixtures hold the structures they are named after.
+TEST(Zip, FixturesHoldWhatTheyClaim) {
+    for (const Listed& l : listing("py_unseekable"))
+        EXPECT_TRUE(l.flags & 8) << "data descriptor expected: " << l.name;
+    Bytes many = load(zip_path("py_many"));
+    EXPECT_EQ(get_u16(many, end_record(many) + 10), 0xFFFF);
+    Bytes z64 = load(zip_path("infozip_zip64"));
+    EXPECT_EQ(get_u32(z64, end_record(z64) + 16), 0xFFFFFFFFu);
+    EXPECT_EQ(get_u32(z64, end_record(z64) - 20), 0x07064b50u);
+    Bytes forced = load(zip_path("py_zip64"));
+    const Listed first_file = listing("py_zip64")[1];
+    EXPECT_EQ(get_u16(forced, first_file.offset + 30 + first_file.name.size()), 1) << "zip64 extra field";
+    bool encrypted = false;
+    for (const Listed& l : listing("infozip_encrypted"))
+        encrypted |= (l.flags & 1) != 0;
+    EXPECT_TRUE(encrypted);
+}
+
 TEST(Zip, EdgeCases) {
     // The 300-byte name is stepped over, the 255-byte one kept.
     Ps2Zip z{};
