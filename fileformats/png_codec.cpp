@@ -138,14 +138,26 @@ bool unfilter_bytes(uint8_t filter, const uint8_t* in, const uint8_t* prev, uint
 // instead of a reload, and the Paeth choice runs on all channels at once.
 template <size_t Bpp>
 __m128i load_px(const uint8_t* p) {
-    uint32_t v = 0;
-    std::memcpy(&v, p, Bpp);
+    uint32_t v;
+    if constexpr (Bpp == 4) {
+        std::memcpy(&v, p, 4);
+    } else {
+        uint16_t lo;
+        std::memcpy(&lo, p, 2);
+        v = lo | uint32_t(p[2]) << 16;
+    }
     return _mm_cvtsi32_si128(int(v));
 }
 template <size_t Bpp>
 void store_px(uint8_t* p, __m128i v) {
     uint32_t x = uint32_t(_mm_cvtsi128_si32(v));
-    std::memcpy(p, &x, Bpp);
+    if constexpr (Bpp == 4) {
+        std::memcpy(p, &x, 4);
+    } else {
+        uint16_t lo = uint16_t(x);
+        std::memcpy(p, &lo, 2);
+        p[2] = uint8_t(x >> 16);
+    }
 }
 
 __m128i abs16(__m128i x) { return _mm_max_epi16(x, _mm_sub_epi16(_mm_setzero_si128(), x)); }

@@ -305,7 +305,7 @@ def chunk_files(outdir, cases):
           chunk(b'IDAT', zlib.compress(pack_rows(rows, 4))) + IEND)
 
 
-def bench_files(outdir, convert):
+def bench_files(outdir, convert, ffmpeg):
     """Photo-like pictures the size of big replacement textures, written by ImageMagick."""
     w, h = 1024, 1024
     src = os.path.join(outdir, 'bench_src.rgba')
@@ -320,11 +320,16 @@ def bench_files(outdir, convert):
         rows.append(bytes(row))
     with open(src, 'wb') as f:
         f.write(b''.join(rows))
-    for name, opts in [('bench_rgba', ['-define', 'png:color-type=6']),
-                       ('bench_rgb', ['-alpha', 'off', '-define', 'png:color-type=2']),
-                       ('bench_pal8', ['-alpha', 'off', '-colors', '200', '-define', 'png:color-type=3'])]:
-        run([convert, '-size', '%dx%d' % (w, h), '-depth', '8', 'rgba:' + src] + opts +
-            [os.path.join(outdir, name + '.png')])
+    jobs = [[convert, '-size', '%dx%d' % (w, h), '-depth', '8', 'rgba:' + src] + opts +
+            [os.path.join(outdir, name + '.png')]
+            for name, opts in [('bench_rgba', ['-define', 'png:color-type=6']),
+                               ('bench_rgb', ['-alpha', 'off', '-define', 'png:color-type=2']),
+                               ('bench_pal8', ['-alpha', 'off', '-colors', '200', '-define', 'png:color-type=3'])]]
+    # Every row Paeth-filtered: the slowest filter to undo.
+    jobs.append([ffmpeg, '-hide_banner', '-loglevel', 'error', '-y', '-f', 'rawvideo', '-pix_fmt', 'rgba',
+                 '-s', '%dx%d' % (w, h), '-i', src, '-pix_fmt', 'rgba', '-pred', '4',
+                 os.path.join(outdir, 'bench_rgba_paeth.png')])
+    run_all(jobs)
     os.remove(src)
 
 
@@ -335,7 +340,7 @@ def main():
     cases = []
     encoder_files(outdir, convert, ffmpeg, cases)
     chunk_files(outdir, cases)
-    bench_files(outdir, convert)
+    bench_files(outdir, convert, ffmpeg)
     with open(os.path.join(outdir, 'cases.txt'), 'w') as f:
         f.write('\n'.join(cases) + '\n')
 

@@ -132,6 +132,7 @@ void BM_ratio(benchmark::State& state, const char* name) {
     BENCHMARK_CAPTURE(BM_ratio, file_name, #file_name ".png")->Unit(benchmark::kMillisecond)
 
 PNG_BENCH(bench_rgba);
+PNG_BENCH(bench_rgba_paeth);
 PNG_BENCH(bench_rgb);
 PNG_BENCH(bench_pal8);
 

@@ -239,21 +239,37 @@ TEST(PngRead, DamageBehindGoodChecksumsNeverCrashes) {
         const Bytes file = tvk_test::read_bytes(png_fixture(c.file));
         const size_t n = file.size();
         // Bits flipped inside chunk data with the CRC made right again, so the
-        // damage reaches the header, palette and image decoding.
-        size_t pos = 8;
-        while (pos + 12 <= n) {
+        // damage reaches the header, palette and image decoding. Big files
+        // get fewer flips: each one costs a whole decode.
+        std::vector<std::pair<size_t, size_t>> chunks;  // data position, length
+        size_t data_bytes = 0;
+        for (size_t pos = 8; pos + 12 <= n;) {
             const size_t len = be32(file, pos);
             if (len > n - pos - 12)
                 break;
-            for (size_t k = 0; k < len; k += len / 32 + 1) {
-                Bytes bad = file;
-                bad[pos + 8 + k] ^= uint8_t(1u << (k % 8));
-                uint32_t crc = ps2_crc32(0, bad.data() + pos + 4, len + 4);
-                for (int b = 0; b < 4; ++b)
-                    bad[pos + 8 + len + b] = uint8_t(crc >> (24 - 8 * b));
-                accepted_damaged += decode(bad).ok;
-            }
+            chunks.emplace_back(pos + 8, len);
+            data_bytes += len;
             pos += len + 12;
+        }
+        const size_t flips = n <= 10000 ? 96 : 24;
+        const size_t step = data_bytes / flips + 1;
+        auto flip = [&](size_t at, size_t len, size_t k) {
+            Bytes bad = file;
+            bad[at + k] ^= uint8_t(1u << (k % 8));
+            uint32_t crc = ps2_crc32(0, bad.data() + at - 4, len + 4);
+            for (int b = 0; b < 4; ++b)
+                bad[at + len + b] = uint8_t(crc >> (24 - 8 * b));
+            accepted_damaged += decode(bad).ok;
+        };
+        size_t next = 0, seen = 0;
+        for (auto [at, len] : chunks) {
+            if (at == 16) {  // the header: every byte
+                for (size_t k = 0; k < len; ++k)
+                    flip(at, len, k);
+            }
+            for (; next < seen + len; next += step)
+                flip(at, len, next - seen);
+            seen += len;
         }
     }
     EXPECT_GT(accepted_damaged, 0u);  // some damage is only a different picture
