@@ -284,14 +284,60 @@ TEST(Kernel, IdleLoopSkipsByWholePeriods) {
 
 TEST(Kernel, PollingIntcIsIdle) {
     KernelRun r;
+    // Loads the kernel does not serve go on to the hook that was there before it.
+    r.g.c.load_hook = [](Ps2Ctx*, uint32_t a, uint32_t, uint64_t* v, uint32_t) {
+        *v = 5;
+        return a == 0x10002000 ? 1 : 0;
+    };
     // Waits for INTC_STAT to show the first VBLANK start; the reads are
     // neutral, so the loop is fast-forwarded instead of run.
-    Fault f = r.run(Script().op(WaitWord, 0x1000F000).log(0x1).quiet(4, 3));
+    Fault f = r.run(Script().op(WaitWord, 0x10002000).op(WaitWord, 0x1000F000).log(0x1).quiet(4, 3));
     EXPECT_EQ(f.kind, unsigned(PS2_FAULT_EXIT));
     EXPECT_EQ(r.log(), (Words{1}));
     EXPECT_EQ(r.k->intc_stat, 4u);
     EXPECT_GT(r.g.c.idle_skipped, 4920115u - 100);
     EXPECT_LT(r.g.c.cycles, 4920115u + 100);
+}
+
+// Handler records are filled in directly until the handler syscalls exist.
+void add_vblank_handler(Ps2Kernel* k, uint32_t arg) {
+    k->handlers[0] = Ps2IntrHandler{1, 0, 2, 0x00200300, arg, 0, 1};
+}
+
+TEST(Kernel, VblankHandlerRunsInsideTheTick) {
+    KernelRun r;
+    static KernelRun* run;
+    run = &r;
+    r.k->vblank_hook = [](Ps2Ctx* c, void*) {
+        if (run->k->vblank_count == 2)
+            ps2_fault(c, PS2_FAULT_STOP, 0, 0);
+    };
+    add_vblank_handler(r.k, 0x11);
+    Fault f = r.run(Script().op(StoreWord, 0x1000F010, 4).op(Spin, 100000000));
+    EXPECT_EQ(f.kind, unsigned(PS2_FAULT_STOP));
+    EXPECT_EQ(r.log(), (Words{0x11}));
+    EXPECT_EQ(r.k->handler_calls, 1u);
+}
+
+TEST(Kernel, HandlerMayNotBlockAndItsFaultLeavesFromTheMainFiber) {
+    KernelRun r;
+    static KernelRun* run;
+    static bool on_main;
+    run = &r;
+    on_main = false;
+    r.g.put32(0x38000 + 4, 1);
+    add_vblank_handler(r.k, 0x68);
+    r.g.c.fault_hook = [](Ps2Ctx* c, uint32_t kind, uint32_t pc, uint32_t addr) {
+        on_main = run->k->current_fiber == run->k->main_fiber;
+        tvk_test::trap_fault(c, kind, pc, addr);
+    };
+    // Delivered from the idle loop, while the only thread sleeps.
+    Fault f = r.run(Script().sys(64, 0x38000).op(StoreWord, 0x1000F010, 4).quiet(50));
+    EXPECT_EQ(r.log(), (Words{1, 0x68}));
+    EXPECT_EQ(f.kind, unsigned(PS2_FAULT_SYSCALL));
+    EXPECT_EQ(f.addr, 68u);
+    EXPECT_EQ(f.pc, 0x00200320u);
+    EXPECT_TRUE(on_main);
 }
 
 TEST(Kernel, SyscallsNobodyServesFault) {

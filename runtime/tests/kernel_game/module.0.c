@@ -15,6 +15,7 @@
 
 void f_00200000(Ps2Ctx* c);
 void f_00200100(Ps2Ctx* c);
+void f_00200300(Ps2Ctx* c);
 
 /* Appends a0 to the log whose next free address is the word at 0x10000. */
 void f_00200000(Ps2Ctx* c) {
@@ -103,9 +104,34 @@ L_00200200:
     return;
 }
 
+/* An interrupt handler: logs its argument; the argument 0x68 makes it wait
+ * on semaphore 1, which a handler may not do. */
+void f_00200300(Ps2Ctx* c) {
+    uint64_t t0 = 0;
+    PS2_BLOCK(c, 0x00200300u, 4u);
+    c->gpr[16][0] = c->gpr[5][0];
+    c->gpr[4][0] = c->gpr[5][0];
+    ps2_enter(c, 0x00200308u);
+    f_00200000(c);
+    ps2_leave(c);
+    PS2_BLOCK(c, 0x00200310u, 2u);
+    t0 = (uint64_t)(c->gpr[16][0] == UINT64_C(0x68));
+    if (t0) goto L_00200318; else goto L_00200328;
+L_00200318:
+    PS2_BLOCK(c, 0x00200318u, 3u);
+    c->gpr[4][0] = UINT64_C(0x1);
+    c->gpr[3][0] = UINT64_C(0x44);
+    ps2_syscall(c, 0x00200320u, 0x0u);
+L_00200328:
+    PS2_BLOCK(c, 0x00200328u, 2u);
+    c->gpr[2][0] = UINT64_C(0);
+    return;
+}
+
 PS2_EXPORT const Ps2FuncEntry ps2_module_functions[] = {
     {0x00200000u, f_00200000},
     {0x00200100u, f_00200100},
+    {0x00200300u, f_00200300},
 };
-PS2_EXPORT const size_t ps2_module_function_count = 2;
+PS2_EXPORT const size_t ps2_module_function_count = 3;
 PS2_EXPORT const uint32_t ps2_module_code_variants = 0x0u;
