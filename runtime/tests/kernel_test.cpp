@@ -266,6 +266,29 @@ TEST(Kernel, VblankTimingWhileRunning) {
     EXPECT_EQ(r0, 0u);
 }
 
+TEST(Kernel, IopEventsArePolledOnTime) {
+    KernelRun r;
+    static uint64_t due, served_at;
+    static int served;
+    due = 1000000;
+    served = 0;
+    served_at = 0;
+    r.k->iop_next_event = [](void*) { return due; };
+    r.k->iop_poll = [](Ps2Ctx* c, void*) {
+        if (c->cycles >= due) {
+            ++served;
+            served_at = c->cycles;
+            due = due == 1000000 ? 3000000 : ~0ull;
+        }
+    };
+    r.k->vblank_hook = [](Ps2Ctx* c, void*) { ps2_fault(c, PS2_FAULT_STOP, 0, 0); };
+    Fault f = r.run(Script().quiet(50));
+    EXPECT_EQ(f.kind, unsigned(PS2_FAULT_STOP));
+    EXPECT_EQ(served, 2);
+    EXPECT_EQ(served_at, 3000000u);
+    EXPECT_EQ(r.g.c.cycles, 4920115u);
+}
+
 TEST(Kernel, IdleLoopSkipsByWholePeriods) {
     KernelRun r;
     static KernelRun* run;
