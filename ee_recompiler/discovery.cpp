@@ -1,0 +1,216 @@
+#include "ee_recompiler/discovery.h"
+
+#include "ee_recompiler/function_walk.h"
+#include "ee_recompiler/r5900_opcodes.h"
+
+#include <deque>
+#include <set>
+
+using ps2::ee::Origin;
+
+const char* ps2::ee::origin_name(Origin origin) {
+    switch (static_cast<uint8_t>(origin)) {
+    case 0: return "entry";
+    case 1: return "call";
+    case 2: return "tail-call";
+    case 3: return "code-pointer";
+    case 4: return "data-pointer";
+    default: return "?";
+    }
+}
+
+const char* block_end_name(BlockEnd kind) {
+    static const char* const names[] = {"fallthrough", "branch",    "jump",          "tail-call",
+                                        "return",      "jump-table", "indirect-jump", "stop"};
+    uint8_t k = static_cast<uint8_t>(kind);
+    return k < 8 ? names[k] : "?";
+}
+
+uint64_t FunctionRecord::insn_count() const {
+    uint64_t n = 0;
+    for (const Block& b : blocks)
+        n += static_cast<uint32_t>(b.end - b.start) / 4;
+    return n;
+}
+
+uint64_t DiscoveryResult::count_word_state(uint8_t value) const {
+    uint64_t n = 0;
+    for (uint8_t s : word_state)
+        n += s == value;
+    return n;
+}
+
+namespace {
+
+struct Seed {
+    uint32_t address;
+    Origin origin;
+};
+
+class Discovery {
+public:
+    Discovery(const CodeImage& image, const DiscoveryOptions& options)
+        : image_(image), options_(options), builder_(image, discovered_, options) {}
+
+    DiscoveryResult run(uint32_t entry);
+
+private:
+    void drain_seeds();
+    void mark_word_states();
+    bool word_at(uint32_t address, uint32_t& word) const {
+        auto r = image_.read_word(address);
+        word = r.word;
+        return r.found;
+    }
+    uint8_t state_of(uint32_t address) const {
+        return result_.word_state[(address - image_.base) / 4];
+    }
+    bool is_candidate(uint32_t c, bool code_pointer) const;
+
+    const CodeImage& image_;
+    const DiscoveryOptions& options_;
+    std::set<uint32_t> discovered_;
+    std::set<uint32_t> rejected_;
+    std::deque<Seed> queue_;
+    Builder builder_;
+    DiscoveryResult result_;
+};
+
+void Discovery::drain_seeds() {
+    while (!queue_.empty()) {
+        Seed s = queue_.front();
+        queue_.pop_front();
+        if (discovered_.count(s.address) || rejected_.count(s.address))
+            continue;
+        BuildResult r = build_function(builder_, s.address, s.origin);
+        if (!r.ok()) {
+            rejected_.insert(s.address);
+            result_.rejected.push_back({s.address, s.origin, std::move(r.reason)});
+            continue;
+        }
+        discovered_.insert(s.address);
+        for (uint32_t t : r.record->calls)
+            queue_.push_back({t, Origin::Call});
+        result_.functions.emplace(s.address, std::move(*r.record));
+    }
+}
+
+void Discovery::mark_word_states() {
+    const size_t words = static_cast<size_t>(image_.size / 4);
+    result_.word_state.assign(words, static_cast<uint8_t>(WordState::Unclaimed));
+    auto& st = result_.word_state;
+    for (size_t i = 0; i < words; ++i) {
+        uint32_t w = 0;
+        word_at(image_.base + static_cast<uint32_t>(4 * i), w);
+        if (decode_op(w) == op_word)
+            st[i] = static_cast<uint8_t>(WordState::Reserved);
+    }
+    for (const auto& [entry, rec] : result_.functions) {
+        for (const Block& b : rec.blocks)
+            for (uint64_t a = b.start; a < b.end; a += 4)
+                if (builder_.readable(static_cast<uint32_t>(a)))
+                    st[(static_cast<uint32_t>(a) - image_.base) / 4] = static_cast<uint8_t>(WordState::Code);
+        for (const JumpTable& t : rec.jump_tables) {
+            for (uint32_t k = 0; k < t.count; ++k) {
+                uint32_t a = t.table + 4 * k;
+                if (!builder_.readable(a))
+                    continue;
+                uint8_t& s = st[(a - image_.base) / 4];
+                if (s != static_cast<uint8_t>(WordState::Code))
+                    s = static_cast<uint8_t>(WordState::TableData);
+            }
+        }
+    }
+}
+
+bool Discovery::is_candidate(uint32_t c, bool code_pointer) const {
+    if (discovered_.count(c) || !builder_.readable(c))
+        return false;
+    if (state_of(c) == static_cast<uint8_t>(WordState::Code))
+        return false;
+    if (c == image_.base)
+        return true;
+    // A word right after a transfer would be its delay slot.
+    EeInsn before;
+    if (builder_.fetch(c - 4, before) && (op_info(before.op).flags & kOpTransfer))
+        return false;
+    // The last non-zero word before c, over at most four zero words of padding.
+    int64_t p = static_cast<int64_t>(c) - 4;
+    const int64_t lowest = static_cast<int64_t>(c) - 20;
+    uint32_t w = 0;
+    while (p >= 0 && word_at(static_cast<uint32_t>(p), w) && w == 0 && p > lowest)
+        p -= 4;
+    auto is_end = [&](int64_t at) {
+        EeInsn insn;
+        if (at < 0 || !builder_.fetch(static_cast<uint32_t>(at), insn))
+            return false;
+        if (insn.op == op_jr && field_rs(insn.word) == 31)
+            return true;
+        if (insn.op == op_j)
+            return true;
+        return code_pointer && insn.op == op_beq && field_rs(insn.word) == 0 && field_rt(insn.word) == 0;
+    };
+    return is_end(p - 4) || is_end(p);
+}
+
+DiscoveryResult Discovery::run(uint32_t entry) {
+    queue_.push_back({entry, Origin::Entry});
+    drain_seeds();
+
+    while (static_cast<int64_t>(result_.rounds) < options_.max_rounds) {
+        result_.rounds += 1;
+        mark_word_states();
+        size_t before = discovered_.size();
+        if (options_.follow_code_pointers) {
+            for (const auto& [e, rec] : result_.functions)
+                for (uint32_t c : rec.code_pointers)
+                    if (is_candidate(c, true))
+                        queue_.push_back({c, Origin::CodePointer});
+        }
+        if (options_.scan_data_words) {
+            for (size_t i = 0; i < result_.word_state.size(); ++i) {
+                if (result_.word_state[i] == static_cast<uint8_t>(WordState::Code))
+                    continue;
+                uint32_t c = 0;
+                word_at(image_.base + static_cast<uint32_t>(4 * i), c);
+                if (is_candidate(c, false))
+                    queue_.push_back({c, Origin::DataPointer});
+            }
+        }
+        drain_seeds();
+        if (discovered_.size() == before) {
+            result_.converged = true;
+            break;
+        }
+    }
+
+    // Rebuild everything against the final set, so that jumps into functions
+    // found late become tail calls.
+    std::map<uint32_t, FunctionRecord> rebuilt;
+    for (auto& [e, rec] : result_.functions) {
+        BuildResult r = build_function(builder_, e, rec.origin);
+        if (!r.ok()) {
+            result_.rejected.push_back({e, rec.origin, "rebuild failed: " + r.reason});
+            continue;
+        }
+        rebuilt.emplace(e, std::move(*r.record));
+    }
+    result_.functions = std::move(rebuilt);
+
+    mark_word_states();
+    for (size_t i = 0; i < result_.word_state.size(); ++i) {
+        if (result_.word_state[i] != static_cast<uint8_t>(WordState::Code))
+            continue;
+        uint32_t w = 0;
+        word_at(image_.base + static_cast<uint32_t>(4 * i), w);
+        result_.mnemonic_counts[op_info(decode_op(w)).mnemonic] += 1;
+    }
+    return std::move(result_);
+}
+
+} // namespace
+
+DiscoveryResult discover_functions(const CodeImage& image, uint32_t entry, const DiscoveryOptions& options) {
+    Discovery d(image, options);
+    return d.run(entry);
+}

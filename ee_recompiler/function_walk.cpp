@@ -1,0 +1,305 @@
+#include "ee_recompiler/function_walk.h"
+
+#include "ee_recompiler/jump_tables.h"
+#include "ee_recompiler/number_text.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+
+namespace {
+
+struct Terminator {
+    BlockEnd kind = BlockEnd::Fallthrough;
+    std::vector<uint32_t> successors;
+};
+
+// Multiply forms write rd as a side result; rd = $zero is their plain form.
+bool zero_rd_is_normal(uint16_t op) {
+    switch (op) {
+    case op_mult: case op_multu: case op_madd: case op_maddu: case op_mult1: case op_multu1:
+    case op_madd1: case op_maddu1: case op_pmaddw: case op_pmsubw: case op_pmultw: case op_pmaddh:
+    case op_phmadh: case op_pmsubh: case op_phmsbh: case op_pmulth: case op_pmadduw: case op_pmultuw:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Conditional branches whose outcome the encoding already decides.
+bool always_taken(const EeInsn& insn) {
+    uint32_t rs = field_rs(insn.word), rt = field_rt(insn.word);
+    switch (insn.op) {
+    case op_beq: case op_beql:
+        return rs == rt;
+    case op_blez: case op_blezl: case op_bgez: case op_bgezl:
+        return rs == 0;
+    default:
+        return false;
+    }
+}
+
+bool never_taken(const EeInsn& insn) {
+    uint32_t rs = field_rs(insn.word), rt = field_rt(insn.word);
+    switch (insn.op) {
+    case op_bne: case op_bnel:
+        return rs == rt;
+    case op_bltz: case op_bltzl: case op_bgtz: case op_bgtzl:
+        return rs == 0;
+    default:
+        return false;
+    }
+}
+
+std::vector<uint32_t> distinct_sorted(std::vector<uint32_t> v) {
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    return v;
+}
+
+bool heuristic_origin(ps2::ee::Origin o) {
+    return o == ps2::ee::Origin::CodePointer || o == ps2::ee::Origin::DataPointer;
+}
+
+} // namespace
+
+bool Builder::readable(uint32_t address) const { return image_.read_word(address).found; }
+
+bool Builder::fetch(uint32_t address, EeInsn& out) const {
+    auto r = image_.read_word(address);
+    if (!r.found)
+        return false;
+    out.address = address;
+    out.word = r.word;
+    out.op = decode_op(r.word);
+    return true;
+}
+
+bool Builder::in_image(uint32_t value) const {
+    return value >= image_.base && static_cast<uint64_t>(value - image_.base) < image_.size;
+}
+
+BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const std::set<uint32_t>& forced,
+                                std::vector<uint32_t>& out_sites) const {
+    out_sites.clear();
+    auto reject = [](std::string reason) {
+        BuildResult r;
+        r.reason = std::move(reason);
+        return r;
+    };
+
+    std::set<uint32_t> leaders{entry};
+    std::set<uint32_t> walked;
+    std::set<uint32_t> call_set, tail_set;
+    std::map<uint32_t, Terminator> terminators;
+    std::deque<uint32_t> worklist{entry};
+    std::vector<TableAssumption> assumptions;
+    FunctionRecord rec;
+    rec.entry = entry;
+    rec.origin = origin;
+    const bool heuristics = heuristic_origin(origin);
+
+    auto record_end = [&](uint32_t at, BlockEnd kind, std::vector<uint32_t> successors) {
+        for (uint32_t s : successors) {
+            leaders.insert(s);
+            worklist.push_back(s);
+        }
+        terminators[at] = Terminator{kind, std::move(successors)};
+    };
+
+    for (;;) {
+        // Phase 1: walk every queued address straight on.
+        while (!worklist.empty()) {
+            uint32_t pc = worklist.front();
+            worklist.pop_front();
+            for (;;) {
+                if (walked.count(pc)) {
+                    leaders.insert(pc);
+                    break;
+                }
+                if (walked.size() > options_.max_walk)
+                    return reject("function too large");
+                EeInsn insn;
+                if (!fetch(pc, insn))
+                    return reject("control flow leaves the image at " + addr_hex(pc));
+                if (insn.op == op_word)
+                    return reject("reserved encoding reached at " + addr_hex(pc));
+                if (heuristics && insn.word != 0 && dest_gpr(insn) == 0 && !zero_rd_is_normal(insn.op))
+                    return reject("writes $zero at " + addr_hex(pc) + " (data heuristic)");
+                walked.insert(pc);
+                uint32_t flags = op_info(insn.op).flags;
+                if (flags & kOpStop) {
+                    record_end(pc, BlockEnd::Stop, {});
+                    break;
+                }
+                if (!(flags & kOpTransfer)) {
+                    pc += 4;
+                    continue;
+                }
+                EeInsn slot;
+                if (!fetch(pc + 4, slot))
+                    return reject("delay slot outside the image at " + addr_hex(pc + 4));
+                if (slot.op == op_word)
+                    return reject("reserved encoding in delay slot at " + addr_hex(pc + 4));
+                if (op_info(slot.op).flags & kOpTransfer)
+                    return reject("control transfer in delay slot at " + addr_hex(pc + 4));
+                walked.insert(pc + 4);
+
+                if (flags & kOpLink) {
+                    if (insn.op == op_jalr)
+                        ++rec.indirect_calls;
+                    else if (insn.op == op_jal)
+                        call_set.insert(jump_target(pc, insn.word));
+                    else
+                        call_set.insert(branch_target(pc, insn.word));
+                    pc += 8;
+                    continue;
+                }
+                if (flags & kOpBranch) {
+                    uint32_t t = branch_target(pc, insn.word);
+                    if (always_taken(insn))
+                        record_end(pc, BlockEnd::Jump, {t});
+                    else if (never_taken(insn) || t == pc + 8)
+                        record_end(pc, BlockEnd::Branch, {pc + 8});
+                    else
+                        record_end(pc, BlockEnd::Branch, {t, pc + 8});
+                    break;
+                }
+                if (insn.op == op_j) {
+                    uint32_t t = jump_target(pc, insn.word);
+                    if (t != entry && known_.count(t)) {
+                        tail_set.insert(t);
+                        record_end(pc, BlockEnd::TailCall, {});
+                    } else {
+                        record_end(pc, BlockEnd::Jump, {t});
+                    }
+                    break;
+                }
+                // jr, the only register jump left.
+                uint32_t rs = field_rs(insn.word);
+                if (heuristics && rs == 0)
+                    return reject("jr $zero at " + addr_hex(pc) + " (data heuristic)");
+                if (rs == 31) {
+                    record_end(pc, BlockEnd::Return, {});
+                } else if (forced.count(pc)) {
+                    rec.indirect_jumps.push_back(pc);
+                    record_end(pc, BlockEnd::IndirectJump, {});
+                } else {
+                    std::vector<TableAssumption> made;
+                    std::vector<uint32_t> targets;
+                    auto table = resolve_jump_table(*this, pc, local_reg_value(*this, pc, made), false, targets);
+                    if (table) {
+                        rec.jump_tables.push_back(*table);
+                        assumptions.insert(assumptions.end(), made.begin(), made.end());
+                        record_end(pc, BlockEnd::JumpTable, distinct_sorted(targets));
+                    } else {
+                        rec.indirect_jumps.push_back(pc);
+                        record_end(pc, BlockEnd::IndirectJump, {});
+                    }
+                }
+                break;
+            }
+        }
+
+        // Phase 2: one block per walked leader.
+        rec.blocks.clear();
+        for (uint32_t lead : leaders) {
+            if (!walked.count(lead))
+                continue;
+            Block blk;
+            blk.start = lead;
+            uint32_t a = lead;
+            for (;;) {
+                auto t = terminators.find(a);
+                if (t != terminators.end()) {
+                    blk.end_kind = t->second.kind;
+                    blk.successors = t->second.successors;
+                    blk.end = a + (t->second.kind == BlockEnd::Stop ? 4 : 8);
+                    break;
+                }
+                EeInsn insn;
+                bool transfer = fetch(a, insn) && (op_info(insn.op).flags & kOpTransfer);
+                a += transfer ? 8 : 4;
+                if (leaders.count(a)) {
+                    blk.end = a;
+                    blk.end_kind = BlockEnd::Fallthrough;
+                    blk.successors = {a};
+                    break;
+                }
+                if (!walked.count(a)) {
+                    blk.end = a;
+                    blk.end_kind = BlockEnd::Fallthrough;
+                    break;
+                }
+            }
+            rec.blocks.push_back(std::move(blk));
+        }
+
+        // Phase 3: a second try at unresolved jumps, with propagated constants.
+        if (!rec.indirect_jumps.empty()) {
+            InStates states = propagate_constants(rec);
+            std::vector<uint32_t> stayed;
+            bool resolved_any = false;
+            for (uint32_t site : rec.indirect_jumps) {
+                if (forced.count(site)) {
+                    stayed.push_back(site);
+                    continue;
+                }
+                std::vector<TableAssumption> made;
+                std::vector<uint32_t> targets;
+                auto table =
+                    resolve_jump_table(*this, site, flow_reg_value(*this, rec, states, site, made), true, targets);
+                if (!table) {
+                    stayed.push_back(site);
+                    continue;
+                }
+                rec.jump_tables.push_back(*table);
+                assumptions.insert(assumptions.end(), made.begin(), made.end());
+                record_end(site, BlockEnd::JumpTable, distinct_sorted(targets));
+                resolved_any = true;
+            }
+            rec.indirect_jumps = std::move(stayed);
+            if (resolved_any)
+                continue;
+        }
+        break;
+    }
+
+    if (!assumptions.empty()) {
+        std::set<uint32_t> bad;
+        if (rec.indirect_jumps.empty()) {
+            InStates states = propagate_constants(rec);
+            for (const TableAssumption& as : assumptions) {
+                auto v = as.reg > 31 ? std::nullopt : reg_value_at(*this, rec, states, as.address, as.reg);
+                if (!v || *v != as.value)
+                    bad.insert(as.site);
+            }
+        } else {
+            for (const TableAssumption& as : assumptions)
+                if (as.from_flow)
+                    bad.insert(as.site);
+        }
+        if (!bad.empty()) {
+            out_sites.assign(bad.begin(), bad.end());
+            return reject("rebuild");
+        }
+    }
+
+    rec.calls.assign(call_set.begin(), call_set.end());
+    rec.tail_calls.assign(tail_set.begin(), tail_set.end());
+    collect_code_pointers(rec);
+    BuildResult r;
+    r.record = std::move(rec);
+    return r;
+}
+
+BuildResult build_function(const Builder& builder, uint32_t address, ps2::ee::Origin origin) {
+    std::set<uint32_t> forced;
+    for (;;) {
+        std::vector<uint32_t> sites;
+        BuildResult r = builder.build_impl(address, origin, forced, sites);
+        if (sites.empty())
+            return r;
+        forced.insert(sites.begin(), sites.end());
+    }
+}

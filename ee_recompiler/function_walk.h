@@ -1,0 +1,71 @@
+// Walking one candidate function: from an entry address, the way the
+// processor would run it, to a record of blocks, calls and tables, or to a
+// reason why the candidate is not a function.
+#pragma once
+
+#include "ee_recompiler/code_image.h"
+#include "ee_recompiler/discovery_types.h"
+#include "ee_recompiler/r5900_opcodes.h"
+#include "ee_recompiler/reg_const.h"
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+// A built function, or the reason text of a rejected candidate.
+struct BuildResult {
+    std::optional<FunctionRecord> record;
+    std::string reason;  // set when record is empty
+
+    bool ok() const { return record.has_value(); }
+};
+
+// Everything one build reads: the code image, the function entries known so
+// far (for tail calls) and the options. Owns nothing.
+class Builder {
+public:
+    Builder(const CodeImage& image, const std::set<uint32_t>& known_entries, const DiscoveryOptions& options)
+        : image_(image), known_(known_entries), options_(options) {}
+
+    // One walk. Sites in forced stay unresolved indirect jumps. Returns the
+    // reason "rebuild" with out_sites filled when table assumptions failed.
+    BuildResult build_impl(uint32_t entry, ps2::ee::Origin origin, const std::set<uint32_t>& forced,
+                           std::vector<uint32_t>& out_sites) const;
+
+    // Register constants on entry to each of record's blocks; empty when the
+    // visit budget runs out.
+    InStates propagate_constants(const FunctionRecord& record) const;
+
+    // Fills record.code_pointers with the image addresses its code computes.
+    void collect_code_pointers(FunctionRecord& record) const;
+
+    // The nearest of the twelve instructions before address that writes reg.
+    // Lenient searches step over non-linking conditional branches; any other
+    // control transfer ends the search.
+    std::optional<EeInsn> find_def(uint32_t address, uint32_t reg, bool lenient) const;
+
+    // reg's value before address through a chain of lui, addiu, ori, daddiu
+    // definitions, at most depth + 1 of them after the lui.
+    std::optional<uint32_t> resolve_constant(uint32_t address, uint32_t reg, int32_t depth) const;
+
+    // Reads and decodes the word at address; false when it is not readable.
+    bool fetch(uint32_t address, EeInsn& out) const;
+    bool readable(uint32_t address) const;
+    // base <= value < base + size (no alignment asked).
+    bool in_image(uint32_t value) const;
+
+    const CodeImage& image() const { return image_; }
+    const std::set<uint32_t>& known_entries() const { return known_; }
+    const DiscoveryOptions& options() const { return options_; }
+
+private:
+    const CodeImage& image_;
+    const std::set<uint32_t>& known_;
+    const DiscoveryOptions& options_;
+};
+
+// Builds the function at address, forcing every jr whose table assumptions
+// did not hold to an indirect jump until the walk is consistent.
+BuildResult build_function(const Builder& builder, uint32_t address, ps2::ee::Origin origin);

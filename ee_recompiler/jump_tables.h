@@ -1,0 +1,41 @@
+// Switch tables reached through jr: the bound check, the scaled index, the
+// table base and the table's entries, recognised backwards from the jr.
+#pragma once
+
+#include "ee_recompiler/discovery_types.h"
+#include "ee_recompiler/reg_const.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class Builder;
+
+// A register value that a table resolution relied on; checked once the
+// function's blocks are final.
+struct TableAssumption {
+    uint32_t site = 0;     // the jr that used it
+    uint32_t address = 0;  // the instruction before which reg was read
+    uint32_t reg = 0;
+    uint32_t value = 0;
+    bool from_flow = false;  // came from the propagated constants
+};
+
+// The constant of GPR reg just before the instruction at address, or nothing.
+using RegValueProvider = std::function<std::optional<uint32_t>(uint32_t address, uint32_t reg)>;
+
+// First attempt: a short backward search over lui, addiu, ori and daddiu.
+// Every value it gives is appended to out for site.
+RegValueProvider local_reg_value(const Builder& builder, uint32_t site, std::vector<TableAssumption>& out);
+
+// Second attempt: the constants propagated over the record's current blocks.
+// Every value it gives is appended to out for site, marked from_flow.
+RegValueProvider flow_reg_value(const Builder& builder, const FunctionRecord& record, const InStates& states,
+                                uint32_t site, std::vector<TableAssumption>& out);
+
+// Recognises the table behind the jr at site. On success returns it and fills
+// targets with the entries in table order, repeats included; on failure
+// returns nothing and leaves targets empty.
+std::optional<JumpTable> resolve_jump_table(const Builder& builder, uint32_t site, const RegValueProvider& provider,
+                                            bool need_bound, std::vector<uint32_t>& targets);

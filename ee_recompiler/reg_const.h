@@ -1,0 +1,31 @@
+// Register constants over the blocks of one function: which general-purpose
+// registers hold known values on entry to each block and before each
+// instruction.
+#pragma once
+
+#include "ee_recompiler/discovery_types.h"
+#include "ee_recompiler/r5900_opcodes.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+
+class Builder;
+
+using RegState = std::array<RegConst, 32>;
+
+// Register state on entry to each block, by block start. Empty: nothing known.
+using InStates = std::map<uint32_t, RegState>;
+
+// Every register unknown except $zero, which is the constant 0.
+RegState entry_state();
+
+// The value at a join: undefined yields to the other side, equal constants
+// stay, anything else is unknown.
+RegConst meet(RegConst x, RegConst y);
+
+// The constant that reg holds just before the instruction at address, from
+// the in-states of record's blocks; nothing when it is not a known constant.
+std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecord& record, const InStates& states,
+                                     uint32_t address, uint32_t reg);

@@ -1,0 +1,204 @@
+#include "ee_recompiler/function_walk.h"
+#include "ee_recompiler/jump_tables.h"
+#include "ee_recompiler/tests/guest_program.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace tvk_test;
+using ps2::ee::Origin;
+
+namespace {
+
+const GuestProgram& tables() {
+    static const GuestProgram p(fixture("disc_jump_tables.elf"));
+    return p;
+}
+
+// The first attempt's outcome at a jr: "table count bounded|unbounded: targets" or "none".
+std::string resolve(const GuestProgram& p, const std::string& jr, bool need_bound,
+                    std::vector<TableAssumption>* made = nullptr) {
+    std::set<uint32_t> known;
+    DiscoveryOptions options;
+    Builder b(p.image, known, options);
+    std::vector<TableAssumption> local;
+    std::vector<uint32_t> targets{0xdead};
+    auto t = resolve_jump_table(b, p.at(jr), local_reg_value(b, p.at(jr), local), need_bound, targets);
+    if (made)
+        *made = local;
+    if (!t) {
+        EXPECT_TRUE(targets.empty());
+        return "none";
+    }
+    EXPECT_EQ(t->site, p.at(jr));
+    EXPECT_EQ(t->count, targets.size());
+    return p.name(t->table) + " " + std::to_string(t->count) + (t->bounded ? " bounded:" : " unbounded:") +
+           p.list(targets);
+}
+
+TEST(JumpTables, FirstAttempt) {
+    const GuestProgram& p = tables();
+    struct Case {
+        const char* jr;
+        bool need_bound;
+        const char* expected;
+    } cases[] = {
+        {"jt_basic_jr", false, "jt_basic_table 4 bounded: jt_basic_c0 jt_basic_c1 jt_basic_c1 jt_basic_c3"},
+        {"jt_addiu_jr", false, "jt_addiu_table 2 bounded: jt_addiu_c0 jt_addiu_c1"},
+        // A write to the index after the bound check: read up to the first bad entry.
+        {"jt_clobber_jr", false, "jt_clobber_table 2 unbounded: jt_clobber_c0 jt_clobber_out"},
+        {"jt_clobber_jr", true, "none"},
+        // Fourth of five entries outside the image; unbounded, the first three stand.
+        {"jt_far_jr", false, "none"},
+        {"jt_far_nobound_jr", false, "jt_far_table 3 unbounded: jt_far_out jt_far_out jt_far_jr"},
+        {"jt_far_nobound_jr", true, "none"},
+        {"jt_direct_jr", false, "none"},
+        {"jt_strict_jr", false, "none"},
+        {"jt_lenient_jr", false, "jt_addiu_table 2 bounded: jt_addiu_c0 jt_addiu_c1"},
+        {"jt_flow_jr", false, "none"},
+        {"jt_rebuild_jr", false, "jt_clobber_table 2 unbounded: jt_clobber_c0 jt_clobber_out"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(resolve(p, c.jr, c.need_bound), c.expected) << c.jr;
+}
+
+TEST(JumpTables, AssumptionsNameTheBase) {
+    const GuestProgram& p = tables();
+    std::vector<TableAssumption> made;
+    resolve(p, "jt_basic_jr", false, &made);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].site, p.at("jt_basic_jr"));
+    EXPECT_EQ(made[0].address, p.at("jt_basic") + 0x10);  // the addu
+    EXPECT_EQ(made[0].reg, 1u);                             // $at
+    EXPECT_EQ(made[0].value, p.at("jt_basic_table") & 0xffff0000u);
+    EXPECT_FALSE(made[0].from_flow);
+    // The base in the addu's second operand: only that order gave a value.
+    resolve(p, "jt_addiu_jr", false, &made);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].reg, 3u);  // $v1
+    EXPECT_EQ(made[0].value, p.at("jt_addiu_table"));
+}
+
+TEST(JumpTables, DefinitionSearch) {
+    const GuestProgram& p = tables();
+    std::set<uint32_t> known;
+    DiscoveryOptions options;
+    Builder b(p.image, known, options);
+    // From the lenient addu: over the bne, to the sll.
+    uint32_t addu = p.at("jt_lenient") + 0x14;
+    auto sll = b.find_def(addu, 4, true);
+    ASSERT_TRUE(sll);
+    EXPECT_EQ(sll->op, op_sll);
+    EXPECT_EQ(sll->address, p.at("jt_lenient") + 8);
+    EXPECT_FALSE(b.find_def(addu, 4, false));
+    // lui, addiu: one step; the reserved word before jt_addiu ends any search.
+    EXPECT_EQ(b.resolve_constant(p.at("jt_addiu") + 0x14, 3, 1), p.at("jt_addiu_table"));
+    EXPECT_EQ(b.resolve_constant(p.at("jt_addiu") + 0x14, 3, 0), std::nullopt);
+    EXPECT_EQ(b.resolve_constant(p.at("jt_addiu") + 0x10, 3, 0), p.at("jt_addiu_table") & 0xffff0000u);
+    EXPECT_EQ(b.resolve_constant(p.at("jt_addiu") + 0x10, 3, -1), std::nullopt);
+    EXPECT_FALSE(b.find_def(p.at("jt_addiu"), 4, true));
+}
+
+std::string walk(const GuestProgram& p, const char* entry, const std::set<uint32_t>& forced = {},
+                 std::vector<uint32_t>* sites = nullptr) {
+    std::set<uint32_t> known;
+    DiscoveryOptions options;
+    Builder b(p.image, known, options);
+    BuildResult r;
+    if (sites)
+        r = b.build_impl(p.at(entry), Origin::Call, forced, *sites);
+    else
+        r = build_function(b, p.at(entry), Origin::Call);
+    return r.ok() ? p.dump(*r.record) : "! " + r.reason;
+}
+
+TEST(JumpTables, WalkedSwitches) {
+    const GuestProgram& p = tables();
+    EXPECT_EQ(walk(p, "jt_basic"),
+              "b jt_basic jt_basic+0xc branch > jt_basic_out jt_basic+0xc\n"
+              "b jt_basic+0xc jt_basic_c0 jump-table > jt_basic_c0 jt_basic_c1 jt_basic_c3\n"
+              "b jt_basic_c0 jt_basic_c1 return\n"
+              "b jt_basic_c1 jt_basic_c3 return\n"
+              "b jt_basic_c3 jt_basic_out return\n"
+              "b jt_basic_out jt_basic_out+0x8 return\n"
+              "table jt_basic_jr jt_basic_table 4 bounded\n");
+    // Found only with the propagated constants, after the first walk.
+    EXPECT_EQ(walk(p, "jt_flow"),
+              "b jt_flow jt_flow+0x44 branch > jt_flow_out jt_flow+0x44\n"
+              "b jt_flow+0x44 jt_flow_c0 jump-table > jt_flow_c0 jt_flow_c1\n"
+              "b jt_flow_c0 jt_flow_c1 return\n"
+              "b jt_flow_c1 jt_flow_out return\n"
+              "b jt_flow_out jt_flow_out+0x8 return\n"
+              "table jt_flow_jr jt_flow_table 2 bounded\n"
+              "cp jt_flow_table\n");
+    // The local base does not hold on every path: left indirect.
+    EXPECT_EQ(walk(p, "jt_rebuild"),
+              "b jt_rebuild jt_rebuild+0xc branch > jt_rebuild_join jt_rebuild+0xc\n"
+              "b jt_rebuild+0xc jt_rebuild_join fallthrough > jt_rebuild_join\n"
+              "b jt_rebuild_join jt_rebuild_jr+0x8 indirect-jump\n"
+              "ij jt_rebuild_jr\n");
+    std::vector<uint32_t> sites;
+    EXPECT_EQ(walk(p, "jt_rebuild", {}, &sites), "! rebuild");
+    EXPECT_EQ(sites, std::vector<uint32_t>{p.at("jt_rebuild_jr")});
+    // A forced site is not even tried.
+    EXPECT_EQ(walk(p, "jt_basic", {p.at("jt_basic_jr")}, &sites),
+              "b jt_basic jt_basic+0xc branch > jt_basic_out jt_basic+0xc\n"
+              "b jt_basic+0xc jt_basic_c0 indirect-jump\n"
+              "b jt_basic_out jt_basic_out+0x8 return\n"
+              "ij jt_basic_jr\n");
+    EXPECT_TRUE(sites.empty());
+}
+
+// What readelf says of a function symbol: {address, size}.
+std::pair<uint32_t, uint32_t> function_symbol(const std::string& path, const std::string& name) {
+    std::istringstream in(run(tool("TVK_READELF", "mipsel-linux-gnu-readelf") + " -sW " + path));
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream l(line);
+        std::string num, value, size, type, bind, vis, ndx, sym;
+        if (l >> num >> value >> size >> type >> bind >> vis >> ndx >> sym && type == "FUNC" && sym == name)
+            return {static_cast<uint32_t>(std::stoul(value, nullptr, 16)), static_cast<uint32_t>(std::stoul(size))};
+    }
+    throw std::runtime_error("no function " + name);
+}
+
+TEST(JumpTables, CompilersDenseSwitch) {
+    const std::string path = fixture("disc_switch_dense.elf");
+    GuestProgram p(path);
+    auto [fn, size] = function_symbol(path, "dense_switch");
+    // The table, found from the outside: the one run of words that all point into the function.
+    uint32_t run_start = 0, run_len = 0, best_start = 0, best_len = 0;
+    for (uint32_t a = p.image.base; a + 4 <= p.image.base + p.image.size; a += 4) {
+        uint32_t w = p.image.read_word(a).word;
+        if (w >= fn && w < fn + size) {
+            if (run_len++ == 0)
+                run_start = a;
+            if (run_len > best_len)
+                best_start = run_start, best_len = run_len;
+        } else {
+            run_len = 0;
+        }
+    }
+    ASSERT_EQ(best_len, 8u);
+
+    std::set<uint32_t> known;
+    DiscoveryOptions options;
+    Builder b(p.image, known, options);
+    BuildResult r = build_function(b, fn, Origin::Call);
+    ASSERT_TRUE(r.ok()) << r.reason;
+    ASSERT_EQ(r.record->jump_tables.size(), 1u);
+    const JumpTable& t = r.record->jump_tables[0];
+    EXPECT_EQ(t.table, best_start);
+    EXPECT_EQ(t.count, 8u);
+    EXPECT_TRUE(t.bounded);
+    EXPECT_TRUE(r.record->indirect_jumps.empty());
+    // Every entry's target starts a block.
+    std::set<uint32_t> starts;
+    for (const Block& blk : r.record->blocks)
+        starts.insert(blk.start);
+    for (uint32_t k = 0; k < 8; ++k)
+        EXPECT_TRUE(starts.count(p.image.read_word(t.table + 4 * k).word)) << k;
+}
+
+} // namespace

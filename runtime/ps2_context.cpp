@@ -1,0 +1,136 @@
+// Calls, faults and the clock entry points that compiled code reaches through
+// the runtime header. Exported with unmangled names so a game library binds to
+// them when the host loads it.
+#include "runtime/ps2_runtime.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+// The same layout as the header pins, checked again from this side.
+static_assert(sizeof(Ps2FuncEntry) == 16 && offsetof(Ps2FuncEntry, address) == 0 &&
+              offsetof(Ps2FuncEntry, fn) == 8);
+static_assert(offsetof(Ps2Ctx, gpr) == 0 && offsetof(Ps2Ctx, lo) == 512 && offsetof(Ps2Ctx, hi) == 528);
+static_assert(offsetof(Ps2Ctx, sa) == 544 && offsetof(Ps2Ctx, fpr) == 548 && offsetof(Ps2Ctx, fcr31) == 676);
+static_assert(offsetof(Ps2Ctx, fpu_acc) == 680 && offsetof(Ps2Ctx, vf) == 684 && offsetof(Ps2Ctx, vacc) == 1196);
+static_assert(offsetof(Ps2Ctx, q) == 1212 && offsetof(Ps2Ctx, ram) == 1216 && offsetof(Ps2Ctx, spr) == 1224);
+static_assert(offsetof(Ps2Ctx, budget) == 1232 && offsetof(Ps2Ctx, funcs) == 1240 &&
+              offsetof(Ps2Ctx, func_count) == 1248);
+static_assert(offsetof(Ps2Ctx, fault_hook) == 1256 && offsetof(Ps2Ctx, syscall_hook) == 1264 &&
+              offsetof(Ps2Ctx, store_hook) == 1272 && offsetof(Ps2Ctx, load_hook) == 1280);
+static_assert(offsetof(Ps2Ctx, kernel) == 1288 && offsetof(Ps2Ctx, hw) == 1296 && offsetof(Ps2Ctx, cop2_hook) == 1304);
+static_assert(offsetof(Ps2Ctx, intr_disabled) == 1312 && offsetof(Ps2Ctx, call_depth) == 1316 &&
+              offsetof(Ps2Ctx, max_call_depth) == 1320);
+static_assert(offsetof(Ps2Ctx, cycles) == 1328 && offsetof(Ps2Ctx, deadline) == 1336 &&
+              offsetof(Ps2Ctx, tick_hook) == 1344 && offsetof(Ps2Ctx, progress) == 1352);
+static_assert(offsetof(Ps2Ctx, idle_progress) == 1360 && offsetof(Ps2Ctx, idle_clock) == 1368 &&
+              offsetof(Ps2Ctx, idle_skipped) == 1376 && offsetof(Ps2Ctx, idle_loop) == 1384);
+static_assert(offsetof(Ps2Ctx, io_neutral) == 1388 && offsetof(Ps2Ctx, variant) == 1392 && sizeof(Ps2Ctx) == 1400);
+
+namespace {
+
+// Lower bound by halving, written without a data-dependent branch so that a
+// random target costs no mispredictions.
+uint64_t lower_bound(const Ps2FuncEntry* rows, uint64_t count, uint32_t target) {
+    if (count == 0)
+        return 0;
+    const Ps2FuncEntry* base = rows;
+    uint64_t n = count;
+    while (n > 1) {
+        uint64_t half = n / 2;
+        base = base[half - 1].address < target ? base + half : base;
+        n -= half;
+    }
+    return static_cast<uint64_t>(base - rows) + (base->address < target ? 1 : 0);
+}
+
+} // namespace
+
+extern "C" {
+
+void ps2_call(Ps2Ctx* c, uint32_t target, uint32_t pc) {
+    uint64_t count = c->func_count;
+    uint64_t i = lower_bound(c->funcs, count, target);
+    if (i == count || c->funcs[i].address != target)
+        ps2_fault(c, PS2_FAULT_CALL, pc, target);
+    uint32_t limit = c->max_call_depth ? c->max_call_depth : PS2_DEFAULT_CALL_DEPTH;
+    uint32_t depth = ++c->call_depth;
+    if (depth > limit)
+        ps2_fault(c, PS2_FAULT_CALL_DEPTH, pc, depth);
+    c->funcs[i].fn(c);
+    --c->call_depth;
+}
+
+uint32_t ps2_guest_call(Ps2Ctx* c, uint32_t target, uint32_t pc, uint32_t argc, const int32_t* args) {
+    uint32_t n = argc < 8 ? argc : 8;
+    for (uint32_t i = 0; i < n; ++i)
+        c->gpr[4 + i][0] = static_cast<uint64_t>(static_cast<int64_t>(args[i]));
+    ps2_call(c, target, pc);
+    return static_cast<uint32_t>(c->gpr[2][0]);
+}
+
+Ps2FuncEntry* ps2_override_table(const Ps2FuncEntry* table, uint64_t count, const Ps2FuncEntry* overrides,
+                                 uint64_t n, Ps2GuestFn* replaced) {
+    auto* out = static_cast<Ps2FuncEntry*>(std::malloc(sizeof(Ps2FuncEntry) * (count ? count : 1)));
+    if (!out)
+        return nullptr;
+    for (uint64_t i = 0; i < count; ++i)
+        out[i] = table[i];
+    for (uint64_t k = 0; k < n; ++k) {
+        uint64_t i = lower_bound(out, count, overrides[k].address);
+        if (i < count && out[i].address == overrides[k].address) {
+            replaced[k] = out[i].fn;
+            out[i].fn = overrides[k].fn;
+        } else {
+            replaced[k] = nullptr;
+        }
+    }
+    return out;
+}
+
+void ps2_syscall(Ps2Ctx* c, uint32_t pc, uint32_t code) {
+    if (!c->syscall_hook)
+        ps2_fault(c, PS2_FAULT_SYSCALL, pc, code);
+    c->syscall_hook(c, pc, code);
+}
+
+void ps2_fault(Ps2Ctx* c, uint32_t kind, uint32_t pc, uint32_t address) {
+    if (c && c->fault_hook)
+        c->fault_hook(c, kind, pc, address);
+    std::fprintf(stderr, "ps2 runtime: unhandled %s fault at pc=%08x addr=%08x\n", ps2_fault_name(kind), pc, address);
+    std::fflush(stderr);
+    std::abort();
+}
+
+const char* ps2_fault_name(uint32_t kind) {
+    static const char* const names[] = {"unknown", "address", "alignment", "overflow", "trap",
+                                        "break",   "syscall", "unsupported", "call", "jump",
+                                        "budget",  "exit",    "call depth", "deadlock", "iop",
+                                        "stop"};
+    return kind < sizeof names / sizeof names[0] ? names[kind] : "unknown";
+}
+
+void ps2_tick(Ps2Ctx* c) {
+    ++c->progress;
+    if (c->tick_hook)
+        c->tick_hook(c);
+    else
+        c->deadline = ~UINT64_C(0);
+}
+
+// A loop that saw nothing change during a whole pass can only end at the next
+// event, so the clock jumps ahead by whole passes to just below the deadline.
+void ps2_idle(Ps2Ctx* c, uint32_t loop) {
+    if (loop != 0 && loop == c->idle_loop && c->progress == c->idle_progress && c->deadline != ~UINT64_C(0) &&
+        c->cycles < c->deadline && c->idle_clock < c->cycles) {
+        uint64_t period = c->cycles - c->idle_clock;
+        uint64_t room = c->deadline - 1 - c->cycles;
+        uint64_t skip = room - room % period;
+        c->cycles += skip;
+        c->idle_skipped += skip;
+    }
+    c->idle_loop = loop;
+    c->idle_progress = c->progress;
+    c->idle_clock = c->cycles;
+}
+
+} // extern "C"

@@ -1,0 +1,609 @@
+/* The one contract between compiled game code and the runtime that hosts it.
+ *
+ * Plain C11, also includable from C++. Every compiled module part includes this
+ * header and nothing else; the runtime is built against the same declarations,
+ * so both sides agree on the layout of Ps2Ctx and Ps2FuncEntry. Functions marked
+ * PS2_RUNTIME_API are exported by the host program; the static inline functions
+ * exist only here. */
+#ifndef PS2_RUNTIME_H
+#define PS2_RUNTIME_H
+
+#include <stddef.h>
+#include <stdint.h>
+#include <string.h>
+
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+#error "guest memory is accessed with host loads: a little-endian host is required"
+#endif
+
+#ifdef __cplusplus
+#define PS2_NORETURN [[noreturn]]
+#define PS2_STATIC_ASSERT(cond, msg) static_assert(cond, msg)
+extern "C" {
+#else
+#define PS2_NORETURN _Noreturn
+#define PS2_STATIC_ASSERT(cond, msg) _Static_assert(cond, msg)
+#endif
+
+#if defined(_WIN32)
+#define PS2_RUNTIME_API
+#elif defined(__GNUC__) || defined(__clang__)
+#define PS2_RUNTIME_API __attribute__((visibility("default")))
+#else
+#define PS2_RUNTIME_API
+#endif
+
+/* Fault kinds: the only way a guest-level failure ends the run. */
+enum {
+    PS2_FAULT_ADDRESS = 1,
+    PS2_FAULT_ALIGNMENT = 2,
+    PS2_FAULT_OVERFLOW = 3,
+    PS2_FAULT_TRAP = 4,
+    PS2_FAULT_BREAK = 5,
+    PS2_FAULT_SYSCALL = 6,
+    PS2_FAULT_UNSUPPORTED = 7,
+    PS2_FAULT_CALL = 8,
+    PS2_FAULT_JUMP = 9,
+    PS2_FAULT_BUDGET = 10,
+    PS2_FAULT_EXIT = 11,
+    PS2_FAULT_CALL_DEPTH = 12,
+    PS2_FAULT_DEADLOCK = 13,
+    PS2_FAULT_IOP = 14,
+    PS2_FAULT_STOP = 15
+};
+
+/* Call nesting allowed when max_call_depth is 0. */
+#define PS2_DEFAULT_CALL_DEPTH 1024u
+/* EE RAM size; the scratchpad is 16 KiB. */
+#define PS2_RAM_SIZE 0x2000000u
+#define PS2_SPR_SIZE 0x4000u
+/* Cycles charged per guest instruction of a block. */
+#ifndef PS2_CYCLES_PER_INSN
+#define PS2_CYCLES_PER_INSN 1u
+#endif
+
+typedef struct Ps2Ctx Ps2Ctx;
+struct Ps2Kernel;
+struct Ps2Hw;
+
+typedef void (*Ps2GuestFn)(Ps2Ctx* c);
+typedef void (*Ps2FaultHook)(Ps2Ctx* c, uint32_t kind, uint32_t pc, uint32_t address);
+typedef void (*Ps2SyscallHook)(Ps2Ctx* c, uint32_t pc, uint32_t code);
+/* I/O hooks return nonzero when they handled the access. */
+typedef int (*Ps2StoreHook)(Ps2Ctx* c, uint32_t paddr, uint32_t width, uint64_t value, uint32_t pc);
+typedef int (*Ps2LoadHook)(Ps2Ctx* c, uint32_t paddr, uint32_t width, uint64_t* value, uint32_t pc);
+/* VU0 control registers: write 0 reads into *value, write 1 stores *value. */
+typedef int (*Ps2Cop2Hook)(Ps2Ctx* c, uint32_t reg, uint32_t write, uint32_t* value);
+typedef void (*Ps2TickHook)(Ps2Ctx* c);
+
+/* One row of a game library's function table, sorted by guest address. */
+typedef struct Ps2FuncEntry {
+    uint32_t address;
+    Ps2GuestFn fn;
+} Ps2FuncEntry;
+
+struct Ps2Ctx {
+    /* Guest register file: the kernel saves and restores gpr..q as one block. */
+    uint64_t gpr[32][2]; /* [n][0] low half, [n][1] high half */
+    uint64_t lo[2];      /* LO, LO1 */
+    uint64_t hi[2];      /* HI, HI1 */
+    uint32_t sa;         /* shift amount, in bytes */
+    uint32_t fpr[32];
+    uint32_t fcr31;
+    uint32_t fpu_acc;
+    uint32_t vf[32][4];
+    uint32_t vacc[4];
+    uint32_t q;
+
+    /* Host state. */
+    uint8_t* ram; /* 32 MiB */
+    uint8_t* spr; /* 16 KiB */
+    uint64_t budget;
+    const Ps2FuncEntry* funcs;
+    uint64_t func_count;
+    Ps2FaultHook fault_hook;
+    Ps2SyscallHook syscall_hook;
+    Ps2StoreHook store_hook;
+    Ps2LoadHook load_hook;
+    struct Ps2Kernel* kernel;
+    struct Ps2Hw* hw;
+    Ps2Cop2Hook cop2_hook;
+    uint32_t intr_disabled; /* with call_depth: saved as one 8-byte pair */
+    uint32_t call_depth;
+    uint32_t max_call_depth; /* 0 = PS2_DEFAULT_CALL_DEPTH */
+    uint64_t cycles;         /* 294,912,000 per guest second */
+    uint64_t deadline;       /* all ones: never tick; 0: tick at the next block */
+    Ps2TickHook tick_hook;
+    uint64_t progress; /* ticks and counted I/O reads */
+    uint64_t idle_progress;
+    uint64_t idle_clock;
+    uint64_t idle_skipped;
+    uint32_t idle_loop;
+    uint32_t io_neutral;
+    uint32_t variant;
+};
+
+#define PS2_REGFILE_BYTES 1216u
+
+PS2_STATIC_ASSERT(sizeof(Ps2FuncEntry) == 16, "Ps2FuncEntry is {u32, fn}");
+PS2_STATIC_ASSERT(offsetof(Ps2FuncEntry, fn) == 8, "Ps2FuncEntry.fn");
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, lo) == 512, "Ps2Ctx.lo");
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, hi) == 528, "Ps2Ctx.hi");
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, sa) == 544, "Ps2Ctx.sa");
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, fpr) == 548, "Ps2Ctx.fpr");
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, fcr31) == 676, "Ps2Ctx.fcr31");
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, fpu_acc) == 680, "Ps2Ctx.fpu_acc");
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, vf) == 684, "Ps2Ctx.vf");
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, vacc) == 1196, "Ps2Ctx.vacc");
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, q) == 1212, "Ps2Ctx.q");
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, ram) == PS2_REGFILE_BYTES, "register file ends where ram begins");
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, funcs) == 1240, "Ps2Ctx.funcs");
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, fault_hook) == 1256, "Ps2Ctx.fault_hook");
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, cop2_hook) == 1304, "Ps2Ctx.cop2_hook");
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, intr_disabled) == 1312, "Ps2Ctx.intr_disabled");
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, call_depth) == 1316, "intr_disabled and call_depth form one pair");
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, cycles) == 1328, "Ps2Ctx.cycles");
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, deadline) == 1336, "Ps2Ctx.deadline");
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, progress) == 1352, "Ps2Ctx.progress");
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, idle_loop) == 1384, "Ps2Ctx.idle_loop");
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, variant) == 1392, "Ps2Ctx.variant");
+PS2_STATIC_ASSERT(sizeof(Ps2Ctx) == 1400, "Ps2Ctx size");
+
+/* ---- Exported by the host ---- */
+
+PS2_RUNTIME_API void ps2_call(Ps2Ctx* c, uint32_t target, uint32_t pc);
+PS2_RUNTIME_API uint32_t ps2_guest_call(Ps2Ctx* c, uint32_t target, uint32_t pc, uint32_t argc,
+                                        const int32_t* args);
+/* A heap copy of table (free() it) with the overrides swapped in; null when out of memory. */
+PS2_RUNTIME_API Ps2FuncEntry* ps2_override_table(const Ps2FuncEntry* table, uint64_t count,
+                                                 const Ps2FuncEntry* overrides, uint64_t n,
+                                                 Ps2GuestFn* replaced);
+PS2_RUNTIME_API void ps2_syscall(Ps2Ctx* c, uint32_t pc, uint32_t code);
+PS2_RUNTIME_API PS2_NORETURN void ps2_fault(Ps2Ctx* c, uint32_t kind, uint32_t pc, uint32_t address);
+PS2_RUNTIME_API const char* ps2_fault_name(uint32_t kind);
+PS2_RUNTIME_API void ps2_tick(Ps2Ctx* c);
+PS2_RUNTIME_API void ps2_idle(Ps2Ctx* c, uint32_t loop);
+
+/* EE FPU operations: (context, fd, fs, ft). */
+#define PS2_FPU_OP(name) PS2_RUNTIME_API void name(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft);
+PS2_FPU_OP(ps2_add_s)
+PS2_FPU_OP(ps2_sub_s)
+PS2_FPU_OP(ps2_mul_s)
+PS2_FPU_OP(ps2_div_s)
+PS2_FPU_OP(ps2_sqrt_s)
+PS2_FPU_OP(ps2_rsqrt_s)
+PS2_FPU_OP(ps2_abs_s)
+PS2_FPU_OP(ps2_neg_s)
+PS2_FPU_OP(ps2_mov_s)
+PS2_FPU_OP(ps2_adda_s)
+PS2_FPU_OP(ps2_suba_s)
+PS2_FPU_OP(ps2_mula_s)
+PS2_FPU_OP(ps2_madd_s)
+PS2_FPU_OP(ps2_msub_s)
+PS2_FPU_OP(ps2_madda_s)
+PS2_FPU_OP(ps2_msuba_s)
+PS2_FPU_OP(ps2_cvt_w_s)
+PS2_FPU_OP(ps2_cvt_s_w)
+PS2_FPU_OP(ps2_max_s)
+PS2_FPU_OP(ps2_min_s)
+PS2_FPU_OP(ps2_c_f_s)
+PS2_FPU_OP(ps2_c_eq_s)
+PS2_FPU_OP(ps2_c_lt_s)
+PS2_FPU_OP(ps2_c_le_s)
+#undef PS2_FPU_OP
+PS2_RUNTIME_API uint32_t ps2_cfc1(Ps2Ctx* c, unsigned reg);
+PS2_RUNTIME_API void ps2_ctc1(Ps2Ctx* c, unsigned reg, uint32_t value);
+
+/* VU0 macro operations and COP2 moves. */
+#define PS2_VU_OP6(name) \
+    PS2_RUNTIME_API void name(Ps2Ctx* c, unsigned mask, unsigned fd, unsigned fs, unsigned ft, unsigned form);
+#define PS2_VU_OP5(name) PS2_RUNTIME_API void name(Ps2Ctx* c, unsigned mask, unsigned fs, unsigned ft, unsigned form);
+PS2_VU_OP6(ps2_vadd)
+PS2_VU_OP6(ps2_vsub)
+PS2_VU_OP6(ps2_vmul)
+PS2_VU_OP6(ps2_vmadd)
+PS2_VU_OP6(ps2_vmsub)
+PS2_VU_OP6(ps2_vmax)
+PS2_VU_OP6(ps2_vmini)
+PS2_VU_OP5(ps2_vadda)
+PS2_VU_OP5(ps2_vsuba)
+PS2_VU_OP5(ps2_vmula)
+PS2_VU_OP5(ps2_vmadda)
+PS2_VU_OP5(ps2_vmsuba)
+#undef PS2_VU_OP6
+#undef PS2_VU_OP5
+PS2_RUNTIME_API void ps2_vopmula(Ps2Ctx* c, unsigned fs, unsigned ft);
+PS2_RUNTIME_API void ps2_vopmsub(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft);
+PS2_RUNTIME_API void ps2_vmove(Ps2Ctx* c, unsigned mask, unsigned fd, unsigned fs);
+PS2_RUNTIME_API void ps2_vmr32(Ps2Ctx* c, unsigned mask, unsigned fd, unsigned fs);
+PS2_RUNTIME_API void ps2_vdiv(Ps2Ctx* c, unsigned fs, unsigned fsf, unsigned ft, unsigned ftf);
+PS2_RUNTIME_API void ps2_vsqrt(Ps2Ctx* c, unsigned ft, unsigned ftf);
+PS2_RUNTIME_API void ps2_vrsqrt(Ps2Ctx* c, unsigned fs, unsigned fsf, unsigned ft, unsigned ftf);
+PS2_RUNTIME_API void ps2_qmtc2(Ps2Ctx* c, unsigned vf, const uint64_t* gpr);
+PS2_RUNTIME_API void ps2_qmfc2(Ps2Ctx* c, uint64_t* gpr, unsigned vf);
+PS2_RUNTIME_API void ps2_lqc2(Ps2Ctx* c, uint32_t address, unsigned vf, uint32_t pc);
+PS2_RUNTIME_API void ps2_sqc2(Ps2Ctx* c, uint32_t address, unsigned vf, uint32_t pc);
+PS2_RUNTIME_API uint32_t ps2_cfc2(Ps2Ctx* c, unsigned reg, uint32_t pc, uint32_t word);
+PS2_RUNTIME_API void ps2_ctc2(Ps2Ctx* c, unsigned reg, uint32_t value, uint32_t pc, uint32_t word);
+
+/* ---- Block and loop marks ---- */
+
+#define PS2_BLOCK(c, address, count)                                          \
+    do {                                                                      \
+        (c)->cycles += (uint64_t)(count) * PS2_CYCLES_PER_INSN;               \
+        if ((c)->cycles >= (c)->deadline)                                     \
+            ps2_tick(c);                                                      \
+    } while (0)
+
+#define PS2_IDLE(c, loop) ps2_idle((c), (loop))
+
+/* Entering an idle loop from outside: forget the previous pass, so the first
+ * back branch only measures the loop. */
+#define PS2_IDLE_ENTER(c) ((void)((c)->idle_loop = 0))
+
+/* ---- Calls ---- */
+
+static inline void ps2_enter(Ps2Ctx* c, uint32_t pc) {
+    uint32_t limit = c->max_call_depth ? c->max_call_depth : PS2_DEFAULT_CALL_DEPTH;
+    uint32_t depth = ++c->call_depth;
+    if (depth > limit)
+        ps2_fault(c, PS2_FAULT_CALL_DEPTH, pc, depth);
+}
+
+static inline void ps2_leave(Ps2Ctx* c) { --c->call_depth; }
+
+/* ---- Integer arithmetic ---- */
+
+static inline uint64_t ps2_sext32(uint64_t x) { return (uint64_t)(int64_t)(int32_t)(uint32_t)x; }
+
+static inline uint64_t ps2_add32ov(Ps2Ctx* c, uint64_t a, uint64_t b, uint32_t pc) {
+    uint32_t x = (uint32_t)a, y = (uint32_t)b, r = x + y;
+    if (((x ^ r) & (y ^ r)) >> 31)
+        ps2_fault(c, PS2_FAULT_OVERFLOW, pc, 0);
+    return ps2_sext32(r);
+}
+
+static inline uint64_t ps2_sub32ov(Ps2Ctx* c, uint64_t a, uint64_t b, uint32_t pc) {
+    uint32_t x = (uint32_t)a, y = (uint32_t)b, r = x - y;
+    if (((x ^ y) & (x ^ r)) >> 31)
+        ps2_fault(c, PS2_FAULT_OVERFLOW, pc, 0);
+    return ps2_sext32(r);
+}
+
+static inline uint64_t ps2_add64ov(Ps2Ctx* c, uint64_t a, uint64_t b, uint32_t pc) {
+    uint64_t r = a + b;
+    if (((a ^ r) & (b ^ r)) >> 63)
+        ps2_fault(c, PS2_FAULT_OVERFLOW, pc, 0);
+    return r;
+}
+
+static inline uint64_t ps2_sub64ov(Ps2Ctx* c, uint64_t a, uint64_t b, uint32_t pc) {
+    uint64_t r = a - b;
+    if (((a ^ b) & (a ^ r)) >> 63)
+        ps2_fault(c, PS2_FAULT_OVERFLOW, pc, 0);
+    return r;
+}
+
+/* The counts arrive unmasked from compiled code; a C shift by the width or more
+ * is undefined, so only the bits the instruction uses are taken. */
+static inline uint64_t ps2_sar32(uint64_t a, uint64_t s) {
+    return (uint64_t)(int64_t)((int32_t)(uint32_t)a >> (unsigned)(s & 31));
+}
+
+static inline uint64_t ps2_sar64(uint64_t a, uint64_t s) { return (uint64_t)((int64_t)a >> (unsigned)(s & 63)); }
+
+static inline uint64_t ps2_slts(uint64_t a, uint64_t b) { return (uint64_t)((int64_t)a < (int64_t)b); }
+
+static inline void ps2_hilo_set(Ps2Ctx* c, unsigned p, uint64_t v) {
+    c->lo[p & 1] = ps2_sext32(v);
+    c->hi[p & 1] = ps2_sext32(v >> 32);
+}
+
+static inline uint64_t ps2_hilo_get(const Ps2Ctx* c, unsigned p) {
+    return ((c->hi[p & 1] & 0xFFFFFFFFu) << 32) | (c->lo[p & 1] & 0xFFFFFFFFu);
+}
+
+static inline void ps2_mult(Ps2Ctx* c, unsigned p, uint64_t a, uint64_t b) {
+    ps2_hilo_set(c, p, (uint64_t)((int64_t)(int32_t)(uint32_t)a * (int64_t)(int32_t)(uint32_t)b));
+}
+
+static inline void ps2_multu(Ps2Ctx* c, unsigned p, uint64_t a, uint64_t b) {
+    ps2_hilo_set(c, p, (uint64_t)(uint32_t)a * (uint64_t)(uint32_t)b);
+}
+
+static inline void ps2_madd(Ps2Ctx* c, unsigned p, uint64_t a, uint64_t b) {
+    uint64_t prod = (uint64_t)((int64_t)(int32_t)(uint32_t)a * (int64_t)(int32_t)(uint32_t)b);
+    ps2_hilo_set(c, p, ps2_hilo_get(c, p) + prod);
+}
+
+static inline void ps2_maddu(Ps2Ctx* c, unsigned p, uint64_t a, uint64_t b) {
+    ps2_hilo_set(c, p, ps2_hilo_get(c, p) + (uint64_t)(uint32_t)a * (uint64_t)(uint32_t)b);
+}
+
+/* Division never traps the host: a zero divisor and 0x80000000 / -1 give the
+ * values the R5900 leaves. */
+static inline void ps2_div(Ps2Ctx* c, unsigned p, uint64_t a, uint64_t b) {
+    int32_t x = (int32_t)(uint32_t)a, y = (int32_t)(uint32_t)b;
+    uint32_t q, r;
+    if (y == 0) {
+        q = x < 0 ? 1u : 0xFFFFFFFFu;
+        r = (uint32_t)x;
+    } else if (x == INT32_MIN && y == -1) {
+        q = 0x80000000u;
+        r = 0;
+    } else {
+        q = (uint32_t)(x / y);
+        r = (uint32_t)(x % y);
+    }
+    c->lo[p & 1] = ps2_sext32(q);
+    c->hi[p & 1] = ps2_sext32(r);
+}
+
+static inline void ps2_divu(Ps2Ctx* c, unsigned p, uint64_t a, uint64_t b) {
+    uint32_t x = (uint32_t)a, y = (uint32_t)b;
+    uint32_t q = y ? x / y : 0xFFFFFFFFu, r = y ? x % y : x;
+    c->lo[p & 1] = ps2_sext32(q);
+    c->hi[p & 1] = ps2_sext32(r);
+}
+
+/* ---- Guest memory ---- */
+
+/* Host pointer of an aligned guest access to scratchpad or RAM; null for an
+ * I/O address that the matching hook must see. Faults outside the map. */
+static inline uint8_t* ps2_mem_at(Ps2Ctx* c, uint32_t address, uint32_t width, uint32_t pc, int io_hook,
+                                  uint32_t* phys_out) {
+    uint32_t phys;
+    if (address & (width - 1))
+        ps2_fault(c, PS2_FAULT_ALIGNMENT, pc, address);
+    if ((address >> 28) == 7) {
+        if (address & 0x0FFFC000u)
+            ps2_fault(c, PS2_FAULT_ADDRESS, pc, address);
+        return c->spr + (address & 0x0FFFFFFFu);
+    }
+    if ((address >> 29) == 1) {
+        phys = address & 0x0FFFFFFFu;
+    } else {
+        phys = address & 0x1FFFFFFFu;
+        if ((phys & 0x10000000u) && io_hook) {
+            *phys_out = phys;
+            return NULL;
+        }
+    }
+    if (phys >= PS2_RAM_SIZE)
+        ps2_fault(c, PS2_FAULT_ADDRESS, pc, address);
+    return c->ram + phys;
+}
+
+static inline uint64_t ps2_extend(uint64_t v, unsigned width, int is_signed) {
+    switch (width) {
+    case 1: return is_signed ? (uint64_t)(int64_t)(int8_t)(uint8_t)v : (uint64_t)(uint8_t)v;
+    case 2: return is_signed ? (uint64_t)(int64_t)(int16_t)(uint16_t)v : (uint64_t)(uint16_t)v;
+    case 4: return is_signed ? (uint64_t)(int64_t)(int32_t)(uint32_t)v : (uint64_t)(uint32_t)v;
+    default: return v;
+    }
+}
+
+static inline uint64_t ps2_ld(Ps2Ctx* c, uint32_t address, unsigned width, int is_signed, uint32_t pc) {
+    uint32_t phys = 0;
+    uint64_t v = 0;
+    uint8_t* p = ps2_mem_at(c, address, width, pc, c->load_hook != NULL, &phys);
+    if (p) {
+        memcpy(&v, p, width);
+    } else {
+        c->io_neutral = 0;
+        /* An I/O address that no hook serves lies outside RAM. */
+        if (!c->load_hook(c, phys, width, &v, pc))
+            ps2_fault(c, PS2_FAULT_ADDRESS, pc, address);
+        if (!c->io_neutral)
+            ++c->progress;
+    }
+    return ps2_extend(v, width, is_signed);
+}
+
+static inline void ps2_st(Ps2Ctx* c, uint32_t address, unsigned width, uint64_t value, uint32_t pc) {
+    uint32_t phys = 0;
+    uint8_t* p = ps2_mem_at(c, address, width, pc, c->store_hook != NULL, &phys);
+    if (p) {
+        memcpy(p, &value, width);
+    } else if (!c->store_hook(c, phys, width, value, pc)) {
+        ps2_fault(c, PS2_FAULT_ADDRESS, pc, address);
+    }
+}
+
+/* 128-bit accesses ignore the low four address bits, as the R5900 does, and go
+ * through the map as two doublewords, low half first (the FIFOs rely on it). */
+static inline void ps2_lq(Ps2Ctx* c, uint32_t address, uint64_t* pair, uint32_t pc) {
+    uint32_t a = address & ~15u;
+    uint64_t lo = ps2_ld(c, a, 8, 0, pc);
+    uint64_t hi = ps2_ld(c, a + 8, 8, 0, pc);
+    if (pair) {
+        pair[0] = lo;
+        pair[1] = hi;
+    }
+}
+
+static inline void ps2_sq(Ps2Ctx* c, uint32_t address, const uint64_t* pair, uint32_t pc) {
+    uint32_t a = address & ~15u;
+    uint64_t lo = pair[0], hi = pair[1];
+    ps2_st(c, a, 8, lo, pc);
+    ps2_st(c, a + 8, 8, hi, pc);
+}
+
+/* Unaligned loads and stores (little-endian): they work on the aligned word or
+ * doubleword that holds the address and never raise an alignment fault. */
+static inline uint64_t ps2_lwl(Ps2Ctx* c, uint32_t address, uint64_t old, uint32_t pc) {
+    unsigned shift = 8u * (3u - (address & 3u));
+    uint32_t word = (uint32_t)ps2_ld(c, address & ~3u, 4, 0, pc);
+    uint32_t keep = shift ? (uint32_t)old & (0xFFFFFFFFu >> (32u - shift)) : 0u;
+    return ps2_sext32((word << shift) | keep);
+}
+
+static inline uint64_t ps2_lwr(Ps2Ctx* c, uint32_t address, uint64_t old, uint32_t pc) {
+    unsigned shift = 8u * (address & 3u);
+    uint32_t word = (uint32_t)ps2_ld(c, address & ~3u, 4, 0, pc);
+    uint32_t keep = shift ? (uint32_t)old & ~(0xFFFFFFFFu >> shift) : 0u;
+    uint32_t merged = (word >> shift) | keep;
+    /* A whole word is sign-extended; a partial one keeps the upper half. */
+    return shift ? (old & 0xFFFFFFFF00000000u) | merged : ps2_sext32(merged);
+}
+
+static inline uint64_t ps2_ldl(Ps2Ctx* c, uint32_t address, uint64_t old, uint32_t pc) {
+    unsigned shift = 8u * (7u - (address & 7u));
+    uint64_t d = ps2_ld(c, address & ~7u, 8, 0, pc);
+    uint64_t keep = shift ? old & (~UINT64_C(0) >> (64u - shift)) : 0u;
+    return (d << shift) | keep;
+}
+
+static inline uint64_t ps2_ldr(Ps2Ctx* c, uint32_t address, uint64_t old, uint32_t pc) {
+    unsigned shift = 8u * (address & 7u);
+    uint64_t d = ps2_ld(c, address & ~7u, 8, 0, pc);
+    uint64_t keep = shift ? old & ~(~UINT64_C(0) >> shift) : 0u;
+    return (d >> shift) | keep;
+}
+
+static inline void ps2_swl(Ps2Ctx* c, uint32_t address, uint64_t value, uint32_t pc) {
+    unsigned shift = 8u * (3u - (address & 3u));
+    uint32_t a = address & ~3u;
+    uint32_t word = (uint32_t)ps2_ld(c, a, 4, 0, pc);
+    uint32_t keep = shift ? word & ~(0xFFFFFFFFu >> shift) : 0u;
+    ps2_st(c, a, 4, keep | ((uint32_t)value >> shift), pc);
+}
+
+static inline void ps2_swr(Ps2Ctx* c, uint32_t address, uint64_t value, uint32_t pc) {
+    unsigned shift = 8u * (address & 3u);
+    uint32_t a = address & ~3u;
+    uint32_t word = (uint32_t)ps2_ld(c, a, 4, 0, pc);
+    uint32_t keep = shift ? word & (0xFFFFFFFFu >> (32u - shift)) : 0u;
+    ps2_st(c, a, 4, keep | ((uint32_t)value << shift), pc);
+}
+
+static inline void ps2_sdl(Ps2Ctx* c, uint32_t address, uint64_t value, uint32_t pc) {
+    unsigned shift = 8u * (7u - (address & 7u));
+    uint32_t a = address & ~7u;
+    uint64_t d = ps2_ld(c, a, 8, 0, pc);
+    uint64_t keep = shift ? d & ~(~UINT64_C(0) >> shift) : 0u;
+    ps2_st(c, a, 8, keep | (value >> shift), pc);
+}
+
+static inline void ps2_sdr(Ps2Ctx* c, uint32_t address, uint64_t value, uint32_t pc) {
+    unsigned shift = 8u * (address & 7u);
+    uint32_t a = address & ~7u;
+    uint64_t d = ps2_ld(c, a, 8, 0, pc);
+    uint64_t keep = shift ? d & (~UINT64_C(0) >> (64u - shift)) : 0u;
+    ps2_st(c, a, 8, keep | (value << shift), pc);
+}
+
+/* ---- 128-bit multimedia: the result is formed before the destination is
+ * written, since it may be one of the sources. ---- */
+
+static inline void ps2_pand(uint64_t* rd, const uint64_t* rs, const uint64_t* rt) {
+    uint64_t l = rs[0] & rt[0], h = rs[1] & rt[1];
+    rd[0] = l;
+    rd[1] = h;
+}
+
+static inline void ps2_por(uint64_t* rd, const uint64_t* rs, const uint64_t* rt) {
+    uint64_t l = rs[0] | rt[0], h = rs[1] | rt[1];
+    rd[0] = l;
+    rd[1] = h;
+}
+
+static inline void ps2_pxor(uint64_t* rd, const uint64_t* rs, const uint64_t* rt) {
+    uint64_t l = rs[0] ^ rt[0], h = rs[1] ^ rt[1];
+    rd[0] = l;
+    rd[1] = h;
+}
+
+static inline void ps2_pnor(uint64_t* rd, const uint64_t* rs, const uint64_t* rt) {
+    uint64_t l = ~(rs[0] | rt[0]), h = ~(rs[1] | rt[1]);
+    rd[0] = l;
+    rd[1] = h;
+}
+
+static inline void ps2_pcpyld(uint64_t* rd, const uint64_t* rs, const uint64_t* rt) {
+    uint64_t l = rt[0], h = rs[0];
+    rd[0] = l;
+    rd[1] = h;
+}
+
+static inline void ps2_pcpyud(uint64_t* rd, const uint64_t* rs, const uint64_t* rt) {
+    uint64_t l = rs[1], h = rt[1];
+    rd[0] = l;
+    rd[1] = h;
+}
+
+static inline void ps2_psubb(uint64_t* rd, const uint64_t* rs, const uint64_t* rt) {
+    uint64_t out[2];
+    int half, i;
+    for (half = 0; half < 2; ++half) {
+        uint64_t v = 0;
+        for (i = 0; i < 8; ++i) {
+            uint8_t a = (uint8_t)(rs[half] >> (8 * i)), b = (uint8_t)(rt[half] >> (8 * i));
+            v |= (uint64_t)(uint8_t)(a - b) << (8 * i);
+        }
+        out[half] = v;
+    }
+    rd[0] = out[0];
+    rd[1] = out[1];
+}
+
+static inline void ps2_paddub(uint64_t* rd, const uint64_t* rs, const uint64_t* rt) {
+    uint64_t out[2];
+    int half, i;
+    for (half = 0; half < 2; ++half) {
+        uint64_t v = 0;
+        for (i = 0; i < 8; ++i) {
+            unsigned s = (unsigned)(uint8_t)(rs[half] >> (8 * i)) + (unsigned)(uint8_t)(rt[half] >> (8 * i));
+            v |= (uint64_t)(s > 0xFFu ? 0xFFu : s) << (8 * i);
+        }
+        out[half] = v;
+    }
+    rd[0] = out[0];
+    rd[1] = out[1];
+}
+
+static inline void ps2_psubw(uint64_t* rd, const uint64_t* rs, const uint64_t* rt) {
+    uint64_t out[2];
+    int half;
+    for (half = 0; half < 2; ++half) {
+        uint32_t l = (uint32_t)rs[half] - (uint32_t)rt[half];
+        uint32_t h = (uint32_t)(rs[half] >> 32) - (uint32_t)(rt[half] >> 32);
+        out[half] = ((uint64_t)h << 32) | l;
+    }
+    rd[0] = out[0];
+    rd[1] = out[1];
+}
+
+static inline void ps2_pcpyh(uint64_t* rd, const uint64_t* rs, const uint64_t* rt) {
+    uint64_t l = (rt[0] & 0xFFFFu) * UINT64_C(0x0001000100010001);
+    uint64_t h = (rt[1] & 0xFFFFu) * UINT64_C(0x0001000100010001);
+    (void)rs;
+    rd[0] = l;
+    rd[1] = h;
+}
+
+/* QFSRV: rs:rt (rs the upper half) shifted right by sa bytes; only the low four
+ * bits of sa count. */
+static inline void ps2_qfsrv(uint64_t* rd, const uint64_t* rs, const uint64_t* rt, uint32_t sa) {
+    uint8_t bytes[32];
+    unsigned n = (sa & 15u);
+    memcpy(bytes, rt, 16);
+    memcpy(bytes + 16, rs, 16);
+    memcpy(rd, bytes + n, 16);
+}
+
+/* ---- COP0 ---- */
+
+/* Status (12) shows the interrupt enable bit (EIE) as DI and EI left it; other
+ * registers read as 0. */
+static inline uint64_t ps2_cop0_read(Ps2Ctx* c, unsigned reg) {
+    if (reg == 12)
+        return ps2_sext32(0x70000C01u | (c->intr_disabled ? 0u : 0x10000u));
+    return 0;
+}
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* PS2_RUNTIME_H */

@@ -1,0 +1,441 @@
+// Calls, faults and the clock entry points, and game libraries built with the
+// launcher's flags, loaded the way the runner loads them.
+#include "runtime/tests/guest_env.h"
+#include "tests/support/test_support.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using tvk_test::catch_fault;
+using tvk_test::Fault;
+using tvk_test::GuestEnv;
+
+namespace {
+
+struct GameLib {
+    void* handle = nullptr;
+    const Ps2FuncEntry* funcs = nullptr;
+    uint64_t count = 0;
+    const uint32_t* variants = nullptr;
+
+    explicit GameLib(const std::string& name) {
+        std::string path = tvk_test::fixture(name);
+        handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            ADD_FAILURE() << "cannot load " << path << ": " << dlerror();
+            return;
+        }
+        funcs = static_cast<const Ps2FuncEntry*>(dlsym(handle, "ps2_module_functions"));
+        auto* n = static_cast<const uint64_t*>(dlsym(handle, "ps2_module_function_count"));
+        variants = static_cast<const uint32_t*>(dlsym(handle, "ps2_module_code_variants"));
+        count = n ? *n : 0;
+    }
+    ~GameLib() {
+        if (handle)
+            dlclose(handle);
+    }
+    void attach(Ps2Ctx& c) const {
+        c.funcs = funcs;
+        c.func_count = count;
+    }
+};
+
+class GameLibTest : public ::testing::TestWithParam<const char*> {};
+
+void noop_fn(Ps2Ctx*) {}
+void set_v0_fn(Ps2Ctx* c) { c->gpr[2][0] = 0x1234; }
+
+} // namespace
+
+TEST_P(GameLibTest, LoadsWithImmediateBindingAndRuns) {
+    GameLib lib(GetParam());
+    ASSERT_TRUE(lib.handle);
+    ASSERT_EQ(lib.count, 16u);
+    ASSERT_TRUE(lib.variants);
+    EXPECT_EQ(*lib.variants, 1u);
+    GuestEnv g;
+    lib.attach(g.c);
+
+    // Direct call across parts: (3 + 4) * 2.
+    int32_t args[2] = {3, 4};
+    EXPECT_EQ(ps2_guest_call(&g.c, 0x00100000, 0x00100000, 2, args), 14u);
+    EXPECT_EQ(g.c.call_depth, 0u);
+    EXPECT_GT(g.c.cycles, 0u);
+
+    // Through the table, and a jump through a register into another function.
+    g.c.gpr[2][0] = 21;
+    ps2_call(&g.c, 0x001003c0, 0);
+    EXPECT_EQ(g.c.gpr[2][0], 42u);
+    g.c.gpr[4][0] = 0x00100040;
+    ps2_call(&g.c, 0x001000c0, 0);
+    EXPECT_EQ(g.c.gpr[2][0], 84u);
+
+    // A jump through a register to an address without a row.
+    g.c.gpr[4][0] = 0x00100044;
+    Fault f = catch_fault([&] { ps2_call(&g.c, 0x001000c0, 0); });
+    EXPECT_TRUE(f.raised);
+    EXPECT_EQ(f.kind, unsigned(PS2_FAULT_CALL));
+    EXPECT_EQ(f.pc, 0x001000c4u);
+    EXPECT_EQ(f.addr, 0x00100044u);
+}
+
+TEST_P(GameLibTest, DirectCallsCountTheDepth) {
+    GameLib lib(GetParam());
+    ASSERT_TRUE(lib.handle);
+    GuestEnv g;
+    lib.attach(g.c);
+    // ps2_call is depth 1; a0 = 1023 direct recursions reach 1024.
+    g.c.gpr[4][0] = 1023;
+    Fault f = catch_fault([&] { ps2_call(&g.c, 0x00100080, 0); });
+    EXPECT_FALSE(f.raised);
+    EXPECT_EQ(g.c.call_depth, 0u);
+
+    g.c.gpr[4][0] = 1024;
+    f = catch_fault([&] { ps2_call(&g.c, 0x00100080, 0); });
+    ASSERT_TRUE(f.raised);
+    EXPECT_EQ(f.kind, unsigned(PS2_FAULT_CALL_DEPTH));
+    EXPECT_EQ(f.addr, 1025u);
+    EXPECT_EQ(f.pc, 0x0010008cu);
+}
+
+TEST_P(GameLibTest, GeneratedFormsBehave) {
+    GameLib lib(GetParam());
+    ASSERT_TRUE(lib.handle);
+    GuestEnv g;
+    lib.attach(g.c);
+    Ps2Ctx& c = g.c;
+
+    // Store and load back: halfword sign-extended, doubleword through the uncached view.
+    c.gpr[4][0] = 0x30001000;
+    c.gpr[5][0] = 0x1234fffe;
+    g.put32(0xffc, 0xaabbccdd);
+    g.put32(0xff8, 0x11223344);
+    ps2_call(&c, 0x00100100, 0);
+    EXPECT_EQ(c.gpr[2][0], 0xfffffffffffffffeull);
+    EXPECT_EQ(c.gpr[3][0], 0xaabbccdd11223344ull);
+    EXPECT_EQ(g.get32(0x1004), 0x1234fffeu);
+
+    // Unmasked shift counts take their low bits only.
+    c.gpr[4][0] = 0x80000000;
+    c.gpr[5][0] = 33; // 32-bit shifts by 1, 64-bit by 33
+    ps2_call(&c, 0x00100200, 0);
+    EXPECT_EQ(c.gpr[2][0], 0xffffffffc0000000ull);
+    EXPECT_EQ(c.gpr[3][0], 0u);
+    EXPECT_EQ(c.gpr[6][0], 0u);
+    c.gpr[4][0] = 0xffffffff80000000ull;
+    c.gpr[5][0] = 0xffffffffffffffffull; // 31 and 63
+    ps2_call(&c, 0x00100200, 0);
+    EXPECT_EQ(c.gpr[2][0], ~0ull);
+    EXPECT_EQ(c.gpr[3][0], ~0ull);
+    EXPECT_EQ(c.gpr[7][0], 1u);
+
+    // Division edge cases do not stop the host.
+    struct Div {
+        uint64_t a, b, lo, hi, ulo, uhi;
+    } divs[] = {
+        {7, 2, 3, 1, 3, 1},
+        {0xfffffffffffffff9ull, 2, ~0ull - 2, ~0ull, 0x7ffffffcull, 1},
+        {5, 0, ~0ull, 5, ~0ull, 5},
+        {0xffffffff80000000ull, ~0ull, 0xffffffff80000000ull, 0, 0, 0xffffffff80000000ull},
+    };
+    for (const Div& d : divs) {
+        c.gpr[4][0] = d.a;
+        c.gpr[5][0] = d.b;
+        ps2_call(&c, 0x001001c0, 0);
+        EXPECT_EQ(c.gpr[2][0], d.lo) << d.a << " / " << d.b;
+        EXPECT_EQ(c.gpr[3][0], d.hi) << d.a << " / " << d.b;
+        EXPECT_EQ(c.gpr[6][0], d.ulo) << d.a << " /u " << d.b;
+        EXPECT_EQ(c.gpr[7][0], d.uhi) << d.a << " /u " << d.b;
+    }
+
+    // Trapping add and the variant immediate.
+    c.gpr[4][0] = 0x7fffffff;
+    c.gpr[5][0] = 1;
+    Fault f = catch_fault([&] { ps2_call(&c, 0x00100280, 0); });
+    EXPECT_EQ(f.kind, unsigned(PS2_FAULT_OVERFLOW));
+    EXPECT_EQ(f.pc, 0x00100280u);
+    c.call_depth = 0;
+    c.gpr[4][0] = ~0ull;
+    c.variant = 1;
+    ps2_call(&c, 0x00100280, 0);
+    EXPECT_EQ(c.gpr[2][0], 0u);
+    EXPECT_EQ(c.gpr[3][0], 60u);
+
+    // Jump table default.
+    c.gpr[4][0] = 0x00100314;
+    f = catch_fault([&] { ps2_call(&c, 0x00100300, 0); });
+    EXPECT_EQ(f.kind, unsigned(PS2_FAULT_JUMP));
+    EXPECT_EQ(f.addr, 0x00100314u);
+    c.call_depth = 0;
+    c.gpr[4][0] = 0x00100310;
+    ps2_call(&c, 0x00100300, 0);
+    EXPECT_EQ(c.gpr[2][0], 1u);
+
+    // QFSRV by three bytes, then PAND with the destination as a source.
+    c.gpr[4][0] = 0x0706050403020100ull;
+    c.gpr[4][1] = 0x0f0e0d0c0b0a0908ull;
+    c.gpr[5][0] = 0x1716151413121110ull;
+    c.gpr[5][1] = 0x1f1e1d1c1b1a1918ull;
+    c.gpr[7][0] = 3;
+    ps2_call(&c, 0x00100340, 0);
+    EXPECT_EQ(c.gpr[6][0], 0x1a19181716151413ull);
+    EXPECT_EQ(c.gpr[6][1], 0x0201001f1e1d1c1bull);
+    EXPECT_EQ(c.gpr[4][0], 0x0706050403020100ull & 0x1716151413121110ull);
+
+    // Unaligned word copy.
+    const uint8_t src[4] = {0x11, 0x22, 0x33, 0x44};
+    std::memcpy(g.ram.get() + 0x2001, src, 4);
+    c.gpr[4][0] = 0x2001;
+    c.gpr[5][0] = 0x3002;
+    ps2_call(&c, 0x00100380, 0);
+    EXPECT_EQ(std::memcmp(g.ram.get() + 0x3002, src, 4), 0);
+    EXPECT_EQ(c.gpr[2][0], 0x44332211u);
+}
+
+TEST_P(GameLibTest, IdleLoopSkipsToTheDeadline) {
+    GameLib lib(GetParam());
+    ASSERT_TRUE(lib.handle);
+    GuestEnv g;
+    lib.attach(g.c);
+    // The loop waits on a RAM word that only the tick sets.
+    static GuestEnv* env;
+    env = &g;
+    g.c.tick_hook = [](Ps2Ctx* c) {
+        env->put32(0x4000, 1);
+        c->deadline = ~UINT64_C(0);
+    };
+    g.c.deadline = 1000000;
+    g.c.gpr[4][0] = 0x4000;
+    ps2_call(&g.c, 0x00100240, 0);
+    EXPECT_EQ(g.c.gpr[2][0], 1u);
+    EXPECT_GE(g.c.cycles, 1000000u);
+    EXPECT_LT(g.c.cycles, 1000000u + 20);
+    EXPECT_GT(g.c.idle_skipped, 900000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, GameLibTest, ::testing::Values("rt_game_native.so", "rt_game_x86_64.so"));
+
+TEST(GameLib, LauncherCheckLibraryFaultsUnsupported) {
+    GameLib lib("rt_check.so");
+    ASSERT_TRUE(lib.handle);
+    ASSERT_EQ(lib.count, 1u);
+    EXPECT_EQ(lib.variants, nullptr);
+    GuestEnv g;
+    lib.attach(g.c);
+    Fault f = catch_fault([&] { ps2_call(&g.c, 0x00100000, 0x00100000); });
+    EXPECT_EQ(f.kind, unsigned(PS2_FAULT_UNSUPPORTED));
+    EXPECT_EQ(f.pc, 0x00100000u);
+}
+
+TEST(GameLib, IoAccessesReachTheHooks) {
+    GameLib lib("rt_game_native.so");
+    ASSERT_TRUE(lib.handle);
+    GuestEnv g;
+    lib.attach(g.c);
+    struct Access {
+        char kind;
+        uint32_t addr, width;
+        uint64_t value;
+    };
+    static std::vector<Access> log;
+    log.clear();
+    g.c.load_hook = [](Ps2Ctx*, uint32_t a, uint32_t w, uint64_t* v, uint32_t) {
+        log.push_back({'l', a, w, 0});
+        *v = 0;
+        return 1;
+    };
+    g.c.store_hook = [](Ps2Ctx*, uint32_t a, uint32_t w, uint64_t v, uint32_t) {
+        log.push_back({'s', a, w, v});
+        return 1;
+    };
+    // A load into r0 and a discarded quadword load, both from I/O.
+    g.c.gpr[4][0] = 0x10000000;
+    g.c.gpr[5][0] = 0xb0006000;
+    ps2_call(&g.c, 0x00100140, 0);
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].kind, 'l');
+    EXPECT_EQ(log[0].addr, 0x10000000u);
+    EXPECT_EQ(log[1].addr, 0x10006000u);
+    EXPECT_EQ(log[2].addr, 0x10006008u);
+    EXPECT_EQ(g.c.progress, 3u);
+
+    // A quadword store to the VIF1 FIFO: two doublewords, low half first.
+    log.clear();
+    g.c.gpr[4][0] = 0x10005000;
+    g.c.gpr[5][0] = 0x1111111111111111ull;
+    g.c.gpr[5][1] = 0x2222222222222222ull;
+    ps2_call(&g.c, 0x00100180, 0);
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0].kind, 's');
+    EXPECT_EQ(log[0].addr, 0x10005000u);
+    EXPECT_EQ(log[0].width, 8u);
+    EXPECT_EQ(log[0].value, 0x1111111111111111ull);
+    EXPECT_EQ(log[1].addr, 0x10005008u);
+    EXPECT_EQ(log[1].value, 0x2222222222222222ull);
+}
+
+TEST(Calls, TableLookupEdges) {
+    GuestEnv g;
+    Fault f = catch_fault([&] { ps2_call(&g.c, 0x00100000, 0x1234); });
+    EXPECT_EQ(f.kind, unsigned(PS2_FAULT_CALL));
+    EXPECT_EQ(f.pc, 0x1234u);
+    EXPECT_EQ(f.addr, 0x00100000u);
+
+    Ps2FuncEntry rows[] = {{0x100, noop_fn}, {0x200, noop_fn}, {0xfffffff0u, set_v0_fn}};
+    g.c.funcs = rows;
+    g.c.func_count = 3;
+    f = catch_fault([&] { ps2_call(&g.c, 0x180, 0); });
+    EXPECT_EQ(f.kind, unsigned(PS2_FAULT_CALL));
+    EXPECT_EQ(f.addr, 0x180u);
+    g.c.call_depth = 0;
+    ps2_call(&g.c, 0xfffffff0u, 0);
+    EXPECT_EQ(g.c.gpr[2][0], 0x1234u);
+    EXPECT_EQ(g.c.call_depth, 0u);
+
+    // Every row of a longer table is found, and nothing between rows.
+    static uint32_t hit;
+    std::vector<Ps2FuncEntry> many;
+    for (uint32_t i = 0; i < 97; ++i)
+        many.push_back({0x1000 + 16 * i, [](Ps2Ctx* cc) { hit = uint32_t(cc->gpr[9][0]); }});
+    g.c.funcs = many.data();
+    g.c.func_count = many.size();
+    for (uint32_t i = 0; i < 97; ++i) {
+        g.c.gpr[9][0] = i + 1;
+        hit = 0;
+        ps2_call(&g.c, 0x1000 + 16 * i, 0);
+        EXPECT_EQ(hit, i + 1);
+        f = catch_fault([&] { ps2_call(&g.c, 0x1000 + 16 * i + 4, 0); });
+        EXPECT_EQ(f.kind, unsigned(PS2_FAULT_CALL));
+        g.c.call_depth = 0;
+    }
+    f = catch_fault([&] { ps2_call(&g.c, 0xFFC, 0); });
+    EXPECT_EQ(f.kind, unsigned(PS2_FAULT_CALL));
+    g.c.call_depth = 0;
+    g.c.funcs = rows;
+    g.c.func_count = 3;
+
+    // A limit of its own.
+    g.c.max_call_depth = 5;
+    g.c.call_depth = 5;
+    f = catch_fault([&] { ps2_call(&g.c, 0x100, 0x77); });
+    EXPECT_EQ(f.kind, unsigned(PS2_FAULT_CALL_DEPTH));
+    EXPECT_EQ(f.addr, 6u);
+}
+
+TEST(Calls, GuestCallArguments) {
+    GuestEnv g;
+    Ps2FuncEntry rows[] = {{0x100, set_v0_fn}};
+    g.c.funcs = rows;
+    g.c.func_count = 1;
+    for (int r = 0; r < 32; ++r)
+        g.c.gpr[r][0] = g.c.gpr[r][1] = 0x5555;
+    int32_t args[10] = {-1, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    EXPECT_EQ(ps2_guest_call(&g.c, 0x100, 0x100, 10, args), 0x1234u);
+    EXPECT_EQ(g.c.gpr[4][0], ~0ull);
+    EXPECT_EQ(g.c.gpr[4][1], 0x5555u);
+    for (int i = 1; i < 8; ++i)
+        EXPECT_EQ(g.c.gpr[4 + i][0], uint64_t(i));
+    EXPECT_EQ(g.c.gpr[12][0], 0x5555u);
+    EXPECT_EQ(g.c.gpr[3][0], 0x5555u);
+
+    g.c.gpr[4][0] = 0x5555;
+    ps2_guest_call(&g.c, 0x100, 0x100, 0, nullptr);
+    EXPECT_EQ(g.c.gpr[4][0], 0x5555u);
+}
+
+TEST(Calls, OverrideTable) {
+    auto other = [](Ps2Ctx*) {};
+    Ps2GuestFn other_fn = other;
+    Ps2FuncEntry rows[] = {{0x100, noop_fn}, {0x200, set_v0_fn}};
+    Ps2FuncEntry ov[] = {{0x200, other_fn}, {0x300, other_fn}, {0x200, noop_fn}};
+    Ps2GuestFn replaced[3];
+    Ps2FuncEntry* t = ps2_override_table(rows, 2, ov, 3, replaced);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t[0].address, 0x100u);
+    EXPECT_EQ(t[0].fn, &noop_fn);
+    EXPECT_EQ(t[1].address, 0x200u);
+    EXPECT_EQ(t[1].fn, &noop_fn);
+    EXPECT_EQ(replaced[0], &set_v0_fn);
+    EXPECT_EQ(replaced[1], nullptr);
+    EXPECT_EQ(replaced[2], other_fn);
+    EXPECT_EQ(rows[1].fn, &set_v0_fn); // the input stays as it was
+    std::free(t);
+
+    Ps2FuncEntry* empty = ps2_override_table(nullptr, 0, ov, 1, replaced);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(replaced[0], nullptr);
+    std::free(empty);
+}
+
+TEST(Faults, NamesAndSyscallWithoutHook) {
+    EXPECT_STREQ(ps2_fault_name(0), "unknown");
+    EXPECT_STREQ(ps2_fault_name(16), "unknown");
+    EXPECT_STREQ(ps2_fault_name(12), "call depth");
+    EXPECT_STREQ(ps2_fault_name(7), "unsupported");
+    EXPECT_STREQ(ps2_fault_name(15), "stop");
+    GuestEnv g;
+    Fault f = catch_fault([&] { ps2_syscall(&g.c, 0x1000, 0x3c); });
+    EXPECT_EQ(f.kind, unsigned(PS2_FAULT_SYSCALL));
+    EXPECT_EQ(f.pc, 0x1000u);
+    EXPECT_EQ(f.addr, 0x3cu);
+}
+
+TEST(FaultsDeathTest, WithoutHookPrintsAndAborts) {
+    GuestEnv g;
+    g.c.fault_hook = nullptr;
+    EXPECT_DEATH(ps2_fault(&g.c, PS2_FAULT_CALL_DEPTH, 0x00100abc, 0x401),
+                 "ps2 runtime: unhandled call depth fault at pc=00100abc addr=00000401");
+    // A hook that returns is no way out either.
+    g.c.fault_hook = [](Ps2Ctx*, uint32_t, uint32_t, uint32_t) {};
+    EXPECT_DEATH(ps2_fault(&g.c, 99, 1, 2), "ps2 runtime: unhandled unknown fault at pc=00000001 addr=00000002");
+}
+
+TEST(Clock, TickWithoutHookStopsTicking) {
+    GuestEnv g;
+    g.c.deadline = 0;
+    PS2_BLOCK(&g.c, 0x100, 0);
+    EXPECT_EQ(g.c.progress, 1u);
+    EXPECT_EQ(g.c.deadline, ~0ull);
+    PS2_BLOCK(&g.c, 0x100, 4);
+    EXPECT_EQ(g.c.progress, 1u);
+}
+
+TEST(Clock, IdleSkipsWholePeriods) {
+    GuestEnv g;
+    Ps2Ctx& c = g.c;
+    c.deadline = 10000;
+    c.cycles = 900;
+    ps2_idle(&c, 0x1000);
+    c.cycles = 1000;
+    ps2_idle(&c, 0x1000);
+    EXPECT_EQ(c.cycles, 9900u);
+    EXPECT_EQ(c.idle_skipped, 8900u);
+    EXPECT_EQ(c.idle_clock, 9900u);
+
+    // A tick between two passes: no skip.
+    c.cycles = 100;
+    c.idle_skipped = 0;
+    ps2_idle(&c, 0x1000);
+    c.cycles = 200;
+    ++c.progress;
+    ps2_idle(&c, 0x1000);
+    EXPECT_EQ(c.cycles, 200u);
+    // Another loop, loop 0, or no deadline: no skip either.
+    c.cycles = 300;
+    ps2_idle(&c, 0x2000);
+    EXPECT_EQ(c.cycles, 300u);
+    c.cycles = 400;
+    ps2_idle(&c, 0);
+    c.cycles = 500;
+    ps2_idle(&c, 0);
+    EXPECT_EQ(c.cycles, 500u);
+    c.deadline = ~0ull;
+    ps2_idle(&c, 0x3000);
+    c.cycles = 600;
+    ps2_idle(&c, 0x3000);
+    EXPECT_EQ(c.cycles, 600u);
+    EXPECT_EQ(c.idle_skipped, 0u);
+}

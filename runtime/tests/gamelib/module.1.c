@@ -1,0 +1,115 @@
+
+ 
+#include "runtime/ps2_runtime.h"
+
+/* tables found by the game host in a shared library (DEC-063) */
+#ifndef PS2_EXPORT
+#if defined(_WIN32)
+#define PS2_EXPORT __declspec(dllexport)
+#elif defined(__GNUC__) || defined(__clang__)
+#define PS2_EXPORT __attribute__((visibility("default")))
+#else
+#define PS2_EXPORT
+#endif
+#endif
+
+void f_00100000(Ps2Ctx* c);
+void f_00100040(Ps2Ctx* c);
+void f_00100080(Ps2Ctx* c);
+void f_001000c0(Ps2Ctx* c);
+void f_00100100(Ps2Ctx* c);
+void f_00100140(Ps2Ctx* c);
+void f_00100180(Ps2Ctx* c);
+void f_001001c0(Ps2Ctx* c);
+void f_00100200(Ps2Ctx* c);
+void f_00100240(Ps2Ctx* c);
+void f_00100280(Ps2Ctx* c);
+void f_001002c0(Ps2Ctx* c);
+void f_00100300(Ps2Ctx* c);
+void f_00100340(Ps2Ctx* c);
+void f_00100380(Ps2Ctx* c);
+void f_001003c0(Ps2Ctx* c);
+
+void f_00100040(Ps2Ctx* c) {
+    PS2_BLOCK(c, 0x00100040u, 2u);
+    c->gpr[2][0] = ps2_sext32(c->gpr[2][0] + c->gpr[2][0]);
+    return;
+}
+
+/* Shifts by the unmasked count in a1. */
+void f_00100200(Ps2Ctx* c) {
+    PS2_BLOCK(c, 0x00100200u, 4u);
+    c->gpr[2][0] = ps2_sar32(c->gpr[4][0], c->gpr[5][0]);
+    c->gpr[3][0] = ps2_sar64(c->gpr[4][0], c->gpr[5][0]);
+    c->gpr[6][0] = ps2_sext32((uint64_t)((uint32_t)c->gpr[4][0] << (c->gpr[5][0] & 31)));
+    c->gpr[7][0] = c->gpr[4][0] >> (c->gpr[5][0] & 63);
+    return;
+}
+
+/* Waits until the word at a0 is not zero. */
+void f_00100240(Ps2Ctx* c) {
+    uint64_t t0 = 0;
+    PS2_IDLE_ENTER(c);
+L_00100240:
+    PS2_BLOCK(c, 0x00100240u, 3u);
+    c->gpr[2][0] = ps2_ld(c, (uint32_t)(c->gpr[4][0]), 4, 1, 0x00100240u);
+    t0 = (uint64_t)(c->gpr[2][0] == UINT64_C(0));
+    if (t0) { PS2_IDLE(c, 0x00100240u); goto L_00100240; } else goto L_0010024c;
+L_0010024c:
+    PS2_BLOCK(c, 0x0010024cu, 2u);
+    return;
+}
+
+/* Trapping add, and the variant immediate. */
+void f_00100280(Ps2Ctx* c) {
+    PS2_BLOCK(c, 0x00100280u, 3u);
+    c->gpr[2][0] = ps2_add32ov(c, c->gpr[4][0], c->gpr[5][0], 0x00100280u);
+    c->gpr[3][0] = (c->variant & 0x1u ? UINT64_C(0x3c) : UINT64_C(0x32));
+    return;
+}
+
+void f_001002c0(Ps2Ctx* c) {
+    PS2_BLOCK(c, 0x001002c0u, 3u);
+    ps2_syscall(c, 0x001002c0u, 0x0u);
+    return;
+}
+
+/* A jump table with one known case. */
+void f_00100300(Ps2Ctx* c) {
+    PS2_BLOCK(c, 0x00100300u, 2u);
+    switch ((uint32_t)c->gpr[4][0]) {
+    case 0x00100310u: goto L_00100310;
+    default: ps2_fault(c, PS2_FAULT_JUMP, 0x00100300u, (uint32_t)c->gpr[4][0]);
+    }
+L_00100310:
+    PS2_BLOCK(c, 0x00100310u, 2u);
+    c->gpr[2][0] = UINT64_C(0x1);
+    return;
+}
+
+/* a2 = a0:a1 shifted by a3 bytes, then a0 &= a1 in place. */
+void f_00100340(Ps2Ctx* c) {
+    PS2_BLOCK(c, 0x00100340u, 4u);
+    c->sa = (uint32_t)(c->gpr[7][0]);
+    ps2_qfsrv(c->gpr[6], c->gpr[4], c->gpr[5], c->sa);
+    ps2_pand(c->gpr[4], c->gpr[4], c->gpr[5]);
+    return;
+}
+
+/* Unaligned word copy from a0 to a1 through v0. */
+void f_00100380(Ps2Ctx* c) {
+    PS2_BLOCK(c, 0x00100380u, 5u);
+    c->gpr[2][0] = ps2_lwl(c, (uint32_t)(c->gpr[4][0] + 3u), c->gpr[2][0], 0x00100380u);
+    c->gpr[2][0] = ps2_lwr(c, (uint32_t)(c->gpr[4][0]), c->gpr[2][0], 0x00100384u);
+    ps2_swl(c, (uint32_t)(c->gpr[5][0] + 3u), c->gpr[2][0], 0x00100388u);
+    ps2_swr(c, (uint32_t)(c->gpr[5][0]), c->gpr[2][0], 0x0010038cu);
+    return;
+}
+
+/* The doubling again, this time through the function table. */
+void f_001003c0(Ps2Ctx* c) {
+    PS2_BLOCK(c, 0x001003c0u, 2u);
+    ps2_call(c, 0x00100040u, 0x001003c0u);
+    return;
+}
+
