@@ -57,6 +57,21 @@ std::string text_of(const std::string& path) {
     return std::string(b.begin(), b.end());
 }
 
+// The sanitizer tree's note about fibers is not the runner's output.
+std::string without_sanitizer_notes(const std::string& err) {
+    std::string kept;
+    size_t at = 0;
+    while (at < err.size()) {
+        size_t end = err.find('\n', at);
+        end = end == std::string::npos ? err.size() : end + 1;
+        std::string line = err.substr(at, end - at);
+        if (!(line.rfind("==", 0) == 0 && line.find("makecontext/swapcontext") != std::string::npos))
+            kept += line;
+        at = end;
+    }
+    return kept;
+}
+
 class Runner : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -108,7 +123,7 @@ protected:
         Result r;
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
         r.out = text_of(out_path);
-        r.err = text_of(err_path);
+        r.err = without_sanitizer_notes(text_of(err_path));
         return r;
     }
 
@@ -320,13 +335,21 @@ TEST_F(Runner, SegmentsLandAtTheirPhysicalAddress) {
     env["PS2_RUNNER_RAM_DUMP"] = path("ram.bin");
     Result r = run({img, "100000"}, env);
     EXPECT_EQ(r.code, 0xA5) << r.err;
-    std::vector<uint8_t> ram = read_bytes(path("ram.bin"));
-    ASSERT_EQ(ram.size(), 0x2000000u);
-    EXPECT_EQ(tvk_test::get_u32(ram, 0x100000), 0x1234A5u);
-    EXPECT_EQ(tvk_test::get_u32(ram, 0x1FFFFF4), 0x08070605u);
+    // Read in place: the dump is the whole 32 MiB of RAM.
+    std::string dump = path("ram.bin");
+    ASSERT_EQ(fs::file_size(dump), 0x2000000u);
+    auto at = [&](uint32_t offset) {
+        std::ifstream in(dump, std::ios::binary);
+        in.seekg(offset);
+        std::vector<uint8_t> w(4);
+        in.read(reinterpret_cast<char*>(w.data()), 4);
+        return tvk_test::get_u32(w, 0);
+    };
+    EXPECT_EQ(at(0x100000), 0x1234A5u);
+    EXPECT_EQ(at(0x1FFFFF4), 0x08070605u);
     // The memory size beyond the file bytes stays zero.
-    EXPECT_EQ(tvk_test::get_u32(ram, 0x1FFFFFC), 0u);
-    EXPECT_EQ(tvk_test::get_u32(ram, 0x100004), 0u);
+    EXPECT_EQ(at(0x1FFFFFC), 0u);
+    EXPECT_EQ(at(0x100004), 0u);
 
     img = save("top.bin", image({{0x01FFFFFCu, 4u, word(0x5A)}}));
     r = run({img, "100800"}, game());
