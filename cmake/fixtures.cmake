@@ -16,8 +16,12 @@ endif()
 
 # tvk_guest_asm(NAME SOURCE [GP64]): one assembly file, linked at 0x00100000.
 function(tvk_guest_asm name src)
-  cmake_parse_arguments(G "GP64;NOLINK" "" "" ${ARGN})
+  cmake_parse_arguments(G "GP64;NOLINK" "LDSCRIPT" "" ${ARGN})
   get_filename_component(src ${src} ABSOLUTE)
+  set(ldscript ${TVK_GUEST_LD})
+  if(G_LDSCRIPT)
+    get_filename_component(ldscript ${G_LDSCRIPT} ABSOLUTE)
+  endif()
   set(obj ${TVK_FIXTURE_DIR}/${name}.o)
   set(out ${TVK_FIXTURE_DIR}/${name}.elf)
   if(G_NOLINK)
@@ -28,8 +32,8 @@ function(tvk_guest_asm name src)
   else()
     add_custom_command(OUTPUT ${out}
       COMMAND ${TVK_MIPS_AS} -march=r5900 -EL -o ${obj} ${src}
-      COMMAND ${TVK_MIPS_LD} -EL -T ${TVK_GUEST_LD} --build-id=none -z max-page-size=0x1000 -o ${out} ${obj}
-      DEPENDS ${src} ${TVK_GUEST_LD} VERBATIM)
+      COMMAND ${TVK_MIPS_LD} -EL -T ${ldscript} --build-id=none -z max-page-size=0x1000 -o ${out} ${obj}
+      DEPENDS ${src} ${ldscript} VERBATIM)
   endif()
   add_custom_target(fixture_${name} DEPENDS ${out})
   add_dependencies(tvk_fixtures fixture_${name})

@@ -1,5 +1,4 @@
 #include "ee_recompiler/discovery.h"
-#include "ee_recompiler/function_walk.h"
 #include "ee_recompiler/number_text.h"
 #include "ee_recompiler/tests/guest_program.h"
 
@@ -159,6 +158,37 @@ TEST(Discovery, RoundThatQueuesNothing) {
     EXPECT_TRUE(d.functions.count(p.at("cp_after_b")));
     EXPECT_FALSE(d.functions.count(p.at("by_data")));
     EXPECT_FALSE(d.functions.count(p.at("pad4_fn")));
+}
+
+TEST(Discovery, RebuildFailure) {
+    const GuestProgram p(fixture("disc_rebuild.elf"));
+    DiscoveryResult d = discover_functions(p.image, p.entry, DiscoveryOptions{});
+    const std::string bad = addr_hex(p.at("case_bad") + 4);
+    // g took f_back's code for its own; f is dropped from the final map.
+    EXPECT_EQ(p.dump(d),
+              "function _start entry\n"
+              "b _start _start+0x8 fallthrough > _start+0x8\n"
+              "b _start+0x8 f jump > _start+0x8\n"
+              "calls f\n"
+              "function h data-pointer\n"
+              "b h g return\n"
+              "calls g\n"
+              "function g call\n"
+              "b f_back f_back+0x3c branch > f_out f_back+0x3c\n"
+              "b f_back+0x3c f_out indirect-jump\n"
+              "b f_out h return\n"
+              "b g case_bad jump > f_back\n"
+              "ij f_back+0x44\n"
+              "rejected 000ff000 data-pointer: reserved encoding reached at 0x000ff000\n"
+              "rejected case_bad data-pointer: reserved encoding reached at " + bad + "\n"
+              "rejected f call: rebuild failed: reserved encoding reached at " + bad + "\n");
+    EXPECT_FALSE(d.functions.count(p.at("f")));
+    EXPECT_TRUE(d.functions.count(p.at("g")));
+    ASSERT_FALSE(d.rejected.empty());
+    const RejectedCandidate& last = d.rejected.back();
+    EXPECT_EQ(last.address, p.at("f"));
+    EXPECT_EQ(last.origin, Origin::Call);
+    EXPECT_EQ(last.reason, "rebuild failed: reserved encoding reached at " + bad);
 }
 
 TEST(Discovery, TinyWalkBudget) {

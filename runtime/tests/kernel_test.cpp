@@ -148,6 +148,16 @@ TEST(Kernel, RunOrderByPriorityThenStampAndDeadlock) {
     EXPECT_GT(st.idle, limit);
 }
 
+TEST(Kernel, EntryReturnLeavesTheThreadDormant) {
+    KernelRun r;
+    Fault f = r.run(Script().log(1));
+    EXPECT_EQ(r.log(), (Words{1}));
+    EXPECT_EQ(f.kind, unsigned(PS2_FAULT_DEADLOCK));
+    EXPECT_EQ(r.k->threads[1].status, PS2_THREAD_DORMANT);
+    EXPECT_EQ(r.k->current, nullptr);
+    EXPECT_EQ(r.g.c.tick_hook, nullptr); // the run is over
+}
+
 TEST(Kernel, PreemptedThreadKeepsItsPlace) {
     KernelRun r;
     r.k->main_priority = 10;
