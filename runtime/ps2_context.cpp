@@ -28,16 +28,19 @@ static_assert(offsetof(Ps2Ctx, io_neutral) == 1388 && offsetof(Ps2Ctx, variant) 
 
 namespace {
 
+// Lower bound by halving, written without a data-dependent branch so that a
+// random target costs no mispredictions.
 uint64_t lower_bound(const Ps2FuncEntry* rows, uint64_t count, uint32_t target) {
-    uint64_t lo = 0, hi = count;
-    while (lo < hi) {
-        uint64_t mid = lo + (hi - lo) / 2;
-        if (rows[mid].address < target)
-            lo = mid + 1;
-        else
-            hi = mid;
+    if (count == 0)
+        return 0;
+    const Ps2FuncEntry* base = rows;
+    uint64_t n = count;
+    while (n > 1) {
+        uint64_t half = n / 2;
+        base = base[half - 1].address < target ? base + half : base;
+        n -= half;
     }
-    return lo;
+    return static_cast<uint64_t>(base - rows) + (base->address < target ? 1 : 0);
 }
 
 } // namespace

@@ -21,6 +21,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// p_filesz of the demo's one program header, read from the file itself.
+uint32_t demo_filesz() {
+    auto b = read_bytes(fixture("demo.elf"));
+    uint32_t ph = b[28] | b[29] << 8 | b[30] << 16 | uint32_t(b[31]) << 24;
+    return b[ph + 16] | b[ph + 17] << 8 | b[ph + 18] << 16 | uint32_t(b[ph + 19]) << 24;
+}
+
+
 class Loader : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -75,7 +83,7 @@ TEST_F(Loader, DiscAndElfGiveTheSameProgram) {
     EXPECT_EQ(direct.bytes, demo_elf());
     ASSERT_EQ(direct.elf.segments.size(), 1u);
     EXPECT_EQ(direct.entry().vaddr, 0x000ff000u);
-    EXPECT_EQ(direct.entry().filesz, 0x1090u);
+    EXPECT_EQ(direct.entry().filesz, demo_filesz());
     EXPECT_TRUE(direct.elf.r5900);
 }
 
@@ -181,15 +189,16 @@ TEST(CodeImage, ViewsTheEntrySegmentsWholeWords) {
     LoadedProgram p = load_program(fixture("demo.elf"));
     CodeImage code = CodeImage::of_entry_segment(p);
     EXPECT_EQ(code.base, 0x000ff000u);
-    EXPECT_EQ(code.size, 0x1090u);
+    const uint32_t size = demo_filesz() & ~3u;
+    EXPECT_EQ(code.size, size);
     EXPECT_EQ(code.data, p.bytes.data());
     const auto& b = p.bytes;
     CodeWord w = code.read_word(0x00100000);
     ASSERT_TRUE(w.found);
     EXPECT_EQ(w.word, uint32_t{b[0x1000]} | uint32_t{b[0x1001]} << 8 | uint32_t{b[0x1002]} << 16 |
                           uint32_t{b[0x1003]} << 24);
-    EXPECT_TRUE(code.read_word(0x000ff000 + 0x108c).found);
-    for (uint32_t bad : {0x000ff000u - 4, 0x00100002u, 0x000ff000u + 0x1090, 0xFFFFFFFCu, 0u})
+    EXPECT_TRUE(code.read_word(0x000ff000 + size - 4).found);
+    for (uint32_t bad : {0x000ff000u - 4, 0x00100002u, 0x000ff000u + size, 0xFFFFFFFCu, 0u})
         EXPECT_FALSE(code.read_word(bad).found) << std::hex << bad;
 }
 

@@ -91,7 +91,7 @@ TEST(R5900Disasm, ExampleLines) {
         {vu_special(2, 0, 15, 66), "vrinit  $R, $vf15z"},
         {vu_special(0, 0, 0, 47), "vnop"},
         {vu_word(0, 0, 0, 0, 57), "vcallmsr $vi27"},
-        {i_word(1, 17, 19, 0x3a2f), "bgezall $s1, 0x0010e8c0"},
+        {i_word(1, 29, 19, 0xa2cf), "bgezall $sp, 0x000e8b40"},
         {0x00000001, ".word 0x00000001"},
     };
     for (const Case& c : cases)

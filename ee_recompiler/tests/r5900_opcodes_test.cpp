@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -133,6 +135,44 @@ TEST(R5900OpInfo, RecordsAndFlags) {
     EXPECT_EQ(&op_info(352), &op_info(0));
     EXPECT_EQ(&op_info(65535), &op_info(0));
     EXPECT_STREQ(op_info(kOpCount - 1).mnemonic, "vrxor");
+}
+
+// Each flag bit against the id ranges that carry it; every other id lacks it.
+TEST(R5900OpInfo, FlagBitsByIdRange) {
+    struct Bit {
+        uint32_t bit;
+        std::vector<std::pair<int, int>> ranges;
+    };
+    const Bit bits[] = {
+        {kOpBranch, {{3, 6}, {15, 18}, {100, 103}, {110, 113}, {217, 220}, {232, 235}, {264, 267}}},
+        {kOpLikely, {{15, 18}, {102, 103}, {112, 113}, {219, 220}, {234, 235}, {266, 267}}},
+        {kOpJump, {{1, 2}}},
+        {kOpLink, {{2, 2}, {55, 55}, {110, 113}}},
+        {kOpJumpReg, {{54, 55}}},
+        {kOpLoad, {{21, 23}, {25, 32}, {41, 41}, {43, 44}}},
+        {kOpStore, {{24, 24}, {33, 39}, {45, 47}}},
+        {kOpTrap, {{88, 93}, {104, 109}}},
+        {kOpSystem, {{58, 59}}},
+        {kOpStop, {{59, 59}, {225, 225}}},
+        {kOpHint, {{42, 42}, {56, 57}}},
+        {kOpR5900, {{23, 24}, {43, 43}, {46, 46}, {80, 81}, {114, 214}, {226, 227}, {244, 251}, {253, 254},
+                    {260, 351}}},
+        {kOpCop1, {{41, 41}, {45, 45}, {228, 259}}},
+        {kOpCop2, {{43, 43}, {46, 46}, {260, 351}}},
+    };
+    uint32_t all = 0;
+    for (const Bit& b : bits) {
+        all |= b.bit;
+        for (int id = 0; id < kOpCount; ++id) {
+            bool want = false;
+            for (auto [first, last] : b.ranges)
+                want = want || (id >= first && id <= last);
+            EXPECT_EQ((op_info(static_cast<uint16_t>(id)).flags & b.bit) != 0, want)
+                << "id " << id << " bit " << std::hex << b.bit;
+        }
+    }
+    for (int id = 0; id < kOpCount; ++id)
+        EXPECT_EQ(op_info(static_cast<uint16_t>(id)).flags & ~all, 0u) << id;
 }
 
 // The mask 0x15 is what finds control transfers: exactly these 32 ids.

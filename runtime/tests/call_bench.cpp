@@ -32,6 +32,18 @@ void BM_ps2_call_32768_rows(benchmark::State& state) {
 }
 BENCHMARK(BM_ps2_call_32768_rows);
 
+// The same table with one hot target, as a loop calling one helper sees it.
+void BM_ps2_call_32768_rows_same_target(benchmark::State& state) {
+    static Table t;
+    Ps2Ctx c{};
+    c.funcs = t.rows.data();
+    c.func_count = t.rows.size();
+    for (auto _ : state)
+        ps2_call(&c, 0x00100000u + 8 * 12345, 0);
+    benchmark::DoNotOptimize(c.gpr[2][0]);
+}
+BENCHMARK(BM_ps2_call_32768_rows_same_target);
+
 void BM_direct_call(benchmark::State& state) {
     Ps2Ctx c{};
     Ps2GuestFn volatile fn = leaf;

@@ -295,6 +295,28 @@ TEST(Calls, TableLookupEdges) {
     EXPECT_EQ(g.c.gpr[2][0], 0x1234u);
     EXPECT_EQ(g.c.call_depth, 0u);
 
+    // Every row of a longer table is found, and nothing between rows.
+    static uint32_t hit;
+    std::vector<Ps2FuncEntry> many;
+    for (uint32_t i = 0; i < 97; ++i)
+        many.push_back({0x1000 + 16 * i, [](Ps2Ctx* cc) { hit = uint32_t(cc->gpr[9][0]); }});
+    g.c.funcs = many.data();
+    g.c.func_count = many.size();
+    for (uint32_t i = 0; i < 97; ++i) {
+        g.c.gpr[9][0] = i + 1;
+        hit = 0;
+        ps2_call(&g.c, 0x1000 + 16 * i, 0);
+        EXPECT_EQ(hit, i + 1);
+        f = catch_fault([&] { ps2_call(&g.c, 0x1000 + 16 * i + 4, 0); });
+        EXPECT_EQ(f.kind, unsigned(PS2_FAULT_CALL));
+        g.c.call_depth = 0;
+    }
+    f = catch_fault([&] { ps2_call(&g.c, 0xFFC, 0); });
+    EXPECT_EQ(f.kind, unsigned(PS2_FAULT_CALL));
+    g.c.call_depth = 0;
+    g.c.funcs = rows;
+    g.c.func_count = 3;
+
     // A limit of its own.
     g.c.max_call_depth = 5;
     g.c.call_depth = 5;
