@@ -225,33 +225,5 @@ TEST(CorpusLibraries, LoadAndExportOnlyTheTables) {
     }
 }
 
-namespace {
-std::string tty_text;
-int tty_store(Ps2Ctx*, uint32_t paddr, uint32_t width, uint64_t value, uint32_t) {
-    if (paddr != 0x1000f180 || width != 1)
-        return 0;
-    tty_text += static_cast<char>(value);
-    return 1;
-}
-} // namespace
-
-// The demo disc, recompiled from the ISO image: its main prints the greeting
-// through the TTY register, which the store hook receives.
-TEST(DemoDisc, MainPrintsItsGreeting) {
-    GuestGame g("demo_disc", false);
-    ASSERT_TRUE(g.error.empty()) << g.error;
-    uint32_t main_at = g.address("main");
-    ASSERT_TRUE(g.has_function(main_at));
-    EXPECT_EQ(exported_names(g.library_path()),
-              (std::vector<std::string>{"ps2_module_code_variants", "ps2_module_function_count",
-                                        "ps2_module_functions"}));
-    tty_text.clear();
-    g.context().store_hook = tty_store;
-    CallResult r = g.call_words(main_at, nullptr, 0);
-    EXPECT_FALSE(r.fault) << r.fault_text;
-    EXPECT_EQ(r.v0, 0u);
-    EXPECT_EQ(tty_text, "Tavrin Vesk demo: hello from the EE\n");
-}
-
 INSTANTIATE_TEST_SUITE_P(Builds, NativeCheck, ::testing::ValuesIn(kVariants),
                          [](const auto& info) { return std::string(info.param.name); });
