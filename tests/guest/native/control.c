@@ -141,3 +141,53 @@ NATIVE_W(nt_pick) {
     binop f = choose(a), g = choose(b);
     return f(g(c, d), f(d, c));
 }
+
+/* More arguments than argument registers: o32 passes the fifth on in the
+ * caller's stack frame, n32 keeps eight in registers. */
+static NATIVE_NOINLINE uint32_t eight(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t e, uint32_t f,
+                                      uint32_t g, uint32_t h) {
+    return a + b * 3u + (c ^ d) + (e << 1) - f + (g | h) * 5u + (h >> 3);
+}
+
+static NATIVE_NOINLINE uint64_t mixed(uint32_t a, uint64_t b, uint32_t c, uint64_t d, uint32_t e) {
+    return (b ^ d) + ((uint64_t)a << 40) + c + ((uint64_t)e << 20);
+}
+
+NATIVE_W(nt_many_args) {
+    uint64_t m = mixed(a, (uint64_t)b << 32 | c, d, (uint64_t)a * 7u, b ^ d);
+    return eight(a, b, c, d, a ^ b, c + d, a - c, b | d) ^ (uint32_t)m ^ (uint32_t)(m >> 32);
+}
+
+/* Structures by value: small ones in registers or on the stack, and a return
+ * through the hidden result pointer. */
+struct Pair {
+    uint32_t x, y;
+};
+struct Big {
+    uint32_t w[6];
+    uint16_t h;
+    uint8_t b;
+};
+
+static NATIVE_NOINLINE struct Big build(struct Pair p, uint32_t k) {
+    struct Big r;
+    for (int i = 0; i < 6; ++i)
+        r.w[i] = p.x * (uint32_t)(i + 1) + (p.y ^ k);
+    r.h = (uint16_t)(p.x >> 3);
+    r.b = (uint8_t)k;
+    return r;
+}
+
+static NATIVE_NOINLINE uint32_t digest(struct Big v, struct Pair q) {
+    uint32_t s = v.h + v.b + q.x - q.y;
+    for (int i = 0; i < 6; ++i)
+        s = s * 31u + v.w[i];
+    return s;
+}
+
+NATIVE_W(nt_struct_value) {
+    struct Pair p = {a, b}, q = {c, d};
+    struct Big v = build(p, c);
+    v.w[5] ^= d;
+    return digest(v, q) ^ digest(build(q, a), p);
+}

@@ -178,3 +178,31 @@ NATIVE_P(nt_quicksort) {
         h = h * 33u + (uint32_t)v[i];
     return h;
 }
+
+/* Read-only tables that image.bin brings in, and scratch space in .bss that
+ * each call fills before it reads. */
+static const uint8_t sbox[256] = {
+#define ROW(k) (uint8_t)((k) * 167u + 13u), (uint8_t)((k) * 167u + 180u), (uint8_t)((k) * 167u + 91u), \
+               (uint8_t)((k) * 167u + 2u)
+    ROW(0),  ROW(1),  ROW(2),  ROW(3),  ROW(4),  ROW(5),  ROW(6),  ROW(7),  ROW(8),  ROW(9),  ROW(10),
+    ROW(11), ROW(12), ROW(13), ROW(14), ROW(15), ROW(16), ROW(17), ROW(18), ROW(19), ROW(20), ROW(21),
+    ROW(22), ROW(23), ROW(24), ROW(25), ROW(26), ROW(27), ROW(28), ROW(29), ROW(30), ROW(31), ROW(32),
+    ROW(33), ROW(34), ROW(35), ROW(36), ROW(37), ROW(38), ROW(39), ROW(40), ROW(41), ROW(42), ROW(43),
+    ROW(44), ROW(45), ROW(46), ROW(47), ROW(48), ROW(49), ROW(50), ROW(51), ROW(52), ROW(53), ROW(54),
+    ROW(55), ROW(56), ROW(57), ROW(58), ROW(59), ROW(60), ROW(61), ROW(62), ROW(63),
+#undef ROW
+};
+static const uint16_t weights[8] = {3, 0x8001, 77, 0xffff, 1, 0x1234, 0x7fff, 9};
+static uint32_t scratch[64];
+
+NATIVE_P(nt_table_lookup) {
+    (void)size;
+    for (uint32_t i = 0; i < 64; ++i)
+        scratch[i] = sbox[(a + i) & 255] * (uint32_t)weights[i & 7] + buf[i];
+    uint32_t h = b;
+    for (uint32_t i = 0; i < 64; ++i) {
+        h = (h ^ scratch[(i * 7u + b) & 63]) * 0x01000193u;
+        buf[128 + i] = sbox[(h >> 8) & 255];
+    }
+    return h;
+}

@@ -1,6 +1,8 @@
-/* Guest-only: the few compiler helpers that some builds call for 64-bit
- * shifts and products (the freestanding guest links no compiler library).
- * Written on 32-bit halves so they never call themselves. */
+/* Guest-only: the few helpers that the compiler calls by itself: 64-bit
+ * shifts and products in some builds, and memcpy and memset for structure
+ * copies (the freestanding guest links no compiler or C library). Written so
+ * they never call themselves. */
+#include <stddef.h>
 #include <stdint.h>
 
 typedef union {
@@ -78,4 +80,25 @@ uint64_t __muldi3(uint64_t a, uint64_t b) {
     r = wide_product(x.w.lo, y.w.lo);
     r.w.hi += x.w.lo * y.w.hi + x.w.hi * y.w.lo;
     return r.all;
+}
+
+/* The byte loops must stay loops, not become calls of themselves. */
+#define NO_LOOP_CALLS __attribute__((optimize("no-tree-loop-distribute-patterns")))
+
+void* memcpy(void* dst, const void* src, size_t n);
+void* memset(void* dst, int value, size_t n);
+
+NO_LOOP_CALLS void* memcpy(void* dst, const void* src, size_t n) {
+    uint8_t* d = (uint8_t*)dst;
+    const uint8_t* s = (const uint8_t*)src;
+    while (n--)
+        *d++ = *s++;
+    return dst;
+}
+
+NO_LOOP_CALLS void* memset(void* dst, int value, size_t n) {
+    uint8_t* d = (uint8_t*)dst;
+    while (n--)
+        *d++ = (uint8_t)value;
+    return dst;
 }
