@@ -114,7 +114,7 @@ TEST_P(NativeCheck, EveryFunctionTranslated) {
         EXPECT_TRUE(g.has_function(at)) << k.name << " (" << hex(at) << ") is not in the function table";
     }
     EXPECT_EQ(g.report_member("unsupported_mnemonics_in_considered"), "{}");
-    EXPECT_EQ(g.report_member("rejected_unsupported"), "0");
+    EXPECT_EQ(g.report_member("functions_emitted"), std::to_string(g.function_count()));
 }
 
 TEST_P(NativeCheck, ResultsEqualTheHostBuild) {
