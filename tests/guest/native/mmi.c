@@ -28,6 +28,14 @@ static void quad_funnel(const uint8_t* x, const uint8_t* y, uint8_t* out, uint32
                      : "$12", "$13", "$14", "memory");
 }
 
+/* mtsah: the shift counted in halfwords, from a register and an immediate */
+static void quad_funnel_halves(const uint8_t* x, const uint8_t* y, uint8_t* out, uint32_t halves) {
+    __asm__ volatile("mtsah %3, 5\n\tlq $12, 0(%0)\n\tlq $13, 0(%1)\n\tqfsrv $14, $12, $13\n\tsq $14, 0(%2)"
+                     :
+                     : "r"(x), "r"(y), "r"(out), "r"(halves)
+                     : "$12", "$13", "$14", "memory");
+}
+
 /* por with r0 and pand with r0: the 128-bit zero register as a source */
 static void quad_zero_forms(const uint8_t* x, uint8_t* out) {
     __asm__ volatile("lq $12, 0(%0)\n\tpor $13, $12, $0\n\tsq $13, 0(%1)\n\tpand $14, $0, $12\n\tsq $14, 16(%1)"
@@ -123,6 +131,10 @@ static void quad_funnel(const uint8_t* x, const uint8_t* y, uint8_t* out, uint32
     quad_store(out, r);
 }
 
+static void quad_funnel_halves(const uint8_t* x, const uint8_t* y, uint8_t* out, uint32_t halves) {
+    quad_funnel(x, y, out, ((halves ^ 5u) & 7u) * 2u);
+}
+
 static void quad_zero_forms(const uint8_t* x, uint8_t* out) {
     Quad zero = {{0, 0}};
     quad_store(out, quad_op("por", quad_load(x), zero));
@@ -195,7 +207,8 @@ NATIVE_P(nt_quad_funnel) {
     quad_funnel(buf, buf + 16, buf + 32, a);
     quad_funnel(buf + 16, buf, buf + 48, b);
     quad_funnel(buf + 32, buf + 48, buf + 64, a + b);
-    return fold_words(buf, 80);
+    quad_funnel_halves(buf + 48, buf + 16, buf + 80, a ^ b);
+    return fold_words(buf, 96);
 }
 
 /* The second multiply pipeline (LO1, HI1) and the multiply-adds, which the
