@@ -167,7 +167,8 @@ void gs_put_imr(Ps2Ctx* c, uint32_t pc) {
     c->gpr[2][0] = old;
 }
 
-// The alarm's time counts horizontal lines of the video mode.
+// The alarm's time counts horizontal lines of the video mode; its record is
+// freed again when the handler is called.
 void set_alarm(Ps2Ctx* c, Ps2Kernel* k) {
     for (uint32_t i = 0; i < 64; ++i) {
         Ps2Alarm& a = k->alarms[i];
