@@ -367,7 +367,8 @@ TEST(Ds2Pressure, DataMaskShapesTheAnalogReport) {
         exchange(pad, 0x43, {0});
         Answer a = exchange(pad, 0x42);
         Bytes head = {0xFF, c.id, 0x5A};
-        head.insert(head.end(), c.data.begin(), c.data.end());
+        for (uint8_t b : c.data)
+            head.push_back(b);
         EXPECT_EQ(a.length, c.length) << c.what;
         EXPECT_EQ(hex(a.reply), hex(frame(head))) << c.what;
         EXPECT_EQ(ps2_ds2_id(&pad), c.id) << c.what;

@@ -388,9 +388,11 @@ TEST(InputSwapConfirm, ExchangesCircleAndCross) {
         EXPECT_EQ(pad.buttons, c.swapped) << std::hex << c.word;
         EXPECT_EQ(pad.pressures[PS2_DS2_P_CIRCLE], c.cross);
         EXPECT_EQ(pad.pressures[PS2_DS2_P_CROSS], c.circle);
-        for (int i = 0; i < 12; ++i)
-            if (i != PS2_DS2_P_CIRCLE && i != PS2_DS2_P_CROSS)
+        for (int i = 0; i < 12; ++i) {
+            if (i != PS2_DS2_P_CIRCLE && i != PS2_DS2_P_CROSS) {
                 EXPECT_EQ(pad.pressures[i], 0x30 + i) << i;
+            }
+        }
         EXPECT_EQ(Bytes(pad.sticks, pad.sticks + 4), Bytes(4, 0x5A));
         ps2_input_swap_confirm(&pad.buttons);
         EXPECT_EQ(std::memcmp(&pad, &before, sizeof pad), 0) << std::hex << c.word;
