@@ -22,7 +22,8 @@ constexpr int kFit = -1000;
 // (by default just enough to carry the data).
 Answer exchange(Ps2Ds2& pad, uint8_t command, const Bytes& data = {}, int length = kFit) {
     uint8_t request[PS2_DS2_REQUEST_SIZE] = {0x01, command};
-    std::memcpy(request + 3, data.data(), data.size());
+    if (!data.empty())
+        std::memcpy(request + 3, data.data(), data.size());
     if (length == kFit)
         length = 3 + static_cast<int>(data.size());
     uint8_t reply[PS2_DS2_REPLY_MIN];
@@ -476,4 +477,37 @@ TEST(Ds2Id, FollowsTheMode) {
     EXPECT_EQ(ps2_ds2_id(&pad), -13);
     pad.connected = 0; // not consulted
     EXPECT_EQ(ps2_ds2_id(&pad), -13);
+}
+
+// The pressure setup as the pad server runs it on an analog controller, step by step.
+TEST(Ds2Pressure, SetupSequence) {
+    Ps2Ds2 pad = fresh();
+    hold_input(pad);
+    pad.analog = 1;
+    struct Step {
+        uint8_t command;
+        Bytes data;
+        int length;
+        int answer;
+        Bytes reply;
+    };
+    std::vector<Step> steps = {
+        {0x43, {1}, 9, 9, {0xFF, 0x73, 0x5A, 0xF7, 0xBF, 0x11, 0x22, 0x33, 0x44}},
+        {0x4F, {0xFF, 0xFF, 0x03, 0x00}, 9, 9, {0xFF, 0xF3, 0x5A}},
+    };
+    for (uint8_t i = 0; i < 12; ++i)
+        steps.push_back({0x40, {i, 0x02}, 9, 9, {0xFF, 0xF3, 0x5A, 0, 0, 0x02}});
+    steps.push_back({0x43, {0}, 9, 9, {0xFF, 0xF3, 0x5A}});
+    steps.push_back({0x42, {0, 0, 0, 0, 0, 0}, 21, 21,
+                     {0xFF, 0x79, 0x5A, 0xF7, 0xBF, 0x11, 0x22, 0x33, 0x44, 0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6,
+                      0xA7, 0xA8, 0xA9, 0xAA, 0xAB}});
+    for (size_t k = 0; k < steps.size(); ++k) {
+        const Step& s = steps[k];
+        Answer a = exchange(pad, s.command, s.data, s.length);
+        EXPECT_EQ(a.length, s.answer) << "step " << k;
+        EXPECT_EQ(hex(a.reply), hex(frame(s.reply))) << "step " << k;
+    }
+    EXPECT_EQ(pad.by_command[0x0], 12u);
+    EXPECT_EQ(pad.by_command[0x3], 2u);
+    EXPECT_EQ(pad.exchanges, steps.size());
 }
