@@ -14,9 +14,9 @@ constexpr int kNoPressure = -1;
 
 // Pressure index by button bit (select, L3, R3 and start have none).
 constexpr int kPressureIndex[16] = {
-    kNoPressure,       kNoPressure,    kNoPressure,        kNoPressure,
-    PS2_DS2_P_UP,      PS2_DS2_P_RIGHT, PS2_DS2_P_DOWN,    PS2_DS2_P_LEFT,
-    PS2_DS2_P_L2,      PS2_DS2_P_R2,   PS2_DS2_P_L1,       PS2_DS2_P_R1,
+    kNoPressure,        kNoPressure,      kNoPressure,     kNoPressure,
+    PS2_DS2_P_UP,       PS2_DS2_P_RIGHT,  PS2_DS2_P_DOWN,  PS2_DS2_P_LEFT,
+    PS2_DS2_P_L2,       PS2_DS2_P_R2,     PS2_DS2_P_L1,    PS2_DS2_P_R1,
     PS2_DS2_P_TRIANGLE, PS2_DS2_P_CIRCLE, PS2_DS2_P_CROSS, PS2_DS2_P_SQUARE,
 };
 
@@ -142,7 +142,6 @@ void ps2_input_apply(const Ps2InputMap* map, const Ps2InputSample* s, uint16_t* 
         return;
     uint8_t* sticks = sticks_of(buttons);
     uint8_t* pressures = pressures_of(buttons);
-    *buttons = 0;
     std::memset(sticks, 0, 4);
     std::memset(pressures, 0, 12);
 
