@@ -124,6 +124,28 @@ uint64_t host_run(Ps2Gs* gs, const Transfer& t, const GsTrxTable* tab, const uin
     return used;
 }
 
+// The other byte-sized formats: whole pixels up to the end of the rectangle
+// row, without the accumulator. Returns 0 for 4-bit formats or when not even
+// one pixel is there.
+uint64_t host_whole_pixels(Ps2Gs* gs, const Transfer& t, uint32_t bpp, const uint8_t* in, uint64_t left) {
+    if (bpp % 8 != 0)
+        return 0;
+    const uint32_t size = bpp / 8;
+    uint32_t run = t.rrw - gs->trx_x;
+    if (left / size < run)
+        run = uint32_t(left / size);
+    const uint32_t y = t.dst.say + gs->trx_y;
+    for (uint32_t i = 0; i < run; ++i, in += size) {
+        uint32_t v = in[0];
+        for (uint32_t k = 1; k < size; ++k)
+            v |= uint32_t(in[k]) << (8 * k);
+        ps2_gs_write_pixel(gs->mem, t.dst.psm, t.dst.bp, t.dst.bw, t.dst.sax + gs->trx_x + i, y, v);
+    }
+    if (run)
+        advance(gs, run, t);
+    return uint64_t(run) * size;
+}
+
 } // namespace
 
 void trx_dest_blocks(const Ps2Gs* gs, uint32_t* first, uint32_t* end) {
@@ -226,8 +248,9 @@ uint64_t trx_host_data(Ps2Gs* gs, const uint8_t* bytes, uint64_t count) {
     const GsTrxTable* tab = trx_table(t.dst.psm);
     uint64_t pos = 0;
     while (pos < count && gs->trx_active) {
-        if (tab && gs->trx_nbits == 0) {
-            uint64_t used = host_run(gs, t, tab, bytes + pos, count - pos);
+        if (gs->trx_nbits == 0) {
+            uint64_t used = tab ? host_run(gs, t, tab, bytes + pos, count - pos)
+                                : host_whole_pixels(gs, t, bpp, bytes + pos, count - pos);
             if (used) {
                 pos += used;
                 continue;
