@@ -42,6 +42,7 @@ void ps2_gs_init(Ps2Gs* gs, uint32_t* mem) {
     std::memset(gs, 0, sizeof *gs);
     gs->mem = mem;
     gs->regs[PS2_GS_PRMODECONT] = 1;
+    trx_table(PS2_PSMCT32); // the row tables, before any other thread reads them
 }
 
 void ps2_gs_write(Ps2Gs* gs, uint32_t reg, uint64_t value) {
@@ -70,12 +71,13 @@ void ps2_gs_write(Ps2Gs* gs, uint32_t reg, uint64_t value) {
     case PS2_GS_XYZF2:
     case PS2_GS_XYZF3:
         gs->cur_f = uint32_t(value >> 56);
-        // The vertex queue and the primitive kick are not built yet: the
-        // vertex is stored only.
+        // NOT YET BUILT: the vertex queue and the primitive kick (prims,
+        // on_prim, PRMODE attributes, kind 7 refusal). Until then a vertex
+        // register is stored and nothing is drawn.
         break;
     case PS2_GS_XYZ2:
     case PS2_GS_XYZ3:
-        // Vertex queue and kick: see above.
+        // NOT YET BUILT: vertex queue and kick, as above.
         break;
     case PS2_GS_TEX0_1:
     case PS2_GS_TEX0_2:
@@ -119,6 +121,12 @@ void ps2_gs_write(Ps2Gs* gs, uint32_t reg, uint64_t value) {
     }
 }
 
+// NOT YET BUILT in this component: ps2_gs_line_triangles; the GIF walker
+// ps2_gs_gif with ps2_gs_gif_idle and the scanner ps2_gif_scan; the
+// privileged registers (ps2_gs_priv_valid/read/write, ps2_gs_csr_stream,
+// ps2_gs_csr_value, CSR RESET of the transfer state); the display read-out.
+// The Ps2Gs record already carries all their fields.
+
 void ps2_gs_stats(const Ps2Gs* gs, Ps2GsStats* s) {
     s->packets = gs->packets;
     s->prims = gs->prims;
@@ -131,3 +139,9 @@ void ps2_gs_stats(const Ps2Gs* gs, Ps2GsStats* s) {
 }
 
 } // extern "C"
+
+#include <cstddef>
+static_assert(sizeof(Ps2GsVertex) == 36, "nine 32-bit words");
+static_assert(sizeof(Ps2GsPicture) == 36, "nine 32-bit words");
+static_assert(offsetof(Ps2GsPrim, frame) == 120 && sizeof(Ps2GsPrim) == 256, "prim record layout");
+static_assert(sizeof(Ps2GsHooks) == 9 * sizeof(void*), "eight hooks and the user pointer");
