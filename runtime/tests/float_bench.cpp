@@ -15,9 +15,9 @@ struct Ctx {
         std::memset(&c, 0, sizeof c);
         std::mt19937 rng(1);
         for (int r = 1; r < 32; ++r) {
-            c.fpr[r] = (rng() & 0x807FFFFFu) | (uint32_t)(110 + rng() % 30) << 23;
+            c.fpr[r] = (rng() & 0x807FFFFFu) | (uint32_t)(120 + rng() % 16) << 23;
             for (int l = 0; l < 4; ++l)
-                c.vf[r][l] = (rng() & 0x807FFFFFu) | (uint32_t)(110 + rng() % 30) << 23;
+                c.vf[r][l] = (rng() & 0x807FFFFFu) | (uint32_t)(120 + rng() % 16) << 23;
         }
     }
 };
