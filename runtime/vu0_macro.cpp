@@ -10,20 +10,20 @@
 
 #include <cstring>
 
-namespace ps2vu0 {
+namespace {
 
-bool op4_fast(uint32_t out[4], const uint32_t a[4], const uint32_t b[4], unsigned op) {
+// The double-precision path on four lanes held in one register; false when a
+// lane needs the exact routine.
+template <unsigned Op> inline bool fast_lanes(__m128i va, __m128i vb, __m128i& out) {
     const __m128i exp_mask = _mm_set1_epi32(0x7F800000);
     const __m128i sign_mask = _mm_set1_epi32((int)0x80000000u);
-    __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
-    __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
     __m128i ea = _mm_and_si128(va, exp_mask), eb = _mm_and_si128(vb, exp_mask);
     __m128i za = _mm_cmpeq_epi32(ea, _mm_setzero_si128());
     __m128i zb = _mm_cmpeq_epi32(eb, _mm_setzero_si128());
     // Exponent 255 has no host float; leave it to the exact routine.
     __m128i refuse = _mm_or_si128(_mm_cmpeq_epi32(ea, exp_mask), _mm_cmpeq_epi32(eb, exp_mask));
-    if (op != kMul) {
-        // Sums of nonzero operands more than 24 binades apart are not exact.
+    if constexpr (Op != ps2vu0::kMul) {
+        // Sums of nonzero operands more than 24 binades apart may not be exact.
         __m128i gap = _mm_sub_epi32(_mm_srli_epi32(ea, 23), _mm_srli_epi32(eb, 23));
         __m128i far = _mm_or_si128(_mm_cmpgt_epi32(gap, _mm_set1_epi32(24)),
                                    _mm_cmplt_epi32(gap, _mm_set1_epi32(-24)));
@@ -33,25 +33,21 @@ bool op4_fast(uint32_t out[4], const uint32_t a[4], const uint32_t b[4], unsigne
         return false;
 
     // Zero-exponent lanes are zeros of their sign.
-    va = _mm_or_si128(_mm_andnot_si128(za, va), _mm_and_si128(za, _mm_and_si128(va, sign_mask)));
-    vb = _mm_or_si128(_mm_andnot_si128(zb, vb), _mm_and_si128(zb, _mm_and_si128(vb, sign_mask)));
+    va = _mm_andnot_si128(_mm_andnot_si128(sign_mask, za), va);
+    vb = _mm_andnot_si128(_mm_andnot_si128(sign_mask, zb), vb);
     __m128 fa = _mm_castsi128_ps(va), fb = _mm_castsi128_ps(vb);
     __m128d alo = _mm_cvtps_pd(fa), ahi = _mm_cvtps_pd(_mm_movehl_ps(fa, fa));
     __m128d blo = _mm_cvtps_pd(fb), bhi = _mm_cvtps_pd(_mm_movehl_ps(fb, fb));
     __m128d rlo, rhi;
-    switch (op) {
-    case kAdd:
+    if constexpr (Op == ps2vu0::kAdd) {
         rlo = _mm_add_pd(alo, blo);
         rhi = _mm_add_pd(ahi, bhi);
-        break;
-    case kSub:
+    } else if constexpr (Op == ps2vu0::kSub) {
         rlo = _mm_sub_pd(alo, blo);
         rhi = _mm_sub_pd(ahi, bhi);
-        break;
-    default:
+    } else {
         rlo = _mm_mul_pd(alo, blo);
         rhi = _mm_mul_pd(ahi, bhi);
-        break;
     }
     // Truncate toward zero to 24 significant bits: clear the low 29 fraction bits.
     const __m128d keep = _mm_castsi128_pd(_mm_set1_epi64x((long long)~UINT64_C(0x1FFFFFFF)));
@@ -64,38 +60,59 @@ bool op4_fast(uint32_t out[4], const uint32_t a[4], const uint32_t b[4], unsigne
     __m128d mlo = _mm_and_pd(rlo, mag_mask), mhi = _mm_and_pd(rhi, mag_mask);
     __m128d oklo = _mm_or_pd(_mm_cmpeq_pd(mlo, zero), _mm_and_pd(_mm_cmpge_pd(mlo, lowest), _mm_cmplt_pd(mlo, limit)));
     __m128d okhi = _mm_or_pd(_mm_cmpeq_pd(mhi, zero), _mm_and_pd(_mm_cmpge_pd(mhi, lowest), _mm_cmplt_pd(mhi, limit)));
-    if ((_mm_movemask_pd(_mm_and_pd(oklo, okhi))) != 3)
+    if (_mm_movemask_pd(_mm_and_pd(oklo, okhi)) != 3)
         return false;
     // The truncated values are exact singles, so the conversion cannot round.
-    __m128 r = _mm_movelh_ps(_mm_cvtpd_ps(rlo), _mm_cvtpd_ps(rhi));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_castps_si128(r));
+    out = _mm_castps_si128(_mm_movelh_ps(_mm_cvtpd_ps(rlo), _mm_cvtpd_ps(rhi)));
     return true;
 }
 
+template <unsigned Op> inline __m128i lanes(__m128i a, __m128i b) {
+    __m128i r;
+    if (fast_lanes<Op>(a, b, r))
+        return r;
+    alignas(16) uint32_t x[4], y[4], z[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(x), a);
+    _mm_store_si128(reinterpret_cast<__m128i*>(y), b);
+    uint32_t flags = 0;
+    ps2fi_op4_slow(z, x, y, Op, &flags);
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(z));
+}
+
+inline __m128i load4(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void store4(uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+
+} // namespace
+
+namespace ps2vu0 {
+
+bool op4_fast(uint32_t out[4], const uint32_t a[4], const uint32_t b[4], unsigned op) {
+    __m128i r;
+    bool ok = op == kAdd   ? fast_lanes<kAdd>(load4(a), load4(b), r)
+              : op == kSub ? fast_lanes<kSub>(load4(a), load4(b), r)
+                           : fast_lanes<kMul>(load4(a), load4(b), r);
+    if (ok)
+        store4(out, r);
+    return ok;
+}
+
 void op4(uint32_t out[4], const uint32_t a[4], const uint32_t b[4], unsigned op) {
-    if (!op4_fast(out, a, b, op)) {
-        uint32_t flags = 0;
-        ps2fi_op4_slow(out, a, b, op, &flags);
-    }
+    __m128i r = op == kAdd   ? lanes<kAdd>(load4(a), load4(b))
+                : op == kSub ? lanes<kSub>(load4(a), load4(b))
+                             : lanes<kMul>(load4(a), load4(b));
+    store4(out, r);
 }
 
 } // namespace ps2vu0
 
 namespace {
 
-using ps2vu0::op4;
-
 constexpr uint32_t kOne = 0x3F800000u;
 
 // vf0 always reads as (0, 0, 0, 1.0), whatever was stored there.
-inline void read_vf(const Ps2Ctx* c, unsigned r, uint32_t out[4]) {
+inline __m128i read_vf(const Ps2Ctx* c, unsigned r) {
     r &= 31;
-    if (r == 0) {
-        out[0] = out[1] = out[2] = 0;
-        out[3] = kOne;
-    } else {
-        std::memcpy(out, c->vf[r], 16);
-    }
+    return r ? load4(c->vf[r]) : _mm_set_epi32((int)kOne, 0, 0, 0);
 }
 
 inline uint32_t read_lane(const Ps2Ctx* c, unsigned r, unsigned lane) {
@@ -107,24 +124,28 @@ inline uint32_t read_lane(const Ps2Ctx* c, unsigned r, unsigned lane) {
 }
 
 // The second operand: a broadcast lane of ft (mode 0-3), ft itself (4) or Q (5).
-inline void operand_t(const Ps2Ctx* c, unsigned ft, unsigned mode, uint32_t out[4]) {
-    if (mode <= 3) {
-        uint32_t v = read_lane(c, ft, mode);
-        out[0] = out[1] = out[2] = out[3] = v;
-    } else if (mode == 5) {
-        out[0] = out[1] = out[2] = out[3] = c->q;
-    } else {
-        read_vf(c, ft, out);
-    }
+inline __m128i operand_t(const Ps2Ctx* c, unsigned ft, unsigned mode) {
+    if (mode <= 3)
+        return _mm_set1_epi32((int)read_lane(c, ft, mode));
+    if (mode == 5)
+        return _mm_set1_epi32((int)c->q);
+    return read_vf(c, ft);
 }
 
-// Dest mask: x is bit 3, w bit 0. A null destination (vf0) drops the result.
-inline void put_masked(uint32_t* dst, const uint32_t r[4], unsigned mask) {
+// Lane selections of a dest mask (x is bit 3, w bit 0) as all-ones lanes.
+alignas(16) constexpr uint32_t kLaneMasks[16][4] = {
+    {0, 0, 0, 0}, {0, 0, 0, ~0u}, {0, 0, ~0u, 0}, {0, 0, ~0u, ~0u},
+    {0, ~0u, 0, 0}, {0, ~0u, 0, ~0u}, {0, ~0u, ~0u, 0}, {0, ~0u, ~0u, ~0u},
+    {~0u, 0, 0, 0}, {~0u, 0, 0, ~0u}, {~0u, 0, ~0u, 0}, {~0u, 0, ~0u, ~0u},
+    {~0u, ~0u, 0, 0}, {~0u, ~0u, 0, ~0u}, {~0u, ~0u, ~0u, 0}, {~0u, ~0u, ~0u, ~0u},
+};
+
+// Unselected lanes keep their values; a null destination (vf0) drops the result.
+inline void put_masked(uint32_t* dst, __m128i r, unsigned mask) {
     if (!dst)
         return;
-    for (int i = 0; i < 4; ++i)
-        if (mask & (8u >> i))
-            dst[i] = r[i];
+    __m128i sel = _mm_load_si128(reinterpret_cast<const __m128i*>(kLaneMasks[mask & 15]));
+    store4(dst, _mm_or_si128(_mm_and_si128(sel, r), _mm_andnot_si128(sel, load4(dst))));
 }
 
 inline uint32_t* dest_vf(Ps2Ctx* c, unsigned r) {
@@ -134,43 +155,40 @@ inline uint32_t* dest_vf(Ps2Ctx* c, unsigned r) {
 
 enum Kind { kAdd, kSub, kMul, kMadd, kMsub, kMax, kMin };
 
-void lanes_maxmin(uint32_t out[4], const uint32_t s[4], const uint32_t t[4], bool max) {
+__m128i lanes_maxmin(__m128i vs, __m128i vt, bool max) {
+    alignas(16) uint32_t s[4], t[4], out[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(s), vs);
+    _mm_store_si128(reinterpret_cast<__m128i*>(t), vt);
     for (int i = 0; i < 4; ++i) {
         int64_t ks = ps2f_key(s[i]), kt = ps2f_key(t[i]);
         out[i] = (max ? kt > ks : kt < ks) ? t[i] : s[i];
     }
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(out));
 }
 
-void arith(Ps2Ctx* c, Kind kind, uint32_t* dst, unsigned mask, unsigned fs, unsigned ft, unsigned mode) {
-    uint32_t s[4], t[4], r[4];
-    read_vf(c, fs, s);
-    operand_t(c, ft, mode, t);
-    switch (kind) {
-    case kAdd: op4(r, s, t, ps2vu0::kAdd); break;
-    case kSub: op4(r, s, t, ps2vu0::kSub); break;
-    case kMul: op4(r, s, t, ps2vu0::kMul); break;
-    case kMadd:
-    case kMsub: {
-        uint32_t acc[4];
-        std::memcpy(acc, c->vacc, 16);
-        op4(r, s, t, ps2vu0::kMul);
-        op4(r, acc, r, kind == kMadd ? ps2vu0::kAdd : ps2vu0::kSub);
-        break;
-    }
-    case kMax: lanes_maxmin(r, s, t, true); break;
-    case kMin: lanes_maxmin(r, s, t, false); break;
-    }
+template <Kind K> inline void arith(Ps2Ctx* c, uint32_t* dst, unsigned mask, unsigned fs, unsigned ft, unsigned mode) {
+    __m128i s = read_vf(c, fs), t = operand_t(c, ft, mode), r;
+    if constexpr (K == kAdd)
+        r = lanes<ps2vu0::kAdd>(s, t);
+    else if constexpr (K == kSub)
+        r = lanes<ps2vu0::kSub>(s, t);
+    else if constexpr (K == kMul)
+        r = lanes<ps2vu0::kMul>(s, t);
+    else if constexpr (K == kMadd)
+        r = lanes<ps2vu0::kAdd>(load4(c->vacc), lanes<ps2vu0::kMul>(s, t));
+    else if constexpr (K == kMsub)
+        r = lanes<ps2vu0::kSub>(load4(c->vacc), lanes<ps2vu0::kMul>(s, t));
+    else
+        r = lanes_maxmin(s, t, K == kMax);
     put_masked(dst, r, mask);
 }
 
 // The three products of the outer product: (fs.y ft.z, fs.z ft.x, fs.x ft.y).
-void outer_products(const Ps2Ctx* c, unsigned fs, unsigned ft, uint32_t p[4]) {
-    uint32_t s[4], t[4];
-    read_vf(c, fs, s);
-    read_vf(c, ft, t);
-    const uint32_t a[4] = {s[1], s[2], s[0], 0};
-    const uint32_t b[4] = {t[2], t[0], t[1], 0};
-    op4(p, a, b, ps2vu0::kMul);
+inline __m128i outer_products(const Ps2Ctx* c, unsigned fs, unsigned ft) {
+    __m128i s = read_vf(c, fs), t = read_vf(c, ft);
+    __m128i a = _mm_shuffle_epi32(s, _MM_SHUFFLE(3, 0, 2, 1));
+    __m128i b = _mm_shuffle_epi32(t, _MM_SHUFFLE(3, 1, 0, 2));
+    return lanes<ps2vu0::kMul>(a, b);
 }
 
 // LQC2/SQC2 reach scratchpad or RAM only, never the I/O hooks.
@@ -194,11 +212,11 @@ extern "C" {
 
 #define PS2_VU_ARITH(name, kind)                                                                           \
     PS2_RUNTIME_API void name(Ps2Ctx* c, unsigned mask, unsigned fd, unsigned fs, unsigned ft, unsigned form) { \
-        arith(c, kind, dest_vf(c, fd), mask, fs, ft, form);                                                \
+        arith<kind>(c, dest_vf(c, fd), mask, fs, ft, form);                                                \
     }
 #define PS2_VU_ACC(name, kind)                                                                \
     PS2_RUNTIME_API void name(Ps2Ctx* c, unsigned mask, unsigned fs, unsigned ft, unsigned form) { \
-        arith(c, kind, c->vacc, mask, fs, ft, form);                                          \
+        arith<kind>(c, c->vacc, mask, fs, ft, form);                                          \
     }
 
 PS2_VU_ARITH(ps2_vadd, kAdd)
@@ -218,30 +236,20 @@ PS2_VU_ACC(ps2_vmsuba, kMsub)
 #undef PS2_VU_ACC
 
 PS2_RUNTIME_API void ps2_vopmula(Ps2Ctx* c, unsigned fs, unsigned ft) {
-    uint32_t p[4];
-    outer_products(c, fs, ft, p);
-    put_masked(c->vacc, p, 0xEu);
+    put_masked(c->vacc, outer_products(c, fs, ft), 0xEu);
 }
 
 PS2_RUNTIME_API void ps2_vopmsub(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) {
-    uint32_t p[4], acc[4], r[4];
-    outer_products(c, fs, ft, p);
-    std::memcpy(acc, c->vacc, 16);
-    op4(r, acc, p, ps2vu0::kSub);
+    __m128i r = lanes<ps2vu0::kSub>(load4(c->vacc), outer_products(c, fs, ft));
     put_masked(dest_vf(c, fd), r, 0xEu);
 }
 
 PS2_RUNTIME_API void ps2_vmove(Ps2Ctx* c, unsigned mask, unsigned fd, unsigned fs) {
-    uint32_t s[4];
-    read_vf(c, fs, s);
-    put_masked(dest_vf(c, fd), s, mask);
+    put_masked(dest_vf(c, fd), read_vf(c, fs), mask);
 }
 
 PS2_RUNTIME_API void ps2_vmr32(Ps2Ctx* c, unsigned mask, unsigned fd, unsigned fs) {
-    uint32_t s[4];
-    read_vf(c, fs, s);
-    const uint32_t r[4] = {s[1], s[2], s[3], s[0]};
-    put_masked(dest_vf(c, fd), r, mask);
+    put_masked(dest_vf(c, fd), _mm_shuffle_epi32(read_vf(c, fs), _MM_SHUFFLE(0, 3, 2, 1)), mask);
 }
 
 PS2_RUNTIME_API void ps2_vdiv(Ps2Ctx* c, unsigned fs, unsigned fsf, unsigned ft, unsigned ftf) {
@@ -268,9 +276,7 @@ PS2_RUNTIME_API void ps2_qmtc2(Ps2Ctx* c, unsigned vf, const uint64_t* gpr) {
 }
 
 PS2_RUNTIME_API void ps2_qmfc2(Ps2Ctx* c, uint64_t* gpr, unsigned vf) {
-    uint32_t s[4];
-    read_vf(c, vf, s);
-    std::memcpy(gpr, s, 16);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(gpr), read_vf(c, vf));
 }
 
 PS2_RUNTIME_API void ps2_lqc2(Ps2Ctx* c, uint32_t address, unsigned vf, uint32_t pc) {
@@ -281,9 +287,8 @@ PS2_RUNTIME_API void ps2_lqc2(Ps2Ctx* c, uint32_t address, unsigned vf, uint32_t
 }
 
 PS2_RUNTIME_API void ps2_sqc2(Ps2Ctx* c, uint32_t address, unsigned vf, uint32_t pc) {
-    uint32_t s[4];
-    read_vf(c, vf, s);
-    std::memcpy(quad_at(c, address, pc), s, 16);
+    __m128i v = read_vf(c, vf);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(quad_at(c, address, pc)), v);
 }
 
 // Control registers belong to whoever installed the hook (the EE hardware);
