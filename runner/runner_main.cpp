@@ -5,9 +5,9 @@
 #include "runner/runner.h"
 
 #include "fileformats/ps2_disc.h"
-#include "runner/display_startup.h"
 #include "game_adaptation/ps2_mods.h"
 #include "game_adaptation/tvk_graft.h"
+#include "runner/display_startup.h"
 #include "runtime/ps2_kernel.h"
 
 #include <cstdio>
