@@ -27,7 +27,7 @@ typedef struct Ps2DisplaySettings {
     int32_t dynamic_scale;
 } Ps2DisplaySettings;
 
-/* The longest file the runner reads, and room for it with its terminator. */
+/* The most bytes of the file that are read; later bytes are ignored. */
 #define PS2_DISPLAY_FILE_MAX 8191
 /* Room for any text ps2_display_format writes. */
 #define PS2_DISPLAY_TEXT_MAX 512
