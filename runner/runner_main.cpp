@@ -7,6 +7,7 @@
 #include "fileformats/ps2_disc.h"
 #include "game_adaptation/ps2_mods.h"
 #include "game_adaptation/tvk_graft.h"
+#include "runner/display_startup.h"
 #include "runtime/ps2_kernel.h"
 
 #include <cstdio>
@@ -35,6 +36,10 @@ struct DiscSlots {
 Ps2Mod runner_mods[64];
 uint32_t runner_nmods;
 Ps2ModDisc* mod_disc;
+
+// The renderer to start and whether PS2_RUNNER_RENDERER named it.
+const char* runner_renderer = "auto";
+bool runner_renderer_explicit;
 
 bool non_empty(const char* s) { return s && *s; }
 
@@ -243,9 +248,14 @@ int main(int argc, char** argv) {
     // 14. ---- WAV recording and audio device go here ----
     // 15. ---- host input and the pad callback go here ----
     // 16. ---- VU1 with gl_vu1 / gl_vu1_count, VIF1 go here ----
-    // 17. ---- renderer, hardware scan, textures, hardware profile go here (77 / 2) ----
-    // 18.-25. ---- frame hand-off, window and pacer, display settings, internal scale,
-    //         scheduled scales, settings menu, frame sums, snapshots go here ----
+    // 17. Renderer name: PS2_RUNNER_RENDERER, else the display settings file.
+    runner_renderer = display_renderer_choice(std::getenv("PS2_RUNNER_RENDERER"), std::getenv("PS2_RUNNER_DISPLAY"),
+                                              &runner_renderer_explicit);
+    // ---- renderer from runner_renderer, hardware scan, textures, hardware profile go here (77 / 2) ----
+    // 18.-19. ---- frame hand-off, window and pacer go here ----
+    // 20. ---- with a window and a non-empty PS2_RUNNER_DISPLAY: read_display_settings into a record,
+    //         ps2_live_display with it, runner_display_scale = its internal_scale, print_display_line ----
+    // 21.-25. ---- internal scale, scheduled scales, settings menu, frame sums, snapshots go here ----
     // 26. ---- graphics pipe worker threads go here ----
     // 27. ---- the runner's VBLANK hook goes here ----
     // 28. ---- pad wrappers (scripted presses, confirm swap) go here ----
