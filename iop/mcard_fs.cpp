@@ -249,26 +249,42 @@ int remove_entry(Ps2Mcard* card, const Ps2McardInfo* info, const Ps2McardFile fi
     }
 }
 
-// Makes sure the chain starting at first reaches chain position want,
-// appending free clusters; the cluster there, or a negative code.
-int64_t chain_reach(Ps2Mcard* card, const Ps2McardInfo* info, uint32_t first, uint32_t want) {
-    uint32_t c = first;
-    for (uint32_t k = 0; k < want; ++k) {
-        uint32_t v;
-        if (c > kMaxFatIndex || !fat_get(card, info, c, &v))
-            return PS2_MCARD_DAMAGED;
-        if ((v & kInUse) && (v & kLinkMask) != kEndOfChain) {
-            c = v & kLinkMask;
-            continue;
+// Follows a chain to a wanted position, appending free clusters where it
+// ends. Keeps its place, so a long write walks the chain once.
+struct ChainGrow {
+    Ps2Mcard* card;
+    const Ps2McardInfo* info;
+    uint32_t first;
+    uint32_t step = 0;
+    uint32_t cluster = 0;
+    bool started = false;
+    uint32_t free_from = 0; // no free cluster below this one since the last allocation
+
+    int64_t reach(uint32_t want) {
+        if (!started || want < step) {
+            cluster = first;
+            step = 0;
+            started = true;
         }
-        int nc = find_free(card, info);
-        if (nc < 0)
-            return nc;
-        fat_set(card, info, c, kInUse | uint32_t(nc));
-        c = uint32_t(nc);
+        while (step < want) {
+            uint32_t v;
+            if (!fat_get(card, info, cluster, &v))
+                return PS2_MCARD_DAMAGED;
+            if ((v & kInUse) && (v & kLinkMask) != kEndOfChain) {
+                cluster = v & kLinkMask;
+            } else {
+                int nc = find_free(card, info, free_from);
+                if (nc < 0)
+                    return nc;
+                free_from = uint32_t(nc) + 1;
+                fat_set(card, info, cluster, kInUse | uint32_t(nc));
+                cluster = uint32_t(nc);
+            }
+            ++step;
+        }
+        return cluster;
     }
-    return c;
-}
+};
 
 // Creates a file or directory named (name, len) in the directory whose own
 // entry is at dir (page, loc). Steps a-g of open.
@@ -307,7 +323,8 @@ int create_entry(Ps2Mcard* card, Ps2McardInfo* info, Ps2McardFile* slot, int por
     if (index == length) {
         new_length = length + 1;
         if (index % 2 == 0) {
-            int64_t r = chain_reach(card, info, first, index / 2);
+            ChainGrow grow{card, info, first};
+            int64_t r = grow.reach(index / 2);
             if (r < 0)
                 return int(r);
         }
@@ -657,6 +674,7 @@ int ps2_mcard_write(Ps2Mcard* card, const Ps2McardInfo* info, Ps2McardFile* file
     }
     const uint8_t* in = static_cast<const uint8_t*>(src);
     uint32_t done = 0;
+    ChainGrow grow{card, info, 0};
     while (done < length) {
         if (file->first_cluster < 0) {
             int nc = find_free(card, info);
@@ -667,7 +685,9 @@ int ps2_mcard_write(Ps2Mcard* card, const Ps2McardInfo* info, Ps2McardFile* file
             if (u < 0)
                 return u;
         }
-        int64_t c = chain_reach(card, info, uint32_t(file->first_cluster), file->position / PS2_MCARD_CLUSTER_BYTES);
+        if (!grow.started || grow.first != uint32_t(file->first_cluster))
+            grow = ChainGrow{card, info, uint32_t(file->first_cluster)};
+        int64_t c = grow.reach(file->position / PS2_MCARD_CLUSTER_BYTES);
         if (c < 0)
             return int(c);
         uint32_t page = cluster_page(info, uint32_t(c), 0);

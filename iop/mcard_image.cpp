@@ -87,8 +87,8 @@ bool fat_set(Ps2Mcard* card, const Ps2McardInfo* info, uint32_t n, uint32_t valu
     return true;
 }
 
-int find_free(Ps2Mcard* card, const Ps2McardInfo* info) {
-    for (uint32_t n = 0; n < info->max_alloc; ++n) {
+int find_free(Ps2Mcard* card, const Ps2McardInfo* info, uint32_t from) {
+    for (uint32_t n = from; n < info->max_alloc; ++n) {
         uint32_t v;
         if (!fat_get(card, info, n, &v))
             return PS2_MCARD_DAMAGED;
