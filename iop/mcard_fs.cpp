@@ -409,6 +409,10 @@ int ps2_mcard_match(const char* name, const char* pattern) {
     if (!name || !pattern)
         return 0;
     Matcher m{name, pattern, std::strlen(name), std::strlen(pattern), {}};
+    // Card names hold 32 bytes and requests about a kilobyte; far longer
+    // texts are never a match rather than a huge table and a deep recursion.
+    if (m.nlen > 1024 || m.plen > 4096)
+        return 0;
     m.memo.assign((m.nlen + 1) * (m.plen + 1), -1);
     return m.at(0, 0) ? 1 : 0;
 }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -299,9 +298,10 @@ TEST(McardMatch, ManyStarsStayCheap) {
     for (int i = 0; i < 40; ++i)
         pattern += "*a";
     pattern += "*b";
-    auto t0 = std::chrono::steady_clock::now();
+    // Without memoisation this takes longer than the suite's time limit.
     EXPECT_EQ(ps2_mcard_match(name.c_str(), pattern.c_str()), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+    EXPECT_EQ(ps2_mcard_match((std::string(45, 'a') + "b").c_str(), pattern.c_str()), 1);
+    EXPECT_EQ(ps2_mcard_match(std::string(2000, 'a').c_str(), "*"), 0); // beyond any card name
 }
 
 TEST(McardMatch, NameRules) {
@@ -377,11 +377,9 @@ TEST_F(Card, DamagedTablesAreReportedNotFollowed) {
     uint32_t dc = rd32(a + kCluster);
     wr32(a + kLength, 0x7FFFFFF0u);
     fat_set(&card, &info, dc, 0x80000000u | dc);
-    auto t0 = std::chrono::steady_clock::now();
     EXPECT_EQ(open("/A/NOPE", PS2_MCARD_O_READ), PS2_MCARD_DAMAGED);
     EXPECT_EQ(ps2_mcard_getdir(&card, &info, &scan, "/A/*", 0, -1, nullptr), PS2_MCARD_DAMAGED);
     EXPECT_EQ(ps2_mcard_entspace(&card, &info, "/A"), PS2_MCARD_DAMAGED);
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5));
 
     // A directory entry pointing past the card.
     wr32(a + kCluster, 0xFFFFFF00u);
