@@ -35,6 +35,17 @@ LOOP = [
     (NOP | E, LNOP, "nop [e] | move.none vf0, vf0"),
     (NOP, LNOP, "nop | move.none vf0, vf0"),
 ]
+# At micro address 0: jr to vi1 * 8 = 0x4000 comes back to 0; the second pass
+# takes the ibeq to the end.
+JUMP = [
+    (NOP, L("iaddi", 0, 2, 2, 1), "nop | iaddi vi2, vi2, 1"),
+    (NOP, L("ibeq", 0, 5, 2, low11=3), "nop | ibeq vi5, vi2, 0x28"),
+    (NOP, L("iaddiu", 1, 1, 0, low11=0), "nop | iaddiu vi1, vi0, 0x800"),
+    (NOP, L("jr", fs=1), "nop | jr vi1"),
+    (NOP, LNOP, "nop | move.none vf0, vf0"),
+    (NOP | E, LNOP, "nop [e] | move.none vf0, vf0"),
+    (NOP, LNOP, "nop | move.none vf0, vf0"),
+]
 # Instructions without a translation, and a LOI.
 REJECTS = [
     (NOP, L("esin", 0, 0, 3), "nop | esin P, vf3.x"),
@@ -118,6 +129,9 @@ def main():
     a.mpg(STRAIGHT, 0x10)
     a.mpg(STRAIGHT, 0x300, "straight_moved")
     listing += ["== @straight_moved"] + texts(STRAIGHT, 0x1800)
+    a.dma_tag(4)
+    a.mpg(JUMP, 0, "jump")
+    listing += ["== @jump"] + texts(JUMP, 0)
     # Past the end of micro memory: no image.
     a.mpg(LOOP, 0x7FE)
     a.words([0x17000000])  # MSCNT

@@ -85,7 +85,7 @@ static void run(uint32_t micro, uint32_t pc, uint64_t left) {
 }
 
 int main(void) {
-    CHECK_EQ("image count", ps2_vu1_image_count, 7);
+    CHECK_EQ("image count", ps2_vu1_image_count, 8);
 
     /* Straight code: the E bit ends it after its delay slot. */
     set_vf(2, 1, 2, 3, 4);
@@ -144,6 +144,15 @@ int main(void) {
     CHECK_EQ("cut branch", last_reason, PS2_VUU_INSN);
     CHECK_EQ("cut branch pc", last_pc, 0x218);
     CHECK_EQ("cut branch vi1", vu.vi[1], 1);
+
+    /* A register jump to 0x4000 wraps to the image's first instruction. */
+    memset(&vu, 0, sizeof vu);
+    vu.vi[5] = 2;
+    run(0, 0, 100);
+    CHECK_EQ("jump stop", last_reason, 0);
+    CHECK_EQ("jump passes", vu.vi[2], 2);
+    CHECK_EQ("jump budget", vu.left, 98);
+    CHECK_EQ("jump tpc", vu.tpc, 0x38);
 
     if (failures == 0)
         printf("ok\n");
