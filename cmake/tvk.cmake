@@ -4,6 +4,7 @@ function(tvk_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV;DEPENDS" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE
     TVK_FIXTURES="${TVK_FIXTURE_DIR}"
     TVK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -20,8 +20,9 @@ constexpr uint16_t len_base[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,
                                    31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr uint8_t len_extra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                    2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr uint16_t dist_base[30] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,    65,    97,    129,
-                                    193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr uint16_t dist_base[30] = {1,    2,    3,    4,    5,    7,     9,     13,    17,    25,
+                                    33,   49,   65,   97,   129,  193,   257,   385,   513,   769,
+                                    1025, 1537, 2049, 3073, 4097, 6145,  8193,  12289, 16385, 24577};
 constexpr uint8_t dist_extra[30] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6,
                                     6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 // Transmission order of the code-length code lengths.
@@ -284,14 +285,30 @@ int codes_fast(State& s, const Huffman& lit, const Huffman& dist) {
     // With 8 input bytes left every symbol's bits are at hand, so the input end
     // needs no checks; output room is checked per symbol, after the same
     // decoding steps as the careful loop, so both give the same result.
-    while (in_next <= in_last) {
-        // Branch-free refill to 56..63 bits: enough for a length code, its
-        // extra bits, a distance code and its extra bits (15 + 5 + 15 + 13).
+    //
+    // Branch-free refill to 56..63 bits: enough for a length code, its extra
+    // bits, a distance code and its extra bits (15 + 5 + 15 + 13). A refill
+    // makes all 64 bits true input bits, and a symbol uses at most 48 of them,
+    // so at the top of the loop the low 9 bits are always true input: the
+    // table lookup need not wait for the refill.
+    auto refill = [&] {
         bb |= load_le64(in_next) << bc;
         in_next += (63 - bc) >> 3;
         bc |= 56;
-
-        int sym = decode_buffered(bb, bc, lit);
+    };
+    if (in_next <= in_last)
+        refill();
+    while (in_next <= in_last) {
+        unsigned entry = lit.fast[bb & 511];
+        refill();
+        int sym;
+        if (entry) {
+            bb >>= entry & 15;
+            bc -= entry & 15;
+            sym = static_cast<int>(entry >> 4);
+        } else {
+            sym = decode_long(bb, bc, lit);
+        }
         if (sym < 256) {
             if (sym < 0) {
                 result = PS2_INFLATE_BAD_DATA;

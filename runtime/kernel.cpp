@@ -1,5 +1,5 @@
 // The EE kernel's run loop, dispatching and rescheduling, the end of the run
-// through faults, and the clock's events.
+// through faults, the clock's events and interrupt delivery.
 #include "runtime/kernel_internal.h"
 
 #include <cstdio>
@@ -12,6 +12,7 @@ namespace {
 
 constexpr uint64_t kNone = ~UINT64_C(0);
 constexpr uint32_t kIntcStat = 0x1000F000, kIntcMask = 0x1000F010, kTty = 0x1000F180;
+constexpr uint32_t kTimers = 0x10000000, kTimersEnd = 0x10002000;
 
 void load_regs(Ps2Ctx* c, Ps2Thread* t) {
     t->regs.gpr[0][0] = t->regs.gpr[0][1] = 0;
@@ -201,6 +202,20 @@ void thread_body(void* user) {
     std::abort();
 }
 
+void set_line_ratio(Ps2Kernel* k) {
+    Ps2EeTimers& t = k->timers;
+    if (!k->pal) {
+        t.line_cycles = PS2_LINE_CYCLES_NTSC;
+        t.line_count = PS2_LINE_COUNT_NTSC;
+    } else if (k->pal60) {
+        t.line_cycles = PS2_LINE_CYCLES_PAL60;
+        t.line_count = PS2_LINE_COUNT_PAL60;
+    } else {
+        t.line_cycles = PS2_LINE_CYCLES_PAL;
+        t.line_count = PS2_LINE_COUNT_PAL;
+    }
+}
+
 uint64_t next_event(Ps2Kernel* k) {
     uint64_t e = own_next_event(k);
     if (k->iop_next_event) {
@@ -226,10 +241,13 @@ void event_advance(Ps2Kernel* k) {
             ++k->vblank_count;
             k->vblank_next5 += field5(k);
             k->vblank_end = e + vblank_length(k);
-            // The GS's VSINT and field bits, and the CSR copy of SetVSyncFlag,
-            // belong to the EE hardware layer once it is attached (c->hw).
+            bool gs = hw_access->has_gs(c) != 0;
+            if (gs)
+                hw_access->vblank_start(c);
             if (k->vsync_flag_addr)
                 ps2_st(c, k->vsync_flag_addr, 4, 1, 0);
+            if (k->vsync_csr_addr && gs)
+                ps2_st(c, k->vsync_csr_addr, 8, hw_access->gs_priv_read(c, 0x1000), 0);
             if (k->vblank_hook)
                 k->vblank_hook(c, k->vblank_user);
         } else if (e == k->vblank_end) {
@@ -241,6 +259,8 @@ void event_advance(Ps2Kernel* k) {
                     a.state = 2;
         }
     }
+    if (hw_access->has_gs(c) && hw_access->gs_irq(c, &k->gs_irq_seen))
+        k->intc_stat |= 1u << 0;
 }
 
 void deliver(Ps2Kernel* k) {
@@ -255,7 +275,17 @@ void deliver(Ps2Kernel* k) {
             k->intc_stat &= ~(1u << cause);
             call_chain(k, 0, cause);
         }
-        // DMAC channels join here with the EE hardware layer (c->hw).
+        if (uint32_t* d_stat = hw_access->d_stat(k->ctx)) {
+            // Completion bits enabled by their mask bits, one channel at a time.
+            uint32_t channels = (*d_stat >> 16) & *d_stat & 0x3FF;
+            for (uint32_t ch = 0; ch < 10; ++ch) {
+                if (!(channels & (1u << ch)))
+                    continue;
+                any = true;
+                *d_stat &= ~(1u << ch);
+                call_chain(k, 1, ch);
+            }
+        }
         for (uint32_t i = 0; i < 64; ++i) {
             Ps2Alarm& a = k->alarms[i];
             if (a.state != 2)
@@ -297,7 +327,10 @@ int kernel_store(Ps2Ctx* c, uint32_t paddr, uint32_t width, uint64_t value, uint
         c->deadline = 0;
         return 1;
     }
-    // The EE timers (0x10000000 to 0x10001FFF) are served here once they exist.
+    if (paddr >= kTimers && paddr < kTimersEnd) {
+        set_line_ratio(k);
+        return ps2_timer_store(&k->timers, c->cycles, paddr, width, value);
+    }
     return 0;
 }
 
@@ -308,6 +341,10 @@ int kernel_load(Ps2Ctx* c, uint32_t paddr, uint32_t width, uint64_t* value, uint
         *value = paddr == kIntcStat ? k->intc_stat : k->intc_mask;
         c->io_neutral = 1; // a loop polling INTC is idle
         return 1;
+    }
+    if (paddr >= kTimers && paddr < kTimersEnd) {
+        set_line_ratio(k);
+        return ps2_timer_load(&k->timers, c->cycles, paddr, width, value);
     }
     return k->prev_load_hook ? k->prev_load_hook(c, paddr, width, value, pc) : 0;
 }

@@ -25,6 +25,28 @@ void kernel_tick(Ps2Ctx* c);
 int kernel_store(Ps2Ctx* c, uint32_t paddr, uint32_t width, uint64_t value, uint32_t pc);
 int kernel_load(Ps2Ctx* c, uint32_t paddr, uint32_t width, uint64_t* value, uint32_t pc);
 
+// Serves the interrupt, alarm, memory and system calls; false for a number it
+// does not know.
+bool serve_system(Ps2Ctx* c, Ps2Kernel* k, int32_t n, uint32_t pc);
+
+// The line clock of the video mode into the timer block (timers and SetAlarm).
+void set_line_ratio(Ps2Kernel* k);
+
+// EE hardware hook: everything the kernel asks of the EE hardware layer (D_STAT
+// and the GS) goes through this table. kernel_hw.cpp holds the answers; until
+// that layer is built they are those of a machine without it. Tests may point
+// hw_access at a stand-in.
+struct HwAccess {
+    uint32_t* (*d_stat)(Ps2Ctx* c); // the DMAC's D_STAT word; null without EE hardware
+    int (*has_gs)(Ps2Ctx* c);
+    void (*vblank_start)(Ps2Ctx* c); // VSINT into the GS's csr_sys, toggle bit 0 of its field
+    uint64_t (*gs_priv_read)(Ps2Ctx* c, uint32_t offset);             // as the guest reads it
+    void (*gs_priv_write)(Ps2Ctx* c, uint32_t offset, uint64_t value); // the GS's own write
+    int (*gs_irq)(Ps2Ctx* c, uint32_t* seen); // nonzero: raise INTC cause 0
+};
+extern const HwAccess* hw_access;
+extern const HwAccess hw_absent;
+
 inline void set_v0(Ps2Ctx* c, int32_t v) { c->gpr[2][0] = static_cast<uint64_t>(static_cast<int64_t>(v)); }
 
 } // namespace ps2_kernel_detail

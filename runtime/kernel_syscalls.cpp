@@ -1,5 +1,5 @@
 // The kernel's syscall hook: dispatch by the number in v1, the thread and
-// semaphore calls, and Exit.
+// semaphore calls, and Exit; the other calls are in kernel_system.cpp.
 #include "runtime/kernel_internal.h"
 
 #include <cstring>
@@ -378,9 +378,7 @@ bool serve(Ps2Ctx* c, Ps2Kernel* k, int32_t n, uint32_t pc) {
     case 68: wait_sema(c, k, pc); return true;
     case 69:
     case -70: poll_sema(c, k); return true;
-    // Video mode, interrupt handlers, alarms, heap and the other system
-    // calls join this table with their component.
-    default: return false;
+    default: return serve_system(c, k, n, pc);
     }
 }
 

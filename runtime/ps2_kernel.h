@@ -28,6 +28,11 @@ constexpr uint64_t PS2_FIELD5_PAL = 29491200;
 constexpr uint64_t PS2_VBLANK_LEN_NTSC = 412352;
 constexpr uint64_t PS2_VBLANK_LEN_PAL = 471859;
 constexpr uint64_t PS2_VBLANK_LEN_PAL60 = 393609;
+// Horizontal lines: line_count lines pass every line_cycles cycles (EE timers'
+// line clock and SetAlarm).
+constexpr uint64_t PS2_LINE_CYCLES_NTSC = 49201152, PS2_LINE_COUNT_NTSC = 2625;
+constexpr uint64_t PS2_LINE_CYCLES_PAL = 58982400, PS2_LINE_COUNT_PAL = 3125;
+constexpr uint64_t PS2_LINE_CYCLES_PAL60 = 49201152, PS2_LINE_COUNT_PAL60 = 3125;
 
 // The first part of Ps2Ctx, gpr to q, as a thread record keeps it.
 struct Ps2RegFile {
@@ -89,16 +94,20 @@ struct Ps2Alarm {
     uint32_t gp;
 };
 
+// One EE timer: not a running counter but the count it had at a start cycle.
 struct Ps2EeTimer {
     uint32_t mode, comp, count;
     uint64_t start;
     uint8_t equal_flag, overflow_flag;
 };
 
+// The timers at 0x10000000 + 0x800 * n (COUNT +0x00, MODE +0x10, COMP +0x20, HOLD +0x30).
 struct Ps2EeTimers {
     Ps2EeTimer timer[4];
-    uint64_t line_cycles, line_count;
+    uint64_t line_cycles, line_count; // the line clock's ratio, from the video mode
     uint64_t loads, stores;
+    // Refused: 0 a width other than 4 or an unknown register, 1 GATE, 2 CMPE or
+    // OVFE, 3 HOLD, 4 a MODE read while a flag is pending.
     uint64_t unsupported[5];
 };
 
@@ -178,4 +187,9 @@ void ps2_kernel_install(Ps2Ctx* c, Ps2Kernel* k);
 void ps2_kernel_free(Ps2Kernel* k);
 void ps2_kernel_stats(const Ps2Kernel* k, Ps2KernelStats* out);
 int ps2_kernel_thread(const Ps2Kernel* k, uint32_t id, Ps2ThreadInfo* out);
+
+// The EE timers at clock now; the access functions answer 1 when they handled it.
+uint32_t ps2_timer_count(const Ps2EeTimers* block, uint32_t timer, uint64_t now);
+int ps2_timer_load(Ps2EeTimers* block, uint64_t now, uint32_t paddr, uint32_t width, uint64_t* out);
+int ps2_timer_store(Ps2EeTimers* block, uint64_t now, uint32_t paddr, uint32_t width, uint64_t value);
 }

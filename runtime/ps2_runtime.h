@@ -194,6 +194,25 @@ PS2_FPU_OP(ps2_c_le_s)
 PS2_RUNTIME_API uint32_t ps2_cfc1(Ps2Ctx* c, unsigned reg);
 PS2_RUNTIME_API void ps2_ctc1(Ps2Ctx* c, unsigned reg, uint32_t value);
 
+/* PS2 float cores on raw single bit patterns: no infinities, NaNs or denormals,
+ * results truncated toward zero and saturated to the largest magnitude. Each
+ * ORs the flags it raises into *flags (the FCR31 bit positions). Shared by the
+ * FPU, VU0 and compiled VU1 code. */
+#define PS2F_INVALID 0x20000u
+#define PS2F_DIVZERO 0x10000u
+#define PS2F_OVERFLOW 0x8000u
+#define PS2F_UNDERFLOW 0x4000u
+PS2_RUNTIME_API uint32_t ps2f_add(uint32_t a, uint32_t b, uint32_t* flags);
+PS2_RUNTIME_API uint32_t ps2f_sub(uint32_t a, uint32_t b, uint32_t* flags);
+PS2_RUNTIME_API uint32_t ps2f_mul(uint32_t a, uint32_t b, uint32_t* flags);
+PS2_RUNTIME_API uint32_t ps2f_div(uint32_t a, uint32_t b, uint32_t* flags);
+PS2_RUNTIME_API uint32_t ps2f_sqrt(uint32_t a, uint32_t* flags);
+/* Ordering of compares, max and min: every zero-exponent pattern is 0. */
+PS2_RUNTIME_API int64_t ps2f_key(uint32_t a);
+/* Four lanes of add (op 0), subtract (1) or multiply (2), one lane at a time. */
+PS2_RUNTIME_API void ps2fi_op4_slow(uint32_t out[4], const uint32_t a[4], const uint32_t b[4], unsigned op,
+                                    uint32_t* flags);
+
 /* VU0 macro operations and COP2 moves. */
 #define PS2_VU_OP6(name) \
     PS2_RUNTIME_API void name(Ps2Ctx* c, unsigned mask, unsigned fd, unsigned fs, unsigned ft, unsigned form);

@@ -1,10 +1,7 @@
-// The EE kernel running a game library in the recompiler's C forms: a guest
-// script interpreter whose scripts the tests lay out in guest RAM.
-#include "runtime/ps2_kernel.h"
-#include "runtime/tests/guest_env.h"
-#include "tests/support/test_support.h"
+// The EE kernel's run loop, threads, semaphores and clock, driven by guest
+// scripts (kernel_run.h).
+#include "runtime/tests/kernel_run.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -12,89 +9,7 @@
 #include <string>
 #include <vector>
 
-using tvk_test::catch_fault;
-using tvk_test::Fault;
-using tvk_test::GuestEnv;
-
-namespace {
-
-constexpr uint32_t kInterp = 0x00200100;
-constexpr uint32_t kSyscallPc = 0x00200148;
-constexpr uint32_t kLog = 0x10000;
-
-enum : uint32_t { End, Log, Sys, SysQuiet, WaitWord, Spin, StoreByte, StoreWord };
-
-struct Script {
-    std::vector<uint32_t> words;
-    Script& op(uint32_t kind, uint32_t x = 0, uint32_t y = 0, uint32_t z = 0) {
-        words.insert(words.end(), {kind, x, y, z});
-        return *this;
-    }
-    Script& log(uint32_t v) { return op(Log, v); }
-    Script& sys(int32_t n, uint32_t a0 = 0, uint32_t a1 = 0) { return op(Sys, uint32_t(n), a0, a1); }
-    Script& quiet(int32_t n, uint32_t a0 = 0, uint32_t a1 = 0) { return op(SysQuiet, uint32_t(n), a0, a1); }
-};
-
-struct KernelRun {
-    GuestEnv g;
-    Ps2Kernel* k = static_cast<Ps2Kernel*>(std::calloc(1, sizeof(Ps2Kernel)));
-    void* lib = nullptr;
-    uint32_t next_script = 0x40000;
-    uint32_t next_params = 0x30000;
-
-    KernelRun() {
-        std::string path = tvk_test::fixture("rt_kernel_game.so");
-        lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!lib) {
-            ADD_FAILURE() << dlerror();
-            return;
-        }
-        g.c.funcs = static_cast<const Ps2FuncEntry*>(dlsym(lib, "ps2_module_functions"));
-        g.c.func_count = *static_cast<const uint64_t*>(dlsym(lib, "ps2_module_function_count"));
-        g.put32(kLog, kLog + 4);
-    }
-    ~KernelRun() {
-        ps2_kernel_free(k);
-        std::free(k);
-        if (lib)
-            dlclose(lib);
-    }
-    uint32_t place(const Script& s) {
-        uint32_t at = next_script;
-        for (size_t i = 0; i < s.words.size(); ++i)
-            g.put32(at + 4 * uint32_t(i), s.words[i]);
-        g.put32(at + 4 * uint32_t(s.words.size()), End);
-        next_script += 4 * uint32_t(s.words.size()) + 16;
-        return at;
-    }
-    // A CreateThread parameter block running the interpreter.
-    uint32_t params(uint32_t priority) {
-        uint32_t at = next_params;
-        next_params += 0x40;
-        g.put32(at + 4, kInterp);
-        g.put32(at + 8, 0x01000000);
-        g.put32(at + 12, 0x4000);
-        g.put32(at + 16, 0x00300000);
-        g.put32(at + 20, priority);
-        return at;
-    }
-    Fault run(const Script& main) {
-        uint32_t at = place(main);
-        ps2_kernel_install(&g.c, k);
-        g.c.gpr[4][0] = at;
-        return catch_fault([&] { ps2_kernel_run(&g.c, k, kInterp); });
-    }
-    std::vector<int32_t> log() const {
-        std::vector<int32_t> out;
-        for (uint32_t a = kLog + 4; a < g.get32(kLog); a += 4)
-            out.push_back(int32_t(g.get32(a)));
-        return out;
-    }
-};
-
-using Words = std::vector<int32_t>;
-
-} // namespace
+using namespace tvk_kernel_test;
 
 TEST(Kernel, RunOrderByPriorityThenStampAndDeadlock) {
     KernelRun r;
@@ -332,11 +247,6 @@ TEST(Kernel, PollingIntcIsIdle) {
     EXPECT_LT(r.g.c.cycles, 4920115u + 100);
 }
 
-// Handler records are filled in directly until the handler syscalls exist.
-void add_vblank_handler(Ps2Kernel* k, uint32_t arg) {
-    k->handlers[0] = Ps2IntrHandler{1, 0, 2, 0x00200300, arg, 0, 1};
-}
-
 TEST(Kernel, VblankHandlerRunsInsideTheTick) {
     KernelRun r;
     static KernelRun* run;
@@ -345,8 +255,7 @@ TEST(Kernel, VblankHandlerRunsInsideTheTick) {
         if (run->k->vblank_count == 2)
             ps2_fault(c, PS2_FAULT_STOP, 0, 0);
     };
-    add_vblank_handler(r.k, 0x11);
-    Fault f = r.run(Script().op(StoreWord, 0x1000F010, 4).op(Spin, 100000000));
+    Fault f = r.run(Script().args(0, 0x11).quiet(16, 2, kLogArg).op(StoreWord, 0x1000F010, 4).op(Spin, 100000000));
     EXPECT_EQ(f.kind, unsigned(PS2_FAULT_STOP));
     EXPECT_EQ(r.log(), (Words{0x11}));
     EXPECT_EQ(r.k->handler_calls, 1u);
@@ -359,13 +268,12 @@ TEST(Kernel, HandlerMayNotBlockAndItsFaultLeavesFromTheMainFiber) {
     run = &r;
     on_main = false;
     r.g.put32(0x38000 + 4, 1);
-    add_vblank_handler(r.k, 0x68);
     r.g.c.fault_hook = [](Ps2Ctx* c, uint32_t kind, uint32_t pc, uint32_t addr) {
         on_main = run->k->current_fiber == run->k->main_fiber;
         tvk_test::trap_fault(c, kind, pc, addr);
     };
     // Delivered from the idle loop, while the only thread sleeps.
-    Fault f = r.run(Script().sys(64, 0x38000).op(StoreWord, 0x1000F010, 4).quiet(50));
+    Fault f = r.run(Script().sys(64, 0x38000).args(0, 0x68).quiet(16, 2, kLogArg).op(StoreWord, 0x1000F010, 4).quiet(50));
     EXPECT_EQ(r.log(), (Words{1, 0x68}));
     EXPECT_EQ(f.kind, unsigned(PS2_FAULT_SYSCALL));
     EXPECT_EQ(f.addr, 68u);

@@ -1,0 +1,67 @@
+// halvard's own units: start-up (runner_main.cpp), the game library
+// (gamelib.cpp), image.bin (image_loader.cpp), the host callbacks
+// (host_callbacks.cpp) and the run end (run_end.cpp). Everything here lives on
+// the main thread, which becomes the game thread.
+#pragma once
+
+#include "runtime/ps2_runtime.h"
+
+#include <atomic>
+#include <csetjmp>
+#include <cstddef>
+#include <cstdint>
+
+struct Ps2Kernel;
+struct Ps2Disc;
+
+// ---- Game library (gamelib.cpp) ----
+
+// The library's tables, used in place; the library stays loaded for good.
+extern const Ps2FuncEntry* gl_funcs;
+extern uint64_t gl_func_count;
+extern uint32_t gl_code_variants;
+extern const void* gl_vu1; // rows of Ps2VuImage
+extern uint64_t gl_vu1_count;
+
+// Loads PS2_RUNNER_GAMELIB with every symbol bound now; 1 when it carries the
+// four required tables, else 0 after printing why.
+int load_gamelib();
+
+// ---- image.bin (image_loader.cpp) ----
+
+// Places the segments of the memory image into EE RAM (PS2_RAM_SIZE bytes,
+// zeroed); false for a file that is missing, short or does not fit RAM.
+bool load_image(const char* path, uint8_t* ram);
+
+// ---- Host callbacks (host_callbacks.cpp) ----
+
+// Time spent in disc reads, sectors asked for, and the longest single read.
+extern std::atomic<uint64_t> disc_ns, disc_sectors, disc_max_ns;
+
+int disc_find(void* disc, const char* path, uint32_t* lba, uint32_t* size);
+int disc_read(void* disc, uint32_t lba, uint32_t count, void* dst);
+// The kernel's TTY writer: guest bytes go to standard output unchanged.
+void tty(void* user, const char* bytes, size_t count);
+
+// ---- Run end (run_end.cpp) ----
+
+// Set right before the kernel runs; the fault hook jumps back here.
+extern std::jmp_buf jb;
+extern uint32_t fault_kind, fault_pc, fault_addr;
+extern int vblank_limit_hit, menu_quit;
+
+// The context's fault hook: records the fault and long-jumps to jb.
+[[noreturn]] void on_fault(Ps2Ctx* c, uint32_t kind, uint32_t pc, uint32_t address);
+// Exit status of the recorded fault, after printing what led to it.
+int fault_status(const Ps2Ctx* c, const Ps2Kernel* k);
+// One line per guest thread record in use.
+void dump_threads(const Ps2Ctx* c, const Ps2Kernel* k);
+
+// ---- Per-vblank work (vblank_hook.cpp) ----
+
+extern uint64_t vblank_limit;
+// Wraps the kernel's VBLANK hook: runs the hook it replaced, then stops the
+// run once the kernel has counted vblank_limit vblanks.
+void limit_vblank(Ps2Ctx* c, void* user);
+// Puts limit_vblank in front of the kernel's VBLANK hook.
+void wrap_vblank_limit(Ps2Kernel* k);

@@ -1,0 +1,266 @@
+// halvard: builds the console around the game library, then hands the main
+// thread to the EE kernel, which never returns; the run ends through a fault
+// that jumps back here. A failed start-up step returns its exit code at once
+// (the process ends, so nothing is freed on that way).
+#include "runner/runner.h"
+
+#include "fileformats/ps2_disc.h"
+#include "game_adaptation/ps2_mods.h"
+#include "game_adaptation/tvk_graft.h"
+#include "runtime/ps2_kernel.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The runtime state objects: one each, alive for the whole process.
+Ps2Ctx ctx;
+Ps2Kernel kernel;
+alignas(16) uint8_t scratchpad[PS2_SPR_SIZE];
+
+int grafts;
+int runner_pal60;
+
+Ps2Disc* disc;
+// Where the IOP's CD/DVD server will find the disc: the disc itself, or the
+// mods' overlay in front of it.
+struct DiscSlots {
+    void* user;
+    Ps2DiscFindFn find;
+    Ps2DiscReadFn read;
+} disc_slots;
+
+Ps2Mod runner_mods[64];
+uint32_t runner_nmods;
+Ps2ModDisc* mod_disc;
+
+bool non_empty(const char* s) { return s && *s; }
+
+bool begins_with_1(const char* s) { return s && s[0] == '1'; }
+
+int usage() {
+    std::fprintf(stderr, "usage: runner <image.bin> <entry-hex> [display.ppm]\n");
+    return 2;
+}
+
+// ---- Graft host: the grafts' settings menu and title-menu EXIT ----
+
+void graft_get(void*, TvkGraftSettings* out) {
+    // ---- the display settings and the window fill this once they exist ----
+    std::memset(out, 0, sizeof *out);
+}
+
+// Settings are applied only to a window.
+void graft_set(void*, const TvkGraftSettings*) {}
+
+[[noreturn]] void graft_quit(Ps2Ctx* c) {
+    menu_quit = 1;
+    ps2_fault(c, PS2_FAULT_STOP, 0, 0);
+}
+
+const TvkGraftHost host = {&ctx, graft_get, graft_set, graft_quit};
+
+// Mods from PS2_RUNNER_MODS_DIR: listed, checked against the game id, and
+// their file replacements laid over the disc, lowest priority first.
+void start_mods(const char* folder) {
+    char* state = nullptr;
+    const char* state_path = std::getenv("PS2_RUNNER_MODS_STATE");
+    if (non_empty(state_path))
+        state = ps2_mods_read_text(state_path, 1u << 20);
+    runner_nmods = ps2_mods_scan(folder, runner_mods, 64, state, stderr);
+    std::free(state);
+
+    const char* game_id = std::getenv("PS2_RUNNER_GAME_ID");
+    for (uint32_t i = 0; i < runner_nmods; ++i) {
+        Ps2Mod& m = runner_mods[i];
+        if (m.enabled && m.game[0] && non_empty(game_id) && std::strcmp(m.game, game_id) != 0) {
+            std::fprintf(stderr, "runner: mod %s is made for %s, not %s: not used\n", m.id, m.game, game_id);
+            m.enabled = 0;
+        }
+        std::fprintf(stderr, "runner: mod %s \"%s\" %s%s (patches=%u files=%u textures=%s)\n", m.id, m.name,
+                     m.enabled ? "on" : "off", m.scope == 1 ? ", game" : "", m.patch_count, m.file_count,
+                     m.zip ? "zip" : (m.textures[0] ? m.textures : "-"));
+    }
+
+    for (uint32_t i = runner_nmods; i-- > 0;) {
+        Ps2Mod& m = runner_mods[i];
+        if (!m.enabled)
+            continue;
+        for (uint32_t j = 0; j < m.file_count; ++j) {
+            const Ps2ModFile& f = m.files[j];
+            if (!mod_disc)
+                mod_disc = ps2_mod_disc_new(disc, disc_find, disc_read, ps2_disc_sectors(disc));
+            if (!mod_disc)
+                break;
+            uint64_t size = 0;
+            void* bytes = ps2_mod_read(&m, f.path, 0x20000000u, &size);
+            if (!bytes) {
+                std::fprintf(stderr, "runner: mod %s: %s unreadable (file not replaced)\n", m.id, f.path);
+                continue;
+            }
+            char text[300] = "";
+            if (ps2_mod_disc_replace(mod_disc, f.archive, f.entry, bytes, size, text, sizeof text))
+                std::fprintf(stderr, "runner: mod %s: %s entry %u replaced (%zu bytes)\n", m.id, f.archive, f.entry,
+                             static_cast<size_t>(size));
+            else
+                std::fprintf(stderr, "runner: mod %s: %s\n", m.id, text);
+            std::free(bytes);
+        }
+    }
+    if (mod_disc)
+        disc_slots = {mod_disc, ps2_mod_disc_find, ps2_mod_disc_read};
+}
+
+// Writes size bytes to a new file; a file that cannot be opened is skipped.
+void dump_file(const char* path, const void* bytes, size_t size) {
+    std::FILE* f = std::fopen(path, "wb");
+    if (!f)
+        return;
+    std::fwrite(bytes, 1, size, f);
+    std::fclose(f);
+}
+
+// Everything after the long jump: the exit status, then the shutdown.
+int finish(const char* picture_path) {
+    int status = fault_status(&ctx, &kernel);
+
+    // ---- graphics pipe: its line, then stop the workers ----
+    std::fflush(stdout);
+    // ---- report lines: kernel, IOP, CD/DVD, modules, ADX, SDR, card, pad, presses, confirm swap ----
+    // ---- audio: line, device close, WAV header ----
+    // ---- input: line, host input destroyed ----
+    // ---- sound driver module lines ----
+    ps2_kernel_free(&kernel);
+    // ---- IOP services freed ----
+    ps2_disc_close(disc);
+    disc = nullptr;
+    // ---- memory card: last save, line, lock released ----
+    // ---- GS, EE hardware, VU1 and VIF1 lines ----
+
+    // ---- PS2_VU1_DUMP joins with VU1 ----
+    if (const char* path = std::getenv("PS2_RUNNER_RAM_DUMP"))
+        dump_file(path, ctx.ram, PS2_RAM_SIZE);
+
+    // ---- window: pacer lines, hold of the last frame, window destroyed ----
+
+    if (picture_path) {
+        // ---- the GS display read-out writes the final picture here ----
+        std::fprintf(stderr, "runner: no displayable picture\n");
+        if (status == 0)
+            status = 4;
+    }
+
+    // ---- renderer lines, texture usage list, renderer and pack freed ----
+    for (uint32_t i = 0; i < runner_nmods; ++i)
+        ps2_mod_free(&runner_mods[i]);
+    ps2_mod_disc_free(mod_disc);
+    mod_disc = nullptr;
+
+    std::free(ctx.ram);
+    ctx.ram = nullptr;
+    // ---- sampler stopped, log copy ----
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // 1. Command line.
+    if (argc == 2 && std::strcmp(argv[1], "--check-lib") == 0)
+        return load_gamelib() ? 0 : 1;
+    if (argc != 3 && argc != 4)
+        return usage();
+    const char* picture_path = argc == 4 ? argv[3] : nullptr;
+
+    // 2. Sampling profiler.
+    // ---- the sampler starts here once it exists ----
+    if (non_empty(std::getenv("PS2_RUNNER_SAMPLE")))
+        std::fprintf(stderr, "runner: sampler %s\n", "unavailable");
+
+    // 3. EE RAM from image.bin.
+    ctx.ram = static_cast<uint8_t*>(std::calloc(1, PS2_RAM_SIZE));
+    if (!load_image(argv[1], ctx.ram)) {
+        std::fprintf(stderr, "runner: bad image\n");
+        return 2;
+    }
+
+    // 4. Scratchpad.
+    ctx.spr = scratchpad;
+
+    // 5. Game library.
+    if (!load_gamelib())
+        return 2;
+    ctx.funcs = gl_funcs;
+    ctx.func_count = gl_func_count;
+
+    // 6. Grafts.
+    if (!std::getenv("PS2_RUNNER_NO_GRAFTS"))
+        grafts = tvk_graft_install(&ctx, &host);
+
+    // 7. Fault hook, TTY writer, kernel.
+    ctx.fault_hook = on_fault;
+    ctx.budget = 1ull << 40;
+    kernel.tty = tty;
+    kernel.tty_user = nullptr;
+    ps2_kernel_install(&ctx, &kernel);
+
+    // 8. Code variants: the 60 Hz code unless PAL 50 Hz is asked for.
+    if ((gl_code_variants & 1) && !begins_with_1(std::getenv("PS2_RUNNER_PAL50"))) {
+        ctx.variant |= 1;
+        kernel.pal60 = 1;
+        runner_pal60 = 1;
+        tvk_graft_set_pal60(1);
+    }
+    if (gl_code_variants)
+        std::fprintf(stderr, "runner: code variants 0x%x compiled, 0x%x active (PAL %s Hz)\n", gl_code_variants,
+                     ctx.variant, kernel.pal60 == 1 ? "60" : "50");
+
+    // 9. ---- GS local memory, GS emulation and EE hardware go here ----
+
+    // 10. Disc.
+    const char* iso = std::getenv("PS2_RUNNER_ISO");
+    if (!iso) {
+        std::fprintf(stderr, "runner: disc: %s\n", "PS2_RUNNER_ISO not set");
+        return 2;
+    }
+    char disc_text[256] = "";
+    disc = ps2_disc_open(iso, disc_text, sizeof disc_text);
+    if (!disc) {
+        std::fprintf(stderr, "runner: disc: %s\n", disc_text);
+        return 2;
+    }
+    disc_slots = {disc, disc_find, disc_read};
+
+    // 11. Mods.
+    const char* mods_dir = std::getenv("PS2_RUNNER_MODS_DIR");
+    if (non_empty(mods_dir))
+        start_mods(mods_dir);
+
+    // 12. ---- memory card folder lock and card0.ps2 go here (exit 7 when busy) ----
+    // 13. ---- IOP services go here; they take disc_slots ----
+    // 14. ---- WAV recording and audio device go here ----
+    // 15. ---- host input and the pad callback go here ----
+    // 16. ---- VU1 with gl_vu1 / gl_vu1_count, VIF1 go here ----
+    // 17. ---- renderer, hardware scan, textures, hardware profile go here (77 / 2) ----
+    // 18.-25. ---- frame hand-off, window and pacer, display settings, internal scale,
+    //         scheduled scales, settings menu, frame sums, snapshots go here ----
+    // 26. ---- graphics pipe worker threads go here ----
+    // 27. ---- the runner's VBLANK hook goes here ----
+    // 28. ---- pad wrappers (scripted presses, confirm swap) go here ----
+
+    // 29. Vblank limit.
+    const char* vblanks = std::getenv("PS2_RUNNER_VBLANKS");
+    if (vblanks) {
+        vblank_limit = std::strtoull(vblanks, nullptr, 10);
+        if (vblank_limit)
+            wrap_vblank_limit(&kernel);
+    }
+
+    // 30. Run the game; only a fault comes back.
+    uint32_t entry = static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 16));
+    if (setjmp(jb) == 0)
+        ps2_kernel_run(&ctx, &kernel, entry);
+    return finish(picture_path);
+}

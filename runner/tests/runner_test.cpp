@@ -1,0 +1,387 @@
+// halvard run as a child process: command line, game library, image.bin,
+// disc, code variants, and the exit status of each way a run ends.
+#include "fileformats/ps2_disc.h"
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <optional>
+
+using tvk_test::fixture;
+using tvk_test::read_bytes;
+using tvk_test::write_bytes;
+
+namespace fs = std::filesystem;
+extern char** environ;
+
+namespace {
+
+struct Result {
+    int code = -1;
+    std::string out, err;
+};
+
+using Env = std::map<std::string, std::optional<std::string>>;
+
+struct Segment {
+    uint32_t vaddr, memsz;
+    std::vector<uint8_t> bytes;
+};
+
+std::vector<uint8_t> image(const std::vector<Segment>& segs) {
+    std::vector<uint8_t> b(12);
+    std::memcpy(b.data(), "PS2IMG01", 8);
+    tvk_test::put_u32(b, 8, static_cast<uint32_t>(segs.size()));
+    for (const Segment& s : segs) {
+        size_t at = b.size();
+        b.resize(at + 12);
+        tvk_test::put_u32(b, at, s.vaddr);
+        tvk_test::put_u32(b, at + 4, s.memsz);
+        tvk_test::put_u32(b, at + 8, static_cast<uint32_t>(s.bytes.size()));
+        b.insert(b.end(), s.bytes.begin(), s.bytes.end());
+    }
+    return b;
+}
+
+std::vector<uint8_t> word(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; }
+
+std::string text_of(const std::string& path) {
+    std::vector<uint8_t> b = read_bytes(path);
+    return std::string(b.begin(), b.end());
+}
+
+// The sanitizer tree's note about fibers is not the runner's output.
+std::string without_sanitizer_notes(const std::string& err) {
+    std::string kept;
+    size_t at = 0;
+    while (at < err.size()) {
+        size_t end = err.find('\n', at);
+        end = end == std::string::npos ? err.size() : end + 1;
+        std::string line = err.substr(at, end - at);
+        if (!(line.rfind("==", 0) == 0 && line.find("makecontext/swapcontext") != std::string::npos))
+            kept += line;
+        at = end;
+    }
+    return kept;
+}
+
+class Runner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("tvk_runner_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        // A small image that every run can boot from.
+        boot_image_ = save("boot.bin", image({{0x00100000u, 0x100u, word(0x2a)}}));
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    std::string save(const std::string& name, const std::vector<uint8_t>& bytes) {
+        write_bytes(path(name), bytes);
+        return path(name);
+    }
+
+    // Runs halvard with a clean PS2_/TVK_ environment plus env (nullopt unsets).
+    Result run(const std::vector<std::string>& args, const Env& env) {
+        std::string out_path = path("stdout"), err_path = path("stderr");
+        pid_t pid = fork();
+        if (pid == 0) {
+            std::vector<std::string> drop;
+            for (char** e = environ; *e; ++e) {
+                std::string kv = *e;
+                if (kv.rfind("PS2_", 0) == 0 || kv.rfind("TVK_", 0) == 0)
+                    drop.push_back(kv.substr(0, kv.find('=')));
+            }
+            for (const std::string& name : drop)
+                unsetenv(name.c_str());
+            for (const auto& [name, value] : env)
+                if (value)
+                    setenv(name.c_str(), value->c_str(), 1);
+            int o = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            int e = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(o, 1);
+            dup2(e, 2);
+            std::vector<char*> argv{const_cast<char*>(HALVARD_PATH)};
+            for (const std::string& a : args)
+                argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(HALVARD_PATH, argv.data());
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        Result r;
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+        r.out = text_of(out_path);
+        r.err = without_sanitizer_notes(text_of(err_path));
+        return r;
+    }
+
+    // A full run environment: game library and disc.
+    Env game(const std::string& lib = "rn_boot") const {
+        return {{"PS2_RUNNER_GAMELIB", fixture(lib + ".so")}, {"PS2_RUNNER_ISO", fixture("demo.iso")}};
+    }
+
+    fs::path dir_;
+    std::string boot_image_;
+};
+
+std::string lib_line(const std::string& lib, int functions) {
+    return "runner: game library " + fixture(lib + ".so") + " (" + std::to_string(functions) + " functions)\n";
+}
+
+TEST_F(Runner, WrongArgumentCountsPrintTheUsage) {
+    const std::vector<std::vector<std::string>> cases = {
+        {}, {"image.bin"}, {"image.bin", "100000", "out.ppm", "extra"}};
+    for (const auto& args : cases) {
+        Result r = run(args, game());
+        EXPECT_EQ(r.code, 2) << args.size();
+        EXPECT_EQ(r.err, "usage: runner <image.bin> <entry-hex> [display.ppm]\n") << args.size();
+    }
+}
+
+TEST_F(Runner, CheckLibLoadsAndVerifiesTheLibrary) {
+    struct Case {
+        std::optional<std::string> lib;
+        int code;
+        std::string err; // whole text, or its start when it ends in "..."
+    };
+    const std::string so = fixture("x").substr(0, fixture("x").size() - 1);
+    const Case cases[] = {
+        {so + "rn_boot.so", 0, lib_line("rn_boot", 9)},
+        {so + "rn_plain.so", 0, lib_line("rn_plain", 1)},
+        {std::nullopt, 1, "runner: PS2_RUNNER_GAMELIB is not set\n"},
+        {"", 1, "runner: PS2_RUNNER_GAMELIB is not set\n"},
+        {so + "rn_no_vu1.so", 1, "runner: " + so + "rn_no_vu1.so holds no VU1 images\n"},
+        {so + "rn_no_module.so", 1, "runner: " + so + "rn_no_module.so holds no game module\n"},
+        {so + "rn_undefined.so", 1, "runner: cannot load " + so + "rn_undefined.so: ..."},
+        {so + "missing.so", 1, "runner: cannot load " + so + "missing.so: ..."},
+    };
+    for (const Case& c : cases) {
+        Result r = run({"--check-lib"}, {{"PS2_RUNNER_GAMELIB", c.lib}});
+        SCOPED_TRACE(c.lib.value_or("(unset)"));
+        EXPECT_EQ(r.code, c.code);
+        if (c.err.size() > 3 && c.err.compare(c.err.size() - 3, 3, "...") == 0)
+            EXPECT_EQ(r.err.substr(0, c.err.size() - 3), c.err.substr(0, c.err.size() - 3)) << r.err;
+        else
+            EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "");
+    }
+    // The loader's own text names the runtime function that is missing.
+    Result r = run({"--check-lib"}, {{"PS2_RUNNER_GAMELIB", so + "rn_undefined.so"}});
+    EXPECT_NE(r.err.find("ps2_not_in_runtime"), std::string::npos) << r.err;
+}
+
+TEST_F(Runner, GameLibraryFailuresEndTheStartWithTwo) {
+    Env env = game();
+    env["PS2_RUNNER_GAMELIB"] = std::nullopt;
+    Result r = run({boot_image_, "100000"}, env);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "runner: PS2_RUNNER_GAMELIB is not set\n");
+
+    r = run({boot_image_, "100000"}, game("rn_undefined"));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err.rfind("runner: cannot load ", 0), 0u) << r.err;
+}
+
+// An image that passes the loader gets as far as the disc step.
+TEST_F(Runner, ImageChecks) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool accepted;
+    };
+    std::vector<uint8_t> short_bytes = image({{0x00100000u, 16u, std::vector<uint8_t>(16, 1)}});
+    short_bytes.resize(short_bytes.size() - 1);
+    std::vector<uint8_t> bad_magic = image({{0x00100000u, 4u, word(1)}});
+    bad_magic[7] = '2';
+    std::vector<uint8_t> short_head = image({{0x00100000u, 4u, word(1)}});
+    short_head.resize(12 + 8);
+    std::vector<uint8_t> trailing = image({{0x00100000u, 4u, word(1)}});
+    trailing.insert(trailing.end(), {1, 2, 3});
+    const Case cases[] = {
+        {"one segment", image({{0x00100000u, 0x100u, word(1)}}), true},
+        {"bytes after the last segment", trailing, true},
+        {"two segments", image({{0x00100000u, 4u, word(1)}, {0x00200000u, 8u, word(2)}}), true},
+        {"ends exactly at 32 MiB", image({{0x01FFFFFCu, 4u, word(1)}}), true},
+        {"one byte past 32 MiB", image({{0x01FFFFFCu, 5u, word(1)}}), false},
+        {"memory size wraps past RAM", image({{0x01FFFFFCu, 0xFFFFFFFFu, word(1)}}), false},
+        {"cached mirror", image({{0x80100000u, 4u, word(1)}}), true},
+        {"uncached mirror", image({{0xA0100000u, 4u, word(1)}}), true},
+        {"address beyond 32 MiB", image({{0x02000000u, 4u, word(1)}}), false},
+        {"address in bit 28", image({{0x10000000u, 4u, word(1)}}), false},
+        {"memory smaller than file", image({{0x00100000u, 2u, word(1)}}), false},
+        {"empty segment at the end of RAM", image({{0x01FFFFFFu, 1u, {}}}), true},
+        {"count 0", image({}), false},
+        {"short file bytes", short_bytes, false},
+        {"short segment head", short_head, false},
+        {"bad magic", bad_magic, false},
+        {"short header", {'P', 'S', '2', 'I', 'M', 'G', '0', '1', 1, 0}, false},
+        {"empty file", {}, false},
+    };
+    Env env = game();
+    env["PS2_RUNNER_ISO"] = std::nullopt;
+    for (const Case& c : cases) {
+        Result r = run({save("image.bin", c.bytes), "100000"}, env);
+        EXPECT_EQ(r.code, 2) << c.name;
+        if (c.accepted)
+            EXPECT_NE(r.err.find("runner: disc: PS2_RUNNER_ISO not set\n"), std::string::npos) << c.name << r.err;
+        else
+            EXPECT_EQ(r.err, "runner: bad image\n") << c.name;
+    }
+    Result r = run({path("missing.bin"), "100000"}, env);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "runner: bad image\n");
+}
+
+TEST_F(Runner, CodeVariantLine) {
+    Env env = game();
+    env["PS2_RUNNER_ISO"] = std::nullopt;
+    Result r = run({boot_image_, "100000"}, env);
+    EXPECT_EQ(r.err, lib_line("rn_boot", 9) + "runner: code variants 0x1 compiled, 0x1 active (PAL 60 Hz)\n" +
+                         "runner: disc: PS2_RUNNER_ISO not set\n");
+
+    env["PS2_RUNNER_PAL50"] = "1";
+    r = run({boot_image_, "100000"}, env);
+    EXPECT_NE(r.err.find("runner: code variants 0x1 compiled, 0x0 active (PAL 50 Hz)\n"), std::string::npos) << r.err;
+
+    // Only the first character counts.
+    env["PS2_RUNNER_PAL50"] = "0";
+    r = run({boot_image_, "100000"}, env);
+    EXPECT_NE(r.err.find("0x1 active (PAL 60 Hz)"), std::string::npos) << r.err;
+
+    env = game("rn_plain");
+    env["PS2_RUNNER_ISO"] = std::nullopt;
+    r = run({boot_image_, "100000"}, env);
+    EXPECT_EQ(r.err, lib_line("rn_plain", 1) + "runner: disc: PS2_RUNNER_ISO not set\n");
+}
+
+TEST_F(Runner, DiscMissingOrUnreadable) {
+    auto disc_text = [](const std::string& p) {
+        char text[256] = "";
+        Ps2Disc* d = ps2_disc_open(p.c_str(), text, sizeof text);
+        EXPECT_EQ(d, nullptr);
+        ps2_disc_close(d);
+        return std::string(text);
+    };
+    std::string junk = save("junk.iso", std::vector<uint8_t>(40000, 0x5a));
+    struct Case {
+        std::optional<std::string> iso;
+        std::string line;
+    };
+    const Case cases[] = {
+        {std::nullopt, "runner: disc: PS2_RUNNER_ISO not set\n"},
+        {"", "runner: disc: " + disc_text("") + "\n"},
+        {path("missing.iso"), "runner: disc: " + disc_text(path("missing.iso")) + "\n"},
+        {junk, "runner: disc: " + disc_text(junk) + "\n"},
+    };
+    for (const Case& c : cases) {
+        Env env = game("rn_plain");
+        env["PS2_RUNNER_ISO"] = c.iso;
+        Result r = run({boot_image_, "100000"}, env);
+        EXPECT_EQ(r.code, 2) << c.line;
+        EXPECT_EQ(r.err, lib_line("rn_plain", 1) + c.line);
+    }
+}
+
+TEST_F(Runner, EndsOfARun) {
+    struct Case {
+        const char* entry;
+        int code;
+        std::string err_tail; // what follows the library and variant lines
+        std::string out;
+    };
+    const Case cases[] = {
+        {"100100", 0x34, "", ""},
+        {"0x100100", 0x34, "", ""},
+        {"100200", 0, "", "ok\n"},
+        {"100300", 101, "runner: address fault at pc=00100304 addr=02000000\n", ""},
+        {"100400", 102, "runner: alignment fault at pc=00100404 addr=00100002\n", ""},
+        {"100500", 106, "runner: syscall fault at pc=00100504 addr=00000078\n", ""},
+        {"100700", 107, "runner: unsupported fault at pc=00100700 addr=4a000038\n", ""},
+        {"100900", 108, "runner: call fault at pc=...", ""},
+        {"100600", 113, "runner: deadlock fault at pc=...", ""},
+    };
+    const std::string head = lib_line("rn_boot", 9) + "runner: code variants 0x1 compiled, 0x1 active (PAL 60 Hz)\n";
+    for (const Case& c : cases) {
+        Result r = run({boot_image_, c.entry}, game());
+        SCOPED_TRACE(c.entry);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        ASSERT_EQ(r.err.substr(0, head.size()), head);
+        std::string tail = r.err.substr(head.size());
+        if (c.err_tail.size() > 3 && c.err_tail.compare(c.err_tail.size() - 3, 3, "...") == 0)
+            EXPECT_EQ(tail.rfind(c.err_tail.substr(0, c.err_tail.size() - 3), 0), 0u) << tail;
+        else
+            EXPECT_EQ(tail, c.err_tail);
+        EXPECT_EQ(r.out, c.out);
+    }
+}
+
+TEST_F(Runner, SegmentsLandAtTheirPhysicalAddress) {
+    // Exit status = low byte of the word at 0x00100000, or of the last RAM word.
+    std::string img = save("mirror.bin", image({{0x80100000u, 0x10u, word(0x1234A5)},
+                                                  {0xA1FFFFF0u, 0x10u, {1, 2, 3, 4, 5, 6, 7, 8}}}));
+    Env env = game();
+    env["PS2_RUNNER_RAM_DUMP"] = path("ram.bin");
+    Result r = run({img, "100000"}, env);
+    EXPECT_EQ(r.code, 0xA5) << r.err;
+    // Read in place: the dump is the whole 32 MiB of RAM.
+    std::string dump = path("ram.bin");
+    ASSERT_EQ(fs::file_size(dump), 0x2000000u);
+    auto at = [&](uint32_t offset) {
+        std::ifstream in(dump, std::ios::binary);
+        in.seekg(offset);
+        std::vector<uint8_t> w(4);
+        in.read(reinterpret_cast<char*>(w.data()), 4);
+        return tvk_test::get_u32(w, 0);
+    };
+    EXPECT_EQ(at(0x100000), 0x1234A5u);
+    EXPECT_EQ(at(0x1FFFFF4), 0x08070605u);
+    // The memory size beyond the file bytes stays zero.
+    EXPECT_EQ(at(0x1FFFFFC), 0u);
+    EXPECT_EQ(at(0x100004), 0u);
+
+    img = save("top.bin", image({{0x01FFFFFCu, 4u, word(0x5A)}}));
+    r = run({img, "100800"}, game());
+    EXPECT_EQ(r.code, 0x5A) << r.err;
+}
+
+TEST_F(Runner, FinalPictureWithoutADisplayTurnsZeroIntoFour) {
+    Result r = run({boot_image_, "100200", path("last.ppm")}, game());
+    EXPECT_EQ(r.code, 4);
+    EXPECT_NE(r.err.find("runner: no displayable picture\n"), std::string::npos) << r.err;
+    r = run({boot_image_, "100100", path("last.ppm")}, game());
+    EXPECT_EQ(r.code, 0x34);
+}
+
+TEST_F(Runner, VblankLimitStopsWithSixAndPeeks) {
+    std::string img = save("peek.bin", image({{0x00100000u, 4u, word(0xCAFEF00D)}, {0x01FFFFFCu, 4u, word(0x5A)}}));
+    Env env = game();
+    env["PS2_RUNNER_VBLANKS"] = "3";
+    env["PS2_RUNNER_PEEK"] = "80100000,1fffffc,2000000";
+    Result r = run({img, "100600"}, env);
+    EXPECT_EQ(r.code, 6) << r.err;
+    EXPECT_NE(r.err.find("runner: stopped at VBLANK 3 (PS2_RUNNER_VBLANKS)\n"
+                         "runner: peek 80100000 = cafef00d\n"
+                         "runner: peek 01fffffc = 0000005a\n"
+                         "runner: thread "),
+              std::string::npos)
+        << r.err;
+
+    // 0 sets no limit: the sleeping thread ends in a deadlock.
+    env["PS2_RUNNER_VBLANKS"] = "0";
+    r = run({img, "100600"}, env);
+    EXPECT_EQ(r.code, 113) << r.err;
+}
+
+} // namespace

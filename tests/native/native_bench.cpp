@@ -1,0 +1,241 @@
+// trennel end to end, figures:
+// - trennel's wall time and peak memory on a generated guest program with about
+//   2 MiB of code;
+// - recompiled guest kernels (checksum, sort, sieve, matrix product) against the
+//   same C built for the host, as a ratio;
+// - the discovery corpus in eight parts: C bytes per part, and wall time and peak
+//   memory of compiling the parts with the launcher's flags, up to 15 at once.
+//   TVK_BENCH_BIG_PARTS=1 does the same for the generated program (minutes).
+#include "tests/native/native_host.h"
+
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using namespace tvk_native;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+struct Child {
+    pid_t pid = -1;
+};
+
+Child spawn(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const auto& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    Child c;
+    if (posix_spawnp(&c.pid, args[0], nullptr, nullptr, args.data(), environ) != 0)
+        c.pid = -1;
+    return c;
+}
+
+// Waits for the child; returns its peak resident size in KiB, or -1 when it failed.
+long finish(Child c) {
+    if (c.pid < 0)
+        return -1;
+    int status = 0;
+    rusage use{};
+    if (wait4(c.pid, &status, 0, &use) != c.pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return use.ru_maxrss;
+}
+
+struct Batch {
+    double seconds = 0;
+    long peak_kib = 0; // the largest of the children
+    bool ok = true;
+};
+
+// Runs the commands with at most `parallel` at a time.
+Batch run_all(const std::vector<std::vector<std::string>>& commands, size_t parallel) {
+    Batch b;
+    auto start = Clock::now();
+    std::vector<Child> running;
+    size_t next = 0;
+    while (next < commands.size() || !running.empty()) {
+        while (next < commands.size() && running.size() < parallel)
+            running.push_back(spawn(commands[next++]));
+        long kib = finish(running.front());
+        running.erase(running.begin());
+        if (kib < 0)
+            b.ok = false;
+        b.peak_kib = std::max(b.peak_kib, kib);
+    }
+    b.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return b;
+}
+
+fs::path scratch(const std::string& name) {
+    fs::path p = fs::temp_directory_path() / ("tvk_native_bench_" + std::to_string(::getpid()) + "_" + name);
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+}
+
+std::vector<std::string> trennel_command(const std::string& elf, const fs::path& out) {
+    return {TVK_TRENNEL,   elf,       "--select", "all", "--out", (out / "module.c").string(), "--split", "8",
+            "--image-out", (out / "image.bin").string(), "--report", (out / "recomp.json").string()};
+}
+
+std::vector<std::vector<std::string>> part_compiles(const fs::path& dir, const fs::path& objs) {
+    std::vector<std::vector<std::string>> commands;
+    for (int i = 0; i < 8; ++i) {
+        std::string part = (dir / ("module." + std::to_string(i) + ".c")).string();
+        commands.push_back({TVK_CC, "-std=c11", "-O2", "-w", "-march=x86-64", "-ffp-contract=off", "-fPIC",
+                            "-fvisibility=hidden", "-I" TVK_SOURCE_DIR, "-c", part, "-o",
+                            (objs / ("module." + std::to_string(i) + ".o")).string()});
+    }
+    return commands;
+}
+
+void trennel_big_program(benchmark::State& state) {
+    const std::string elf = tvk_test::fixture("native_big.elf");
+    fs::path out = scratch("big");
+    double wall = 0;
+    long peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(out);
+        fs::create_directories(out);
+        state.ResumeTiming();
+        Batch b = run_all({trennel_command(elf, out)}, 1);
+        if (!b.ok) {
+            state.SkipWithError("trennel failed on the generated program");
+            break;
+        }
+        wall += b.seconds;
+        peak = std::max(peak, b.peak_kib);
+    }
+    uintmax_t code = 0;
+    for (const auto& e : fs::directory_iterator(out))
+        if (e.path().extension() == ".c")
+            code += e.file_size();
+    state.counters["wall_s"] = benchmark::Counter(wall / double(state.iterations()));
+    state.counters["peak_MiB"] = benchmark::Counter(double(peak) / 1024.0);
+    state.counters["guest_elf_KiB"] = benchmark::Counter(double(fs::file_size(elf)) / 1024.0);
+    state.counters["c_MiB"] = benchmark::Counter(double(code) / 1048576.0);
+    fs::remove_all(out);
+}
+BENCHMARK(trennel_big_program)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// One guest kernel against its host build, on the same buffer and arguments.
+struct Kernel {
+    const char* name;
+    uint32_t size, a, b;
+};
+
+const Kernel kKernels[] = {
+    {"nt_checksum", 1 << 16, 1 << 16, 7},
+    {"nt_sort", 1 << 14, 4096, 1},
+    {"nt_sieve", 1 << 20, 1 << 20, 0},
+    {"nt_matmul", 1 << 14, 31, 5},
+};
+
+void guest_kernel(benchmark::State& state) {
+    const Kernel& k = kKernels[state.range(0)];
+    state.SetLabel(k.name);
+    static GuestGame game("native_o32_o2", false);
+    if (!game.error.empty()) {
+        state.SkipWithError(game.error.c_str());
+        return;
+    }
+    const Case* c = find_case(k.name);
+    uint32_t at = game.address(k.name);
+    if (!c || !at) {
+        state.SkipWithError("no such kernel");
+        return;
+    }
+    HostBuffer host(k.size);
+    double native_s = 0, guest_s = 0;
+    for (auto _ : state) {
+        fill_pattern(host.data(), k.size, 42);
+        auto t0 = Clock::now();
+        uint32_t want = c->p(host.data(), k.size, k.a, k.b);
+        auto t1 = Clock::now();
+        game.fill_buffer(42, k.size);
+        auto t2 = Clock::now();
+        CallResult r = game.call_buffer(at, k.size, k.a, k.b);
+        auto t3 = Clock::now();
+        if (r.fault || uint32_t(r.v0) != want || std::memcmp(game.buffer(), host.data(), k.size) != 0) {
+            state.SkipWithError("guest and host results differ");
+            break;
+        }
+        native_s += std::chrono::duration<double>(t1 - t0).count();
+        guest_s += std::chrono::duration<double>(t3 - t2).count();
+        state.SetIterationTime(std::chrono::duration<double>(t3 - t2).count());
+    }
+    double n = double(std::max<int64_t>(1, state.iterations()));
+    state.counters["native_us"] = benchmark::Counter(native_s / n * 1e6);
+    state.counters["guest_us"] = benchmark::Counter(guest_s / n * 1e6);
+    state.counters["guest_per_native"] = benchmark::Counter(native_s > 0 ? guest_s / native_s : 0);
+}
+BENCHMARK(guest_kernel)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void report_parts(benchmark::State& state, const fs::path& dir, const Batch& b) {
+    for (int i = 0; i < 8; ++i)
+        state.counters["bytes_" + std::to_string(i)] =
+            benchmark::Counter(double(fs::file_size(dir / ("module." + std::to_string(i) + ".c"))));
+    state.counters["compile_s"] = benchmark::Counter(b.seconds);
+    state.counters["peak_MiB"] = benchmark::Counter(double(b.peak_kib) / 1024.0);
+}
+
+const char* const kCorpus[] = {"corpus_control_O0",       "corpus_control_O2",  "corpus_control_Os",
+                               "corpus_control_O2_likely", "corpus_pointers_O0", "corpus_pointers_O2",
+                               "corpus_pointers_Os",       "corpus_pointers_O2_likely"};
+
+void corpus_parts(benchmark::State& state) {
+    const char* name = kCorpus[state.range(0)];
+    state.SetLabel(name);
+    fs::path dir = tvk_test::fixture(std::string(name) + "_game");
+    fs::path objs = scratch(name);
+    Batch last;
+    for (auto _ : state) {
+        last = run_all(part_compiles(dir, objs), 15);
+        if (!last.ok) {
+            state.SkipWithError("a part did not compile");
+            break;
+        }
+    }
+    report_parts(state, dir, last);
+    fs::remove_all(objs);
+}
+BENCHMARK(corpus_parts)->DenseRange(0, 7)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void big_program_parts(benchmark::State& state) {
+    const char* on = std::getenv("TVK_BENCH_BIG_PARTS");
+    if (!on || std::string(on) != "1") {
+        state.SkipWithError("set TVK_BENCH_BIG_PARTS=1 to compile the generated program's parts");
+        return;
+    }
+    fs::path out = scratch("big_parts"), objs = out / "objs";
+    fs::create_directories(objs);
+    if (!run_all({trennel_command(tvk_test::fixture("native_big.elf"), out)}, 1).ok) {
+        state.SkipWithError("trennel failed on the generated program");
+        return;
+    }
+    Batch last;
+    for (auto _ : state) {
+        last = run_all(part_compiles(out, objs), 15);
+        if (!last.ok) {
+            state.SkipWithError("a part did not compile");
+            break;
+        }
+    }
+    report_parts(state, out, last);
+    fs::remove_all(out);
+}
+BENCHMARK(big_program_parts)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
