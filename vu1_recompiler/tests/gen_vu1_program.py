@@ -46,6 +46,12 @@ JUMP = [
     (NOP | E, LNOP, "nop [e] | move.none vf0, vf0"),
     (NOP, LNOP, "nop | move.none vf0, vf0"),
 ]
+# Both halves write vf1: the upper result stays.
+BOTH = [
+    (U("add", 0xE, 2, 1, 1), L("lq", 0xE, 1, 0, low11=0), "add.xyz vf1, vf1, vf2 | lq.xyz vf1, 0(vi0)"),
+    (NOP | E, LNOP, "nop [e] | move.none vf0, vf0"),
+    (NOP, LNOP, "nop | move.none vf0, vf0"),
+]
 # Instructions without a translation, and a LOI.
 REJECTS = [
     (NOP, L("esin", 0, 0, 3), "nop | esin P, vf3.x"),
@@ -132,6 +138,8 @@ def main():
     a.dma_tag(4)
     a.mpg(JUMP, 0, "jump")
     listing += ["== @jump"] + texts(JUMP, 0)
+    a.mpg(BOTH, 0x200, "both")
+    listing += ["== @both"] + texts(BOTH, 0x1000)
     # Past the end of micro memory: no image.
     a.mpg(LOOP, 0x7FE)
     a.words([0x17000000])  # MSCNT

@@ -227,7 +227,7 @@ TEST_F(Quorrel, ExecutableImagesListingAndSplit) {
         EXPECT_TRUE(fs::exists(dir / part)) << part;
     EXPECT_FALSE(fs::exists(dir / "out/vu1.c"));
     const std::string report = slurp(dir / "report.json");
-    EXPECT_EQ(report.rfind("{\n  \"source\": \"vu1_program.elf\",\n  \"images\": 8,\n", 0), 0u) << report;
+    EXPECT_EQ(report.rfind("{\n  \"source\": \"vu1_program.elf\",\n  \"images\": 9,\n", 0), 0u) << report;
     EXPECT_NE(report.find("\"rejected\": {\n    \"EFU: esin\": 1,\n"), std::string::npos) << report;
 
     // A second run into the same files fails and leaves them as they were.
@@ -250,7 +250,7 @@ TEST_F(Quorrel, DiscImageAndProgramWithoutMicrocode) {
     Result r = run({fixture("vu1_program.iso"), "--out", "disc.c", "--list", "disc.txt"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(slurp(dir / "disc.txt"), expected_listing());
-    EXPECT_NE(r.out.find("\"images\": 8,"), std::string::npos);
+    EXPECT_NE(r.out.find("\"images\": 9,"), std::string::npos);
 
     r = run({fixture("demo.elf"), "--out", "none.c", "--list", "none.txt"});
     ASSERT_EQ(r.status, 0) << r.err;

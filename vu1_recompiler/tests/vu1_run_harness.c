@@ -85,7 +85,7 @@ static void run(uint32_t micro, uint32_t pc, uint64_t left) {
 }
 
 int main(void) {
-    CHECK_EQ("image count", ps2_vu1_image_count, 8);
+    CHECK_EQ("image count", ps2_vu1_image_count, 9);
 
     /* Straight code: the E bit ends it after its delay slot. */
     set_vf(2, 1, 2, 3, 4);
@@ -153,6 +153,19 @@ int main(void) {
     CHECK_EQ("jump passes", vu.vi[2], 2);
     CHECK_EQ("jump budget", vu.left, 98);
     CHECK_EQ("jump tpc", vu.tpc, 0x38);
+
+    /* Upper and lower both write vf1: the upper sum, from the old vf1, stays. */
+    memset(&vu, 0, sizeof vu);
+    set_vf(1, 1, 2, 3, 4);
+    set_vf(2, 10, 10, 10, 10);
+    for (unsigned k = 0; k < 4; ++k) {
+        uint32_t w = b_of(100);
+        memcpy(vu.data_mem + 4 * k, &w, 4);
+    }
+    run(0x1000, 0x1000, 100);
+    CHECK_EQ("both x", vu.vf[1][0], b_of(11));
+    CHECK_EQ("both z", vu.vf[1][2], b_of(13));
+    CHECK_EQ("both w", vu.vf[1][3], b_of(4));
 
     if (failures == 0)
         printf("ok\n");

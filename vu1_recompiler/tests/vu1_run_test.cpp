@@ -55,6 +55,11 @@ TEST_F(Vu1Run, OnePartAndEmptyModulesCompileAndLink) {
     for (const char* name : {"one", "none"})
         run(cc + " " + compile_flags() + " -shared -o " + in_dir(std::string(name) + ".so") + " " +
             in_dir(std::string(name) + ".c"));
+    // The host includes both runtime headers in one translation unit.
+    const std::string both = in_dir("both.c");
+    std::string text = "#include \"runtime/ps2_runtime.h\"\n#include \"runtime/ps2_vu1.h\"\nint main(void) { return 0; }\n";
+    tvk_test::write_bytes(both, std::vector<uint8_t>(text.begin(), text.end()));
+    run(cc + " -std=c11 -Wall -Wextra -Werror -pedantic -fsyntax-only -I" + std::string(TVK_SOURCE_DIR) + " " + both);
     // Only the two tables are exported.
     const std::string symbols = run("nm -D --defined-only " + in_dir("one.so") + " | awk '{print $3}' | sort");
     EXPECT_EQ(symbols, "ps2_vu1_image_count\nps2_vu1_images\n");
