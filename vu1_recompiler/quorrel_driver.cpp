@@ -45,17 +45,17 @@ bool parse_quorrel_args(const std::vector<std::string>& args, QuorrelSettings& s
     return !s.out.empty() && (s.input.empty() != s.raw.empty());
 }
 
-bool split_raw_spec(const std::string& spec, std::string& name, uint32_t& micro_address, std::string& path) {
-    const size_t first = spec.find(':');
-    if (spec.empty() || first == std::string::npos || first + 1 == spec.size())
+bool split_raw_arg(const std::string& raw_arg, std::string& name, uint32_t& micro_address, std::string& path) {
+    const size_t first = raw_arg.find(':');
+    if (raw_arg.empty() || first == std::string::npos || first + 1 == raw_arg.size())
         return false;
-    const size_t second = spec.find(':', first + 1);
+    const size_t second = raw_arg.find(':', first + 1);
     if (second == std::string::npos)
         return false;
-    name = spec.substr(0, first);
-    const std::string address = spec.substr(first + 1, second - first - 1);
+    name = raw_arg.substr(0, first);
+    const std::string address = raw_arg.substr(first + 1, second - first - 1);
     micro_address = static_cast<uint32_t>(std::strtoul(address.c_str(), nullptr, 0));
-    path = spec.substr(second + 1);
+    path = raw_arg.substr(second + 1);
     return true;
 }
 
@@ -125,8 +125,8 @@ bool is_c_identifier(const std::string& name) {
     return true;
 }
 
-// Signals a malformed raw specification: the usage text and status 2.
-struct BadRawSpec {};
+// Signals a malformed --raw value: the usage text and status 2.
+struct BadRawArg {};
 
 std::span<const uint8_t> bytes_of(const std::string& text) {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
@@ -141,16 +141,16 @@ void run_quorrel(const QuorrelSettings& s) {
     std::vector<MicroImage> images;
     std::string source = "raw";
     if (s.input.empty()) {
-        for (const std::string& spec : s.raw) {
+        for (const std::string& raw_arg : s.raw) {
             std::string name, path;
             uint32_t address = 0;
-            if (!split_raw_spec(spec, name, address, path))
-                throw BadRawSpec{};
+            if (!split_raw_arg(raw_arg, name, address, path))
+                throw BadRawArg{};
         }
-        for (const std::string& spec : s.raw) {
+        for (const std::string& raw_arg : s.raw) {
             std::string name, path;
             uint32_t address = 0;
-            split_raw_spec(spec, name, address, path);
+            split_raw_arg(raw_arg, name, address, path);
             if (!is_c_identifier(name))
                 throw ps2::FormatError("raw image name is not a C identifier: " + name);
             images.push_back(read_raw_image(name, address, path));
@@ -200,7 +200,7 @@ int quorrel_main(int argc, char** argv) {
     }
     try {
         run_quorrel(settings);
-    } catch (const BadRawSpec&) {
+    } catch (const BadRawArg&) {
         std::fputs(kQuorrelUsage, stderr);
         return 2;
     } catch (const std::exception& e) {

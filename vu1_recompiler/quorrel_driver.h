@@ -23,8 +23,8 @@ extern const char kQuorrelUsage[];
 // False when the command line is refused (usage, exit 2).
 bool parse_quorrel_args(const std::vector<std::string>& args, QuorrelSettings& settings);
 
-// One raw specification split into its parts; false when it is malformed.
-bool split_raw_spec(const std::string& spec, std::string& name, uint32_t& micro_address, std::string& path);
+// One --raw value split into its parts; false when it is malformed.
+bool split_raw_arg(const std::string& raw_arg, std::string& name, uint32_t& micro_address, std::string& path);
 
 // Reads and checks one raw code file; throws ps2::FormatError or ps2::IoError.
 MicroImage read_raw_image(const std::string& name, uint32_t micro_address, const std::string& path);

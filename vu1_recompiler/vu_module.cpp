@@ -60,7 +60,7 @@ std::vector<std::string> emit_module_parts(const std::vector<MicroImage>& images
     for (const MicroImage& m : images)
         functions.push_back(compile_image(m, stats));
     if (parts > 1) {
-        // Part 0 holds the table, so the functions need external linkage.
+        // The first part holds the table, so the functions need external linkage.
         for (size_t k = 0; k < images.size(); ++k) {
             const size_t at = functions[k].find("static void " + images[k].name + "(");
             if (at != std::string::npos)

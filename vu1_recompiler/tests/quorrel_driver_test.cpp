@@ -143,7 +143,7 @@ TEST_F(Quorrel, RawImageChecks) {
     write("big.bin", 0x4001);
     write("full.bin", 0x4000);
     struct Case {
-        std::string spec;
+        std::string raw_arg;
         int status;
         std::string err;
     };
@@ -161,11 +161,11 @@ TEST_F(Quorrel, RawImageChecks) {
     };
     for (const Case& c : cases) {
         fs::remove(dir / "vu1.c");
-        Result r = run({"--raw", c.spec, "--out", "vu1.c", "--report", "r.json"});
+        Result r = run({"--raw", c.raw_arg, "--out", "vu1.c", "--report", "r.json"});
         fs::remove(dir / "r.json");
-        EXPECT_EQ(r.status, c.status) << c.spec << ": " << r.err;
+        EXPECT_EQ(r.status, c.status) << c.raw_arg << ": " << r.err;
         if (!c.err.empty()) {
-            EXPECT_EQ(r.err, c.err) << c.spec;
+            EXPECT_EQ(r.err, c.err) << c.raw_arg;
         }
     }
     Result r = run({"--raw", "prog:010:code.bin", "--out", "octal.c", "--report", "r.json"});
@@ -175,9 +175,9 @@ TEST_F(Quorrel, RawImageChecks) {
     r = run({"--raw", "prog:0:a:b.bin", "--out", "colon.c"});
     EXPECT_NE(r.err.find("a:b.bin"), std::string::npos) << r.err;
     // The name becomes a C function's name and is written into the C text.
-    for (const char* spec : {":0:code.bin", "9lives:0:code.bin", "x(){}y:0:code.bin", "a\"b:0:code.bin"}) {
-        r = run({"--raw", spec, "--out", "name.c"});
-        EXPECT_EQ(r.status, 1) << spec;
+    for (const char* raw_arg : {":0:code.bin", "9lives:0:code.bin", "x(){}y:0:code.bin", "a\"b:0:code.bin"}) {
+        r = run({"--raw", raw_arg, "--out", "name.c"});
+        EXPECT_EQ(r.status, 1) << raw_arg;
         EXPECT_EQ(r.err.rfind("quorrel: raw image name is not a C identifier: ", 0), 0u) << r.err;
         EXPECT_FALSE(fs::exists(dir / "name.c"));
     }

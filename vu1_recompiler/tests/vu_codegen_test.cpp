@@ -294,7 +294,7 @@ TEST(VuModule, PartsAndTable) {
               "PS2_EXPORT const size_t ps2_vu1_image_count = 0;\n");
     EXPECT_EQ(emit_module({}, stats), emit_module_parts({}, 1, stats)[0]);
 
-    // One image in six parts: all in part 0.
+    // One image in six parts: all in the first.
     std::vector<std::string> six = emit_module_parts({sized("one", 16)}, 6, stats);
     EXPECT_TRUE(has(six[0], "void one(Ps2Vu* v, uint32_t pc);\n"));
     EXPECT_TRUE(has(six[0], "\nvoid one(Ps2Vu* v, uint32_t pc) {\n"));
