@@ -9,6 +9,8 @@ import os
 import struct
 import sys
 
+sys.dont_write_bytecode = True  # keep the source folder clean
+
 import vu_words as vw
 from vu_words import upper as U, lower as L
 

@@ -6,6 +6,8 @@ Usage: gen_vu_cases.py OUT COUNT_PER_OP SEED
 import random
 import sys
 
+sys.dont_write_bytecode = True  # keep the source folder clean
+
 import vu_words as vw
 
 
