@@ -36,26 +36,18 @@ std::string slurp(const fs::path& p) {
 }
 
 // Each test gets its own empty folder to run in.
-class Quorrel : public ::testing::Test {
+class Quorrel : public tvk_test::TempDirTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("quorrel_test_" + std::to_string(getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
 
     Result run(const std::vector<std::string>& args) const {
-        std::string cmd = "cd " + quoted(dir.string()) + " && " + quoted(TVK_QUORREL);
+        std::string cmd = "cd " + quoted(dir_.string()) + " && " + quoted(TVK_QUORREL);
         for (const std::string& a : args)
             cmd += " " + quoted(a);
         cmd += " >out.txt 2>err.txt";
         int rc = std::system(cmd.c_str());
-        Result r{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp(dir / "out.txt"), slurp(dir / "err.txt")};
-        fs::remove(dir / "out.txt");
-        fs::remove(dir / "err.txt");
+        Result r{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp(dir_ / "out.txt"), slurp(dir_ / "err.txt")};
+        fs::remove(dir_ / "out.txt");
+        fs::remove(dir_ / "err.txt");
         return r;
     }
     void write(const std::string& name, size_t size, uint8_t fill = 0) const {
@@ -65,17 +57,16 @@ protected:
             const uint8_t insn[8] = {0xBF, 0x03, 0x00, 0x80, 0xFF, 0x02, 0x00, 0x00};
             std::copy(insn, insn + 8, bytes.begin() + at);
         }
-        tvk_test::write_bytes((dir / name).string(), bytes);
+        tvk_test::write_bytes((dir_ / name).string(), bytes);
     }
     std::vector<std::string> files() const {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir))
+        for (const auto& e : fs::directory_iterator(dir_))
             names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
 
-    fs::path dir;
 };
 
 const char kUsage[] =
@@ -129,10 +120,10 @@ TEST_F(Quorrel, RawImageToStandardOutputReport) {
               "    \"waitq\": 8\n"
               "  }\n"
               "}\n");
-    const std::string c = slurp(dir / "vu1.c");
+    const std::string c = slurp(dir_ / "vu1.c");
     EXPECT_NE(c.find("static void prog(Ps2Vu* v, uint32_t pc) {"), std::string::npos);
     EXPECT_NE(c.find("    {0x100u, 64u, prog_code, prog, \"prog\"},\n"), std::string::npos);
-    const std::string l = slurp(dir / "l.txt");
+    const std::string l = slurp(dir_ / "l.txt");
     EXPECT_EQ(l.substr(0, 34), "== prog\n00100: nop | waitq\n00108: ");
 }
 
@@ -160,9 +151,9 @@ TEST_F(Quorrel, RawImageChecks) {
         {"prog:0:a:b.bin", 1, ""},     // the path is everything after the second colon
     };
     for (const Case& c : cases) {
-        fs::remove(dir / "vu1.c");
+        fs::remove(dir_ / "vu1.c");
         Result r = run({"--raw", c.raw_arg, "--out", "vu1.c", "--report", "r.json"});
-        fs::remove(dir / "r.json");
+        fs::remove(dir_ / "r.json");
         EXPECT_EQ(r.status, c.status) << c.raw_arg << ": " << r.err;
         if (!c.err.empty()) {
             EXPECT_EQ(r.err, c.err) << c.raw_arg;
@@ -170,8 +161,8 @@ TEST_F(Quorrel, RawImageChecks) {
     }
     Result r = run({"--raw", "prog:010:code.bin", "--out", "octal.c", "--report", "r.json"});
     ASSERT_EQ(r.status, 0);
-    EXPECT_NE(slurp(dir / "octal.c").find("{0x8u, 64u, prog_code"), std::string::npos);
-    fs::remove(dir / "r.json");
+    EXPECT_NE(slurp(dir_ / "octal.c").find("{0x8u, 64u, prog_code"), std::string::npos);
+    fs::remove(dir_ / "r.json");
     r = run({"--raw", "prog:0:a:b.bin", "--out", "colon.c"});
     EXPECT_NE(r.err.find("a:b.bin"), std::string::npos) << r.err;
     // The name becomes a C function's name and is written into the C text.
@@ -179,12 +170,12 @@ TEST_F(Quorrel, RawImageChecks) {
         r = run({"--raw", raw_arg, "--out", "name.c"});
         EXPECT_EQ(r.status, 1) << raw_arg;
         EXPECT_EQ(r.err.rfind("quorrel: raw image name is not a C identifier: ", 0), 0u) << r.err;
-        EXPECT_FALSE(fs::exists(dir / "name.c"));
+        EXPECT_FALSE(fs::exists(dir_ / "name.c"));
     }
     // Raw images keep their command-line order.
     r = run({"--raw", "second:0x80:code.bin", "--raw", "first:0:code.bin", "--out", "order.c", "--list", "order.txt"});
     ASSERT_EQ(r.status, 0) << r.err;
-    const std::string l = slurp(dir / "order.txt");
+    const std::string l = slurp(dir_ / "order.txt");
     EXPECT_LT(l.find("== second"), l.find("== first"));
 }
 
@@ -216,40 +207,40 @@ TEST_F(Quorrel, ExecutableImagesListingAndSplit) {
     Result r = run({fixture("vu1_program.elf"), "--out", "out/vu1.c", "--split", "3", "--list", "list.txt",
                     "--report", "report.json"});
     EXPECT_EQ(r.status, 1);  // the folder "out" does not exist
-    fs::create_directories(dir / "out");
-    fs::remove(dir / "list.txt");
+    fs::create_directories(dir_ / "out");
+    fs::remove(dir_ / "list.txt");
     r = run({fixture("vu1_program.elf"), "--out", "out/vu1.c", "--split", "3", "--list", "list.txt", "--report",
              "report.json"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(slurp(dir / "list.txt"), expected_listing());
+    EXPECT_EQ(slurp(dir_ / "list.txt"), expected_listing());
     for (const char* part : {"out/vu1.0.c", "out/vu1.1.c", "out/vu1.2.c"})
-        EXPECT_TRUE(fs::exists(dir / part)) << part;
-    EXPECT_FALSE(fs::exists(dir / "out/vu1.c"));
-    const std::string report = slurp(dir / "report.json");
+        EXPECT_TRUE(fs::exists(dir_ / part)) << part;
+    EXPECT_FALSE(fs::exists(dir_ / "out/vu1.c"));
+    const std::string report = slurp(dir_ / "report.json");
     EXPECT_EQ(report.rfind("{\n  \"source\": \"vu1_program.elf\",\n  \"images\": 9,\n", 0), 0u) << report;
     EXPECT_NE(report.find("\"rejected\": {\n    \"EFU: esin\": 1,\n"), std::string::npos) << report;
 
     // A second run into the same files fails and leaves them as they were.
-    const std::string before = slurp(dir / "out/vu1.0.c");
+    const std::string before = slurp(dir_ / "out/vu1.0.c");
     r = run({fixture("vu1_program.elf"), "--out", "out/vu1.c", "--split", "3"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "quorrel: cannot create file (already exists or not writable): out/vu1.0.c\n");
-    EXPECT_EQ(slurp(dir / "out/vu1.0.c"), before);
+    EXPECT_EQ(slurp(dir_ / "out/vu1.0.c"), before);
 
     // No number, or 0: one file.
     for (const char* split : {"x", "0"}) {
         const std::string out = std::string("one_") + split + ".c";
         r = run({fixture("vu1_program.elf"), "--out", out, "--split", split, "--report", out + ".json"});
         EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_TRUE(fs::exists(dir / out));
+        EXPECT_TRUE(fs::exists(dir_ / out));
     }
 }
 
 TEST_F(Quorrel, DiscImageAndProgramWithoutMicrocode) {
     Result r = run({fixture("vu1_program.iso"), "--out", "disc.c", "--list", "disc.txt"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(slurp(dir / "disc.txt"), expected_listing());
+    EXPECT_EQ(slurp(dir_ / "disc.txt"), expected_listing());
     EXPECT_NE(r.out.find("\"images\": 9,"), std::string::npos);
 
     r = run({fixture("demo.elf"), "--out", "none.c", "--list", "none.txt"});
@@ -258,14 +249,14 @@ TEST_F(Quorrel, DiscImageAndProgramWithoutMicrocode) {
               "{\n  \"source\": \"demo.elf\",\n  \"images\": 0,\n  \"instructions\": 0,\n"
               "  \"rejected_instructions\": 0,\n  \"estimated_stall_cycles\": 0,\n  \"rejected\": {},\n"
               "  \"rejected_sites\": [],\n  \"mnemonics\": {}\n}\n");
-    EXPECT_EQ(slurp(dir / "none.txt"), "");
-    EXPECT_NE(slurp(dir / "none.c").find("    {0, 0, 0, 0, 0},\n};\nPS2_EXPORT const size_t ps2_vu1_image_count = 0;\n"),
+    EXPECT_EQ(slurp(dir_ / "none.txt"), "");
+    EXPECT_NE(slurp(dir_ / "none.c").find("    {0, 0, 0, 0, 0},\n};\nPS2_EXPORT const size_t ps2_vu1_image_count = 0;\n"),
               std::string::npos);
 
     r = run({"missing.elf", "--out", "m.c"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err.rfind("quorrel: ", 0), 0u);
-    EXPECT_FALSE(fs::exists(dir / "m.c"));
+    EXPECT_FALSE(fs::exists(dir_ / "m.c"));
 }
 
 TEST_F(Quorrel, SegmentOutsideTheFile) {
@@ -273,7 +264,7 @@ TEST_F(Quorrel, SegmentOutsideTheFile) {
     // Second program header's file size: past the end of the file.
     const uint32_t phoff = tvk_test::get_u32(elf, 28);
     tvk_test::put_u32(elf, phoff + 32 + 16, uint32_t(elf.size()));
-    tvk_test::write_bytes((dir / "cut.elf").string(), elf);
+    tvk_test::write_bytes((dir_ / "cut.elf").string(), elf);
     Result r = run({"cut.elf", "--out", "cut.c"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("quorrel: "), std::string::npos) << r.err;

@@ -11,22 +11,17 @@ using tvk_test::run;
 
 namespace {
 
-class Vu1Run : public ::testing::Test {
+class Vu1Run : public tvk_test::TempDirTest {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("vu1_run_test_" + std::to_string(getpid()) + "_" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        TempDirTest::SetUp();
         cc = tvk_test::tool("TVK_CC", "cc");
     }
-    void TearDown() override { fs::remove_all(dir); }
 
-    std::string in_dir(const std::string& name) const { return (dir / name).string(); }
+    std::string in_dir(const std::string& name) const { return (dir_ / name).string(); }
     // The launcher's flags for the game library's C files.
     std::string compile_flags() const { return "-std=c11 -O2 -w -ffp-contract=off -fPIC -I" + std::string(TVK_SOURCE_DIR); }
 
-    fs::path dir;
     std::string cc;
 };
 
