@@ -7,23 +7,18 @@
 
 extern "C" {
 
-char* ps2_mods_read_text(const char*, uint64_t) { return nullptr; }
+char* ps2_mods_read_text(const char*, size_t) { return nullptr; }
 
-uint32_t ps2_mods_scan(const char* folder, Ps2Mod*, uint32_t, const char*, FILE* log) {
+unsigned ps2_mods_scan(const char* folder, Ps2Mod*, unsigned, const char*, FILE* log) {
     if (log && folder && *folder)
         std::fprintf(log, "mods: not available in this build (%s not scanned)\n", folder);
     return 0;
 }
 
-void* ps2_mod_read(const Ps2Mod*, const char*, uint64_t, uint64_t* size) {
-    if (size)
-        *size = 0;
-    return nullptr;
-}
 
 Ps2ModDisc* ps2_mod_disc_new(void*, Ps2DiscFindFn, Ps2DiscReadFn, uint32_t) { return nullptr; }
 
-int ps2_mod_disc_replace(Ps2ModDisc*, const char*, uint32_t, const void*, uint64_t, char* text, size_t capacity) {
+int ps2_mod_disc_replace(Ps2ModDisc*, const char*, uint32_t, const void*, uint32_t, char* text, size_t capacity) {
     if (text && capacity)
         std::snprintf(text, capacity, "mods are not available in this build");
     return 0;
@@ -34,10 +29,8 @@ int ps2_mod_disc_read(void*, uint32_t, uint32_t, void*) { return 0; }
 uint64_t ps2_mod_disc_hits(const Ps2ModDisc*) { return 0; }
 uint32_t ps2_mod_disc_replaced(const Ps2ModDisc*) { return 0; }
 void ps2_mod_disc_free(Ps2ModDisc*) {}
-void ps2_mod_free(Ps2Mod*) {}
-uint32_t ps2_mods_add_textures(const Ps2Mod*, uint32_t, Ps2TexPack*, FILE*) { return 0; }
-uint32_t ps2_mods_patch(Ps2Mod*, uint32_t, void*, uint32_t) { return 0; }
+unsigned ps2_mods_add_textures(const Ps2Mod*, unsigned, Ps2TexPack*, FILE*) { return 0; }
+unsigned ps2_mods_patch(Ps2Mod*, unsigned, uint8_t*, uint32_t) { return 0; }
 
-void tvk_texplaces_name(Ps2Disc*, Ps2TexPack*, FILE*) {}
 
 } // extern "C"
