@@ -7,13 +7,7 @@
 
 extern "C" {
 
-char* ps2_mods_read_text(const char*, size_t) { return nullptr; }
 
-unsigned ps2_mods_scan(const char* folder, Ps2Mod*, unsigned, const char*, FILE* log) {
-    if (log && folder && *folder)
-        std::fprintf(log, "mods: not available in this build (%s not scanned)\n", folder);
-    return 0;
-}
 
 
 Ps2ModDisc* ps2_mod_disc_new(void*, Ps2DiscFindFn, Ps2DiscReadFn, uint32_t) { return nullptr; }
@@ -29,7 +23,6 @@ int ps2_mod_disc_read(void*, uint32_t, uint32_t, void*) { return 0; }
 uint64_t ps2_mod_disc_hits(const Ps2ModDisc*) { return 0; }
 uint32_t ps2_mod_disc_replaced(const Ps2ModDisc*) { return 0; }
 void ps2_mod_disc_free(Ps2ModDisc*) {}
-unsigned ps2_mods_add_textures(const Ps2Mod*, unsigned, Ps2TexPack*, FILE*) { return 0; }
 unsigned ps2_mods_patch(Ps2Mod*, unsigned, uint8_t*, uint32_t) { return 0; }
 
 
