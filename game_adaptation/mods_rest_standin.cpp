@@ -23,7 +23,6 @@ int ps2_mod_disc_read(void*, uint32_t, uint32_t, void*) { return 0; }
 uint64_t ps2_mod_disc_hits(const Ps2ModDisc*) { return 0; }
 uint32_t ps2_mod_disc_replaced(const Ps2ModDisc*) { return 0; }
 void ps2_mod_disc_free(Ps2ModDisc*) {}
-unsigned ps2_mods_patch(Ps2Mod*, unsigned, uint8_t*, uint32_t) { return 0; }
 
 
 } // extern "C"
