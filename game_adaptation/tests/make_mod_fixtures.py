@@ -84,6 +84,20 @@ make_zip(os.path.join(scan, ".hidden.zip"), [("mod.json", mod_json(id="hidden", 
 make_zip(os.path.join(scan, "zip"), [("mod.json", mod_json(id="named.zip", name="No suffix"))])
 put(os.path.join(scan, "notes.txt"), "not a mod\n")
 
+# ---- mods that replace disc files, for the whole road from mod.json to a read ----
+play = os.path.join(out, "play")
+for name, mark in (("hi", 0x11), ("lo", 0x22)):
+    put(os.path.join(play, name, "mod.json"),
+        mod_json(id=name, name=name, enabled_by_default=True,
+                 files=[{"archive": "/DATA/ONE.AFS", "entry": 1, "file": "new/one1.bin"}]))
+    put(os.path.join(play, name, "new", "one1.bin"), bytes([mark]) * 3000)
+make_zip(os.path.join(play, "two.zip"), [
+    ("mod.json", mod_json(id="two", name="two", enabled_by_default=True,
+                          files=[{"archive": "/data/two.afs", "entry": 0, "file": "e0.bin"},
+                                 {"archive": "/DATA/TWO.AFS", "entry": 1, "file": "missing.bin"}])),
+    ("e0.bin", b"zip bytes!"),
+])
+
 # ---- texture folders for the pack ----
 tex = os.path.join(out, "tex")
 put(os.path.join(tex, "m", "mod.json"), mod_json(id="m", name="M", textures="tex"))

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -292,6 +293,57 @@ TEST(MemOverlay, NullOverlay) {
     ps2_mod_disc_free(nullptr);
     uint8_t b[kSector];
     EXPECT_EQ(ps2_mod_disc_read(nullptr, 0, 1, b), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The runner's road: scan, then lay each switched-on mod's files over the
+// disc, lowest priority first, and read the archives back.
+TEST(ModsOnDisc, HigherPriorityModWinsTheEntry) {
+    std::vector<Ps2Mod> mods(64);
+    unsigned n = ps2_mods_scan(tvk_test::fixture("mods/play").c_str(), mods.data(), 64, "hi=1\nlo=1\n", nullptr);
+    ASSERT_EQ(n, 3u);
+    ASSERT_STREQ(mods[0].id, "hi");
+    char why[256];
+    Ps2Disc* disc = ps2_disc_open(tvk_test::fixture("mods/disc.iso").c_str(), why, sizeof why);
+    ASSERT_NE(disc, nullptr) << why;
+    Ps2ModDisc* md = ps2_mod_disc_new(disc, iso_find, iso_read, ps2_disc_sectors(disc));
+    std::vector<std::string> refused;
+    for (unsigned i = n; i-- > 0;) {
+        for (uint32_t j = 0; j < mods[i].file_count; ++j) {
+            const Ps2ModFile& f = mods[i].files[j];
+            size_t size = 0;
+            uint8_t* bytes = ps2_mod_read(&mods[i], f.file, 0x20000000u, &size);
+            if (!bytes) {
+                refused.push_back(f.file);
+                continue;
+            }
+            char err[300];
+            EXPECT_EQ(ps2_mod_disc_replace(md, f.archive, f.entry, bytes, uint32_t(size), err, sizeof err), 1) << err;
+            std::free(bytes);
+        }
+    }
+    EXPECT_EQ(refused, std::vector<std::string>{"missing.bin"});
+    EXPECT_EQ(ps2_mod_disc_replaced(md), 2u);
+
+    uint32_t one = 0, two = 0;
+    ASSERT_EQ(ps2_mod_disc_find(md, "/data/one.afs", &one, nullptr), 1);
+    ASSERT_EQ(ps2_mod_disc_find(md, "/DATA/TWO.AFS", &two, nullptr), 1);
+    std::vector<uint8_t> a(6 * kSector), b(2 * kSector);
+    ASSERT_EQ(ps2_mod_disc_read(md, one, 6, a.data()), 1);
+    ASSERT_EQ(ps2_mod_disc_read(md, two, 2, b.data()), 1);
+    EXPECT_EQ(tvk_test::get_u32(a, 8 + 8 + 4), 3000u);
+    EXPECT_EQ(a[6144], 0x11);
+    EXPECT_EQ(a[6144 + 2999], 0x11);
+    EXPECT_EQ(tvk_test::get_u32(b, 8 + 4), 10u);
+    EXPECT_EQ(std::string(b.begin() + kSector, b.begin() + kSector + 10), "zip bytes!");
+
+    ps2_mod_disc_free(md);
+    ps2_disc_close(disc);
+    for (auto& m : mods)
+        ps2_mod_free(&m);
 }
 
 } // namespace
