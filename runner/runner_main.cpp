@@ -86,7 +86,7 @@ void start_mods(const char* folder) {
         }
         std::fprintf(stderr, "runner: mod %s \"%s\" %s%s (patches=%u files=%u textures=%s)\n", m.id, m.name,
                      m.enabled ? "on" : "off", m.scope == 1 ? ", game" : "", m.patch_count, m.file_count,
-                     m.zip ? "zip" : (m.textures[0] ? m.textures : "-"));
+                     m.is_zip ? "zip" : (m.textures[0] ? m.textures : "-"));
     }
 
     for (uint32_t i = runner_nmods; i-- > 0;) {
@@ -99,16 +99,17 @@ void start_mods(const char* folder) {
                 mod_disc = ps2_mod_disc_new(disc, disc_find, disc_read, ps2_disc_sectors(disc));
             if (!mod_disc)
                 break;
-            uint64_t size = 0;
-            void* bytes = ps2_mod_read(&m, f.path, 0x20000000u, &size);
+            size_t size = 0;
+            uint8_t* bytes = ps2_mod_read(&m, f.file, 0x20000000u, &size);
             if (!bytes) {
-                std::fprintf(stderr, "runner: mod %s: %s unreadable (file not replaced)\n", m.id, f.path);
+                std::fprintf(stderr, "runner: mod %s: %s unreadable (file not replaced)\n", m.id, f.file);
                 continue;
             }
             char text[300] = "";
-            if (ps2_mod_disc_replace(mod_disc, f.archive, f.entry, bytes, size, text, sizeof text))
-                std::fprintf(stderr, "runner: mod %s: %s entry %u replaced (%zu bytes)\n", m.id, f.archive, f.entry,
-                             static_cast<size_t>(size));
+            // ps2_mod_read kept the size below 512 MiB.
+            if (ps2_mod_disc_replace(mod_disc, f.archive, f.entry, bytes, static_cast<uint32_t>(size), text,
+                                     sizeof text))
+                std::fprintf(stderr, "runner: mod %s: %s entry %u replaced (%zu bytes)\n", m.id, f.archive, f.entry, size);
             else
                 std::fprintf(stderr, "runner: mod %s: %s\n", m.id, text);
             std::free(bytes);
