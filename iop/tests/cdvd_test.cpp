@@ -129,7 +129,7 @@ TEST(IopCdvd, ReadRefusals) {
     EXPECT_EQ(e.g.ram[PS2_RAM_SIZE - 1], 0x42);
     // A destination that does not hold the sectors is an address fault.
     Bytes past = words({20, 2, 0x01FFF800u, 0, kArea, 0});
-    Fault f = catch_fault([&] { cd.e.call(cd.d[2], cd.buf[2], 1, past, 0); });
+    Fault f = trap([&] { cd.e.call(cd.d[2], cd.buf[2], 1, past, 0); });
     EXPECT_EQ(f.kind, unsigned(PS2_FAULT_ADDRESS));
     EXPECT_EQ(f.addr, 0x01FFF800u);
 }

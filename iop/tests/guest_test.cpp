@@ -64,7 +64,7 @@ TEST(IopGuest, DiscReadThroughRpc) {
     ps2_kernel_install(&r.g.c, r.k);
     ASSERT_EQ(ps2_iop_install(&r.g.c, r.k, nullptr, iop), 1);
     r.g.c.gpr[4][0] = at;
-    Fault f = catch_fault([&] { ps2_kernel_run(&r.g.c, r.k, tvk_kernel_test::kInterp); });
+    Fault f = tvk_test::catch_fault([&] { ps2_kernel_run(&r.g.c, r.k, tvk_kernel_test::kInterp); });
 
     EXPECT_EQ(f.kind, unsigned(PS2_FAULT_EXIT));
     uint32_t first = uint32_t(disc_byte(2048)) | uint32_t(disc_byte(2049)) << 8 | uint32_t(disc_byte(2050)) << 16 |

@@ -18,8 +18,24 @@
 
 namespace tvk_iop_test {
 
-using tvk_test::catch_fault;
 using tvk_test::Fault;
+
+// Faults leave by an exception here, so what the test holds is freed on the way out.
+struct Thrown {
+    Fault f;
+};
+[[noreturn]] inline void throw_fault(Ps2Ctx*, uint32_t kind, uint32_t pc, uint32_t addr) {
+    throw Thrown{Fault{true, kind, pc, addr}};
+}
+// Runs body; the fault it raised, or raised = false when it returned.
+template <class Body> Fault trap(Body body) {
+    try {
+        body();
+    } catch (const Thrown& t) {
+        return t.f;
+    }
+    return Fault{};
+}
 using Bytes = std::vector<uint8_t>;
 
 // Where the EE side keeps its things in these tests.
@@ -79,6 +95,7 @@ struct IopEnv {
             iop->disc_find = TestDisc::find;
             iop->disc_read = TestDisc::read;
         }
+        g.c.fault_hook = throw_fault;
         ps2_kernel_install(&g.c, k);
         EXPECT_EQ(ps2_iop_install(&g.c, k, nullptr, iop), 1);
     }
@@ -194,7 +211,7 @@ inline uint32_t word(const Bytes& b, size_t at) { return ps2_iop_detail::rd32(b.
 // Runs body and expects the IOP fault with this message, code and detail.
 template <class Body>
 void expect_iop_fault(IopEnv& e, Body body, const char* message, uint32_t code, uint32_t detail) {
-    Fault f = catch_fault(body);
+    Fault f = trap(body);
     ASSERT_TRUE(f.raised) << message;
     EXPECT_EQ(f.kind, unsigned(PS2_FAULT_IOP)) << message;
     ASSERT_NE(e.iop->fault_message, nullptr) << message;

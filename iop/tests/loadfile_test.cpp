@@ -13,7 +13,8 @@ Bytes load_request(const std::string& path, const Bytes& args = {}, int path_byt
     ps2_iop_detail::wr32(b.data(), uint32_t(args.size()));
     size_t n = path_bytes >= 0 ? size_t(path_bytes) : path.size();
     std::memcpy(b.data() + 8, path.data(), n);
-    std::memcpy(b.data() + 260, args.data(), args.size());
+    if (!args.empty())
+        std::memcpy(b.data() + 260, args.data(), args.size());
     return b;
 }
 

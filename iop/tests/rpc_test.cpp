@@ -96,7 +96,7 @@ TEST(IopRpc, Refusals) {
         uint32_t d = e.bind(0x80000593u, &buf);
         Bytes p = IopEnv::packet(0x8000000Au, {0, 0, 0, 0, 12, 0, 0x70000000u, 4, 1, d});
         e.send(p);
-        Fault f = catch_fault([&] { e.poll(); });
+        Fault f = trap([&] { e.poll(); });
         EXPECT_EQ(f.kind, unsigned(PS2_FAULT_ADDRESS));
         EXPECT_EQ(f.addr, 0x70000000u);
     }

@@ -103,7 +103,7 @@ TEST(IopSif, RefusedPacketsAndAddresses) {
     IopEnv g(false);
     expect_iop_fault(g, [&] { g.dma({{Bytes(16), 0x00200000, 0}}); }, "IOP address outside IOP RAM", 0x00200000, 16);
     expect_iop_fault(g, [&] { g.dma({{Bytes(32), 0x001FFFF0, 0}}); }, "IOP address outside IOP RAM", 0x001FFFF0, 32);
-    EXPECT_EQ(catch_fault([&] { g.dma({{Bytes(16), 0xE01FFFF0u, 0}}); }).raised, false);
+    EXPECT_EQ(trap([&] { g.dma({{Bytes(16), 0xE01FFFF0u, 0}}); }).raised, false);
     // EE sources: the scratchpad and addresses past 32 MiB fault with "address".
     struct Case {
         uint32_t src;
@@ -115,7 +115,7 @@ TEST(IopSif, RefusedPacketsAndAddresses) {
         g.g.put32(kRecords + 4, 0x20000);
         g.g.put32(kRecords + 8, 16);
         g.g.put32(kRecords + 12, 0);
-        Fault fl = catch_fault([&] { g.sys(119, kRecords, 1); });
+        Fault fl = trap([&] { g.sys(119, kRecords, 1); });
         EXPECT_EQ(fl.raised, !c.ok) << std::hex << c.src;
         if (!c.ok) {
             EXPECT_EQ(fl.kind, unsigned(PS2_FAULT_ADDRESS));
@@ -211,8 +211,8 @@ TEST(IopSif, SystemCallsAndRegisters) {
     EXPECT_EQ(ps2_ld(&e.g.c, 0x1000C830u, 4, 0, 0), 0x99u);
     EXPECT_EQ(e.iop->transfers, 0u);
     // Other widths and offsets are not the IOP's: nobody serves them here.
-    EXPECT_EQ(catch_fault([&] { ps2_st(&e.g.c, 0x1000F200u, 8, 1, 0); }).kind, unsigned(PS2_FAULT_ADDRESS));
-    EXPECT_EQ(catch_fault([&] { ps2_ld(&e.g.c, 0x1000C040u, 4, 0, 0); }).kind, unsigned(PS2_FAULT_ADDRESS));
+    EXPECT_EQ(trap([&] { ps2_st(&e.g.c, 0x1000F200u, 8, 1, 0); }).kind, unsigned(PS2_FAULT_ADDRESS));
+    EXPECT_EQ(trap([&] { ps2_ld(&e.g.c, 0x1000C040u, 4, 0, 0); }).kind, unsigned(PS2_FAULT_ADDRESS));
 
     Ps2IopStats s;
     ps2_iop_stats(e.iop, &s);
