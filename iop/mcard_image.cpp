@@ -87,8 +87,8 @@ bool fat_set(Ps2Mcard* card, const Ps2McardInfo* info, uint32_t n, uint32_t valu
     return true;
 }
 
-int find_free(Ps2Mcard* card, const Ps2McardInfo* info) {
-    for (uint32_t n = 0; n < info->max_alloc; ++n) {
+int find_free(Ps2Mcard* card, const Ps2McardInfo* info, uint32_t from) {
+    for (uint32_t n = from; n < info->max_alloc; ++n) {
         uint32_t v;
         if (!fat_get(card, info, n, &v))
             return PS2_MCARD_DAMAGED;
@@ -292,6 +292,8 @@ void ps2_mcard_format(Ps2Mcard* card, const Ps2McardTime* time) {
 }
 
 int ps2_mcard_probe(const Ps2Mcard* card, Ps2McardInfo* info) {
+    if (!info)
+        return -2;
     std::memset(info, 0, sizeof *info);
     if (!card || !card->image)
         return -2;
@@ -350,6 +352,8 @@ int ps2_mcard_probe(const Ps2Mcard* card, Ps2McardInfo* info) {
 }
 
 int ps2_mcard_free_clusters(const Ps2Mcard* card, const Ps2McardInfo* info) {
+    if (!card || !info)
+        return PS2_MCARD_DAMAGED;
     int count = 0;
     for (uint32_t n = 0; n < info->max_alloc; ++n) {
         uint32_t v;

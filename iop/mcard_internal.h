@@ -55,7 +55,8 @@ bool fat_get(const Ps2Mcard* card, const Ps2McardInfo* info, uint32_t n, uint32_
 bool fat_set(Ps2Mcard* card, const Ps2McardInfo* info, uint32_t n, uint32_t value);
 
 // First free cluster, marked in use as the end of a chain; -3 full, -100.
-int find_free(Ps2Mcard* card, const Ps2McardInfo* info);
+// from skips entries the caller knows to be in use.
+int find_free(Ps2Mcard* card, const Ps2McardInfo* info, uint32_t from = 0);
 
 // Absolute page of cluster c (relative to alloc_offset) plus half, or kNoPage.
 uint32_t cluster_page(const Ps2McardInfo* info, uint32_t c, uint32_t half);

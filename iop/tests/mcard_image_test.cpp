@@ -221,9 +221,11 @@ TEST_F(FormattedCard, PageWriteRuleTouchesOnlyThatPage) {
     EXPECT_EQ(p[515], 0x70);
     EXPECT_EQ(p[516], 72);
     EXPECT_EQ(p[517], 0x37);
-    for (size_t i = 0; i < before.size(); ++i)
-        if (i / 528 != 500)
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (i / 528 != 500) {
             ASSERT_EQ(card.image[i], before[i]) << "byte " << i;
+        }
+    }
 
     EXPECT_EQ(ps2_mcard_write_page(&card, 16384, data), 0);
     EXPECT_EQ(ps2_mcard_page(&card, 16384), nullptr);

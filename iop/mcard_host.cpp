@@ -1,0 +1,392 @@
+// Card image files on the host. A save never writes over the card in place:
+// it writes "<card>.tmp", syncs it, moves the old card to "<card>.bak" and
+// renames the new one over the card, so at every moment one complete image
+// is on the disk under a name that loading knows how to recover from.
+#include "iop/ps2_mcard_host.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+struct Ps2McardLock {
+    int fd;
+};
+
+namespace {
+
+constexpr size_t kCardPathCap = 1023;  // a card path is shorter than this
+constexpr size_t kSuffixPathCap = 1099; // a path with a suffix, and the lock path
+constexpr size_t kFolderMax = 1023;
+constexpr size_t kCopyPiece = 65536;
+
+bool with_suffix(char* out, const char* path, const char* suffix) {
+    int n = std::snprintf(out, kSuffixPathCap, "%s%s", path, suffix);
+    return n > 0 && size_t(n) < kSuffixPathCap;
+}
+
+bool full_size_file(const char* path) {
+    struct stat st;
+    return stat(path, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == PS2_MCARD_IMAGE_BYTES;
+}
+
+bool write_all(int fd, const uint8_t* p, size_t n) {
+    while (n) {
+        ssize_t w = ::write(fd, p, n);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        p += w;
+        n -= size_t(w);
+    }
+    return true;
+}
+
+// Copies src to dst (created or truncated) and syncs it; dst is removed on failure.
+bool copy_file(const char* src, const char* dst) {
+    int in = open(src, O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    int out = open(dst, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0) {
+        close(in);
+        unlink(dst);
+        return false;
+    }
+    static_assert(kCopyPiece > 0);
+    uint8_t* buf = static_cast<uint8_t*>(std::malloc(kCopyPiece));
+    bool ok = buf != nullptr;
+    while (ok) {
+        ssize_t r = ::read(in, buf, kCopyPiece);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0)
+            ok = false;
+        else if (r == 0)
+            break;
+        else
+            ok = write_all(out, buf, size_t(r));
+    }
+    std::free(buf);
+    close(in);
+    if (ok && fsync(out) != 0)
+        ok = false;
+    if (close(out) != 0)
+        ok = false;
+    if (!ok)
+        unlink(dst);
+    return ok;
+}
+
+bool make_folder(const char* path) {
+    if (mkdir(path, 0755) == 0)
+        return true;
+    struct stat st;
+    return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Creates the folder and every folder above it.
+bool make_folders(const char* folder) {
+    size_t len = std::strlen(folder);
+    if (len == 0 || len > kFolderMax)
+        return false;
+    char buf[kFolderMax + 1];
+    std::memcpy(buf, folder, len + 1);
+    bool drive = len >= 2 && std::isalpha(static_cast<unsigned char>(buf[0])) && buf[1] == ':';
+    for (size_t i = 1; i < len; ++i) {
+        if (buf[i] != '/' && buf[i] != '\\')
+            continue;
+        if (drive && i == 2)
+            continue;
+        char sep = buf[i];
+        buf[i] = 0;
+        bool ok = make_folder(buf);
+        buf[i] = sep;
+        if (!ok)
+            return false;
+    }
+    return make_folder(buf);
+}
+
+// Load, keeping the reason of a failed open in *err.
+int load_file(Ps2Mcard* card, const char* path, int* err) {
+    ps2_mcard_free(card);
+    card->dirty = 0;
+    *err = 0;
+    errno = 0;
+    int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        *err = errno;
+        return -2;
+    }
+    // One byte more than an image, so that a longer file is noticed.
+    uint8_t* buf = static_cast<uint8_t*>(std::malloc(PS2_MCARD_IMAGE_BYTES + 1));
+    if (!buf) {
+        close(fd);
+        return -4;
+    }
+    size_t got = 0;
+    bool failed = false;
+    while (got < PS2_MCARD_IMAGE_BYTES + 1) {
+        ssize_t r = ::read(fd, buf + got, PS2_MCARD_IMAGE_BYTES + 1 - got);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0) {
+            failed = true;
+            break;
+        }
+        if (r == 0)
+            break;
+        got += size_t(r);
+    }
+    close(fd);
+    errno = 0;
+    if (failed || got != PS2_MCARD_IMAGE_BYTES) {
+        std::free(buf);
+        return failed ? -2 : -3;
+    }
+    card->image = buf;
+    return 0;
+}
+
+int64_t ns(const struct timespec& t) { return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; }
+
+} // namespace
+
+extern "C" {
+
+int ps2_mcard_default_dir(char* buf, size_t cap) {
+    if (!buf || cap == 0)
+        return 0;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    int n;
+    if (xdg && *xdg)
+        n = std::snprintf(buf, cap, "%s/norvane/memcards", xdg);
+    else {
+        const char* home = std::getenv("HOME");
+        if (!home || !*home)
+            return 0;
+        n = std::snprintf(buf, cap, "%s/.local/share/norvane/memcards", home);
+    }
+    return n > 0 && size_t(n) < cap ? 1 : 0;
+}
+
+int ps2_mcard_path(const char* folder, int port, char* buf, size_t cap) {
+    if (!folder || !buf || cap == 0)
+        return 0;
+    int n = std::snprintf(buf, cap, "%s%ccard%d.ps2", folder, '/', port);
+    return n > 0 && size_t(n) < cap ? 1 : 0;
+}
+
+int ps2_mcard_save(Ps2Mcard* card, const char* path) {
+    if (!card || !path)
+        return -1;
+    char tmp[kSuffixPathCap], bak[kSuffixPathCap];
+    if (!with_suffix(tmp, path, ".tmp") || !with_suffix(bak, path, ".bak"))
+        return -1;
+    if (!card->image)
+        return -2;
+    int fd = open(tmp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        unlink(tmp);
+        return -2;
+    }
+    bool ok = write_all(fd, card->image, PS2_MCARD_IMAGE_BYTES) && fsync(fd) == 0;
+    if (close(fd) != 0)
+        ok = false;
+    if (!ok) {
+        unlink(tmp);
+        return -2;
+    }
+    if (full_size_file(path) && rename(path, bak) != 0) {
+        unlink(tmp);
+        return -2;
+    }
+    if (rename(tmp, path) != 0) {
+        unlink(tmp);
+        return -2;
+    }
+    card->dirty = 0;
+    return 0;
+}
+
+int ps2_mcard_load_file(Ps2Mcard* card, const char* path) {
+    if (!card)
+        return -2;
+    if (!path) {
+        ps2_mcard_free(card);
+        card->dirty = 0;
+        errno = EINVAL;
+        return -2;
+    }
+    int err;
+    int r = load_file(card, path, &err);
+    if (r == -2 && err)
+        errno = err;
+    return r;
+}
+
+int ps2_mcard_load_or_create(Ps2Mcard* card, const char* folder, int port, const Ps2McardClock* clock) {
+    if (!card)
+        return -1;
+    ps2_mcard_free(card);
+    card->dirty = 0;
+    if (!folder)
+        return -1;
+    char path[kCardPathCap], tmp[kSuffixPathCap], bak[kSuffixPathCap], bad[kSuffixPathCap];
+    if (!ps2_mcard_path(folder, port, path, sizeof path) || !with_suffix(tmp, path, ".tmp") ||
+        !with_suffix(bak, path, ".bak") || !with_suffix(bad, path, ".bad"))
+        return -1;
+
+    struct stat st;
+    if (stat(path, &st) != 0 && errno == ENOENT) {
+        // A save was cut off between its two renames, or the card was lost:
+        // bring back the newest complete image. When that fails, stop here
+        // rather than create a blank card that a later save would rotate
+        // over the backup.
+        if (full_size_file(tmp)) {
+            if (rename(tmp, path) != 0)
+                return -2;
+        } else if (full_size_file(bak)) {
+            if (!copy_file(bak, tmp))
+                return -2;
+            if (rename(tmp, path) != 0) {
+                unlink(tmp);
+                return -2;
+            }
+        }
+    }
+
+    int err;
+    int r = load_file(card, path, &err);
+    if (r == -3) {
+        if (full_size_file(bak) && rename(path, bad) == 0 && load_file(card, bak, &err) == 0) {
+            card->dirty = 1;
+            if (ps2_mcard_save(card, path) == 0)
+                return 2;
+            ps2_mcard_free(card);
+            return -2;
+        }
+        ps2_mcard_free(card);
+        return -3;
+    }
+    if (r == -2) {
+        if (err == ENOTDIR)
+            return -1;
+        if (err != ENOENT)
+            return -2;
+        if (!make_folders(folder))
+            return -1;
+        if (!ps2_mcard_init_blank(card))
+            return -4;
+        Ps2McardTime t;
+        ps2_mcard_clock_time(clock, &t);
+        ps2_mcard_format(card, &t);
+        int s = ps2_mcard_save(card, path);
+        if (s != 0) {
+            ps2_mcard_free(card);
+            card->dirty = 0;
+            return s;
+        }
+        return 1;
+    }
+    return r;
+}
+
+int ps2_mcard_stamp(const char* path, Ps2McardStamp* stamp) {
+    if (!stamp)
+        return 0;
+    std::memset(stamp, 0, sizeof *stamp);
+    struct stat st;
+    if (!path || stat(path, &st) != 0)
+        return 0;
+    stamp->exists = 1;
+    stamp->size = int64_t(st.st_size);
+    stamp->mtime_ns = ns(st.st_mtim);
+    stamp->ctime_ino = ns(st.st_ctim) ^ int64_t(st.st_ino);
+    return 1;
+}
+
+int ps2_mcard_stamp_equal(const Ps2McardStamp* a, const Ps2McardStamp* b) {
+    return a->exists == b->exists && a->size == b->size && a->mtime_ns == b->mtime_ns &&
+           a->ctime_ino == b->ctime_ino;
+}
+
+Ps2McardLock* ps2_mcard_lock(const char* folder) {
+    if (!folder)
+        return nullptr;
+    char path[kSuffixPathCap];
+    int n = std::snprintf(path, sizeof path, "%s%ccards.lock", folder, '/');
+    if (n <= 0 || size_t(n) >= sizeof path)
+        return nullptr;
+    // On a first run the folder does not exist yet; the lock comes before the card.
+    make_folders(folder);
+    int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return nullptr;
+    struct flock fl;
+    std::memset(&fl, 0, sizeof fl);
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0;
+    fl.l_len = 0; // the whole file
+    if (fcntl(fd, F_SETLK, &fl) != 0) {
+        close(fd);
+        return nullptr;
+    }
+    auto* lock = static_cast<Ps2McardLock*>(std::malloc(sizeof(Ps2McardLock)));
+    if (!lock) {
+        close(fd);
+        return nullptr;
+    }
+    lock->fd = fd;
+    return lock;
+}
+
+void ps2_mcard_unlock(Ps2McardLock* lock) {
+    if (!lock)
+        return;
+    close(lock->fd);
+    std::free(lock);
+}
+
+void ps2_mcard_clock_at(int64_t unix_seconds, Ps2McardClock* clock) {
+    if (!clock)
+        return;
+    time_t t = time_t(unix_seconds + 9 * 3600);
+    struct tm tm;
+    std::memset(clock, 0, sizeof *clock);
+    if (!gmtime_r(&t, &tm))
+        return;
+    clock->second = uint8_t(tm.tm_sec);
+    clock->minute = uint8_t(tm.tm_min);
+    clock->hour = uint8_t(tm.tm_hour);
+    clock->day = uint8_t(tm.tm_mday);
+    clock->month = uint8_t(tm.tm_mon + 1);
+    clock->year = uint16_t(tm.tm_year + 1900);
+}
+
+void ps2_mcard_now(Ps2McardClock* clock) { ps2_mcard_clock_at(int64_t(std::time(nullptr)), clock); }
+
+void ps2_mcard_clock_time(const Ps2McardClock* clock, Ps2McardTime* time) {
+    if (!time)
+        return;
+    std::memset(time, 0, sizeof *time);
+    if (!clock)
+        return;
+    time->second = clock->second;
+    time->minute = clock->minute;
+    time->hour = clock->hour;
+    time->day = clock->day;
+    time->month = clock->month;
+    time->year = clock->year;
+}
+
+} // extern "C"

@@ -1,0 +1,70 @@
+/* Memory cards on the host: one image file per card in the card folder, the
+ * crash-safe save through ".tmp" and ".bak" companions, loading with recovery,
+ * file stamps, the folder lock "cards.lock" and the card clock.
+ * Nothing here prints; every failure is a result code. */
+#ifndef PS2_MCARD_HOST_H
+#define PS2_MCARD_HOST_H
+
+#include "iop/ps2_mcard.h"
+
+#include <stddef.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The card clock: the entry time without its leading byte. */
+typedef struct Ps2McardClock {
+    uint8_t second, minute, hour, day, month;
+    uint8_t unused;
+    uint16_t year;
+} Ps2McardClock;
+
+/* One state of a file; all zero when the file cannot be examined. */
+typedef struct Ps2McardStamp {
+    uint32_t exists;
+    int64_t size;
+    int64_t mtime_ns;
+    int64_t ctime_ino; /* change time in nanoseconds XOR inode number */
+} Ps2McardStamp;
+
+typedef struct Ps2McardLock Ps2McardLock;
+
+/* XDG_DATA_HOME + "/norvane/memcards", else HOME + "/.local/share/norvane/memcards";
+ * 1 when the text fits the buffer. */
+int ps2_mcard_default_dir(char* buf, size_t cap);
+/* folder/card<port>.ps2; 1 when it fits. */
+int ps2_mcard_path(const char* folder, int port, char* buf, size_t cap);
+
+/* 0 saved (dirty cleared), -1 path too long, -2 input/output failure. The
+ * previous card is kept as ".bak"; a failure leaves it in place. */
+int ps2_mcard_save(Ps2Mcard* card, const char* path);
+/* 0 loaded, -2 cannot open or read (errno tells why), -3 not exactly the
+ * image size, -4 out of memory. */
+int ps2_mcard_load_file(Ps2Mcard* card, const char* path);
+/* 0 loaded, 1 created a new formatted card, 2 restored from ".bak" (the
+ * damaged file kept as ".bad"), -1 path problem, -2 input/output failure,
+ * -3 wrong size without a usable backup, -4 out of memory. */
+int ps2_mcard_load_or_create(Ps2Mcard* card, const char* folder, int port, const Ps2McardClock* clock);
+
+/* Returns stamp->exists. */
+int ps2_mcard_stamp(const char* path, Ps2McardStamp* stamp);
+int ps2_mcard_stamp_equal(const Ps2McardStamp* a, const Ps2McardStamp* b);
+
+/* Holds a write record lock on folder/cards.lock (creating the folder when it
+ * is missing); null when another process holds it or the file cannot be used. */
+Ps2McardLock* ps2_mcard_lock(const char* folder);
+void ps2_mcard_unlock(Ps2McardLock* lock);
+
+/* The card clock: the host's time as UTC + 9 hours. */
+void ps2_mcard_now(Ps2McardClock* clock);
+void ps2_mcard_clock_at(int64_t unix_seconds, Ps2McardClock* clock);
+/* The entry time for a clock reading. */
+void ps2_mcard_clock_time(const Ps2McardClock* clock, Ps2McardTime* time);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
