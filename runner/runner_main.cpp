@@ -7,6 +7,7 @@
 #include "fileformats/ps2_disc.h"
 #include "game_adaptation/ps2_mods.h"
 #include "game_adaptation/tvk_graft.h"
+#include "iop/ps2_iop.h"
 #include "runner/display_startup.h"
 #include "runtime/ps2_kernel.h"
 
@@ -19,6 +20,7 @@ namespace {
 // The runtime state objects: one each, alive for the whole process.
 Ps2Ctx ctx;
 Ps2Kernel kernel;
+Ps2Iop iop;
 alignas(16) uint8_t scratchpad[PS2_SPR_SIZE];
 
 int grafts;
@@ -245,7 +247,14 @@ int main(int argc, char** argv) {
         start_mods(mods_dir);
 
     // 12. ---- memory card folder lock and card0.ps2 go here (exit 7 when busy) ----
-    // 13. ---- IOP services go here; they take disc_slots ----
+    // 13. IOP services, with the disc (or the mods' overlay in front of it).
+    iop.disc = disc_slots.user;
+    iop.disc_find = disc_slots.find;
+    iop.disc_read = disc_slots.read;
+    if (!ps2_iop_install(&ctx, &kernel, ctx.hw, &iop)) {
+        std::fprintf(stderr, "runner: IOP install failed\n");
+        return 2;
+    }
     // 14. ---- WAV recording and audio device go here ----
     // 15. ---- host input and the pad callback go here ----
     // 16. ---- VU1 with gl_vu1 / gl_vu1_count, VIF1 go here ----
