@@ -194,3 +194,61 @@ TEST(CpuRenderer, SpriteReadsItsOwnFrameAsItWasBefore) {
 }
 
 } // namespace
+
+namespace {
+
+// One frame's road without a GPU: a GIF packet sets up the frame and draws
+// a Gouraud-free sprite and a triangle; the display read-out shows them.
+TEST(CpuRenderer, GifPacketToPicture) {
+    std::vector<uint32_t> mem(PS2_GS_MEM_WORDS, 0);
+    Ps2Gs gs;
+    ps2_gs_init(&gs, mem.data());
+    Ps2Sw* sw = ps2_sw_create();
+    ASSERT_NE(sw, nullptr);
+    ps2_sw_attach(sw, &gs);
+
+    auto ad = [](uint32_t reg, uint64_t v) { return std::pair<uint64_t, uint64_t>(v, reg); };
+    std::vector<std::pair<uint64_t, uint64_t>> q = {
+        {9ull | 1ull << 15 | 1ull << 60, 0xE}, // A+D, 9 loops, EOP
+        ad(PS2_GS_FRAME_1, 100 | 1ull << 16),  // 64 wide at page 100
+        ad(PS2_GS_SCISSOR_1, 63ull << 16 | 31ull << 48),
+        ad(PS2_GS_PRIM, 6),
+        ad(PS2_GS_RGBAQ, 0x000000FF),
+        ad(PS2_GS_XYZ2, 2 * 16 | 3 * 16 << 16),
+        ad(PS2_GS_XYZ2, 10 * 16 | 7 * 16 << 16), // red box (2..9, 3..6)
+        ad(PS2_GS_PRIM, 3),
+        ad(PS2_GS_RGBAQ, 0x0000FF00),
+        ad(PS2_GS_XYZ2, 0),
+    };
+    std::vector<std::pair<uint64_t, uint64_t>> q2 = {
+        {2ull | 1ull << 15 | 1ull << 60, 0xE},
+        ad(PS2_GS_XYZ2, 16 * 16),
+        ad(PS2_GS_XYZ2, 16 * 16 << 16), // green triangle (0,0) (16,0) (0,16)
+    };
+    for (auto* packet : {&q, &q2})
+        EXPECT_EQ(ps2_gs_gif(&gs, packet->data(), packet->size()), packet->size());
+
+    ps2_gs_priv_write(&gs, 0x00, 1);
+    ps2_gs_priv_write(&gs, 0x70, 100 | 1ull << 9);
+    ps2_gs_priv_write(&gs, 0x80, 3ull << 23 | (64ull * 4 - 1) << 32 | 31ull << 44);
+    uint32_t w, h;
+    std::vector<uint8_t> px(64 * 32 * 4);
+    ASSERT_EQ(ps2_gs_display(&gs, px.data(), 64 * 32, &w, &h), 1);
+    ASSERT_EQ(w, 64u);
+    ASSERT_EQ(h, 32u);
+    for (uint32_t y = 0; y < 32; ++y)
+        for (uint32_t x = 0; x < 64; ++x) {
+            uint8_t want[4] = {0, 0, 0, 255};
+            if (x + y < 16) // drawn after the box, so on top of it
+                want[1] = 255;
+            else if (x >= 2 && x <= 9 && y >= 3 && y <= 6)
+                want[0] = 255;
+            EXPECT_EQ(std::memcmp(&px[(y * 64 + x) * 4], want, 4), 0) << x << "," << y;
+        }
+    const Ps2RenderStats st = ps2_sw_stats(sw);
+    EXPECT_EQ(st.drawn, 2u);
+    EXPECT_EQ(gs.packets, 2u);
+    ps2_sw_destroy(sw);
+}
+
+} // namespace
