@@ -32,7 +32,16 @@ uint32_t expand16(uint32_t c, uint32_t texa) {
 }
 
 inline int32_t clamp255(double v) {
-    return int32_t(std::clamp(std::floor(v + 0.5), 0.0, 255.0));
+    if (!(v > 0)) // NaN too
+        return 0;
+    return int32_t(std::min(std::floor(v + 0.5), 255.0));
+}
+
+// floor(v) as an integer; a guest q of 0 gives infinities, NaN becomes 0.
+inline int64_t floor_i64(double v) {
+    if (!(v == v))
+        return 0;
+    return int64_t(std::clamp(std::floor(v), -1073741824.0, 1073741824.0));
 }
 
 // Colour products of the texture functions saturate at 255.
@@ -171,11 +180,11 @@ void draw_pixel(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px, in
             u = st.sx1 == st.sx0 ? st.su0 : st.su0 + floor_div(dx * (st.su1 - st.su0), st.sx1 - st.sx0);
             v = st.sy1 == st.sy0 ? st.sv0 : st.sv0 + floor_div(dy * (st.sv1 - st.sv0), st.sy1 - st.sy0);
         } else if (st.flags & SW_FST) {
-            u = int64_t(std::floor(16 * in.s));
-            v = int64_t(std::floor(16 * in.t));
+            u = floor_i64(16 * in.s);
+            v = floor_i64(16 * in.t);
         } else {
-            u = int64_t(std::floor(in.s / in.q * double(1u << st.tw) * 16));
-            v = int64_t(std::floor(in.t / in.q * double(1u << st.th) * 16));
+            u = floor_i64(in.s / in.q * double(1u << st.tw) * 16);
+            v = floor_i64(in.t / in.q * double(1u << st.th) * 16);
             if (!st.lcm)
                 lod += double(1u << st.l) * std::log2(1.0 / std::fabs(in.q));
         }
@@ -216,7 +225,7 @@ void draw_pixel(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px, in
     // 4. Depth value.
     uint32_t zf;
     if (st.flags & SW_INTERP_Z)
-        zf = in.z < 0 ? 0 : in.z > 4294967040.0 ? 0xFFFFFF00u : uint32_t(in.z);
+        zf = !(in.z > 0) ? 0 : in.z > 4294967040.0 ? 0xFFFFFF00u : uint32_t(in.z);
     else
         zf = st.flat_z;
     if (st.flags & SW_Z24)

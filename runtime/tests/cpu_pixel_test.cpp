@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -302,6 +303,29 @@ TEST(CpuPixel, WriteMasksFbaAndFog) {
     f.st.flags = SW_FOG | SW_INTERP_FOG;
     f.in.fog = 254.6;
     EXPECT_EQ(f.draw(), 0x80FEFEFEu); // F rounds to 255: 255 x 255 >> 8
+}
+
+} // namespace
+
+namespace {
+
+// A guest q of 0, or NaN values, still make some pixel and nothing worse.
+TEST(CpuPixel, DegenerateValues) {
+    Pix p;
+    texture(p, {{0, 0x00123456}});
+    p.st.flags = SW_TME | SW_GOURAUD | SW_INTERP_Z;
+    p.st.tfx = 1;
+    p.st.test = 1u << 16 | 1u << 17;
+    p.zword() = 7;
+    p.in = {NAN, NAN, NAN, NAN, NAN, 1.0, 1.0, 0.0, 0};
+    EXPECT_EQ(p.draw(), 0x00123456u); // s / q is infinite: the coordinate wraps to texel 0
+    EXPECT_EQ(p.zword(), 0u);
+    p.in.q = NAN;
+    p.in.s = INFINITY;
+    EXPECT_EQ(p.draw(1, 0), 0x00123456u);
+    p.st.flags |= SW_FOG | SW_INTERP_FOG;
+    p.in.fog = NAN; // F 0: all fog colour
+    EXPECT_EQ(p.draw(2, 0), 0u);
 }
 
 } // namespace

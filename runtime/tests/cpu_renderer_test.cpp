@@ -176,6 +176,25 @@ TEST(CpuRenderer, RefusalsByReason) {
 }
 
 TEST(CpuRenderer, SpriteReadsItsOwnFrameAsItWasBefore) {
+    // A texture away from the rows drawn, here and across the end of memory,
+    // is read in place.
+    for (uint64_t tbp0 : {64ull, 0x3FC0ull}) {
+        Sw far;
+        far.w(PS2_GS_FRAME_1, 1ull << 16 | 8ull); // page 8: blocks 256-287 for rows 0-31
+        far.w(PS2_GS_TEX0_1, tbp0 | 1ull << 14 | 6ull << 26 | 5ull << 30);
+        far.w(PS2_GS_PRIM, 6 | 1 << 4 | 1 << 8);
+        far.xy(0, 0), far.xy(16, 16);
+        EXPECT_EQ(far.sw->snapshot, nullptr) << tbp0;
+        EXPECT_EQ(far.stats().drawn, 1u);
+    }
+    {
+        // Past the end of memory the texture wraps onto the frame at block 0.
+        Sw wraps;
+        wraps.w(PS2_GS_TEX0_1, 0x3FF0ull | 1ull << 14 | 6ull << 26 | 5ull << 30);
+        wraps.w(PS2_GS_PRIM, 6 | 1 << 4 | 1 << 8);
+        wraps.xy(0, 0), wraps.xy(16, 16);
+        EXPECT_NE(wraps.sw->snapshot, nullptr);
+    }
     // Row 0 holds 0, 1, 2, ...; a DECAL sprite copies texels 0-15 to pixels
     // 1-16 of the same row of the same buffer.
     Sw s;
