@@ -7,6 +7,8 @@
 #include "texture_replacement/ps2_texpack.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -53,9 +55,31 @@ inline int clamp_index(int v, int hi) { return v < 0 ? 0 : (v > hi ? hi : v); }
 
 inline float luma(const float* p) { return 0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2] + 0.5f * p[3]; }
 
-// Pulls v towards the nearer of the two flat colours among the four texels
-// when the neighbourhood holds just two colours far enough apart.
-void edge_step(float* v, const Px* const nb[4], uint32_t n) {
+// What the clamp and the edge step need of one 2 x 2 source neighbourhood;
+// neighbouring output texels share it, so it is worked out once per row.
+struct Block {
+    float lo[4], hi[4]; // per channel, for the clamp
+    const Px* dark;     // texel of the lowest luma
+    const Px* light;    // texel of the highest luma
+    float luma_lo, diff, strength;
+    bool step;          // the edge step applies
+};
+
+void make_block(Block* b, const Px* const nb[4], bool digital) {
+    for (int c = 0; c < 4; ++c) {
+        float lo = nb[0]->c[c], hi = lo;
+        for (int i = 1; i < 4; ++i) {
+            lo = std::min(lo, nb[i]->c[c]);
+            hi = std::max(hi, nb[i]->c[c]);
+        }
+        b->lo[c] = lo;
+        b->hi[c] = hi;
+    }
+    b->step = false;
+    if (!digital)
+        return;
+    // The step applies when the neighbourhood holds two colours far enough
+    // apart in luma, and nothing in between.
     float l[4];
     int lo = 0, hi = 0;
     for (int i = 0; i < 4; ++i) {
@@ -75,14 +99,22 @@ void edge_step(float* v, const Px* const nb[4], uint32_t n) {
     float s = (diff - 20.0f) / 40.0f;
     if (!(s > 0.0f))
         return;
-    if (s > 1.0f)
-        s = 1.0f;
-    const float b = 0.75f / float(n);
-    const float u = ((luma(v) - l[lo]) / diff - (0.5f - b)) / ((b + 0.5f) - (0.5f - b));
+    b->step = true;
+    b->strength = s > 1.0f ? 1.0f : s;
+    b->dark = nb[lo];
+    b->light = nb[hi];
+    b->luma_lo = l[lo];
+    b->diff = diff;
+}
+
+// Pulls v towards the nearer of the block's two colours.
+inline void edge_step(float* v, const Block& b, float half_width) {
+    const float u = ((luma(v) - b.luma_lo) / b.diff - (0.5f - half_width)) /
+                    ((half_width + 0.5f) - (0.5f - half_width));
     const float j = u < 0.0f ? 0.0f : (u > 1.0f ? 1.0f : (3.0f - 2.0f * u) * u * u);
     for (int c = 0; c < 4; ++c) {
-        const float target = (nb[hi]->c[c] - nb[lo]->c[c]) * j + nb[lo]->c[c];
-        v[c] = v[c] + (target - v[c]) * s;
+        const float target = (b.light->c[c] - b.dark->c[c]) * j + b.dark->c[c];
+        v[c] = v[c] + (target - v[c]) * b.strength;
     }
 }
 
@@ -124,10 +156,17 @@ extern "C" uint8_t* ps2_upscale(const uint8_t* rgba, uint32_t width, uint32_t he
     Px* src = static_cast<Px*>(std::malloc(sizeof(Px) * width * height));
     Px* mid = static_cast<Px*>(std::malloc(sizeof(Px) * ow * height));
     uint8_t* out = static_cast<uint8_t*>(std::malloc(ow * oh * 4));
-    if (!src || !mid || !out) {
+    // Scratch: one output row of sums, each column's block, the blocks of a row.
+    float* acc = static_cast<float*>(std::malloc(sizeof(float) * ow * 4));
+    int* xs = static_cast<int*>(std::malloc(sizeof(int) * ow));
+    Block* blocks = static_cast<Block*>(std::malloc(sizeof(Block) * (size_t(width) + 1)));
+    if (!src || !mid || !out || !acc || !xs || !blocks) {
         std::free(src);
         std::free(mid);
         std::free(out);
+        std::free(acc);
+        std::free(xs);
+        std::free(blocks);
         return nullptr;
     }
     Phase phases[8];
@@ -156,37 +195,51 @@ extern "C" uint8_t* ps2_upscale(const uint8_t* rgba, uint32_t width, uint32_t he
         }
     }
 
+    // Vertical pass fused with the clamp, the edge step and the conversion.
     const float fn = float(n);
+    const float half_width = 0.75f / fn;
+    for (size_t l = 0; l < ow; ++l) {
+        const float sx = (float(l) + 0.5f) / fn - 0.5f;
+        xs[l] = int(std::floor(sx)) + 1; // block index: x0 may be -1
+    }
+    int block_row = INT32_MIN;
     for (size_t k = 0; k < oh; ++k) {
         const Phase& ph = phases[k % n];
         const int q = int(k / n) + ph.base;
-        const Px* rows[6];
+        const float* r[6];
         for (int j = 0; j < 6; ++j)
-            rows[j] = mid + size_t(clamp_index(q + j, hmax)) * ow;
+            r[j] = mid[0].c + size_t(clamp_index(q + j, hmax)) * ow * 4;
+        const float w0 = ph.w[0], w1 = ph.w[1], w2 = ph.w[2], w3 = ph.w[3], w4 = ph.w[4], w5 = ph.w[5];
+        for (size_t i = 0; i < ow * 4; ++i) {
+            float v = 0.0f;
+            v += w0 * r[0][i];
+            v += w1 * r[1][i];
+            v += w2 * r[2][i];
+            v += w3 * r[3][i];
+            v += w4 * r[4][i];
+            v += w5 * r[5][i];
+            acc[i] = v;
+        }
         const float sy = (float(k) + 0.5f) / fn - 0.5f;
         const int y0 = int(std::floor(sy));
-        const Px* top = src + size_t(clamp_index(y0, hmax)) * width;
-        const Px* bottom = src + size_t(clamp_index(y0 + 1, hmax)) * width;
+        if (y0 != block_row) {
+            block_row = y0;
+            const Px* top = src + size_t(clamp_index(y0, hmax)) * width;
+            const Px* bottom = src + size_t(clamp_index(y0 + 1, hmax)) * width;
+            for (int b = 0; b <= int(width); ++b) {
+                const int xa = clamp_index(b - 1, wmax), xb = clamp_index(b, wmax);
+                const Px* nb[4] = {&top[xa], &top[xb], &bottom[xa], &bottom[xb]};
+                make_block(&blocks[b], nb, style == 1);
+            }
+        }
         uint8_t* o = out + k * ow * 4;
         for (size_t l = 0; l < ow; ++l) {
-            float v[4] = {0, 0, 0, 0};
-            for (int j = 0; j < 6; ++j)
-                for (int c = 0; c < 4; ++c)
-                    v[c] += ph.w[j] * rows[j][l].c[c];
-            const float sx = (float(l) + 0.5f) / fn - 0.5f;
-            const int x0 = int(std::floor(sx));
-            const int xa = clamp_index(x0, wmax), xb = clamp_index(x0 + 1, wmax);
-            const Px* nb[4] = {&top[xa], &top[xb], &bottom[xa], &bottom[xb]};
-            for (int c = 0; c < 4; ++c) {
-                float lo = nb[0]->c[c], hi = lo;
-                for (int i = 1; i < 4; ++i) {
-                    lo = std::min(lo, nb[i]->c[c]);
-                    hi = std::max(hi, nb[i]->c[c]);
-                }
-                v[c] = v[c] < lo ? lo : (v[c] > hi ? hi : v[c]);
-            }
-            if (style == 1)
-                edge_step(v, nb, n);
+            const Block& b = blocks[xs[l]];
+            float* v = acc + l * 4;
+            for (int c = 0; c < 4; ++c)
+                v[c] = v[c] < b.lo[c] ? b.lo[c] : (v[c] > b.hi[c] ? b.hi[c] : v[c]);
+            if (b.step)
+                edge_step(v, b, half_width);
             uint8_t* p = o + l * 4;
             const float a = v[3];
             if (a > 0.5f) {
@@ -201,5 +254,8 @@ extern "C" uint8_t* ps2_upscale(const uint8_t* rgba, uint32_t width, uint32_t he
     }
     std::free(src);
     std::free(mid);
+    std::free(acc);
+    std::free(xs);
+    std::free(blocks);
     return out;
 }

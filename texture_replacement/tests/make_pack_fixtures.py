@@ -79,6 +79,8 @@ def main():
         "   \t  # only a comment",
         "4444444444444444 = x.png",                                         # 15: ignored, not printed
         "5a5a5a5a5a5a5a5A=a.png",                                           # 16: upper case digits are fine
+        "4545454545454545 =" + " " * 580 + "a.png",                         # 17: cut at 599 characters
+        "4646464646464646 = a.png" + " " * 700 + "x",                       # 18: the cut drops the "x"
     ]
     make_zip(os.path.join(out, "first.zip"), [
         ("sub/", b""),

@@ -99,9 +99,9 @@ TEST(TexturePack, SpellingsOfOneName) {
 TEST(TexturePack, PrecedenceBetweenKindsAndSources) {
     testing::internal::CaptureStderr();
     PackPtr pack;
-    // Four list lines and four texture-named files; members with unsafe names
+    // Five list lines and four texture-named files; members with unsafe names
     // are left out on their own.
-    EXPECT_EQ(add_zip(pack, "first.zip"), 8u);
+    EXPECT_EQ(add_zip(pack, "first.zip"), 9u);
     EXPECT_EQ(add_zip(pack, "second.zip"), 3u);
     const std::string err = testing::internal::GetCapturedStderr();
 
@@ -119,6 +119,8 @@ TEST(TexturePack, PrecedenceBetweenKindsAndSources) {
         {0x2222222222222222ull, 22}, // the list line wins over the file of the same name
         {0x3333333333333333ull, 20}, // two lines: the lower file number wins
         {0x5a5a5a5a5a5a5a5aull, 20}, // upper-case digits in a line
+        {0x4545454545454545ull, -1}, // the path lies beyond 599 characters
+        {0x4646464646464646ull, 20}, // what follows 599 characters is not read
         {0xcafe0000cafe0000ull, 32},
         {0x4444444444444444ull, -1},
         {0x5555555555555555ull, -1}, // "../evil/..."
