@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <tuple>
@@ -260,13 +261,13 @@ uint32_t index_list(Ps2TexPack* pack, uint32_t si, bool* stop) {
     if (list == UINT32_MAX)
         return 0;
     size_t size = 0;
-    uint8_t* data = read_file(s, list, list_file_limit, &size);
+    std::unique_ptr<uint8_t, decltype(&std::free)> data(read_file(s, list, list_file_limit, &size), &std::free);
     if (!data) {
         std::fprintf(stderr, "texture pack %s: textures.txt unreadable\n", s.label.c_str());
         return 0;
     }
     uint32_t added = 0, ignored = 0, line_no = 0;
-    const char* text = reinterpret_cast<const char*>(data);
+    const char* text = reinterpret_cast<const char*>(data.get());
     size_t at = 0;
     while (at < size && !*stop) {
         ++line_no;
@@ -325,7 +326,6 @@ uint32_t index_list(Ps2TexPack* pack, uint32_t si, bool* stop) {
         }
         ++added;
     }
-    std::free(data);
     return added;
 }
 
@@ -372,7 +372,7 @@ std::string last_component(const std::string& path) {
     return path.substr(b, e - b);
 }
 
-uint32_t index_source(Ps2TexPack* pack, uint32_t si) {
+uint32_t index_files(Ps2TexPack* pack, uint32_t si) {
     bool stop = false;
     uint32_t added = index_list(pack, si, &stop);
     const Source& s = pack->sources[si];
@@ -415,6 +415,16 @@ uint32_t index_source(Ps2TexPack* pack, uint32_t si) {
         if (!append(pack->places, rec))
             break;
         ++added;
+    }
+    return added;
+}
+
+uint32_t index_source(Ps2TexPack* pack, uint32_t si) {
+    uint32_t added = 0;
+    try {
+        added = index_files(pack, si);
+    } catch (const std::bad_alloc&) {
+        // Out of memory: keep what was gathered.
     }
     sort_index(pack->index);
     return added;

@@ -100,7 +100,12 @@ bool texusage_read(const char* path, uint64_t max_rows, std::vector<TexUsage>* o
 bool texusage_write(const char* path, const std::vector<TexUsage>& rows) {
     if (!path || !*path)
         return false;
-    const std::string tmp = std::string(path) + ".tmp";
+    std::string tmp;
+    try {
+        tmp = std::string(path) + ".tmp";
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f)
         return false;
