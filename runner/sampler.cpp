@@ -15,11 +15,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <string>
 
 namespace {
@@ -31,12 +29,27 @@ std::atomic<bool> running;
 bool ran;
 pthread_t sampler;
 
-// Lets a stop cut the sampler's sleep short.
-std::mutex sleep_mutex;
-std::condition_variable sleep_cv;
+// Lets a stop cut the sampler's sleep short. Plain statics without
+// destructors: an early exit of the process may leave the sampler waiting.
+pthread_mutex_t sleep_mutex = PTHREAD_MUTEX_INITIALIZER;
+pthread_cond_t sleep_cv = PTHREAD_COND_INITIALIZER;
 
 constexpr int kDumpEveryRounds = 20;
-constexpr auto kRound = std::chrono::milliseconds(100);
+constexpr long kRoundNs = 100000000;
+
+void sleep_one_round() {
+    timespec until;
+    clock_gettime(CLOCK_MONOTONIC, &until);
+    until.tv_nsec += kRoundNs;
+    if (until.tv_nsec >= 1000000000) {
+        until.tv_nsec -= 1000000000;
+        ++until.tv_sec;
+    }
+    pthread_mutex_lock(&sleep_mutex);
+    while (running.load() && pthread_cond_clockwait(&sleep_cv, &sleep_mutex, CLOCK_MONOTONIC, &until) == 0) {
+    }
+    pthread_mutex_unlock(&sleep_mutex);
+}
 
 int32_t thread_id() { return static_cast<int32_t>(syscall(SYS_gettid)); }
 
@@ -79,10 +92,7 @@ void* sampler_main(void*) {
     const int32_t self = thread_id();
     for (unsigned round = 1; running.load(); ++round) {
         ps2_sampler_watch_threads(&state, "/proc/self/task", self);
-        {
-            std::unique_lock<std::mutex> lock(sleep_mutex);
-            sleep_cv.wait_for(lock, kRound, [] { return !running.load(); });
-        }
+        sleep_one_round();
         ps2_sampler_drain(&state);
         if (round % kDumpEveryRounds == 0)
             ps2_sampler_write_dump(&state, out_path, "/proc/self/maps");
@@ -272,10 +282,9 @@ int ps2_sampler_start(const char* path) {
 void ps2_sampler_stop(void) {
     if (!running.exchange(false))
         return;
-    {
-        std::lock_guard<std::mutex> lock(sleep_mutex);
-        sleep_cv.notify_all();
-    }
+    pthread_mutex_lock(&sleep_mutex);
+    pthread_cond_broadcast(&sleep_cv);
+    pthread_mutex_unlock(&sleep_mutex);
     pthread_join(sampler, nullptr);
     ps2_sampler_delete_timers(&state);
     ps2_sampler_drain(&state);
