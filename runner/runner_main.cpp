@@ -9,6 +9,7 @@
 #include "game_adaptation/tvk_graft.h"
 #include "iop/ps2_iop.h"
 #include "runner/display_startup.h"
+#include "runner/sampler.h"
 #include "runtime/ps2_kernel.h"
 
 #include <cstdio>
@@ -168,7 +169,8 @@ int finish(const char* picture_path) {
 
     std::free(ctx.ram);
     ctx.ram = nullptr;
-    // ---- sampler stopped, log copy ----
+    ps2_sampler_stop();
+    // ---- log copy ----
     return status;
 }
 
@@ -183,9 +185,9 @@ int main(int argc, char** argv) {
     const char* picture_path = argc == 4 ? argv[3] : nullptr;
 
     // 2. Sampling profiler.
-    // ---- the sampler starts here once it exists ----
-    if (non_empty(std::getenv("PS2_RUNNER_SAMPLE")))
-        std::fprintf(stderr, "runner: sampler %s\n", "unavailable");
+    const char* sample_path = std::getenv("PS2_RUNNER_SAMPLE");
+    if (non_empty(sample_path))
+        std::fprintf(stderr, "runner: sampler %s\n", ps2_sampler_start(sample_path) ? sample_path : "unavailable");
 
     // 3. EE RAM from image.bin.
     ctx.ram = static_cast<uint8_t*>(std::calloc(1, PS2_RAM_SIZE));
