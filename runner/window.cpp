@@ -264,7 +264,9 @@ void ps2_window_apply(Ps2Window* w, const Ps2DisplaySettings* s) {
         build_hdr_state(w);
         ps2_window_set_vsync(w, s->vsync);
     }
-    if ((s->fullscreen != 0) != (old.fullscreen != 0))
+    // A new size while fullscreen picks its display mode again.
+    bool size_changed = s->width != old.width || s->height != old.height;
+    if ((s->fullscreen != 0) != (old.fullscreen != 0) || (s->fullscreen && size_changed))
         apply_fullscreen(w);
     apply_size(w);
 }
