@@ -7,6 +7,7 @@
 #include "fileformats/ps2_disc.h"
 #include "game_adaptation/ps2_mods.h"
 #include "game_adaptation/tvk_graft.h"
+#include "iop/ps2_iop.h"
 #include "runner/display_startup.h"
 #include "runner/frame_pacer.h"
 #include "runner/pacer_report.h"
@@ -25,6 +26,7 @@ namespace {
 // The runtime state objects: one each, alive for the whole process.
 Ps2Ctx ctx;
 Ps2Kernel kernel;
+Ps2Iop iop;
 alignas(16) uint8_t scratchpad[PS2_SPR_SIZE];
 
 int grafts;
@@ -92,7 +94,7 @@ void start_mods(const char* folder) {
         }
         std::fprintf(stderr, "runner: mod %s \"%s\" %s%s (patches=%u files=%u textures=%s)\n", m.id, m.name,
                      m.enabled ? "on" : "off", m.scope == 1 ? ", game" : "", m.patch_count, m.file_count,
-                     m.zip ? "zip" : (m.textures[0] ? m.textures : "-"));
+                     m.is_zip ? "zip" : (m.textures[0] ? m.textures : "-"));
     }
 
     for (uint32_t i = runner_nmods; i-- > 0;) {
@@ -105,16 +107,17 @@ void start_mods(const char* folder) {
                 mod_disc = ps2_mod_disc_new(disc, disc_find, disc_read, ps2_disc_sectors(disc));
             if (!mod_disc)
                 break;
-            uint64_t size = 0;
-            void* bytes = ps2_mod_read(&m, f.path, 0x20000000u, &size);
+            size_t size = 0;
+            uint8_t* bytes = ps2_mod_read(&m, f.file, 0x20000000u, &size);
             if (!bytes) {
-                std::fprintf(stderr, "runner: mod %s: %s unreadable (file not replaced)\n", m.id, f.path);
+                std::fprintf(stderr, "runner: mod %s: %s unreadable (file not replaced)\n", m.id, f.file);
                 continue;
             }
             char text[300] = "";
-            if (ps2_mod_disc_replace(mod_disc, f.archive, f.entry, bytes, size, text, sizeof text))
-                std::fprintf(stderr, "runner: mod %s: %s entry %u replaced (%zu bytes)\n", m.id, f.archive, f.entry,
-                             static_cast<size_t>(size));
+            // ps2_mod_read kept the size below 512 MiB.
+            if (ps2_mod_disc_replace(mod_disc, f.archive, f.entry, bytes, static_cast<uint32_t>(size), text,
+                                     sizeof text))
+                std::fprintf(stderr, "runner: mod %s: %s entry %u replaced (%zu bytes)\n", m.id, f.archive, f.entry, size);
             else
                 std::fprintf(stderr, "runner: mod %s: %s\n", m.id, text);
             std::free(bytes);
@@ -322,7 +325,14 @@ int main(int argc, char** argv) {
         start_mods(mods_dir);
 
     // 12. ---- memory card folder lock and card0.ps2 go here (exit 7 when busy) ----
-    // 13. ---- IOP services go here; they take disc_slots ----
+    // 13. IOP services, with the disc (or the mods' overlay in front of it).
+    iop.disc = disc_slots.user;
+    iop.disc_find = disc_slots.find;
+    iop.disc_read = disc_slots.read;
+    if (!ps2_iop_install(&ctx, &kernel, ctx.hw, &iop)) {
+        std::fprintf(stderr, "runner: IOP install failed\n");
+        return 2;
+    }
     // 14. ---- WAV recording and audio device go here ----
     // 15. ---- host input and the pad callback go here ----
     // 16. ---- VU1 with gl_vu1 / gl_vu1_count, VIF1 go here ----
