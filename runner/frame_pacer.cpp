@@ -2,6 +2,7 @@
 
 #include "runner/pacer_report.h"
 #include "runner/picture_fit.h"
+#include "runtime/ps2_gs.h"
 
 #include <SDL3/SDL.h>
 
@@ -191,19 +192,21 @@ int step(Ps2Live* l, int pal) {
     return 1;
 }
 
-// Grows the picture buffer to hold n pixels; false keeps the old one.
-bool reserve(Ps2Live* l, uint64_t n) {
-    if (n <= l->capacity)
+// Grows a picture buffer to hold n pixels; false keeps the old one.
+bool grow(uint32_t** pixels, uint64_t* capacity, uint64_t n) {
+    if (n <= *capacity)
         return true;
     if (n > SIZE_MAX / 4)
         return false;
-    void* p = std::realloc(l->pixels, n * 4);
+    void* p = std::realloc(*pixels, n * 4);
     if (!p)
         return false;
-    l->pixels = static_cast<uint32_t*>(p);
-    l->capacity = n;
+    *pixels = static_cast<uint32_t*>(p);
+    *capacity = n;
     return true;
 }
+
+bool reserve(Ps2Live* l, uint64_t n) { return grow(&l->pixels, &l->capacity, n); }
 
 } // namespace
 
@@ -398,6 +401,35 @@ int ps2_live_present_swap(Ps2Live* l, uint32_t** pixels, uint64_t* capacity, uin
         } else {
             l->width = l->height = 0;
         }
+    }
+    return step(l, pal);
+}
+
+int ps2_live_capture(Ps2Gs* gs, uint32_t** pixels, uint64_t* capacity, uint32_t* width, uint32_t* height,
+                     uint32_t field) {
+    uint32_t w = 0, h = 0;
+    if (!gs || !pixels || !capacity || !ps2_gs_display_field(gs, nullptr, 0, &w, &h, field) || !w || !h)
+        return 0;
+    uint64_t n = uint64_t{w} * h;
+    if (!grow(pixels, capacity, n))
+        return 0;
+    if (!ps2_gs_display_field(gs, reinterpret_cast<uint8_t*>(*pixels), *capacity, &w, &h, field) || !w || !h ||
+        uint64_t{w} * h > *capacity)
+        return 0;
+    *width = w;
+    *height = h;
+    return 1;
+}
+
+int ps2_live_frame(Ps2Live* l, Ps2Gs* gs, int pal) {
+    if (!ps2_window_poll(l->window))
+        return 0;
+    uint32_t w = 0, h = 0;
+    if (gs && ps2_live_capture(gs, &l->pixels, &l->capacity, &w, &h, gs->field & 1)) {
+        l->width = w;
+        l->height = h;
+    } else {
+        l->width = l->height = 0;
     }
     return step(l, pal);
 }

@@ -82,6 +82,8 @@ typedef struct Ps2Live {
     FILE* log; /* the "live: " lines; standard error */
 } Ps2Live;
 
+struct Ps2Gs;
+
 Ps2Live* ps2_live_create(const char* title, int pace, char* err, size_t err_capacity);
 void ps2_live_destroy(Ps2Live* live);
 
@@ -107,6 +109,14 @@ int ps2_live_present(Ps2Live* live, const uint8_t* rgba, uint32_t width, uint32_
  * a null buffer pointer keeps the previous picture. */
 int ps2_live_present_swap(Ps2Live* live, uint32_t** pixels, uint64_t* capacity, uint32_t width, uint32_t height,
                           int pal);
+/* Reads the GS's displayed picture of its current field and shows it; a
+ * failed read shows black. 0 at once when the window was closed. */
+int ps2_live_frame(Ps2Live* live, struct Ps2Gs* gs, int pal);
+/* The same read into the caller's buffer, grown as needed; touches no pacer
+ * state, so the GS worker calls it too. 0 when the GS shows nothing or the
+ * buffer cannot grow, else 1 with the size. */
+int ps2_live_capture(struct Ps2Gs* gs, uint32_t** pixels, uint64_t* capacity, uint32_t* width, uint32_t* height,
+                     uint32_t field);
 /* Keeps showing the current picture until the window is closed; returns 0. */
 int ps2_live_hold(Ps2Live* live);
 uint64_t ps2_live_now_ns(void);

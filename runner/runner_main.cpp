@@ -136,9 +136,8 @@ void dump_file(const char* path, const void* bytes, size_t size) {
     std::fclose(f);
 }
 
-// The window and pacer: picture 0 waits for nothing, the settings file is
-// applied over the defaults, and the settings menu gets the path to write
-// back to.
+// The window and pacer; without them the run goes on with no presentation,
+// no live statistics and no settings menu.
 void start_window() {
     ps2_window_set_driver(nullptr); // ---- the hardware renderer's API name (runner_api) goes here ----
     const char* title = std::getenv("PS2_RUNNER_TITLE");

@@ -1,5 +1,7 @@
 #include "live_fixture.h"
 
+#include "runtime/ps2_gs.h"
+
 #include <SDL3/SDL.h>
 #include <unistd.h>
 
@@ -480,6 +482,71 @@ TEST_F(LiveTest, HoldShowsTheLastPictureUntilClosed) {
     EXPECT_EQ(clock.sleeps[1], 16 * kMs);
     EXPECT_EQ(live->bench_count, 3u); // three holds after the present
     EXPECT_EQ(live->window->picture_width, 4);
+}
+
+} // namespace
+
+namespace {
+
+// A GS showing an 8 by 6 picture of random CT32 pixels (4x horizontal
+// magnification, so DISPLAY2 is 32 wide).
+struct ShownGs {
+    std::vector<uint32_t> mem = std::vector<uint32_t>(PS2_GS_MEM_WORDS, 0);
+    Ps2Gs gs;
+    ShownGs() {
+        ps2_gs_init(&gs, mem.data());
+        uint32_t seed = 108;
+        for (uint32_t& v : mem)
+            v = seed = seed * 1664525u + 1013904223u;
+        ps2_gs_priv_write(&gs, 0x00, 2);                                 // PMODE: circuit 2
+        ps2_gs_priv_write(&gs, 0x90, 0 | 1u << 9 | uint64_t{0} << 15); // DISPFB2: fbp 0, fbw 1, CT32
+        ps2_gs_priv_write(&gs, 0xA0, uint64_t{3} << 23 | uint64_t{31} << 32 | uint64_t{5} << 44);
+    }
+    std::vector<uint32_t> expected() {
+        uint32_t w = 0, h = 0;
+        ps2_gs_display(&gs, nullptr, 0, &w, &h);
+        std::vector<uint32_t> px(size_t{w} * h);
+        ps2_gs_display(&gs, reinterpret_cast<uint8_t*>(px.data()), px.size(), &w, &h);
+        return px;
+    }
+};
+
+TEST(LiveCapture, ReadsTheDisplayedPictureIntoAGrowingBuffer) {
+    ShownGs g;
+    std::vector<uint32_t> want = g.expected();
+    ASSERT_EQ(want.size(), 48u);
+    uint32_t* buf = nullptr;
+    uint64_t cap = 0;
+    uint32_t w = 0, h = 0;
+    ASSERT_EQ(ps2_live_capture(&g.gs, &buf, &cap, &w, &h, 0), 1);
+    EXPECT_EQ(w, 8u);
+    EXPECT_EQ(h, 6u);
+    EXPECT_EQ(cap, 48u);
+    EXPECT_TRUE(std::equal(want.begin(), want.end(), buf));
+    uint32_t* same = buf;
+    ASSERT_EQ(ps2_live_capture(&g.gs, &buf, &cap, &w, &h, 0), 1);
+    EXPECT_EQ(buf, same); // big enough: not grown again
+    std::free(buf);
+
+    ShownGs dark;
+    ps2_gs_priv_write(&dark.gs, 0x00, 0); // no circuit on: nothing shown
+    buf = nullptr;
+    cap = 0;
+    EXPECT_EQ(ps2_live_capture(&dark.gs, &buf, &cap, &w, &h, 0), 0);
+    EXPECT_EQ(buf, nullptr);
+}
+
+TEST_F(LiveTest, FrameShowsTheGsPicture) {
+    ShownGs g;
+    std::vector<uint32_t> want = g.expected();
+    ASSERT_EQ(ps2_live_frame(live, &g.gs, 0), 1);
+    ASSERT_EQ(live->width, 8u);
+    EXPECT_TRUE(std::equal(want.begin(), want.end(), live->pixels));
+    EXPECT_EQ(live->black_count, 0u);
+    EXPECT_EQ(live->window->picture_width, 8);
+    ps2_gs_priv_write(&g.gs, 0x00, 0);
+    ASSERT_EQ(ps2_live_frame(live, &g.gs, 0), 1);
+    EXPECT_EQ(live->black_count, 1u);
 }
 
 } // namespace
