@@ -65,3 +65,13 @@ extern uint64_t vblank_limit;
 void limit_vblank(Ps2Ctx* c, void* user);
 // Puts limit_vblank in front of the kernel's VBLANK hook.
 void wrap_vblank_limit(Ps2Kernel* k);
+
+// ---- Window and frame pacer (runner_main.cpp) ----
+
+struct Ps2Live;
+// The pacer with its window; null when no window could be made.
+extern Ps2Live* runner_live;
+// Live statistics period in vblanks (0 off); set only with a window.
+extern uint64_t stats_every;
+// The display settings' internal_scale (1 until they are read).
+extern int32_t runner_display_scale;

@@ -10,12 +10,18 @@
 #include "iop/ps2_iop.h"
 #include "runner/display_startup.h"
 #include "runner/sampler.h"
+#include "runner/frame_pacer.h"
+#include "runner/pacer_report.h"
 #include "runtime/ps2_kernel.h"
 #include "runtime/ps2_vif1.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+Ps2Live* runner_live;
+uint64_t stats_every;
+int32_t runner_display_scale = 1;
 
 namespace {
 
@@ -134,6 +140,74 @@ void dump_file(const char* path, const void* bytes, size_t size) {
     std::fclose(f);
 }
 
+// The window and pacer; without them the run goes on with no presentation,
+// no live statistics and no settings menu.
+void start_window() {
+    ps2_window_set_driver(nullptr); // ---- the hardware renderer's API name (runner_api) goes here ----
+    const char* title = std::getenv("PS2_RUNNER_TITLE");
+    const char* pace = std::getenv("PS2_RUNNER_PACE");
+    char text[256] = "";
+    runner_live = ps2_live_create(non_empty(title) ? title : "Norvane", !(pace && pace[0] == '0'), text, sizeof text);
+    if (!runner_live) {
+        std::fprintf(stderr, "runner: window: %s\n", text);
+        return;
+    }
+    // ---- the frame hand-off's capture flag is set here ----
+    ps2_live_set_pal60(runner_live, kernel.pal60);
+    std::fprintf(stderr, "runner: presentation %s\n", ps2_live_driver(runner_live));
+    const char* every = std::getenv("PS2_RUNNER_STATS_EVERY");
+    stats_every = non_empty(every) ? std::strtoull(every, nullptr, 10) : 600;
+}
+
+void start_display_settings() {
+    const char* path = std::getenv("PS2_RUNNER_DISPLAY");
+    if (!runner_live || !non_empty(path))
+        return;
+    Ps2DisplaySettings s;
+    read_display_settings(path, &s, stderr);
+    ps2_live_display(runner_live, &s);
+    runner_display_scale = s.internal_scale;
+    print_display_line(&s, ps2_live_hdr_active(runner_live), stderr);
+}
+
+// The settings menu; its scale callbacks come with a hardware renderer.
+void start_settings_menu(int32_t scale) {
+    if (!runner_live)
+        return;
+    Ps2LiveMenu menu{};
+    menu.internal_scale = scale;
+    menu.settings_path = std::getenv("PS2_RUNNER_DISPLAY");
+    // ---- with a GPU renderer (and s not 1, or grafts on): renderer, runner_set_scale, runner_set_native ----
+    ps2_live_menu(runner_live, &menu);
+    ps2_live_set_max_scale(runner_live, 0); // ---- the hardware profile's max_scale goes here ----
+}
+
+// The pacer's report lines, the held last picture, then the window goes.
+void finish_window(int status) {
+    Ps2LiveStats st;
+    ps2_live_stats(&st, runner_live);
+    std::fprintf(stderr,
+                 "runner: live frames=%llu black=%llu resyncs=%llu waited_ms=%llu late=%llu late_max_ms=%.1f at=%llu "
+                 "stalls=%llu scale_downs=%llu closed=%d scale=%d scale_changes=%llu\n",
+                 static_cast<unsigned long long>(st.frame_count), static_cast<unsigned long long>(st.black_count),
+                 static_cast<unsigned long long>(st.resyncs), static_cast<unsigned long long>(st.waited_ns / 1000000),
+                 static_cast<unsigned long long>(st.late), st.late_max_ns / 1e6,
+                 static_cast<unsigned long long>(st.late_max_at), static_cast<unsigned long long>(st.stalls),
+                 static_cast<unsigned long long>(st.scale_downs), status == 5 ? 1 : 0, st.scale,
+                 static_cast<unsigned long long>(st.scale_changes));
+    const char* bench = std::getenv("PS2_RUNNER_BENCH");
+    std::FILE* bench_file = bench && std::strcmp(bench, "1") != 0 ? std::fopen(bench, "w") : nullptr;
+    char text[512];
+    if (ps2_live_bench(runner_live, bench_file, text, sizeof text))
+        std::fprintf(stderr, "runner: bench %s\n", text);
+    if (bench_file)
+        std::fclose(bench_file);
+    // ---- the process line goes here ----
+    // ---- unless closed, EXIT or PS2_RUNNER_HOLD "0": ps2_live_frame with the GS, then ps2_live_hold ----
+    ps2_live_destroy(runner_live);
+    runner_live = nullptr;
+}
+
 // Everything after the long jump: the exit status, then the shutdown.
 int finish(const char* picture_path) {
     int status = fault_status(&ctx, &kernel);
@@ -155,7 +229,10 @@ int finish(const char* picture_path) {
     if (const char* path = std::getenv("PS2_RUNNER_RAM_DUMP"))
         dump_file(path, ctx.ram, PS2_RAM_SIZE);
 
-    // ---- window: pacer lines, hold of the last frame, window destroyed ----
+    if (runner_live) {
+        kernel.vblank_hook = nullptr;
+        finish_window(status);
+    }
 
     if (picture_path) {
         // ---- the GS display read-out writes the final picture here ----
@@ -270,10 +347,20 @@ int main(int argc, char** argv) {
     runner_renderer = display_renderer_choice(std::getenv("PS2_RUNNER_RENDERER"), std::getenv("PS2_RUNNER_DISPLAY"),
                                               &runner_renderer_explicit);
     // ---- renderer from runner_renderer, hardware scan, textures, hardware profile go here (77 / 2) ----
-    // 18.-19. ---- frame hand-off, window and pacer go here ----
-    // 20. ---- with a window and a non-empty PS2_RUNNER_DISPLAY: read_display_settings into a record,
-    //         ps2_live_display with it, runner_display_scale = its internal_scale, print_display_line ----
-    // 21.-25. ---- internal scale, scheduled scales, settings menu, frame sums, snapshots go here ----
+    // 18. ---- frame hand-off goes here ----
+    // 19. Window and frame pacer.
+    start_window();
+    // 20. Display settings file.
+    start_display_settings();
+    // 21. Internal scale.
+    const char* scale_env = std::getenv("PS2_RUNNER_SCALE");
+    int32_t scale = non_empty(scale_env) ? static_cast<int32_t>(std::strtol(scale_env, nullptr, 10))
+                                         : (runner_display_scale == -1 ? -1 : 0);
+    // ---- with a GPU renderer and scale > 1: ps2_gpu_set_scale and its line ----
+    // 22. ---- scheduled scale changes go here ----
+    // 23. Settings menu.
+    start_settings_menu(scale);
+    // 24.-25. ---- frame sums, snapshots go here ----
     // 26. ---- graphics pipe worker threads go here ----
     // 27. ---- the runner's VBLANK hook goes here ----
     // 28. ---- pad wrappers (scripted presses, confirm swap) go here ----
