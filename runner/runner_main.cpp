@@ -8,6 +8,8 @@
 #include "game_adaptation/ps2_mods.h"
 #include "game_adaptation/tvk_graft.h"
 #include "runner/display_startup.h"
+#include "runner/host_input.h"
+#include "runner/runner_audio.h"
 #include "runtime/ps2_kernel.h"
 
 #include <cstdio>
@@ -32,6 +34,12 @@ struct DiscSlots {
     Ps2DiscFindFn find;
     Ps2DiscReadFn read;
 } disc_slots;
+
+// Sound blocks to the WAV recording and the audio device; the IOP's
+// audio-out callback is worth installing only when one of them exists.
+Ps2RunnerAudio raud;
+bool audio_out_set;
+Ps2HostInput* host_input;
 
 Ps2Mod runner_mods[64];
 uint32_t runner_nmods;
@@ -134,8 +142,13 @@ int finish(const char* picture_path) {
     // ---- graphics pipe: its line, then stop the workers ----
     std::fflush(stdout);
     // ---- report lines: kernel, IOP, CD/DVD, modules, ADX, SDR, card, pad, presses, confirm swap ----
-    // ---- audio: line, device close, WAV header ----
-    // ---- input: line, host input destroyed ----
+    runner_audio_finish(&raud, audio_out_set);
+    // ---- IOP: audio_out cleared ----
+    audio_out_set = false;
+    // ---- input: the report line goes here, before the host input goes ----
+    ps2_host_input_destroy(host_input);
+    host_input = nullptr;
+    // ---- IOP: pad_input cleared ----
     // ---- sound driver module lines ----
     ps2_kernel_free(&kernel);
     // ---- IOP services freed ----
@@ -245,8 +258,22 @@ int main(int argc, char** argv) {
 
     // 12. ---- memory card folder lock and card0.ps2 go here (exit 7 when busy) ----
     // 13. ---- IOP services go here; they take disc_slots ----
-    // 14. ---- WAV recording and audio device go here ----
-    // 15. ---- host input and the pad callback go here ----
+    // 14. WAV recording and audio device.
+    audio_out_set = runner_audio_start(&raud);
+    // ---- IOP: when audio_out_set, audio_out = runner_audio_out with &raud ----
+
+    // 15. Host input.
+    const char* input_on = std::getenv("PS2_RUNNER_INPUT");
+    if (!(input_on && input_on[0] == '0')) {
+        char input_text[256] = "";
+        host_input = ps2_host_input_create(input_text, sizeof input_text);
+        if (!host_input)
+            std::fprintf(stderr, "runner: input: %s\n", input_text);
+        else if (ps2_host_input_db_mappings(host_input) > 0)
+            std::fprintf(stderr, "runner: input: %d controller mappings loaded\n",
+                         ps2_host_input_db_mappings(host_input));
+        // ---- pad callback: the runner's input record takes host_input and the default map; IOP pad_input ----
+    }
     // 16. ---- VU1 with gl_vu1 / gl_vu1_count, VIF1 go here ----
     // 17. Renderer name: PS2_RUNNER_RENDERER, else the display settings file.
     runner_renderer = display_renderer_choice(std::getenv("PS2_RUNNER_RENDERER"), std::getenv("PS2_RUNNER_DISPLAY"),

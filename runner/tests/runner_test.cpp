@@ -129,7 +129,8 @@ protected:
 
     // A full run environment: game library and disc.
     Env game(const std::string& lib = "rn_boot") const {
-        return {{"PS2_RUNNER_GAMELIB", fixture(lib + ".so")}, {"PS2_RUNNER_ISO", fixture("demo.iso")}};
+        return {{"PS2_RUNNER_GAMELIB", fixture(lib + ".so")}, {"PS2_RUNNER_ISO", fixture("demo.iso")},
+                {"PS2_RUNNER_AUDIO", "0"}};
     }
 
     fs::path dir_;
