@@ -7,6 +7,7 @@
 #include "fileformats/ps2_disc.h"
 #include "game_adaptation/ps2_mods.h"
 #include "game_adaptation/tvk_graft.h"
+#include "iop/ps2_iop.h"
 #include "runner/display_startup.h"
 #include "runner/host_input.h"
 #include "runner/runner_audio.h"
@@ -21,6 +22,7 @@ namespace {
 // The runtime state objects: one each, alive for the whole process.
 Ps2Ctx ctx;
 Ps2Kernel kernel;
+Ps2Iop iop;
 alignas(16) uint8_t scratchpad[PS2_SPR_SIZE];
 
 int grafts;
@@ -35,10 +37,8 @@ struct DiscSlots {
     Ps2DiscReadFn read;
 } disc_slots;
 
-// Sound blocks to the WAV recording and the audio device; the IOP's
-// audio-out callback is worth installing only when one of them exists.
+// Sound blocks to the WAV recording and the audio device.
 Ps2RunnerAudio raud;
-bool audio_out_set;
 Ps2HostInput* host_input;
 
 Ps2Mod runner_mods[64];
@@ -94,7 +94,7 @@ void start_mods(const char* folder) {
         }
         std::fprintf(stderr, "runner: mod %s \"%s\" %s%s (patches=%u files=%u textures=%s)\n", m.id, m.name,
                      m.enabled ? "on" : "off", m.scope == 1 ? ", game" : "", m.patch_count, m.file_count,
-                     m.zip ? "zip" : (m.textures[0] ? m.textures : "-"));
+                     m.is_zip ? "zip" : (m.textures[0] ? m.textures : "-"));
     }
 
     for (uint32_t i = runner_nmods; i-- > 0;) {
@@ -107,16 +107,17 @@ void start_mods(const char* folder) {
                 mod_disc = ps2_mod_disc_new(disc, disc_find, disc_read, ps2_disc_sectors(disc));
             if (!mod_disc)
                 break;
-            uint64_t size = 0;
-            void* bytes = ps2_mod_read(&m, f.path, 0x20000000u, &size);
+            size_t size = 0;
+            uint8_t* bytes = ps2_mod_read(&m, f.file, 0x20000000u, &size);
             if (!bytes) {
-                std::fprintf(stderr, "runner: mod %s: %s unreadable (file not replaced)\n", m.id, f.path);
+                std::fprintf(stderr, "runner: mod %s: %s unreadable (file not replaced)\n", m.id, f.file);
                 continue;
             }
             char text[300] = "";
-            if (ps2_mod_disc_replace(mod_disc, f.archive, f.entry, bytes, size, text, sizeof text))
-                std::fprintf(stderr, "runner: mod %s: %s entry %u replaced (%zu bytes)\n", m.id, f.archive, f.entry,
-                             static_cast<size_t>(size));
+            // ps2_mod_read kept the size below 512 MiB.
+            if (ps2_mod_disc_replace(mod_disc, f.archive, f.entry, bytes, static_cast<uint32_t>(size), text,
+                                     sizeof text))
+                std::fprintf(stderr, "runner: mod %s: %s entry %u replaced (%zu bytes)\n", m.id, f.archive, f.entry, size);
             else
                 std::fprintf(stderr, "runner: mod %s: %s\n", m.id, text);
             std::free(bytes);
@@ -142,9 +143,9 @@ int finish(const char* picture_path) {
     // ---- graphics pipe: its line, then stop the workers ----
     std::fflush(stdout);
     // ---- report lines: kernel, IOP, CD/DVD, modules, ADX, SDR, card, pad, presses, confirm swap ----
-    runner_audio_finish(&raud, audio_out_set);
-    // ---- IOP: audio_out cleared ----
-    audio_out_set = false;
+    runner_audio_finish(&raud, iop.audio_out != nullptr);
+    iop.audio_out = nullptr;
+    iop.audio_out_user = nullptr;
     // ---- input: the report line goes here, before the host input goes ----
     ps2_host_input_destroy(host_input);
     host_input = nullptr;
@@ -257,10 +258,20 @@ int main(int argc, char** argv) {
         start_mods(mods_dir);
 
     // 12. ---- memory card folder lock and card0.ps2 go here (exit 7 when busy) ----
-    // 13. ---- IOP services go here; they take disc_slots ----
+    // 13. IOP services, with the disc (or the mods' overlay in front of it).
+    iop.disc = disc_slots.user;
+    iop.disc_find = disc_slots.find;
+    iop.disc_read = disc_slots.read;
+    if (!ps2_iop_install(&ctx, &kernel, ctx.hw, &iop)) {
+        std::fprintf(stderr, "runner: IOP install failed\n");
+        return 2;
+    }
+
     // 14. WAV recording and audio device.
-    audio_out_set = runner_audio_start(&raud);
-    // ---- IOP: when audio_out_set, audio_out = runner_audio_out with &raud ----
+    if (runner_audio_start(&raud)) {
+        iop.audio_out = runner_audio_out;
+        iop.audio_out_user = &raud;
+    }
 
     // 15. Host input.
     const char* input_on = std::getenv("PS2_RUNNER_INPUT");

@@ -29,24 +29,9 @@ uint32_t demo_filesz() {
 }
 
 
-class Loader : public ::testing::Test {
+class Loader : public tvk_test::TempDirTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("tvk_loader_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
 
-    std::string save(const std::string& name, const std::vector<uint8_t>& bytes) {
-        std::string p = (dir_ / name).string();
-        write_bytes(p, bytes);
-        return p;
-    }
-
-    fs::path dir_;
 };
 
 // "io: ..." or "format: ..." or "loaded NAME".

@@ -28,16 +28,8 @@ std::string quote(const std::string& s) {
     return q + "'";
 }
 
-class Trennel : public ::testing::Test {
+class Trennel : public tvk_test::TempDirTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("tvk_trennel_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
 
     Result trennel(const std::vector<std::string>& args, const std::string& stdout_to = "") {
         std::string cmd = quote(TVK_TRENNEL);
@@ -72,7 +64,6 @@ protected:
                 (out / "recomp.json").string()};
     }
 
-    fs::path dir_;
 };
 
 TEST_F(Trennel, RefusedCommandLinesPrintUsageAndCreateNothing) {

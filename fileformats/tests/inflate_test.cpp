@@ -31,17 +31,7 @@ struct Corpus {
 const Corpus& corpus() {
     static const Corpus c = [] {
         Corpus c;
-        // Read in one go: a stream iterator is slow in sanitizer builds.
-        Bytes b;
-        std::string path = tvk_test::fixture("deflate_streams.bin");
-        if (FILE* f = std::fopen(path.c_str(), "rb")) {
-            std::fseek(f, 0, SEEK_END);
-            b.resize(static_cast<size_t>(std::ftell(f)));
-            std::fseek(f, 0, SEEK_SET);
-            if (std::fread(b.data(), 1, b.size(), f) != b.size())
-                b.clear();
-            std::fclose(f);
-        }
+        Bytes b = tvk_test::read_bytes(tvk_test::fixture("deflate_streams.bin"));
         size_t at = 0;
         auto take = [&](size_t n) {
             if (b.size() - at < n)

@@ -19,24 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Disc : public ::testing::Test {
+class Disc : public tvk_test::TempDirTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("tvk_disc_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
 
-    std::string save(const std::string& name, const std::vector<uint8_t>& bytes) {
-        std::string p = (dir_ / name).string();
-        write_bytes(p, bytes);
-        return p;
-    }
-
-    fs::path dir_;
 };
 
 std::string open_error(const std::string& path) {

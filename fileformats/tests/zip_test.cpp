@@ -43,18 +43,7 @@ using tvk_test::get_u32;
 using tvk_test::put_u16;
 using tvk_test::put_u32;
 
-Bytes load(const std::string& path) {
-    Bytes b;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        std::fseek(f, 0, SEEK_END);
-        b.resize(static_cast<size_t>(std::ftell(f)));
-        std::fseek(f, 0, SEEK_SET);
-        if (std::fread(b.data(), 1, b.size(), f) != b.size())
-            b.clear();
-        std::fclose(f);
-    }
-    return b;
-}
+Bytes load(const std::string& path) { return tvk_test::read_bytes(path); }
 
 std::string zip_path(const std::string& name) { return fixture("zip/" + name + ".zip"); }
 

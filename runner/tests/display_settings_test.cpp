@@ -296,19 +296,15 @@ TEST(DisplaySettings, NamesAndRatios) {
     EXPECT_STREQ(ps2_renderer_name(INT32_MAX), "auto");
 }
 
-class DisplayFile : public ::testing::Test {
+class DisplayFile : public tvk_test::TempDirTest {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("tvk_display_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        TempDirTest::SetUp();
         ini_ = dir_ / "display.ini";
         tmp_ = dir_ / "display.ini.tmp";
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
-    fs::path dir_, ini_, tmp_;
+    fs::path ini_, tmp_;
 };
 
 TEST_F(DisplayFile, LoadReadsOverTheRecordAndReportsWhatItCannot) {

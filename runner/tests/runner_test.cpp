@@ -308,7 +308,7 @@ TEST_F(Runner, EndsOfARun) {
         {"100200", 0, "", "ok\n"},
         {"100300", 101, "runner: address fault at pc=00100304 addr=02000000\n", ""},
         {"100400", 102, "runner: alignment fault at pc=00100404 addr=00100002\n", ""},
-        {"100500", 106, "runner: syscall fault at pc=00100504 addr=00000078\n", ""},
+        {"100500", 106, "runner: syscall fault at pc=00100504 addr=0000006c\n", ""},
         {"100700", 107, "runner: unsupported fault at pc=00100700 addr=4a000038\n", ""},
         {"100900", 108, "runner: call fault at pc=...", ""},
         {"100600", 113, "runner: deadlock fault at pc=...", ""},

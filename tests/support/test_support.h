@@ -1,10 +1,14 @@
 // Small helpers shared by the test programs: files, fixtures, outside tools.
 #pragma once
 
-#include <cstdio>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,11 +17,18 @@ namespace tvk_test {
 
 inline std::string fixture(const std::string& name) { return std::string(TVK_FIXTURES) + "/" + name; }
 
+// The whole file in one read (stream iterators are slow in sanitizer builds).
 inline std::vector<uint8_t> read_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
         throw std::runtime_error("cannot read " + path);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    std::vector<uint8_t> bytes;
+    uint8_t buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        bytes.insert(bytes.end(), buf, buf + n);
+    std::fclose(f);
+    return bytes;
 }
 
 inline void write_bytes(const std::string& path, const std::vector<uint8_t>& bytes) {
@@ -58,5 +69,27 @@ inline uint32_t get_u32(const std::vector<uint8_t>& b, size_t at) {
     return b.at(at) | (b.at(at + 1) << 8) | (b.at(at + 2) << 16) | (uint32_t(b.at(at + 3)) << 24);
 }
 inline uint16_t get_u16(const std::vector<uint8_t>& b, size_t at) { return uint16_t(b.at(at) | (b.at(at + 1) << 8)); }
+
+// A test with its own empty folder, removed afterwards.
+class TempDirTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("tvk_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string save(const std::string& name, const std::vector<uint8_t>& bytes) const {
+        write_bytes(path(name), bytes);
+        return path(name);
+    }
+
+    std::filesystem::path dir_;
+};
 
 } // namespace tvk_test

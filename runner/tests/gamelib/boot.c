@@ -90,11 +90,11 @@ void f_00100400(Ps2Ctx* c) {
     return;
 }
 
-/* A syscall number the kernel does not serve. */
+/* A syscall number that neither the kernel nor the IOP serves. */
 void f_00100500(Ps2Ctx* c) {
     PS2_BLOCK(c, 0x00100500u, 2u);
-    /* 00100500  addiu v1, zero, 120 */
-    c->gpr[3][0] = UINT64_C(120);
+    /* 00100500  addiu v1, zero, 108 */
+    c->gpr[3][0] = UINT64_C(108);
     /* 00100504  syscall */
     ps2_syscall(c, 0x00100504u, 0u);
     PS2_BLOCK(c, 0x00100508u, 2u);

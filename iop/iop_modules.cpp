@@ -1,0 +1,29 @@
+// Module hook: the native modules built in other parts of the IOP services
+// plug in here. Until one exists its entries stay null: LOADFILE records the
+// module without native services and its servers cannot be bound.
+//   cri_*: the ADX stream module (CRI_ADXI), server 0x7D000000
+//   am_*:  the sound driver module (AMSOUND), server 17
+//   mc_*:  the memory card server (MCSERV), server 0x80000400
+//   pad_*: the pad server (PADMAN), servers 0x80000100 and 0x80000101
+// Each start allocates the module's state in its Ps2Iop slot (freeing an
+// earlier one) and answers 1; each free releases it and nulls the slot.
+#include "iop/iop_internal.h"
+
+namespace ps2_iop_detail {
+
+const IopModuleHooks iop_modules = {
+    nullptr, // cri_start
+    nullptr, // pad_start
+    nullptr, // mc_start
+    nullptr, // am_start
+    nullptr, // cri_free
+    nullptr, // am_free
+    nullptr, // mc_free
+    nullptr, // pad_free
+    nullptr, // pad_call
+    nullptr, // mc_call
+    nullptr, // am_call
+    nullptr, // cri_call
+};
+
+} // namespace ps2_iop_detail
