@@ -9,9 +9,11 @@
 #include "game_adaptation/tvk_graft.h"
 #include "iop/ps2_iop.h"
 #include "runner/display_startup.h"
-#include "runner/sampler.h"
 #include "runner/frame_pacer.h"
+#include "runner/host_input.h"
 #include "runner/pacer_report.h"
+#include "runner/runner_audio.h"
+#include "runner/sampler.h"
 #include "runtime/ps2_kernel.h"
 #include "runtime/ps2_vif1.h"
 
@@ -44,6 +46,10 @@ struct DiscSlots {
     Ps2DiscFindFn find;
     Ps2DiscReadFn read;
 } disc_slots;
+
+// Sound blocks to the WAV recording and the audio device.
+Ps2RunnerAudio raud;
+Ps2HostInput* host_input;
 
 Ps2Mod runner_mods[64];
 uint32_t runner_nmods;
@@ -215,8 +221,13 @@ int finish(const char* picture_path) {
     // ---- graphics pipe: its line, then stop the workers ----
     std::fflush(stdout);
     // ---- report lines: kernel, IOP, CD/DVD, modules, ADX, SDR, card, pad, presses, confirm swap ----
-    // ---- audio: line, device close, WAV header ----
-    // ---- input: line, host input destroyed ----
+    runner_audio_finish(&raud, iop.audio_out != nullptr);
+    iop.audio_out = nullptr;
+    iop.audio_out_user = nullptr;
+    // ---- input: the report line goes here, before the host input goes ----
+    ps2_host_input_destroy(host_input);
+    host_input = nullptr;
+    // ---- IOP: pad_input cleared ----
     // ---- sound driver module lines ----
     ps2_kernel_free(&kernel);
     // ---- IOP services freed ----
@@ -337,8 +348,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "runner: IOP install failed\n");
         return 2;
     }
-    // 14. ---- WAV recording and audio device go here ----
-    // 15. ---- host input and the pad callback go here ----
+
+    // 14. WAV recording and audio device.
+    if (runner_audio_start(&raud)) {
+        iop.audio_out = runner_audio_out;
+        iop.audio_out_user = &raud;
+    }
+
+    // 15. Host input.
+    const char* input_on = std::getenv("PS2_RUNNER_INPUT");
+    if (!(input_on && input_on[0] == '0')) {
+        char input_text[256] = "";
+        host_input = ps2_host_input_create(input_text, sizeof input_text);
+        if (!host_input)
+            std::fprintf(stderr, "runner: input: %s\n", input_text);
+        else if (ps2_host_input_db_mappings(host_input) > 0)
+            std::fprintf(stderr, "runner: input: %d controller mappings loaded\n",
+                         ps2_host_input_db_mappings(host_input));
+        // ---- pad callback: the runner's input record takes host_input and the default map; IOP pad_input ----
+    }
     // 16. VU1 with the library's images, VIF1 in front of it.
     // ---- both take the GS once it exists; ps2_hw_attach_vif1 follows ----
     ps2_vu1_init(&vu1, nullptr, static_cast<const Ps2VuImage*>(gl_vu1), gl_vu1_count);

@@ -132,7 +132,8 @@ protected:
         // The window runs headless on SDL's dummy driver with its software renderer.
         return {{"PS2_RUNNER_GAMELIB", fixture(lib + ".so")},
                 {"PS2_RUNNER_ISO", fixture("demo.iso")},
-                {"SDL_VIDEO_DRIVER", "dummy"}};
+                {"SDL_VIDEO_DRIVER", "dummy"},
+                {"PS2_RUNNER_AUDIO", "0"}};
     }
 
     fs::path dir_;
