@@ -114,8 +114,6 @@ int check_toolchain(const ToolPaths* paths) {
     // The check always tries the native processor flag, whatever a build did.
     const char* compile[24];
     char include[1028];
-    const char* saved_march = march_flag();
-    (void)saved_march;
     compile_args(prefix, count, paths->headers, source, object, include, sizeof include, compile);
     for (int i = 0; compile[i]; ++i)
         if (std::strncmp(compile[i], "-march=", 7) == 0)

@@ -322,4 +322,10 @@ TEST_F(Corvel, CarriesOverTheOlderDataFolder) {
     EXPECT_FALSE(fs::exists(data_ / "save/a/b/c/d"));
     EXPECT_TRUE(fs::exists(data_ / "launcher.ini"));
     EXPECT_EQ(slurp(data_ / "display.ini"), "mine");
+
+    // An existing save folder is left alone: nothing is copied into it.
+    fs::remove_all(data_ / "save");
+    fs::create_directories(data_ / "save");
+    corvel("--check-toolchain", "CC=false");
+    EXPECT_TRUE(fs::is_empty(data_ / "save"));
 }

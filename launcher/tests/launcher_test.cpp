@@ -252,3 +252,21 @@ TEST(LauncherGame, ReportEntryAndMessages) {
     EXPECT_STREQ(lines[0], "Le jeu s'est arrete (code 139).");
     EXPECT_STREQ(lines[2], "/d/game.log");
 }
+
+TEST(LauncherGame, DisplayDefaults) {
+    char data[] = "/tmp/corvel_display_XXXXXX";
+    ASSERT_TRUE(mkdtemp(data));
+    std::string path = std::string(data) + "/display.ini";
+    SDL_Environment* env = SDL_GetEnvironment();
+    for (auto [deck, size] : {std::pair{"1", 66u}, std::pair{"0", 67u}}) {
+        SDL_SetEnvironmentVariable(env, "SteamDeck", deck, true);
+        std::filesystem::remove(path);
+        display_defaults_write(data);
+        EXPECT_EQ(std::filesystem::file_size(path), size) << deck;
+    }
+    tvk_test::write_bytes(path, {'k'});
+    display_defaults_write(data);
+    EXPECT_EQ(std::filesystem::file_size(path), 1u);  // a player's file is never touched
+    SDL_UnsetEnvironmentVariable(env, "SteamDeck");
+    std::filesystem::remove_all(data);
+}
