@@ -213,6 +213,14 @@ TEST_F(Corvel, FailedRecompilerKeepsTheOldGame) {
         << r.out;
     EXPECT_EQ(fs::file_size(data_ / "game/game.so"), 3u);
 
+    // A disc whose name begins with '-' reaches the tools as a path, never as an option.
+    fs::copy_file(fixture("demo.iso"), dir_ / "-demo.iso");
+    fs::remove(tools_ / "trennel");
+    write_script(tools_ / "trennel", "printf '%s\\n' \"$1\" > \"$(dirname \"$0\")/disc.txt\"\nexit 1\n");
+    r = corvel("--build -demo.iso");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(slurp(tools_ / "disc.txt"), "./-demo.iso\n");
+
     // A recompiler that leaves one part out.
     fs::remove(tools_ / "trennel");
     write_script(tools_ / "trennel", "out=$5\nfor i in 0 1 2 3 4 5 6; do : > \"${out%.c}.$i.c\"; done\n");
