@@ -146,10 +146,37 @@ typedef struct Ps2MidiStats {
     uint64_t messages, bytes, sysex, overruns;
 } Ps2MidiStats;
 
-/* The sound driver module. The fields of the module proper (SPU map, bank
- * transfer, effect and master volume records, tick clock) join this record
- * with the module itself. */
+enum {
+    PS2_IOP_AM_TICK = 1228898,  /* EE cycles per module tick */
+    PS2_IOP_AM_SPU_BYTES = 2u << 20,
+    PS2_IOP_AM_BD_PIECE = 0x8000,
+    PS2_IOP_AM_CYCLES_PER_FRAME = 6144,
+};
+
+typedef struct Ps2IopAmBank {
+    uint8_t loaded;
+    uint32_t spu_addr;
+    uint32_t header;
+} Ps2IopAmBank;
+
+/* The sound driver module. Its RPC side (reply areas, heap buffers, the
+ * effect, master volume and per-function records) joins this record with the
+ * IOP core's server table. */
 typedef struct Ps2IopAm {
+    uint8_t initialised;
+    uint32_t spu_map[17];
+    uint32_t bank_headers[16];
+    uint32_t bd_buffers[2];
+    int32_t bd_bank; /* -1 idle */
+    uint32_t bd_current;
+    uint32_t bd_marks[2];
+    uint32_t bd_total, bd_done;
+    uint32_t bd_header;
+    uint8_t *spu_mem;
+    uint64_t tick_period, next_tick;
+    Ps2IopAmBank banks[16];
+    uint64_t ticks, loads, transfers, spu_bytes;
+    uint8_t midi_playing;
     Ps2Hsyn hsyn;
     Ps2SesqGroup groups[PS2_SESQ_GROUPS];
     uint32_t slot_cursor;
@@ -159,6 +186,20 @@ typedef struct Ps2IopAm {
     uint32_t midi_bytes_used;
     uint64_t midi_messages, midi_bytes, midi_sysex, midi_overruns, midi_ends, midi_loops;
 } Ps2IopAm;
+
+/* Module core. setup ties the state to IOP RAM and the 2 MiB SPU memory
+ * (the caller owns both) and starts the synthesizer; init is function 1
+ * with the two BD transfer buffers already taken from the IOP heap. */
+void ps2_am_setup(Ps2IopAm *am, uint8_t *iop_ram, uint32_t iop_size, uint8_t *spu_mem);
+void ps2_am_init(Ps2AmIo *io, Ps2IopAm *am, uint64_t now, uint32_t bd_buffer0, uint32_t bd_buffer1);
+/* Runs every module tick due by the cycle clock now; idle stretches cost one tick. */
+void ps2_am_catch_up(Ps2AmIo *io, Ps2IopAm *am, uint64_t now);
+/* Function 24: starts a bank transfer, copying the first piece; 1, or 0 while one runs. */
+uint32_t ps2_am_bd_start(Ps2AmIo *io, Ps2IopAm *am, uint32_t bank, uint32_t total, uint32_t header);
+/* Function 26: the guest marks a filled BD buffer. */
+void ps2_am_bd_mark(Ps2AmIo *io, Ps2IopAm *am, uint32_t buffer, uint32_t mark);
+/* Mixes the synthesizer up to the cycle time into n stereo frames. */
+void ps2_am_mix(Ps2IopAm *am, uint64_t cycles, int16_t *frames, uint32_t n, const int32_t gains[4]);
 
 /* SE sequencer; results of -1 are 0xFFFFFFFF. */
 void ps2_sesq_init(Ps2IopAm *am);
