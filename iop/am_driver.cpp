@@ -172,3 +172,98 @@ void ps2_am_mix(Ps2IopAm *am, uint64_t cycles, int16_t *frames, uint32_t n, cons
 }
 
 } // extern "C"
+
+extern "C" {
+
+void ps2_am_silence(Ps2IopAm *am, int32_t port, uint64_t now)
+{
+    uint64_t frame = now / PS2_IOP_AM_CYCLES_PER_FRAME;
+    am->silence_calls++;
+    if (port == -1) {
+        for (uint32_t p = 0; p < 15; p++) {
+            am->silence_se[p]++;
+            ps2_hsyn_note_off_all(&am->hsyn, p, frame);
+        }
+        am->silence_port15++;
+        ps2_hsyn_note_off_all(&am->hsyn, 15, frame);
+        return;
+    }
+    if (port < 0 || port > 15) {
+        am->silence_ignored++;
+        return;
+    }
+    if (port == 15)
+        am->silence_port15++;
+    else
+        am->silence_se[port]++;
+    ps2_hsyn_note_off_all(&am->hsyn, (uint32_t)port, frame);
+}
+
+void ps2_am_port_volume(Ps2IopAm *am, int32_t port, uint16_t volume)
+{
+    am->port_volume_calls++;
+    if (port != -1 && (port < 0 || port > 15)) {
+        am->port_volume_ignored++;
+        return;
+    }
+    for (uint32_t p = 0; p < 16; p++) {
+        if (port != -1 && (uint32_t)port != p)
+            continue;
+        am->port_volume[p] = volume;
+        am->port_volume_set |= (uint16_t)(1u << p);
+        ps2_hsyn_set_volume(&am->hsyn, p, volume);
+    }
+}
+
+void ps2_am_se_input(Ps2IopAm *am, const uint32_t a[7])
+{
+    am->sein_calls++;
+    uint32_t in = a[0];
+    if (in > 5) {
+        am->sein_ignored++;
+        return;
+    }
+    uint32_t f = a[4];
+    uint32_t v = 0;
+    if (f != 0) {
+        v = a[5];
+        int32_t e = (int32_t)a[6];
+        if (e >= 0)
+            v |= (uint32_t)(e & 0x7F) << 8 | (uint32_t)((e >> 7) & 0x7F) << 16;
+    }
+    uint8_t *m = am->sein_last[in];
+    m[0] = 0xA0;
+    m[1] = (uint8_t)(a[2] & 0x7F);
+    m[2] = (uint8_t)(a[3] & 0x7F);
+    m[3] = (uint8_t)(f & 0x7F);
+    m[4] = (uint8_t)v;
+    m[5] = (uint8_t)(v >> 8);
+    m[6] = (uint8_t)(v >> 16);
+    am->sein_msgs[in]++;
+    am->sein_ids[in] = a[1];
+    if (ps2_hsyn_put(&am->hsyn, in + 9, a[1], m, 7) < 0)
+        am->sein_overruns++;
+}
+
+void ps2_am_bank_load(Ps2AmIo *io, Ps2IopAm *am, uint32_t source, uint32_t slot, uint64_t now)
+{
+    if (source > 15 || slot > 15) {
+        fault(io, 27, kBank);
+        return;
+    }
+    am->sound_offs++;
+    ps2_hsyn_sound_off(&am->hsyn, slot, now / PS2_IOP_AM_CYCLES_PER_FRAME);
+    uint32_t header = (int32_t)source == am->bd_bank ? am->bd_header : am->bank_headers[source];
+    am->banks[slot] = Ps2IopAmBank{1, am->spu_map[source], header};
+    am->loads++;
+    ps2_hsyn_load(&am->hsyn, slot, am->spu_map[source], header);
+}
+
+void ps2_am_master_volume(Ps2IopAm *am, uint16_t volume)
+{
+    for (auto &v : am->master_volume)
+        v = volume;
+    am->master_calls++;
+}
+
+} // extern "C"

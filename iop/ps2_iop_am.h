@@ -175,8 +175,18 @@ typedef struct Ps2IopAm {
     uint8_t *spu_mem;
     uint64_t tick_period, next_tick;
     Ps2IopAmBank banks[16];
-    uint64_t ticks, loads, transfers, spu_bytes;
+    uint64_t ticks, loads, sound_offs, transfers, spu_bytes;
     uint8_t midi_playing;
+    uint16_t master_volume[4]; /* core 0 left, right, core 1 left, right */
+    uint64_t master_calls;
+    uint16_t port_volume[16];
+    uint16_t port_volume_set;
+    uint64_t port_volume_calls, port_volume_ignored;
+    uint64_t silence_calls, silence_ignored, silence_port15, silence_se[15];
+    uint64_t sein_calls, sein_ignored, sein_overruns;
+    uint64_t sein_msgs[6];
+    uint32_t sein_ids[6];
+    uint8_t sein_last[6][7];
     Ps2Hsyn hsyn;
     Ps2SesqGroup groups[PS2_SESQ_GROUPS];
     uint32_t slot_cursor;
@@ -200,6 +210,15 @@ uint32_t ps2_am_bd_start(Ps2AmIo *io, Ps2IopAm *am, uint32_t bank, uint32_t tota
 void ps2_am_bd_mark(Ps2AmIo *io, Ps2IopAm *am, uint32_t buffer, uint32_t mark);
 /* Mixes the synthesizer up to the cycle time into n stereo frames. */
 void ps2_am_mix(Ps2IopAm *am, uint64_t cycles, int16_t *frames, uint32_t n, const int32_t gains[4]);
+
+/* Module functions that touch no IOP heap; now is the guest cycle clock.
+ * silence: function 33 (port -1 = all); port_volume: 31 (-1 = all);
+ * se_input: 15 with its words a0-a6; bank_load: 27; master_volume: 29. */
+void ps2_am_silence(Ps2IopAm *am, int32_t port, uint64_t now);
+void ps2_am_port_volume(Ps2IopAm *am, int32_t port, uint16_t volume);
+void ps2_am_se_input(Ps2IopAm *am, const uint32_t a[7]);
+void ps2_am_bank_load(Ps2AmIo *io, Ps2IopAm *am, uint32_t source, uint32_t slot, uint64_t now);
+void ps2_am_master_volume(Ps2IopAm *am, uint16_t volume);
 
 /* SE sequencer; results of -1 are 0xFFFFFFFF. */
 void ps2_sesq_init(Ps2IopAm *am);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using namespace am_test;
 
 namespace {
@@ -102,6 +104,54 @@ TEST(AmDriver, SongEndClearsTheModulePlayingFlag)
     d.to_tick(1);
     EXPECT_EQ(d.am->midi_playing, 0);
     EXPECT_EQ(d.am->hsyn.st.midi_msgs, 3u); // the note and the two stop messages
+}
+
+TEST(AmDriver, SilencePortVolumesDirectInputAndBankLoad)
+{
+    Driver d;
+    d.init();
+    ps2_am_silence(d.am.get(), -1, 0);
+    ps2_am_silence(d.am.get(), 16, 0);
+    ps2_am_silence(d.am.get(), 3, 0);
+    EXPECT_EQ(d.am->silence_calls, 3u);
+    EXPECT_EQ(d.am->silence_ignored, 1u);
+    EXPECT_EQ(d.am->silence_port15, 1u);
+    EXPECT_EQ(d.am->silence_se[3], 2u);
+    EXPECT_EQ(d.am->silence_se[14], 1u);
+    EXPECT_EQ(d.am->hsyn.st.all_off, 17u);
+
+    ps2_am_port_volume(d.am.get(), 16, 9);
+    EXPECT_EQ(d.am->port_volume_ignored, 1u);
+    EXPECT_EQ(d.am->port_volume_set, 0u);
+    ps2_am_port_volume(d.am.get(), -1, 128);
+    EXPECT_EQ(d.am->port_volume_set, 0xFFFFu);
+    EXPECT_EQ(d.am->hsyn.port_volume[15], 128);
+
+    const uint32_t a[7] = {2, 0x77, 0x83, 61, 90, 0x40, 0x81};
+    ps2_am_se_input(d.am.get(), a);
+    const Ps2HsynPort &q = d.am->hsyn.se_ports[11];
+    ASSERT_EQ(q.count, 1u);
+    EXPECT_EQ(q.records[0].message_id, 0x77u);
+    const uint8_t want[7] = {0xA0, 0x03, 61, 90, 0x40, 0x01, 0x01};
+    EXPECT_EQ(std::memcmp(q.records[0].data, want, 7), 0);
+    const uint32_t off[7] = {2, 0x77, 1, 61, 0, 0x40, 0x81}; // velocity 0: no pan or pitch
+    ps2_am_se_input(d.am.get(), off);
+    EXPECT_EQ(q.records[1].data[4], 0);
+    const uint32_t bad[7] = {6, 0, 0, 0, 0, 0, 0};
+    ps2_am_se_input(d.am.get(), bad);
+    EXPECT_EQ(d.am->sein_ignored, 1u);
+    EXPECT_EQ(d.am->sein_msgs[2], 2u);
+
+    // Loading the bank in transfer takes the header given with the transfer.
+    ASSERT_EQ(ps2_am_bd_start(&d.io, d.am.get(), 4, 0x10000, 0x34000), 1u);
+    d.am->bank_headers[5] = 0x35000;
+    ps2_am_bank_load(&d.io, d.am.get(), 4, 0, 0);
+    ps2_am_bank_load(&d.io, d.am.get(), 5, 1, 0);
+    EXPECT_EQ(d.am->hsyn.banks[0].header, 0x34000u);
+    EXPECT_EQ(d.am->hsyn.banks[0].sound_base, d.am->spu_map[4]);
+    EXPECT_EQ(d.am->hsyn.banks[1].header, 0x35000u);
+    EXPECT_EQ(d.am->sound_offs, 2u);
+    EXPECT_THROW(ps2_am_bank_load(&d.io, d.am.get(), 1, 16, 0), IopFault);
 }
 
 } // namespace
