@@ -10,6 +10,7 @@
 #include "iop/ps2_iop.h"
 #include "runner/display_startup.h"
 #include "runtime/ps2_kernel.h"
+#include "runtime/ps2_vif1.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,8 @@ namespace {
 Ps2Ctx ctx;
 Ps2Kernel kernel;
 Ps2Iop iop;
+Ps2Vu vu1;
+Ps2Vif1 vif1;
 alignas(16) uint8_t scratchpad[PS2_SPR_SIZE];
 
 int grafts;
@@ -257,7 +260,10 @@ int main(int argc, char** argv) {
     }
     // 14. ---- WAV recording and audio device go here ----
     // 15. ---- host input and the pad callback go here ----
-    // 16. ---- VU1 with gl_vu1 / gl_vu1_count, VIF1 go here ----
+    // 16. VU1 with the library's images, VIF1 in front of it.
+    // ---- both take the GS once it exists; ps2_hw_attach_vif1 follows ----
+    ps2_vu1_init(&vu1, nullptr, static_cast<const Ps2VuImage*>(gl_vu1), gl_vu1_count);
+    ps2_vif1_init(&vif1, &vu1, nullptr);
     // 17. Renderer name: PS2_RUNNER_RENDERER, else the display settings file.
     runner_renderer = display_renderer_choice(std::getenv("PS2_RUNNER_RENDERER"), std::getenv("PS2_RUNNER_DISPLAY"),
                                               &runner_renderer_explicit);
