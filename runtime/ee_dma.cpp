@@ -3,9 +3,10 @@
 // to its end inside the CHCR store and is then reported complete in D_STAT,
 // refused or not: the game never waits for a channel.
 //
-// Graphics pipe hook: the pipe is not built yet, so hw->pipe stays null and
-// every transfer goes straight to VIF1 and the GS, one quadword at a time.
+// Without the graphics pipe a transfer goes straight to VIF1 and the GS, one
+// quadword at a time; with it, into ring A in chunks, published at the end.
 #include "runtime/ee_hw_internal.h"
+#include "runtime/gfx_pipe.h"
 #include "runtime/ps2_gs.h"
 #include "runtime/ps2_vif1.h"
 
@@ -31,6 +32,34 @@ bool is_vif1(const Ps2Hw* hw, const Ps2DmaChan* ch) { return ch == &hw->vif1_cha
 // Moves count quadwords from address to the channel's receiver, one unit of
 // budget each. False when the budget ran out first.
 bool send(Ps2Ctx* c, Ps2Hw* hw, Ps2DmaChan* ch, uint32_t address, uint32_t count, uint64_t* budget, uint32_t pc) {
+    if (hw->pipe) {
+        for (uint32_t i = 0; i < count;) {
+            if (*budget == 0) {
+                ++hw->unsupported[PS2_HW_UNS_BUDGET];
+                return false;
+            }
+            uint32_t at = address + 16 * i;
+            const uint8_t* q = dma_at(c, at, pc);
+            // A chunk never runs past the end of the scratchpad or of RAM.
+            uint64_t to_end = (at & 0x80000000u) ? (0x4000u - (at & 0x3FF0u)) / 16
+                                                 : (kRamLast - (at & 0x7FFFFFF0u)) / 16 + 1;
+            uint64_t n = count - i;
+            if (n > 1024)
+                n = 1024;
+            if (n > to_end)
+                n = to_end;
+            if (n > *budget)
+                n = *budget;
+            if (is_vif1(hw, ch))
+                ps2_pipe_vif_qwords(hw->pipe, q, n);
+            else
+                ps2_pipe_gif(hw->pipe, q, n);
+            *budget -= n;
+            hw->dma_qwords += n;
+            i += static_cast<uint32_t>(n);
+        }
+        return true;
+    }
     for (uint32_t i = 0; i < count; ++i) {
         if (*budget == 0) {
             ++hw->unsupported[PS2_HW_UNS_BUDGET];
@@ -55,6 +84,8 @@ void read_back(Ps2Ctx* c, Ps2Hw* hw, Ps2DmaChan* ch, uint32_t pc) {
         ++hw->unsupported[PS2_HW_UNS_DIRECTION];
         return;
     }
+    if (hw->pipe)
+        ps2_pipe_sync(hw->pipe);
     ++hw->gs_reads;
     uint32_t n = 0;
     for (; n < ch->qwc; ++n) {
@@ -89,7 +120,9 @@ void chain(Ps2Ctx* c, Ps2Hw* hw, Ps2DmaChan* ch, uint64_t* budget, uint32_t pc) 
         ++hw->dma_tags;
         ch->chcr = (ch->chcr & 0xFFFFu) | (static_cast<uint32_t>(tag) & 0xFFFF0000u);
 
-        if (is_vif1(hw, ch) && (ch->chcr & kChcrTte)) {
+        if (is_vif1(hw, ch) && (ch->chcr & kChcrTte) && hw->pipe) {
+            ps2_pipe_vif_tag(hw->pipe, tp + 8);
+        } else if (is_vif1(hw, ch) && (ch->chcr & kChcrTte)) {
             // The tag's own lower half counts as received, so VIF1 stays
             // quadword-aligned.
             uint32_t words[2] = {static_cast<uint32_t>(upper), static_cast<uint32_t>(upper >> 32)};
@@ -159,6 +192,8 @@ void dma_start(Ps2Ctx* c, Ps2Hw* hw, Ps2DmaChan* ch, uint32_t pc) {
             chain(c, hw, ch, &budget, pc);
         }
     }
+    if (hw->pipe)
+        ps2_pipe_flush(hw->pipe);
     ch->chcr &= ~kChcrStr;
     ch->qwc = 0;
     hw->d_stat |= vif ? PS2_DSTAT_VIF1 : PS2_DSTAT_GIF;

@@ -3,9 +3,10 @@
 // halves, the FIFOs, the GS interrupt question of the kernel and VU1's FBRST
 // through the VU0 control registers.
 //
-// Graphics pipe hook: the pipe is not built yet, so ps2_hw_pipe_start cannot
-// start it, hw->pipe stays null and every path below is the one without it.
+// While the graphics pipe runs, writes become pipe records and reads of
+// state the workers own wait for them first.
 #include "runtime/ee_hw_internal.h"
+#include "runtime/gfx_pipe.h"
 #include "runtime/ps2_gs.h"
 #include "runtime/ps2_vif1.h"
 
@@ -31,19 +32,31 @@ int pass_load(Ps2Ctx* c, Ps2Hw* hw, uint32_t address, uint32_t width, uint64_t* 
     return hw->prev_load ? hw->prev_load(c, address, width, out, pc) : 0;
 }
 
+// The IMR stays on the game thread; the event bits of a CSR store that are
+// the game thread's own are cleared here, the rest travels with the stream.
+void priv_write(Ps2Hw* hw, uint32_t u, uint64_t value) {
+    if (!hw->pipe || u == kImr) {
+        ps2_gs_priv_write(hw->gs, u, value);
+        return;
+    }
+    if (u == kCsr)
+        hw->gs->csr_sys &= ~static_cast<uint32_t>(value & 0x1F);
+    ps2_pipe_gs_priv(hw->pipe, u, value);
+}
+
 int priv_store(Ps2Hw* hw, uint32_t off, uint32_t width, uint64_t value) {
     uint32_t u = off & ~15u, s = off & 15u;
     if (!ps2_gs_priv_valid(u))
         return 0;
     if (width == 8 && s == 0) {
-        ps2_gs_priv_write(hw->gs, u, value);
+        priv_write(hw, u, value);
     } else if (width == 4 && s == 0) {
         hw->priv_lo[u / 16] = static_cast<uint32_t>(value);
         // The CSR acts on its low half alone; the others wait for the high half.
         if (u == kCsr)
-            ps2_gs_priv_write(hw->gs, u, static_cast<uint32_t>(value));
+            priv_write(hw, u, static_cast<uint32_t>(value));
     } else if (width == 4 && s == 4) {
-        ps2_gs_priv_write(hw->gs, u, hw->priv_lo[u / 16] | (value << 32));
+        priv_write(hw, u, hw->priv_lo[u / 16] | (value << 32));
     } else {
         ++hw->unsupported[PS2_HW_UNS_PRIV_WIDTH];
         return 0;
@@ -101,7 +114,10 @@ uint32_t masked(uint32_t off, uint32_t v) {
 int table_store(Ps2Ctx* c, Ps2Hw* hw, uint32_t address, uint32_t v, uint32_t pc) {
     if (address == kGifCtrl) {
         if (v & 1) {
-            hw->gs->gif_in_tag = 0;
+            if (hw->pipe)
+                ps2_pipe_gif_reset(hw->pipe);
+            else
+                hw->gs->gif_in_tag = 0;
             hw->gif_fifo_pending = 0;
         }
         return 1;
@@ -210,8 +226,12 @@ int hw_store(Ps2Ctx* c, uint32_t address, uint32_t width, uint64_t value, uint32
         uint64_t q[2];
         if (!fifo_pair(address, kGifFifo, value, &hw->gif_fifo_lo, &hw->gif_fifo_pending, q))
             return pass_store(c, hw, address, width, value, pc);
-        if (address != kGifFifo)
+        if (address != kGifFifo && hw->pipe) {
+            ps2_pipe_gif(hw->pipe, q, 1);
+            ps2_pipe_flush(hw->pipe);
+        } else if (address != kGifFifo) {
             ps2_gs_gif(hw->gs, q, 1);
+        }
         return 1;
     }
 
@@ -220,7 +240,10 @@ int hw_store(Ps2Ctx* c, uint32_t address, uint32_t width, uint64_t value, uint32
             uint64_t q[2];
             if (!fifo_pair(address, kVif1Fifo, value, &hw->vif1_fifo_lo, &hw->vif1_fifo_pending, q))
                 return pass_store(c, hw, address, width, value, pc);
-            if (address != kVif1Fifo) {
+            if (address != kVif1Fifo && hw->pipe) {
+                ps2_pipe_vif_qwords(hw->pipe, q, 1);
+                ps2_pipe_flush(hw->pipe);
+            } else if (address != kVif1Fifo) {
                 uint32_t words[4];
                 std::memcpy(words, q, 16);
                 ps2_vif1_words(hw->vif1, words, 4);
@@ -237,8 +260,13 @@ int hw_store(Ps2Ctx* c, uint32_t address, uint32_t width, uint64_t value, uint32
         }
         if (width == 4 && address >= kVif1Regs && address < kVif1RegsEnd) {
             uint32_t off = address - kVif1Regs;
-            if (!ps2_vif1_reg_write(hw->vif1, off, static_cast<uint32_t>(value)))
+            if (hw->pipe) {
+                if (off != PS2_VIF1_FBRST && off != PS2_VIF1_ERR && off != PS2_VIF1_MARK)
+                    return pass_store(c, hw, address, width, value, pc);
+                ps2_pipe_vif_reg(hw->pipe, off, static_cast<uint32_t>(value));
+            } else if (!ps2_vif1_reg_write(hw->vif1, off, static_cast<uint32_t>(value))) {
                 return pass_store(c, hw, address, width, value, pc);
+            }
             if (off == PS2_VIF1_FBRST && (value & 1))
                 hw->vif1_fifo_pending = 0;
             return 1;
@@ -271,6 +299,8 @@ int hw_load(Ps2Ctx* c, uint32_t address, uint32_t width, uint64_t* out, uint32_t
         return pass_load(c, hw, address, width, out, pc);
     uint32_t v = 0;
     if (hw->vif1 && address >= kVif1Regs && address < kVif1RegsEnd) {
+        if (hw->pipe)
+            ps2_pipe_sync_vif(hw->pipe);
         if (!ps2_vif1_reg_read(hw->vif1, address - kVif1Regs, &v))
             return pass_load(c, hw, address, width, out, pc);
         if (address == kVif1Regs)
@@ -290,7 +320,9 @@ int cop2_ctrl(Ps2Ctx* c, uint32_t reg, uint32_t write, uint32_t* value) {
     if (!hw || !hw->vif1)
         return 0;
     if (reg == 28) {
-        if (write)
+        if (write && hw->pipe)
+            ps2_pipe_vu_fbrst(hw->pipe, *value & 0xF0F);
+        else if (write)
             hw->vif1->vu->fbrst = *value & 0xF0F;
         else
             *value = 0;
@@ -307,26 +339,68 @@ int cop2_ctrl(Ps2Ctx* c, uint32_t reg, uint32_t write, uint32_t* value) {
 
 int ps2_hw_pipe_start(Ps2Hw* hw) {
     hw->csr_kept = 0;
+    if (!hw->pipe)
+        hw->pipe = ps2_pipe_create(hw->gs, hw->vif1);
     return hw->pipe != nullptr;
 }
 
-void ps2_hw_pipe_sync(Ps2Hw*) {}
+void ps2_hw_pipe_sync(Ps2Hw* hw) {
+    if (hw->pipe)
+        ps2_pipe_sync(hw->pipe);
+}
 
 void ps2_hw_pipe_stop(Ps2Hw* hw) {
+    if (!hw->pipe)
+        return;
+    ps2_pipe_sync(hw->pipe);
+    // The kernel's seen word keeps the stream bits of the last masked check.
+    if (hw->csr_kept && hw->csr_seen)
+        *hw->csr_seen = (*hw->csr_seen & ~3u) | (ps2_pipe_stream_at(hw->pipe, hw->csr_kept_pos) & 3u);
     hw->csr_kept = 0;
+    ps2_pipe_destroy(hw->pipe);
     hw->pipe = nullptr;
 }
 
-uint64_t ps2_hw_gs_priv_read(Ps2Hw* hw, uint32_t offset) { return ps2_gs_priv_read(hw->gs, offset); }
+uint64_t ps2_hw_gs_priv_read(Ps2Hw* hw, uint32_t offset) {
+    if (!hw->pipe || offset == kImr || !ps2_gs_priv_valid(offset))
+        return ps2_gs_priv_read(hw->gs, offset);
+    if (offset == kCsr) {
+        // SIGNAL and FINISH as far as the VIF worker has scanned the stream.
+        ps2_pipe_sync_vif(hw->pipe);
+        return ps2_gs_csr_value(ps2_pipe_stream_now(hw->pipe), hw->gs->csr_sys, hw->gs->field);
+    }
+    ps2_pipe_sync(hw->pipe);
+    return ps2_gs_priv_read(hw->gs, offset);
+}
 
 int ps2_hw_gs_irq(Ps2Hw* hw, uint32_t* seen) {
     hw->csr_seen = seen;
     uint32_t old = *seen;
     uint32_t imr = static_cast<uint32_t>(hw->gs->priv[PS2_GS_PRIV_IMR]);
     uint32_t enabled = ~(imr >> 8) & 0x1F;
-    uint32_t cur = hw->gs->csr_gif | hw->gs->csr_sys;
-    *seen = cur;
-    return (cur & ~old & enabled) != 0;
+    if (!hw->pipe) {
+        uint32_t cur = hw->gs->csr_gif | hw->gs->csr_sys;
+        *seen = cur;
+        return (cur & ~old & enabled) != 0;
+    }
+    uint32_t sys = hw->gs->csr_sys;
+    uint32_t fresh = ~old & sys & enabled;
+    if (enabled & 3) {
+        ps2_pipe_sync_vif(hw->pipe);
+        uint32_t base = hw->csr_kept ? ps2_pipe_stream_at(hw->pipe, hw->csr_kept_pos) : old & 3;
+        uint32_t now = ps2_pipe_stream_now(hw->pipe);
+        hw->csr_kept = 0;
+        *seen = sys | now;
+        return (fresh & ~3u) != 0 || (now & enabled & ~base) != 0;
+    }
+    // Both stream events masked: no wait; the position lets the VIF worker
+    // fold older log entries.
+    uint64_t pos = ps2_pipe_position(hw->pipe);
+    hw->csr_kept = 1;
+    hw->csr_kept_pos = pos;
+    ps2_pipe_keep(hw->pipe, pos);
+    *seen = (sys & ~3u) | (old & 3);
+    return (fresh & ~3u) != 0;
 }
 
 void ps2_hw_stats(const Ps2Hw* hw, Ps2HwStats* out) {
