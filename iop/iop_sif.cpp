@@ -3,6 +3,7 @@
 // into EE RAM, the kernel's polling hooks and the disc file lookup.
 #include "iop/iop_internal.h"
 
+#include "runtime/ps2_hw.h"
 #include "runtime/ps2_kernel.h"
 
 #include <cstdlib>
@@ -202,7 +203,7 @@ bool path_refused(const char* s, size_t n) {
 
 namespace ps2_iop_detail {
 
-uint32_t* no_d_stat(Ps2Iop*) { return nullptr; }
+uint32_t* no_d_stat(Ps2Iop* iop) { return iop->hw ? &iop->hw->d_stat : nullptr; }
 const IopHwAccess iop_hw_absent = {no_d_stat};
 const IopHwAccess* iop_hw_access = &iop_hw_absent;
 
@@ -241,9 +242,7 @@ void try_delivery(Ps2Iop* iop) {
 extern "C" {
 
 int ps2_iop_install(Ps2Ctx* c, Ps2Kernel* k, Ps2Hw* hw, Ps2Iop* iop) {
-    // EE hardware hook: until the EE DMA layer exists nobody has a Ps2Hw to
-    // give, so a null hw is taken as a machine without it. That layer's
-    // author refuses null here again.
+    // A null hw is a machine without EE hardware: SIF0 sets no D_STAT bit.
     if (!c || !k || !iop || c->kernel != k)
         return 0;
     iop->ram = static_cast<uint8_t*>(std::calloc(1, PS2_IOP_RAM_SIZE));

@@ -14,6 +14,8 @@
 #include "runner/pacer_report.h"
 #include "runner/runner_audio.h"
 #include "runner/sampler.h"
+#include "runtime/ps2_gs.h"
+#include "runtime/ps2_hw.h"
 #include "runtime/ps2_kernel.h"
 #include "runtime/ps2_vif1.h"
 
@@ -31,9 +33,12 @@ namespace {
 Ps2Ctx ctx;
 Ps2Kernel kernel;
 Ps2Iop iop;
+Ps2Gs gs;
+Ps2Hw hw;
 Ps2Vu vu1;
 Ps2Vif1 vif1;
 alignas(16) uint8_t scratchpad[PS2_SPR_SIZE];
+uint32_t* gs_mem; // 4 MiB GS local memory
 
 int grafts;
 int runner_pal60;
@@ -318,7 +323,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "runner: code variants 0x%x compiled, 0x%x active (PAL %s Hz)\n", gl_code_variants,
                      ctx.variant, kernel.pal60 == 1 ? "60" : "50");
 
-    // 9. ---- GS local memory, GS emulation and EE hardware go here ----
+    // 9. GS local memory, the GS emulation and the EE hardware.
+    gs_mem = static_cast<uint32_t*>(std::calloc(1, 4u << 20));
+    if (!gs_mem) {
+        std::fprintf(stderr, "runner: GS memory: out of memory\n");
+        return 2;
+    }
+    ps2_gs_init(&gs, gs_mem);
+    ps2_hw_install(&ctx, &hw, &gs);
 
     // 10. Disc.
     const char* iso = std::getenv("PS2_RUNNER_ISO");
@@ -344,7 +356,7 @@ int main(int argc, char** argv) {
     iop.disc = disc_slots.user;
     iop.disc_find = disc_slots.find;
     iop.disc_read = disc_slots.read;
-    if (!ps2_iop_install(&ctx, &kernel, ctx.hw, &iop)) {
+    if (!ps2_iop_install(&ctx, &kernel, &hw, &iop)) {
         std::fprintf(stderr, "runner: IOP install failed\n");
         return 2;
     }
@@ -368,9 +380,9 @@ int main(int argc, char** argv) {
         // ---- pad callback: the runner's input record takes host_input and the default map; IOP pad_input ----
     }
     // 16. VU1 with the library's images, VIF1 in front of it.
-    // ---- both take the GS once it exists; ps2_hw_attach_vif1 follows ----
-    ps2_vu1_init(&vu1, nullptr, static_cast<const Ps2VuImage*>(gl_vu1), gl_vu1_count);
-    ps2_vif1_init(&vif1, &vu1, nullptr);
+    ps2_vu1_init(&vu1, &gs, static_cast<const Ps2VuImage*>(gl_vu1), gl_vu1_count);
+    ps2_vif1_init(&vif1, &vu1, &gs);
+    ps2_hw_attach_vif1(&ctx, &hw, &vif1);
     // 17. Renderer name: PS2_RUNNER_RENDERER, else the display settings file.
     runner_renderer = display_renderer_choice(std::getenv("PS2_RUNNER_RENDERER"), std::getenv("PS2_RUNNER_DISPLAY"),
                                               &runner_renderer_explicit);
