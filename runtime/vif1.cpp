@@ -177,7 +177,9 @@ void data(Ps2Vif1* f, uint32_t word) {
     case kDirectHl:
         f->buf[i & 3] = word;
         if ((i & 3) == 3) {
-            send_gif(f, f->buf, 1);
+            uint64_t q[2];
+            std::memcpy(q, f->buf, 16);
+            send_gif(f, q, 1);
             f->direct += 1;
         }
         break;
