@@ -263,6 +263,18 @@ TEST(EeHw, GifNormalTransferDrawsThroughTheGs) {
     EXPECT_EQ(r->prims.kinds.size(), 1u);
 }
 
+TEST(EeHw, Vif1TransferReachesTheGsThroughDirect) {
+    auto r = rig();
+    r->qword(0x8000, 0, uint64_t(0x50000000u | kSpriteQwc) << 32); // NOP, NOP, NOP, DIRECT
+    sprite_packet(*r, 0x8010);
+    r->st(0x10009010, 0x8000);
+    r->st(0x10009020, kSpriteQwc + 1);
+    r->st(0x10009000, 0x101);
+    EXPECT_EQ(r->prims.kinds, (std::vector<uint32_t>{6}));
+    EXPECT_EQ(r->vif.direct, kSpriteQwc); // quadwords
+    EXPECT_EQ(r->hw.d_stat, uint32_t(PS2_DSTAT_VIF1));
+}
+
 TEST(EeHw, ChainOfEveryTagKind) {
     auto r = rig();
     r->unpack_all();
