@@ -203,8 +203,8 @@ bool path_refused(const char* s, size_t n) {
 
 namespace ps2_iop_detail {
 
-uint32_t* no_d_stat(Ps2Iop* iop) { return iop->hw ? &iop->hw->d_stat : nullptr; }
-const IopHwAccess iop_hw_absent = {no_d_stat};
+uint32_t* hw_d_stat(Ps2Iop* iop) { return iop->hw ? &iop->hw->d_stat : nullptr; }
+const IopHwAccess iop_hw_absent = {hw_d_stat};
 const IopHwAccess* iop_hw_access = &iop_hw_absent;
 
 void queue_to_ee(Ps2Iop* iop, const uint8_t* packet, uint32_t size, uint32_t full_code) {
@@ -242,8 +242,7 @@ void try_delivery(Ps2Iop* iop) {
 extern "C" {
 
 int ps2_iop_install(Ps2Ctx* c, Ps2Kernel* k, Ps2Hw* hw, Ps2Iop* iop) {
-    // A null hw is a machine without EE hardware: SIF0 sets no D_STAT bit.
-    if (!c || !k || !iop || c->kernel != k)
+    if (!c || !k || !hw || !iop || c->kernel != k)
         return 0;
     iop->ram = static_cast<uint8_t*>(std::calloc(1, PS2_IOP_RAM_SIZE));
     if (!iop->ram)
