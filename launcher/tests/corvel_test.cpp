@@ -159,7 +159,21 @@ TEST_F(Corvel, BuildsTheDemoDisc) {
     std::string cc = "CC=" + quote((dir_ / "picky-cc").string());
     Result r = corvel("--iso other.iso --build " + quote(iso), cc);
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("[  5%] Recompilation statique du jeu...\n"), std::string::npos) << r.out;
+    // The recompilers can finish before the first progress poll, so the 5% line
+    // may be skipped; the printed percentages only ever grow.
+    {
+        std::istringstream lines(r.out);
+        std::string line;
+        int last = -1;
+        while (std::getline(lines, line)) {
+            if (line.size() < 7 || line[0] != '[' || line[5] != ']')
+                continue;
+            int pct = std::stoi(line.substr(1, 3));
+            EXPECT_GT(pct, last) << line;
+            last = pct;
+        }
+        EXPECT_EQ(last, 100);
+    }
     EXPECT_NE(r.out.find("[100%] Pret ("), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("bibliotheque: " + (data_ / "game").string() + "/game.so\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("corvel: compilation failed with -march=native (code 3), again for a generic processor\n"),
