@@ -9,19 +9,20 @@
 // earlier one) and answers 1; each free releases it and nulls the slot.
 #include "iop/iop_internal.h"
 #include "iop/iop_mcserv.h"
+#include "iop/iop_padman.h"
 
 namespace ps2_iop_detail {
 
 const IopModuleHooks iop_modules = {
     nullptr, // cri_start
-    nullptr, // pad_start
+    ps2_iop_pad_start,
     ps2_iop_mc_start,
     nullptr, // am_start
     nullptr, // cri_free
     nullptr, // am_free
     ps2_iop_mc_free,
-    nullptr, // pad_free
-    nullptr, // pad_call
+    ps2_iop_pad_free,
+    ps2_iop_pad_call,
     ps2_iop_mc_call,
     nullptr, // am_call
     nullptr, // cri_call
