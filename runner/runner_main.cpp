@@ -246,7 +246,9 @@ int main(int argc, char** argv) {
     if (non_empty(mods_dir))
         start_mods(mods_dir);
 
-    // 12. ---- memory card folder lock and card0.ps2 go here (exit 7 when busy) ----
+    // 12. Memory card folder lock and card0.ps2 (exit 7 when busy).
+    if (runner_card_start(&iop) == 7)
+        return 7;
     // 13. IOP services, with the disc (or the mods' overlay in front of it).
     iop.disc = disc_slots.user;
     iop.disc_find = disc_slots.find;
@@ -256,7 +258,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     // 14. ---- WAV recording and audio device go here ----
-    // 15. ---- host input and the pad callback go here ----
+    // 15. Pad callback; scripted presses and the confirm swap wrap it even without host input.
+    const char* input_env = std::getenv("PS2_RUNNER_INPUT");
+    if (!input_env || input_env[0] != '0') {
+        // ---- host input (ps2_host_input_create into rin.input) goes here ----
+        ps2_input_map_default(&rin.map);
+        iop.pad_input = runner_pad_input;
+        iop.pad_input_user = &rin;
+    }
     // 16. ---- VU1 with gl_vu1 / gl_vu1_count, VIF1 go here ----
     // 17. Renderer name: PS2_RUNNER_RENDERER, else the display settings file.
     runner_renderer = display_renderer_choice(std::getenv("PS2_RUNNER_RENDERER"), std::getenv("PS2_RUNNER_DISPLAY"),
