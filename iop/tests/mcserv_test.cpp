@@ -4,6 +4,8 @@
 #include "iop/ps2_mcard.h"
 #include "iop/tests/iop_env.h"
 
+#include <algorithm>
+
 using namespace tvk_iop_test;
 
 namespace {
@@ -77,7 +79,7 @@ struct Mc {
     // Descriptor requests: close, seek, read, write, flush.
     int32_t fd_call(uint32_t function, uint32_t fd, uint32_t size = 0, int32_t offset = 0, uint32_t word20 = 0,
                     uint32_t ee = kData, const Bytes& head = {}) {
-        Bytes req(96, 0);
+        Bytes req(32 + std::max<size_t>(64, head.size()), 0);
         wr32(req.data(), fd);
         wr32(req.data() + 12, size);
         wr32(req.data() + 16, uint32_t(offset));
