@@ -2,6 +2,7 @@
 // the rest of the mods code: only programs that link the texture pack library
 // pull it in.
 #include "game_adaptation/ps2_mods.h"
+#include "texture_replacement/ps2_texpack.h"
 
 #include <cstdio>
 #include <cstring>
@@ -12,14 +13,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-extern "C" {
-// The texture pack's sources (texture_replacement/).
-uint32_t ps2_texpack_add_zip(Ps2TexPack* pack, const char* path, const char* inner_folder, char* err,
-                             size_t err_size);
-uint32_t ps2_texpack_add_dir(Ps2TexPack* pack, const char* folder, const char* const* names, uint32_t count,
-                             char* err, size_t err_size);
-}
 
 namespace {
 

@@ -104,3 +104,13 @@ extern Ps2RunnerInput rin;
 
 // The innermost pad callback, with rin as user.
 void runner_pad_input(void* user, int port, Ps2Ds2* pad);
+
+// ---- Window and frame pacer (runner_main.cpp) ----
+
+struct Ps2Live;
+// The pacer with its window; null when no window could be made.
+extern Ps2Live* runner_live;
+// Live statistics period in vblanks (0 off); set only with a window.
+extern uint64_t stats_every;
+// The display settings' internal_scale (1 until they are read).
+extern int32_t runner_display_scale;

@@ -9,11 +9,21 @@
 #include "game_adaptation/tvk_graft.h"
 #include "iop/ps2_iop.h"
 #include "runner/display_startup.h"
+#include "runner/frame_pacer.h"
+#include "runner/host_input.h"
+#include "runner/pacer_report.h"
+#include "runner/runner_audio.h"
+#include "runner/sampler.h"
 #include "runtime/ps2_kernel.h"
+#include "runtime/ps2_vif1.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+Ps2Live* runner_live;
+uint64_t stats_every;
+int32_t runner_display_scale = 1;
 
 namespace {
 
@@ -21,6 +31,8 @@ namespace {
 Ps2Ctx ctx;
 Ps2Kernel kernel;
 Ps2Iop iop;
+Ps2Vu vu1;
+Ps2Vif1 vif1;
 alignas(16) uint8_t scratchpad[PS2_SPR_SIZE];
 
 int grafts;
@@ -34,6 +46,10 @@ struct DiscSlots {
     Ps2DiscFindFn find;
     Ps2DiscReadFn read;
 } disc_slots;
+
+// Sound blocks to the WAV recording and the audio device.
+Ps2RunnerAudio raud;
+Ps2HostInput* host_input;
 
 Ps2Mod runner_mods[64];
 uint32_t runner_nmods;
@@ -130,6 +146,74 @@ void dump_file(const char* path, const void* bytes, size_t size) {
     std::fclose(f);
 }
 
+// The window and pacer; without them the run goes on with no presentation,
+// no live statistics and no settings menu.
+void start_window() {
+    ps2_window_set_driver(nullptr); // ---- the hardware renderer's API name (runner_api) goes here ----
+    const char* title = std::getenv("PS2_RUNNER_TITLE");
+    const char* pace = std::getenv("PS2_RUNNER_PACE");
+    char text[256] = "";
+    runner_live = ps2_live_create(non_empty(title) ? title : "Norvane", !(pace && pace[0] == '0'), text, sizeof text);
+    if (!runner_live) {
+        std::fprintf(stderr, "runner: window: %s\n", text);
+        return;
+    }
+    // ---- the frame hand-off's capture flag is set here ----
+    ps2_live_set_pal60(runner_live, kernel.pal60);
+    std::fprintf(stderr, "runner: presentation %s\n", ps2_live_driver(runner_live));
+    const char* every = std::getenv("PS2_RUNNER_STATS_EVERY");
+    stats_every = non_empty(every) ? std::strtoull(every, nullptr, 10) : 600;
+}
+
+void start_display_settings() {
+    const char* path = std::getenv("PS2_RUNNER_DISPLAY");
+    if (!runner_live || !non_empty(path))
+        return;
+    Ps2DisplaySettings s;
+    read_display_settings(path, &s, stderr);
+    ps2_live_display(runner_live, &s);
+    runner_display_scale = s.internal_scale;
+    print_display_line(&s, ps2_live_hdr_active(runner_live), stderr);
+}
+
+// The settings menu; its scale callbacks come with a hardware renderer.
+void start_settings_menu(int32_t scale) {
+    if (!runner_live)
+        return;
+    Ps2LiveMenu menu{};
+    menu.internal_scale = scale;
+    menu.settings_path = std::getenv("PS2_RUNNER_DISPLAY");
+    // ---- with a GPU renderer (and s not 1, or grafts on): renderer, runner_set_scale, runner_set_native ----
+    ps2_live_menu(runner_live, &menu);
+    ps2_live_set_max_scale(runner_live, 0); // ---- the hardware profile's max_scale goes here ----
+}
+
+// The pacer's report lines, the held last picture, then the window goes.
+void finish_window(int status) {
+    Ps2LiveStats st;
+    ps2_live_stats(&st, runner_live);
+    std::fprintf(stderr,
+                 "runner: live frames=%llu black=%llu resyncs=%llu waited_ms=%llu late=%llu late_max_ms=%.1f at=%llu "
+                 "stalls=%llu scale_downs=%llu closed=%d scale=%d scale_changes=%llu\n",
+                 static_cast<unsigned long long>(st.frame_count), static_cast<unsigned long long>(st.black_count),
+                 static_cast<unsigned long long>(st.resyncs), static_cast<unsigned long long>(st.waited_ns / 1000000),
+                 static_cast<unsigned long long>(st.late), st.late_max_ns / 1e6,
+                 static_cast<unsigned long long>(st.late_max_at), static_cast<unsigned long long>(st.stalls),
+                 static_cast<unsigned long long>(st.scale_downs), status == 5 ? 1 : 0, st.scale,
+                 static_cast<unsigned long long>(st.scale_changes));
+    const char* bench = std::getenv("PS2_RUNNER_BENCH");
+    std::FILE* bench_file = bench && std::strcmp(bench, "1") != 0 ? std::fopen(bench, "w") : nullptr;
+    char text[512];
+    if (ps2_live_bench(runner_live, bench_file, text, sizeof text))
+        std::fprintf(stderr, "runner: bench %s\n", text);
+    if (bench_file)
+        std::fclose(bench_file);
+    // ---- the process line goes here ----
+    // ---- unless closed, EXIT or PS2_RUNNER_HOLD "0": ps2_live_frame with the GS, then ps2_live_hold ----
+    ps2_live_destroy(runner_live);
+    runner_live = nullptr;
+}
+
 // Everything after the long jump: the exit status, then the shutdown.
 int finish(const char* picture_path) {
     int status = fault_status(&ctx, &kernel);
@@ -137,8 +221,14 @@ int finish(const char* picture_path) {
     // ---- graphics pipe: its line, then stop the workers ----
     std::fflush(stdout);
     // ---- report lines: kernel, IOP, CD/DVD, modules, ADX, SDR, card, pad, presses, confirm swap ----
-    // ---- audio: line, device close, WAV header ----
-    // ---- input: line, host input destroyed ----
+    runner_audio_finish(&raud, iop.audio_out != nullptr);
+    iop.audio_out = nullptr;
+    iop.audio_out_user = nullptr;
+    // ---- input: the report line goes here, before the host input goes ----
+    ps2_host_input_destroy(host_input);
+    host_input = nullptr;
+    rin.input = nullptr;
+    iop.pad_input = nullptr;
     // ---- sound driver module lines ----
     ps2_kernel_free(&kernel);
     // ---- IOP services freed ----
@@ -151,7 +241,10 @@ int finish(const char* picture_path) {
     if (const char* path = std::getenv("PS2_RUNNER_RAM_DUMP"))
         dump_file(path, ctx.ram, PS2_RAM_SIZE);
 
-    // ---- window: pacer lines, hold of the last frame, window destroyed ----
+    if (runner_live) {
+        kernel.vblank_hook = nullptr;
+        finish_window(status);
+    }
 
     if (picture_path) {
         // ---- the GS display read-out writes the final picture here ----
@@ -168,7 +261,8 @@ int finish(const char* picture_path) {
 
     std::free(ctx.ram);
     ctx.ram = nullptr;
-    // ---- sampler stopped, log copy ----
+    ps2_sampler_stop();
+    // ---- log copy ----
     return status;
 }
 
@@ -183,9 +277,9 @@ int main(int argc, char** argv) {
     const char* picture_path = argc == 4 ? argv[3] : nullptr;
 
     // 2. Sampling profiler.
-    // ---- the sampler starts here once it exists ----
-    if (non_empty(std::getenv("PS2_RUNNER_SAMPLE")))
-        std::fprintf(stderr, "runner: sampler %s\n", "unavailable");
+    const char* sample_path = std::getenv("PS2_RUNNER_SAMPLE");
+    if (non_empty(sample_path))
+        std::fprintf(stderr, "runner: sampler %s\n", ps2_sampler_start(sample_path) ? sample_path : "unavailable");
 
     // 3. EE RAM from image.bin.
     ctx.ram = static_cast<uint8_t*>(std::calloc(1, PS2_RAM_SIZE));
@@ -257,24 +351,52 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "runner: IOP install failed\n");
         return 2;
     }
-    // 14. ---- WAV recording and audio device go here ----
-    // 15. Pad callback; scripted presses and the confirm swap wrap it even without host input.
-    const char* input_env = std::getenv("PS2_RUNNER_INPUT");
-    if (!input_env || input_env[0] != '0') {
-        // ---- host input (ps2_host_input_create into rin.input) goes here ----
+
+    // 14. WAV recording and audio device.
+    if (runner_audio_start(&raud)) {
+        iop.audio_out = runner_audio_out;
+        iop.audio_out_user = &raud;
+    }
+
+    // 15. Host input.
+    const char* input_on = std::getenv("PS2_RUNNER_INPUT");
+    if (!(input_on && input_on[0] == '0')) {
+        char input_text[256] = "";
+        host_input = ps2_host_input_create(input_text, sizeof input_text);
+        if (!host_input)
+            std::fprintf(stderr, "runner: input: %s\n", input_text);
+        else if (ps2_host_input_db_mappings(host_input) > 0)
+            std::fprintf(stderr, "runner: input: %d controller mappings loaded\n",
+                         ps2_host_input_db_mappings(host_input));
+        // The pad callback goes in even without host input, so that scripted
+        // presses and the confirm swap still have something to wrap.
+        rin.input = host_input;
         ps2_input_map_default(&rin.map);
         iop.pad_input = runner_pad_input;
         iop.pad_input_user = &rin;
     }
-    // 16. ---- VU1 with gl_vu1 / gl_vu1_count, VIF1 go here ----
+    // 16. VU1 with the library's images, VIF1 in front of it.
+    // ---- both take the GS once it exists; ps2_hw_attach_vif1 follows ----
+    ps2_vu1_init(&vu1, nullptr, static_cast<const Ps2VuImage*>(gl_vu1), gl_vu1_count);
+    ps2_vif1_init(&vif1, &vu1, nullptr);
     // 17. Renderer name: PS2_RUNNER_RENDERER, else the display settings file.
     runner_renderer = display_renderer_choice(std::getenv("PS2_RUNNER_RENDERER"), std::getenv("PS2_RUNNER_DISPLAY"),
                                               &runner_renderer_explicit);
     // ---- renderer from runner_renderer, hardware scan, textures, hardware profile go here (77 / 2) ----
-    // 18.-19. ---- frame hand-off, window and pacer go here ----
-    // 20. ---- with a window and a non-empty PS2_RUNNER_DISPLAY: read_display_settings into a record,
-    //         ps2_live_display with it, runner_display_scale = its internal_scale, print_display_line ----
-    // 21.-25. ---- internal scale, scheduled scales, settings menu, frame sums, snapshots go here ----
+    // 18. ---- frame hand-off goes here ----
+    // 19. Window and frame pacer.
+    start_window();
+    // 20. Display settings file.
+    start_display_settings();
+    // 21. Internal scale.
+    const char* scale_env = std::getenv("PS2_RUNNER_SCALE");
+    int32_t scale = non_empty(scale_env) ? static_cast<int32_t>(std::strtol(scale_env, nullptr, 10))
+                                         : (runner_display_scale == -1 ? -1 : 0);
+    // ---- with a GPU renderer and scale > 1: ps2_gpu_set_scale and its line ----
+    // 22. ---- scheduled scale changes go here ----
+    // 23. Settings menu.
+    start_settings_menu(scale);
+    // 24.-25. ---- frame sums, snapshots go here ----
     // 26. ---- graphics pipe worker threads go here ----
     // 27. ---- the runner's VBLANK hook goes here ----
     // 28. ---- pad wrappers (scripted presses, confirm swap) go here ----

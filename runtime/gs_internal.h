@@ -37,3 +37,7 @@ void trx_start(Ps2Gs* gs, uint64_t trxdir);
 
 // The CLUT load that a TEX0 value asks for, if any.
 void clut_load(Ps2Gs* gs, uint64_t tex0);
+
+// A vertex register's vertex; drawing is false for XYZ3 and XYZF3, which move
+// the queue without drawing.
+void gs_vertex(Ps2Gs* gs, uint32_t x, uint32_t y, uint32_t z, bool drawing);

@@ -71,13 +71,13 @@ void ps2_gs_write(Ps2Gs* gs, uint32_t reg, uint64_t value) {
     case PS2_GS_XYZF2:
     case PS2_GS_XYZF3:
         gs->cur_f = uint32_t(value >> 56);
-        // NOT YET BUILT: the vertex queue and the primitive kick (prims,
-        // on_prim, PRMODE attributes, kind 7 refusal). Until then a vertex
-        // register is stored and nothing is drawn.
+        gs_vertex(gs, uint32_t(value & 0xFFFF), uint32_t(value >> 16) & 0xFFFF,
+                  uint32_t(value >> 32) & 0xFFFFFF, reg == PS2_GS_XYZF2);
         break;
     case PS2_GS_XYZ2:
     case PS2_GS_XYZ3:
-        // NOT YET BUILT: vertex queue and kick, as above.
+        gs_vertex(gs, uint32_t(value & 0xFFFF), uint32_t(value >> 16) & 0xFFFF, uint32_t(value >> 32),
+                  reg == PS2_GS_XYZ2);
         break;
     case PS2_GS_TEX0_1:
     case PS2_GS_TEX0_2:
@@ -120,12 +120,6 @@ void ps2_gs_write(Ps2Gs* gs, uint32_t reg, uint64_t value) {
         break;
     }
 }
-
-// NOT YET BUILT in this component: ps2_gs_line_triangles; the GIF walker
-// ps2_gs_gif with ps2_gs_gif_idle and the scanner ps2_gif_scan; the
-// privileged registers (ps2_gs_priv_valid/read/write, ps2_gs_csr_stream,
-// ps2_gs_csr_value, CSR RESET of the transfer state); the display read-out.
-// The Ps2Gs record already carries all their fields.
 
 void ps2_gs_stats(const Ps2Gs* gs, Ps2GsStats* s) {
     s->packets = gs->packets;

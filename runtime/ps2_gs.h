@@ -76,6 +76,30 @@ enum {
 #define PS2_GS_REG_COUNT 99
 #define PS2_GS_PRIV_COUNT 265
 
+/* Privileged registers: indexes of Ps2Gs.priv, (offset from 0x12000000) >> 4.
+ * The CSR slot is never stored; reads compose it from the event fields. */
+enum {
+    PS2_GS_PRIV_PMODE = 0,
+    PS2_GS_PRIV_SMODE1 = 1,
+    PS2_GS_PRIV_SMODE2 = 2,
+    PS2_GS_PRIV_SRFSH = 3,
+    PS2_GS_PRIV_SYNCH1 = 4,
+    PS2_GS_PRIV_SYNCH2 = 5,
+    PS2_GS_PRIV_SYNCV = 6,
+    PS2_GS_PRIV_DISPFB1 = 7,
+    PS2_GS_PRIV_DISPLAY1 = 8,
+    PS2_GS_PRIV_DISPFB2 = 9,
+    PS2_GS_PRIV_DISPLAY2 = 10,
+    PS2_GS_PRIV_EXTBUF = 11,
+    PS2_GS_PRIV_EXTDATA = 12,
+    PS2_GS_PRIV_EXTWRITE = 13,
+    PS2_GS_PRIV_BGCOLOR = 14,
+    PS2_GS_PRIV_CSR = 256,
+    PS2_GS_PRIV_IMR = 257,
+    PS2_GS_PRIV_BUSDIR = 260,
+    PS2_GS_PRIV_SIGLBLID = 264
+};
+
 /* Reasons for refused or partly handled input, indexes of Ps2Gs.unsupported. */
 enum {
     PS2_GS_UNS_PSM = 0,        /* unhandled PSM or CPSM, or a copy between PSMs */
@@ -165,6 +189,15 @@ typedef struct Ps2Gs {
     uint64_t unsupported[PS2_GS_UNS_COUNT];
 } Ps2Gs;
 
+/* The GIF packet scanner's own state (kept by the graphics pipe); all zero is
+ * idle. seen bit 0: an A+D write to SIGNAL went by, bit 1: to FINISH; the
+ * scanner only sets them. */
+typedef struct Ps2GifScan {
+    uint32_t in_tag, eop, flg, nreg, nloop, index, reglist_left;
+    uint64_t regs;
+    uint32_t seen;
+} Ps2GifScan;
+
 typedef struct Ps2GsStats {
     uint64_t packets, prims, image_qwords, reg_writes, clut_loads, pixels_read;
     uint64_t unsupported[PS2_GS_UNS_COUNT];
@@ -175,6 +208,39 @@ void ps2_gs_init(Ps2Gs* gs, uint32_t* mem);
 /* One general register write and the action it starts. */
 void ps2_gs_write(Ps2Gs* gs, uint32_t reg, uint64_t value);
 void ps2_gs_stats(const Ps2Gs* gs, Ps2GsStats* stats);
+
+/* The line as two triangles making a quad one pixel wide; 0 (out untouched)
+ * for a line of zero length. */
+int ps2_gs_line_triangles(const Ps2GsPrim* line, Ps2GsPrim* out);
+
+/* GIF packets, 16 bytes a qword: walks tags and their data until count or the
+ * end of a packet (the EOP tag's last data), and returns the qwords consumed;
+ * call again with the rest. 0 only for count 0. A packet may be cut anywhere. */
+uint64_t ps2_gs_gif(Ps2Gs* gs, const void* qwords, uint64_t count);
+/* 1 between tags. */
+int ps2_gs_gif_idle(const Ps2Gs* gs);
+/* The same walk with no effect on any GS; notes A+D writes to SIGNAL and
+ * FINISH in scan->seen. */
+uint64_t ps2_gif_scan(Ps2GifScan* scan, const void* qwords, uint64_t count);
+
+/* Privileged registers by offset from 0x12000000. Invalid offsets read 0 and
+ * ignore writes. */
+int ps2_gs_priv_valid(uint32_t offset);
+uint64_t ps2_gs_priv_read(const Ps2Gs* gs, uint32_t offset);
+void ps2_gs_priv_write(Ps2Gs* gs, uint32_t offset, uint64_t value);
+/* The part of a CSR write that belongs to whoever runs the GIF path: clears
+ * the SIGNAL and FINISH bits written as 1 and, with bit 9, resets the path. */
+void ps2_gs_csr_stream(Ps2Gs* gs, uint64_t value);
+/* The CSR as the guest reads it. */
+uint32_t ps2_gs_csr_value(uint32_t gif_bits, uint32_t sys_bits, uint32_t field);
+
+/* The displayed frame buffer as RGBA8 rows. rgba null asks for the size
+ * (capacity 0); capacity counts pixels. Sets the size (0 when there is no
+ * picture) and returns 1 when the picture, or its size, is there; 0 with the
+ * size set when the buffer is too small. */
+int ps2_gs_display_field(Ps2Gs* gs, uint8_t* rgba, uint64_t capacity, uint32_t* width, uint32_t* height,
+                         uint32_t field);
+int ps2_gs_display(Ps2Gs* gs, uint8_t* rgba, uint64_t capacity, uint32_t* width, uint32_t* height);
 
 /* Local-to-host data, 16 bytes a qword; returns the qwords written, 0 at once
  * when no local-to-host transfer is delivering. */

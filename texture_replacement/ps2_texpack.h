@@ -1,10 +1,16 @@
-/* Texture packs, the replacement-texture cache, the usage file and the
- * upscaler, driven through the renderer's handle. Plain C interface. */
+/* Texture packs, texture names, the upscaler, and the renderer calls that
+ * attach them. Plain C interface.
+ *
+ * A pack gathers up to 128 sources (zip archives, or folders with a list of
+ * their files) and indexes every replacement PNG they hold under its 64-bit
+ * texture name. Build a pack on one thread; once built, lookups and loads may
+ * run on several threads at once. */
 #ifndef PS2_TEXPACK_H
 #define PS2_TEXPACK_H
 
 #include "gpu/ps2_gpu.h"
 
+#include <stdbool.h>
 #include <stddef.h>
 #include <stdint.h>
 
@@ -13,6 +19,87 @@ extern "C" {
 #endif
 
 typedef struct Ps2TexPack Ps2TexPack;
+
+#define PS2_TEXPACK_MAX_SOURCES 128
+
+/* What a place-named file says about the disc texture it replaces. */
+typedef struct Ps2TexPackPlace {
+    char archive[32]; /* folder that holds the file, 1 to 31 characters */
+    uint32_t entry;
+    uint32_t offset;
+    uint32_t texture;
+} Ps2TexPackPlace;
+
+/* The top-left width x height area of a 2^tw x 2^th texture that a pack
+ * texture was named from. */
+typedef struct Ps2TexPackRect {
+    uint32_t tw, th;
+    uint32_t width, height;
+} Ps2TexPackRect;
+
+/* ---- Packs (texture_pack.cpp) ---- */
+
+/* An empty pack; null without memory. */
+Ps2TexPack* ps2_texpack_new(void);
+/* A pack whose one source is the whole zip file at path; null with the reason
+ * in text. */
+Ps2TexPack* ps2_texpack_open(const char* path, char* text, size_t capacity);
+/* Adds a zip source (inner_folder null or empty: the whole archive). Returns
+ * the index entries plus place records it added; 0 with the reason in text. */
+uint32_t ps2_texpack_add_zip(Ps2TexPack* pack, const char* path, const char* inner_folder, char* text,
+                             size_t capacity);
+/* Adds a folder source with count file paths relative to folder. Same result
+ * as ps2_texpack_add_zip. */
+uint32_t ps2_texpack_add_dir(Ps2TexPack* pack, const char* folder, const char* const* names, uint32_t count,
+                             char* text, size_t capacity);
+/* Frees the pack and closes its sources; null is accepted. */
+void ps2_texpack_close(Ps2TexPack* pack);
+
+/* Named textures (index entries); 0 for null. */
+uint32_t ps2_texpack_count(const Ps2TexPack* pack);
+bool ps2_texpack_has(const Ps2TexPack* pack, uint64_t name);
+/* Name of entry i, names ascending; 0 for null or i out of range. */
+uint64_t ps2_texpack_name(const Ps2TexPack* pack, uint32_t i);
+
+/* Place-named files not yet named; 0 for null. */
+uint32_t ps2_texpack_places(const Ps2TexPack* pack);
+bool ps2_texpack_place(const Ps2TexPack* pack, uint32_t i, Ps2TexPackPlace* out);
+/* names and rects hold one element per place record, in place order; a name
+ * of 0 leaves that place out. Adds the named places to the index and then
+ * drops every place record. Returns the number of places named. */
+uint32_t ps2_texpack_name_places(Ps2TexPack* pack, const uint64_t* names, const Ps2TexPackRect* rects);
+/* The pack's rectangle list, sorted by (tw, th, width, height); owned by the
+ * pack. */
+const Ps2TexPackRect* ps2_texpack_rects(const Ps2TexPack* pack, uint32_t* out_count);
+
+/* malloc'd RGBA8 texels with PS2 alpha (0 to 128), or null. Safe to call from
+ * several threads at once. */
+uint8_t* ps2_texpack_load(const Ps2TexPack* pack, uint64_t name, uint32_t* out_width, uint32_t* out_height);
+
+/* Writes folder/<name>.png with alpha back in the 0 to 255 range; false when
+ * the file exists already or cannot be written. */
+bool ps2_texpack_export(const char* folder, uint64_t name, const uint8_t* rgba, uint32_t width,
+                        uint32_t height);
+
+/* ---- Texture names (texture_name.cpp) ---- */
+
+/* The name of a whole texture whose rows lie width x 4 bytes apart. */
+uint64_t ps2_texpack_hash(const uint8_t* rgba, uint32_t width, uint32_t height);
+/* The name of the top-left width x height area of a texture whose rows lie
+ * stride texels apart. */
+uint64_t ps2_texpack_hash_rect(const uint8_t* rgba, uint32_t stride, uint32_t width, uint32_t height);
+
+/* ---- Upscaler (upscale.cpp) ---- */
+
+/* The factor to use for a texture of this size, 0 for none. */
+uint32_t ps2_upscale_factor(uint32_t width, uint32_t height, uint32_t factor);
+/* "standard" 0, "digital" 1, anything else -1. */
+int ps2_upscale_style(const char* name);
+/* A malloc'd (width x n) x (height x n) RGBA8 image, or null. Style 1 is the
+ * digital style, anything else the standard one. */
+uint8_t* ps2_upscale(const uint8_t* rgba, uint32_t width, uint32_t height, uint32_t n, int style);
+
+/* ---- Renderer side ---- */
 
 typedef struct Ps2GpuPackStats {
     uint64_t lookups, named, loaded, replaced_prims, exported, render_targets, upscale_asked, upscaled,
@@ -24,19 +111,12 @@ typedef struct Ps2GpuPackStats {
 } Ps2GpuPackStats;
 
 void ps2_gpu_set_texture_budgets(Ps2Gpu* gpu, uint64_t ram_bytes, uint64_t gpu_bytes);
-Ps2TexPack* ps2_texpack_open(const char* path, char* text, size_t capacity);
-Ps2TexPack* ps2_texpack_new(void);
-uint32_t ps2_texpack_count(const Ps2TexPack* pack);
-uint32_t ps2_texpack_places(const Ps2TexPack* pack);
-void ps2_texpack_close(Ps2TexPack* pack);
 void ps2_gpu_set_texpack_cache(Ps2Gpu* gpu, uint64_t bytes, int workers);
 int ps2_gpu_set_naming_log(Ps2Gpu* gpu, const char* path);
 void ps2_gpu_set_texpack_usage(Ps2Gpu* gpu, const char* path);
 void ps2_gpu_set_texpack(Ps2Gpu* gpu, Ps2TexPack* pack, const char* export_folder);
 void ps2_gpu_texpack_wait(Ps2Gpu* gpu);
 void ps2_gpu_pack_stats(Ps2GpuPackStats* out, const Ps2Gpu* gpu);
-/* "standard" 0, "digital" 1, anything else -1. */
-int ps2_upscale_style(const char* name);
 void ps2_gpu_set_upscale(Ps2Gpu* gpu, int factor, int style);
 int ps2_gpu_texpack_usage_save(Ps2Gpu* gpu);
 

@@ -132,7 +132,11 @@ protected:
 
     // A full run environment: game library and disc.
     Env game(const std::string& lib = "rn_boot") const {
-        return {{"PS2_RUNNER_GAMELIB", fixture(lib + ".so")}, {"PS2_RUNNER_ISO", fixture("demo.iso")}};
+        // The window runs headless on SDL's dummy driver with its software renderer.
+        return {{"PS2_RUNNER_GAMELIB", fixture(lib + ".so")},
+                {"PS2_RUNNER_ISO", fixture("demo.iso")},
+                {"SDL_VIDEO_DRIVER", "dummy"},
+                {"PS2_RUNNER_AUDIO", "0"}};
     }
 
     fs::path dir_;
@@ -316,7 +320,12 @@ TEST_F(Runner, EndsOfARun) {
         {"100600", 113, "runner: deadlock fault at pc=...", ""},
     };
     const std::string head = lib_line("rn_boot", 9) + "runner: code variants 0x1 compiled, 0x1 active (PAL 60 Hz)\n" +
-                             "runner: memory card 0: created formatted (card0.ps2)\n";
+                             "runner: memory card 0: created formatted (card0.ps2)\n" +
+                             "runner: presentation software\n";
+    // Nothing was presented before these ends.
+    const std::string live =
+        "runner: live frames=0 black=0 resyncs=0 waited_ms=0 late=0 late_max_ms=0.0 at=0 stalls=0 scale_downs=0 "
+        "closed=0 scale=1 scale_changes=0\n";
     for (const Case& c : cases) {
         Env env = game();
         env["PS2_RUNNER_MC_DIR"] = path(std::string("cards_") + c.entry);
@@ -328,7 +337,7 @@ TEST_F(Runner, EndsOfARun) {
         if (c.err_tail.size() > 3 && c.err_tail.compare(c.err_tail.size() - 3, 3, "...") == 0)
             EXPECT_EQ(tail.rfind(c.err_tail.substr(0, c.err_tail.size() - 3), 0), 0u) << tail;
         else
-            EXPECT_EQ(tail, c.err_tail);
+            EXPECT_EQ(tail, c.err_tail + live);
         EXPECT_EQ(r.out, c.out);
     }
 }
@@ -443,6 +452,37 @@ TEST_F(Runner, BusyCardFolderEndsTheStartWithSeven) {
     ps2_mcard_unlock(lock);
     r = run({boot_image_, "100100"}, env);
     EXPECT_EQ(r.code, 0x34) << r.err;
+}
+
+TEST_F(Runner, WindowTakesTheDisplaySettings) {
+    Env env = game();
+    std::string ini = path("display.ini");
+    std::ofstream(ini) << "window = 1280x720\nfilter = sharp\nintegerscale = 1\nvsync = 0\n";
+    env["PS2_RUNNER_DISPLAY"] = ini;
+    env["PS2_RUNNER_TITLE"] = "t";
+    Result r = run({boot_image_, "100100"}, env);
+    EXPECT_EQ(r.code, 0x34);
+    // The refused line keeps what came before it.
+    EXPECT_NE(r.err.find("runner: presentation software\n"
+                         "runner: display settings " + ini + ": ignored from "),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("runner: display: windowed, window 1280x720, filter sharp, vsync 1, hdr off\n"),
+              std::string::npos)
+        << r.err;
+
+    env["PS2_RUNNER_DISPLAY"] = path("missing.ini");
+    r = run({boot_image_, "100100"}, env);
+    EXPECT_NE(r.err.find("runner: display settings " + path("missing.ini") + ": cannot read\n"), std::string::npos)
+        << r.err;
+
+    // Without a video device the run goes on without a window.
+    env = game();
+    env["SDL_VIDEO_DRIVER"] = "none-such";
+    r = run({boot_image_, "100100"}, env);
+    EXPECT_EQ(r.code, 0x34);
+    EXPECT_NE(r.err.find("runner: window: "), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("runner: live "), std::string::npos) << r.err;
 }
 
 } // namespace

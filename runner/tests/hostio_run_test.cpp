@@ -1,0 +1,148 @@
+// halvard as a child process: the WAV recording, the audio device and host
+// input as start-up opens them and the run end closes them.
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+
+using tvk_test::fixture;
+using tvk_test::get_u32;
+using tvk_test::read_bytes;
+
+namespace fs = std::filesystem;
+extern char** environ;
+
+namespace {
+
+using Env = std::map<std::string, std::string>;
+
+struct Result {
+    int code = -1;
+    std::string err;
+};
+
+class HalvardDevices : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("tvk_hostio_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        // One segment of 0x100 bytes at 0x00100000 holding the word 0x2a.
+        std::vector<uint8_t> img(12 + 12 + 4);
+        std::memcpy(img.data(), "PS2IMG01", 8);
+        tvk_test::put_u32(img, 8, 1);
+        tvk_test::put_u32(img, 12, 0x00100000u);
+        tvk_test::put_u32(img, 16, 0x100u);
+        tvk_test::put_u32(img, 20, 4);
+        tvk_test::put_u32(img, 24, 0x2a);
+        image_ = path("boot.bin");
+        tvk_test::write_bytes(image_, img);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    // Entry 100100 of the boot library exits with 0x34 at once.
+    Result run(const Env& extra) {
+        std::string err_path = path("stderr");
+        pid_t pid = fork();
+        if (pid == 0) {
+            std::vector<std::string> drop;
+            for (char** e = environ; *e; ++e) {
+                std::string kv = *e;
+                if (kv.rfind("PS2_", 0) == 0 || kv.rfind("TVK_", 0) == 0 || kv.rfind("SDL_AUDIO", 0) == 0)
+                    drop.push_back(kv.substr(0, kv.find('=')));
+            }
+            for (const std::string& name : drop)
+                unsetenv(name.c_str());
+            Env env = {{"PS2_RUNNER_GAMELIB", fixture("rn_boot.so")},
+                       {"PS2_RUNNER_ISO", fixture("demo.iso")},
+                       {"SDL_AUDIO_DRIVER", "dummy"},
+                       {"XDG_RUNTIME_DIR", dir_.string()},
+                       // the default card folder, inside the test's own folder
+                       {"XDG_DATA_HOME", (dir_ / "data").string()}};
+            for (const auto& [name, value] : extra)
+                env[name] = value;
+            for (const auto& [name, value] : env)
+                setenv(name.c_str(), value.c_str(), 1);
+            int o = open("/dev/null", O_WRONLY);
+            int e = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(o, 1);
+            dup2(e, 2);
+            char* argv[] = {const_cast<char*>(HALVARD_PATH), image_.data(), const_cast<char*>("100100"), nullptr};
+            execv(HALVARD_PATH, argv);
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        Result r;
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+        std::vector<uint8_t> b = read_bytes(err_path);
+        r.err.assign(b.begin(), b.end());
+        return r;
+    }
+
+    static bool has(const std::string& err, const std::string& line) {
+        return err.find(line) != std::string::npos;
+    }
+
+    fs::path dir_;
+    std::string image_;
+};
+
+TEST_F(HalvardDevices, WavRecordingIsAValidFileAtTheEnd) {
+    std::string wav = path("run.wav");
+    Result r = run({{"PS2_RUNNER_WAV", wav}, {"PS2_RUNNER_AUDIO", "0"}});
+    EXPECT_EQ(r.code, 0x34) << r.err;
+    EXPECT_TRUE(has(r.err, "runner: audio frames=0 wav=1\n")) << r.err;
+    std::vector<uint8_t> b = read_bytes(wav);
+    ASSERT_EQ(b.size(), 44u);
+    EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "RIFF");
+    EXPECT_EQ(get_u32(b, 4), 36u);
+    EXPECT_EQ(get_u32(b, 40), 0u);
+}
+
+TEST_F(HalvardDevices, UnwritableWavAndNoDeviceRunWithoutSound) {
+    std::string wav = path("missing/run.wav");
+    Result r = run({{"PS2_RUNNER_WAV", wav}, {"PS2_RUNNER_AUDIO", "0"}});
+    EXPECT_EQ(r.code, 0x34) << r.err;
+    EXPECT_TRUE(has(r.err, "runner: audio: cannot write " + wav + "\n")) << r.err;
+    EXPECT_FALSE(has(r.err, "runner: audio frames=")) << r.err;
+
+    r = run({{"SDL_AUDIO_DRIVER", "no-such-driver"}});
+    EXPECT_EQ(r.code, 0x34) << r.err;
+    EXPECT_TRUE(has(r.err, "runner: audio: ")) << r.err;
+    EXPECT_FALSE(has(r.err, "runner: audio frames=")) << r.err;
+}
+
+TEST_F(HalvardDevices, AudioDeviceIsDescribedAndCounted) {
+    Result r = run({});
+    EXPECT_EQ(r.code, 0x34) << r.err;
+    EXPECT_TRUE(has(r.err, "runner: audio output driver=dummy device=\"")) << r.err;
+    EXPECT_TRUE(has(r.err, "runner: audio frames=0 wav=0 played=0 dropped=0 underruns=0 gaps=0\n")) << r.err;
+}
+
+TEST_F(HalvardDevices, ControllerMappingsAreCountedUnlessInputIsOff) {
+    std::string db = path("gamecontrollerdb.txt");
+    std::string text = "03000000aaaa0000bbbb000000000000,One,a:b0,platform:Linux,\n"
+                       "03000000cccc0000dddd000000000000,Two,a:b0,platform:Linux,\n";
+    tvk_test::write_bytes(db, std::vector<uint8_t>(text.begin(), text.end()));
+    Result r = run({{"PS2_RUNNER_PAD_DB_USER", db}, {"PS2_RUNNER_AUDIO", "0"}});
+    EXPECT_EQ(r.code, 0x34) << r.err;
+    EXPECT_TRUE(has(r.err, "runner: input: 2 controller mappings loaded\n")) << r.err;
+
+    r = run({{"PS2_RUNNER_PAD_DB_USER", db}, {"PS2_RUNNER_AUDIO", "0"}, {"PS2_RUNNER_INPUT", "0"}});
+    EXPECT_EQ(r.code, 0x34) << r.err;
+    EXPECT_FALSE(has(r.err, "runner: input:")) << r.err;
+}
+
+} // namespace

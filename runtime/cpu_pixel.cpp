@@ -1,0 +1,304 @@
+// Texel fetch, texture functions, fog, the alpha, destination alpha and depth
+// tests, blending and the masked frame and Z writes of one pixel.
+#include "runtime/cpu_pixel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+SwPageTables build_tables() {
+    SwPageTables t;
+    for (uint32_t y = 0; y < 32; ++y)
+        for (uint32_t x = 0; x < 64; ++x) {
+            t.page32[y][x] = uint16_t(ps2_gs_word(PS2_PSMCT32, 0, 1, x, y));
+            t.pagez32[y][x] = uint16_t(ps2_gs_word(PS2_PSMZ32, 0, 1, x, y));
+        }
+    return t;
+}
+
+inline uint32_t rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    return r | g << 8 | b << 16 | a << 24;
+}
+
+inline uint32_t ch(uint32_t c, int i) {
+    return c >> (8 * i) & 0xFF;
+}
+
+uint32_t expand16(uint32_t c, uint32_t texa) {
+    const uint32_t ta0 = texa & 0xFF, aem = texa >> 15 & 1, ta1 = texa >> 16 & 0xFF;
+    const uint32_t a = c & 0x8000 ? ta1 : (aem && (c & 0x7FFF) == 0) ? 0 : ta0;
+    return rgba((c & 0x1F) << 3, (c >> 5 & 0x1F) << 3, (c >> 10 & 0x1F) << 3, a);
+}
+
+inline int32_t clamp255(double v) {
+    if (!(v > 0)) // NaN too
+        return 0;
+    return int32_t(std::min(std::floor(v + 0.5), 255.0));
+}
+
+// floor(v) as an integer; a guest q of 0 gives infinities, NaN becomes 0.
+inline int64_t floor_i64(double v) {
+    if (!(v == v))
+        return 0;
+    return int64_t(std::clamp(std::floor(v), -1073741824.0, 1073741824.0));
+}
+
+// Colour products of the texture functions saturate at 255.
+inline uint32_t mul7(uint32_t a, uint32_t b) {
+    const uint32_t p = a * b;
+    return p > 0x7FFF ? 255 : p >> 7;
+}
+
+} // namespace
+
+int32_t sw_wrap(int32_t i, uint32_t mask, uint32_t mode, uint32_t mn, uint32_t mx) {
+    switch (mode) {
+    case 0:
+        return i & int32_t(mask);
+    case 1:
+        return i < 0 ? 0 : std::min(i, int32_t(mask));
+    case 2:
+        return i < int32_t(mn) ? int32_t(mn) : std::min(i, int32_t(mx));
+    default:
+        return (i & int32_t(mn)) | int32_t(mx);
+    }
+}
+
+namespace {
+
+inline int64_t floor_div(int64_t a, int64_t b) {
+    int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
+    return q;
+}
+
+uint32_t sample(const Ps2Gs* gs, const SwState& st, int64_t u, int64_t v, double lod) {
+    const uint32_t mu = (1u << st.tw) - 1, mv = (1u << st.th) - 1;
+    const bool bilinear = lod <= 0 ? st.mmag == 1 : (st.mmin == 1 || st.mmin == 4 || st.mmin == 5);
+    if (!bilinear)
+        return texel(gs, st, uint32_t(sw_wrap(int32_t(u >> 4), mu, st.wms, st.minu, st.maxu)),
+                     uint32_t(sw_wrap(int32_t(v >> 4), mv, st.wmt, st.minv, st.maxv)));
+    const int64_t u1 = u - 8, v1 = v - 8;
+    int32_t i0 = sw_wrap(int32_t(u1 >> 4), mu, st.wms, st.minu, st.maxu);
+    int32_t i1 = sw_wrap(int32_t(u1 >> 4) + 1, mu, st.wms, st.minu, st.maxu);
+    int32_t j0 = sw_wrap(int32_t(v1 >> 4), mv, st.wmt, st.minv, st.maxv);
+    int32_t j1 = sw_wrap(int32_t(v1 >> 4) + 1, mv, st.wmt, st.minv, st.maxv);
+    if (st.wms == 1 && u1 < 0)
+        i0 = i1 = 0;
+    if (st.wmt == 1 && v1 < 0)
+        j0 = j1 = 0;
+    const uint32_t fu = uint32_t(u1 & 15), fv = uint32_t(v1 & 15);
+    const uint32_t t00 = texel(gs, st, uint32_t(i0), uint32_t(j0)), t10 = texel(gs, st, uint32_t(i1), uint32_t(j0));
+    const uint32_t t01 = texel(gs, st, uint32_t(i0), uint32_t(j1)), t11 = texel(gs, st, uint32_t(i1), uint32_t(j1));
+    uint32_t out = 0;
+    for (int c = 0; c < 4; ++c) {
+        const uint32_t v = (ch(t00, c) * (16 - fu) * (16 - fv) + ch(t10, c) * fu * (16 - fv) +
+                            ch(t01, c) * (16 - fu) * fv + ch(t11, c) * fu * fv) >> 8;
+        out |= v << (8 * c);
+    }
+    return out;
+}
+
+bool alpha_passes(uint32_t test, uint32_t a) {
+    if (!(test & 1))
+        return true;
+    const uint32_t aref = test >> 4 & 0xFF;
+    switch (test >> 1 & 7) {
+    case 0: return false;
+    case 1: return true;
+    case 2: return a < aref;
+    case 3: return a <= aref;
+    case 4: return a == aref;
+    case 5: return a >= aref;
+    case 6: return a > aref;
+    default: return a != aref;
+    }
+}
+
+inline uint32_t word_index(uint32_t base, uint32_t fbw, const uint16_t (&page)[32][64], int32_t px, int32_t py) {
+    const uint32_t row = uint32_t(py >> 5) & 63, col = uint32_t(px >> 6) & 31;
+    return ((base + row * fbw * 32) * 64 + col * 2048 + page[py & 31][px & 63]) & 0xFFFFF;
+}
+
+} // namespace
+
+const SwPageTables& sw_page_tables() {
+    static const SwPageTables tables = build_tables();
+    return tables;
+}
+
+uint32_t texel(const Ps2Gs* gs, const SwState& st, uint32_t u, uint32_t v) {
+    const uint32_t c = ps2_gs_read_pixel(st.tex, st.psm, st.tbp0, st.tbw, u, v);
+    switch (st.psm) {
+    case PS2_PSMCT32:
+    case PS2_PSMZ32:
+        return c;
+    case PS2_PSMCT24:
+    case PS2_PSMZ24: {
+        const uint32_t aem = st.texa >> 15 & 1;
+        return (c & 0xFFFFFF) | ((aem && (c & 0xFFFFFF) == 0) ? 0 : (st.texa & 0xFF)) << 24;
+    }
+    case PS2_PSMCT16:
+    case PS2_PSMCT16S:
+    case PS2_PSMZ16:
+    case PS2_PSMZ16S:
+        return expand16(c, st.texa);
+    default: { // indexed
+        const uint32_t i = st.csa * 16 + c;
+        if (st.cpsm == PS2_PSMCT32) {
+            const uint16_t lo = gs->clut[i & 0xFF], hi = gs->clut[256 + (i & 0xFF)];
+            return lo | uint32_t(hi) << 16;
+        }
+        return expand16(gs->clut[i & 0x1FF], st.texa);
+    }
+    }
+}
+
+void draw_pixel(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px, int32_t py) {
+    // 1. Fragment colour.
+    int32_t r, g, b, a;
+    if (st.flags & SW_GOURAUD) {
+        r = clamp255(in.r);
+        g = clamp255(in.g);
+        b = clamp255(in.b);
+        a = clamp255(in.a);
+    } else {
+        r = int32_t(ch(st.flat_rgba, 0));
+        g = int32_t(ch(st.flat_rgba, 1));
+        b = int32_t(ch(st.flat_rgba, 2));
+        a = int32_t(ch(st.flat_rgba, 3));
+    }
+
+    // 2. Texture.
+    if (st.flags & SW_TME) {
+        double lod = st.k / 16.0;
+        int64_t u, v;
+        if (st.flags & SW_SPRITE_FST) {
+            const int64_t dx = 16 * int64_t(px) - st.sx0, dy = 16 * int64_t(py) - st.sy0;
+            u = st.sx1 == st.sx0 ? st.su0 : st.su0 + floor_div(dx * (st.su1 - st.su0), st.sx1 - st.sx0);
+            v = st.sy1 == st.sy0 ? st.sv0 : st.sv0 + floor_div(dy * (st.sv1 - st.sv0), st.sy1 - st.sy0);
+        } else if (st.flags & SW_FST) {
+            u = floor_i64(16 * in.s);
+            v = floor_i64(16 * in.t);
+        } else {
+            u = floor_i64(in.s / in.q * double(1u << st.tw) * 16);
+            v = floor_i64(in.t / in.q * double(1u << st.th) * 16);
+            if (!st.lcm)
+                lod += double(1u << st.l) * std::log2(1.0 / std::fabs(in.q));
+        }
+        const uint32_t t = sample(gs, st, u, v, lod);
+        const uint32_t tr = ch(t, 0), tg = ch(t, 1), tb = ch(t, 2), ta = ch(t, 3);
+        const uint32_t fr = uint32_t(r), fg = uint32_t(g), fb = uint32_t(b), fa = uint32_t(a);
+        switch (st.tfx) {
+        case 0:
+            r = int32_t(mul7(tr, fr));
+            g = int32_t(mul7(tg, fg));
+            b = int32_t(mul7(tb, fb));
+            a = int32_t(st.tcc ? mul7(ta, fa) : fa);
+            break;
+        case 1:
+            r = int32_t(tr);
+            g = int32_t(tg);
+            b = int32_t(tb);
+            a = int32_t(st.tcc ? ta : fa);
+            break;
+        default:
+            r = int32_t(std::min(255u, mul7(tr, fr) + fa));
+            g = int32_t(std::min(255u, mul7(tg, fg) + fa));
+            b = int32_t(std::min(255u, mul7(tb, fb) + fa));
+            if (st.tcc)
+                a = int32_t(st.tfx == 2 ? std::min(255u, fa + ta) : ta);
+            break;
+        }
+    }
+
+    // 3. Fog.
+    if (st.flags & SW_FOG) {
+        const int32_t f = st.flags & SW_INTERP_FOG ? clamp255(in.fog) : int32_t(st.fog >> 24);
+        r = (f * r + (255 - f) * int32_t(ch(st.fog, 0))) >> 8;
+        g = (f * g + (255 - f) * int32_t(ch(st.fog, 1))) >> 8;
+        b = (f * b + (255 - f) * int32_t(ch(st.fog, 2))) >> 8;
+    }
+
+    // 4. Depth value.
+    uint32_t zf;
+    if (st.flags & SW_INTERP_Z)
+        zf = !(in.z > 0) ? 0 : in.z > 4294967040.0 ? 0xFFFFFF00u : uint32_t(in.z);
+    else
+        zf = st.flat_z;
+    if (st.flags & SW_Z24)
+        zf &= 0xFFFFFF;
+
+    // 5. Alpha test.
+    const uint32_t afail = st.test >> 12 & 3;
+    const bool alpha_ok = alpha_passes(st.test, uint32_t(a));
+    if (!alpha_ok && afail == 0)
+        return;
+
+    // 6, 7. Frame word and destination alpha test.
+    const SwPageTables& tables = sw_page_tables();
+    uint32_t* mem = gs->mem;
+    const uint32_t fi = word_index(st.frame_base, st.fbw, tables.page32, px, py);
+    const uint32_t d = mem[fi];
+    if ((st.test >> 14 & 1) && (d >> 31) != (st.test >> 15 & 1))
+        return;
+
+    // 8. Depth test and what is written.
+    bool zwrite = false;
+    uint32_t zi = 0, zd = 0;
+    if (st.test >> 16 & 1) {
+        zi = word_index(st.z_base, st.fbw, tables.pagez32, px, py);
+        zd = mem[zi];
+        const uint32_t zmask = st.flags & SW_Z24 ? 0xFFFFFF : 0xFFFFFFFF;
+        const uint32_t zs = zd & zmask, zc = zf & zmask;
+        bool pass;
+        switch (st.test >> 17 & 3) {
+        case 0: pass = false; break;
+        case 1: pass = true; break;
+        case 2: pass = zc >= zs; break;
+        default: pass = zc > zs; break;
+        }
+        if (!pass)
+            return;
+        const bool zmsk = st.flags & SW_ZMSK;
+        if (alpha_ok) {
+            zwrite = !zmsk;
+        } else if (afail == 2) {
+            if (!zmsk)
+                mem[zi] = st.flags & SW_Z24 ? (zf & 0xFFFFFF) | (zd & 0xFF000000) : zf;
+            return;
+        }
+    } else if (!alpha_ok && afail == 2) {
+        return;
+    }
+
+    // 9. Blending.
+    const bool frame24 = st.flags & SW_FRAME24;
+    if ((st.flags & SW_ABE) && (!(st.flags & SW_PABE) || a >= 128)) {
+        const int32_t src[3] = {r, g, b};
+        const int32_t dst[3] = {int32_t(ch(d, 0)), int32_t(ch(d, 1)), int32_t(ch(d, 2))};
+        const int32_t c = st.alpha_c == 0 ? a : st.alpha_c == 1 ? (frame24 ? 128 : int32_t(d >> 24)) : int32_t(st.fix);
+        int32_t out[3];
+        for (int i = 0; i < 3; ++i) {
+            auto pick = [&](uint32_t sel) { return sel == 0 ? src[i] : sel == 1 ? dst[i] : 0; };
+            int32_t v = pick(st.alpha_d) + ((pick(st.alpha_a) - pick(st.alpha_b)) * c >> 7);
+            out[i] = st.flags & SW_COLCLAMP ? std::clamp(v, 0, 255) : (v & 0xFF);
+        }
+        r = out[0];
+        g = out[1];
+        b = out[2];
+    }
+
+    // 10. Colour write with the masks.
+    const uint32_t value = rgba(uint32_t(r), uint32_t(g), uint32_t(b), (uint32_t(a) | (st.flags & SW_FBA ? 0x80 : 0)) & 0xFF);
+    uint32_t mask = st.fbmsk;
+    if (frame24 || (!alpha_ok && afail == 3))
+        mask |= 0xFF000000;
+    mem[fi] = (d & mask) | (value & ~mask);
+
+    // 11. Depth write.
+    if (zwrite)
+        mem[zi] = st.flags & SW_Z24 ? (zf & 0xFFFFFF) | (zd & 0xFF000000) : zf;
+}

@@ -1,0 +1,53 @@
+/* The CPU renderer: draws each GS primitive into GS local memory at once,
+ * through the on_prim, on_flush and on_writes hooks, so that the display
+ * read-out shows the game without a GPU. Plain C. */
+#ifndef PS2_SW_H
+#define PS2_SW_H
+
+#include "gpu/ps2_gpu.h"
+#include "runtime/ps2_gs.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Counter indexes; the refusals by reason follow from PS2_SW_REFUSED on. */
+enum {
+    PS2_SW_DRAWN = 0,
+    PS2_SW_LINES = 1,
+    PS2_SW_REFUSED = 9,
+    PS2_SW_STAT_COUNT = 18
+};
+
+/* Refusal reasons (added to PS2_SW_REFUSED). */
+enum {
+    PS2_SW_UNS_TEXTURE = 0,  /* texture PSM not handled, or TW/TH above 10: not drawn */
+    PS2_SW_UNS_POINT = 1,    /* points are not drawn */
+    PS2_SW_UNS_AA = 4,       /* drawn without antialiasing */
+    PS2_SW_UNS_DITHER = 5,   /* drawn without dithering */
+    PS2_SW_UNS_FRAME = 6,    /* frame not PSMCT32/PSMCT24, or FBW 0: not drawn */
+    PS2_SW_UNS_ZBUF = 7,     /* Z test on a Z buffer not PSMZ32/PSMZ24: not drawn */
+    PS2_SW_UNS_MIPMAP = 8    /* drawn from level 0 only */
+};
+
+typedef struct Ps2Sw {
+    Ps2Gs* gs;
+    uint64_t stats[PS2_SW_STAT_COUNT];
+    uint32_t* snapshot; /* 4 MiB texture copy, made on first need */
+} Ps2Sw;
+
+/* A zeroed renderer; null when memory runs out. */
+Ps2Sw* ps2_sw_create(void);
+/* Takes over on_prim, on_flush, on_writes and user of gs's hooks. */
+void ps2_sw_attach(Ps2Sw* sw, Ps2Gs* gs);
+/* Nothing is ever pending: does nothing. */
+void ps2_sw_flush(Ps2Sw* sw);
+Ps2RenderStats ps2_sw_stats(const Ps2Sw* sw);
+/* Null is accepted. */
+void ps2_sw_destroy(Ps2Sw* sw);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
