@@ -3,6 +3,7 @@
 // into EE RAM, the kernel's polling hooks and the disc file lookup.
 #include "iop/iop_internal.h"
 
+#include "iop/iop_padman.h"
 #include "runtime/ps2_hw.h"
 #include "runtime/ps2_kernel.h"
 
@@ -358,8 +359,9 @@ void ps2_iop_poll(Ps2Ctx* c, void* user) {
             return;
         }
     }
-    // Module hook: the ADX stream module's and the pad server's per-vblank
-    // catch-up go here once those modules exist.
+    // Module hook: the ADX stream module's per-vblank catch-up goes here once
+    // that module exists.
+    ps2_iop_pad_catch_up(iop);
     try_delivery(iop);
 }
 

@@ -232,7 +232,8 @@ int finish(const char* picture_path) {
     // ---- input: the report line goes here, before the host input goes ----
     ps2_host_input_destroy(host_input);
     host_input = nullptr;
-    // ---- IOP: pad_input cleared ----
+    rin.input = nullptr;
+    iop.pad_input = nullptr;
     // ---- sound driver module lines ----
     ps2_kernel_free(&kernel);
     // ---- IOP services freed ----
@@ -351,7 +352,9 @@ int main(int argc, char** argv) {
     if (non_empty(mods_dir))
         start_mods(mods_dir);
 
-    // 12. ---- memory card folder lock and card0.ps2 go here (exit 7 when busy) ----
+    // 12. Memory card folder lock and card0.ps2 (exit 7 when busy).
+    if (runner_card_start(&iop) == 7)
+        return 7;
     // 13. IOP services, with the disc (or the mods' overlay in front of it).
     iop.disc = disc_slots.user;
     iop.disc_find = disc_slots.find;
@@ -377,7 +380,12 @@ int main(int argc, char** argv) {
         else if (ps2_host_input_db_mappings(host_input) > 0)
             std::fprintf(stderr, "runner: input: %d controller mappings loaded\n",
                          ps2_host_input_db_mappings(host_input));
-        // ---- pad callback: the runner's input record takes host_input and the default map; IOP pad_input ----
+        // The pad callback goes in even without host input, so that scripted
+        // presses and the confirm swap still have something to wrap.
+        rin.input = host_input;
+        ps2_input_map_default(&rin.map);
+        iop.pad_input = runner_pad_input;
+        iop.pad_input_user = &rin;
     }
     // 16. VU1 with the library's images, VIF1 in front of it.
     ps2_vu1_init(&vu1, &gs, static_cast<const Ps2VuImage*>(gl_vu1), gl_vu1_count);
