@@ -37,6 +37,8 @@ extern GraftState g;
 uint32_t ram_u32(const Ps2Ctx* c, uint32_t address);
 void ram_put_u32(Ps2Ctx* c, uint32_t address, uint32_t value);
 uint16_t ram_u16(const Ps2Ctx* c, uint32_t address);
+uint8_t ram_u8(const Ps2Ctx* c, uint32_t address);
+void ram_put_u8(Ps2Ctx* c, uint32_t address, uint8_t value);
 void ram_put_u16(Ps2Ctx* c, uint32_t address, uint16_t value);
 
 void graft_call_orig(Ps2Ctx* c, OrigSlot slot);

@@ -185,6 +185,10 @@ void ram_put_u16(Ps2Ctx* c, uint32_t address, uint16_t value) {
         std::memcpy(c->ram + a, &value, 2);
 }
 
+uint8_t ram_u8(const Ps2Ctx* c, uint32_t address) { return c->ram[address & 0x1FFFFFF]; }
+
+void ram_put_u8(Ps2Ctx* c, uint32_t address, uint8_t value) { c->ram[address & 0x1FFFFFF] = value; }
+
 const Build graft_builds[3] = {
     {"SLPS-99901", 0,
      {0x201e90, 0x201fd0, 0x202420, 0x2024b0, 0x202fd0, 0x2077f0, 0x1f8ba0, 0x1f8ed0, 0x269ca0,
