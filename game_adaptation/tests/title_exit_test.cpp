@@ -24,8 +24,25 @@ void guest(Ps2Ctx*) {
     calls.push_back(A);
 }
 
+// The game's object function: hands out objects one after another, with the
+// handler argument stored as the game does.
+uint32_t next_object = 0;
+void object_new(Ps2Ctx* c) {
+    calls.push_back(0x1535d0);
+    const uint32_t o = next_object;
+    next_object += 0x100;
+    std::memcpy(c->ram + o + 28, &c->gpr[4][0], 4);
+    c->gpr[2][0] = o;
+}
+
+std::vector<uint32_t> placed;
+void place_entry(Ps2Ctx* c) {
+    calls.push_back(0x155200);
+    placed = {uint32_t(c->gpr[4][0]), uint32_t(c->gpr[5][0]), uint32_t(c->gpr[6][0])};
+}
+
 const Ps2FuncEntry kGameTable[] = {
-    {0x19c3e0, guest<0x19c3e0>}, {0x201e90, guest<0x201e90>}, {0x201fd0, guest<0x201fd0>},
+    {0x1535d0, object_new},      {0x155200, place_entry},     {0x19c3e0, guest<0x19c3e0>}, {0x201e90, guest<0x201e90>}, {0x201fd0, guest<0x201fd0>},
     {0x21fe90, guest<0x21fe90>}, {0x220480, guest<0x220480>}, {0x221470, guest<0x221470>},
 };
 
@@ -197,6 +214,108 @@ TEST(TitleExit, NothingWithoutQuitOrWithAnotherArchive) {
     t.put(kMenu + 56, 1);
     t.call(0x21fe90);
     EXPECT_EQ(t.word(kMenu + 64), 2u);
+}
+
+// The title animation archive of the three-entry menu with every word the
+// fourth entry's checks read.
+struct ThreeEntry : Title {
+    static constexpr uint32_t A = 0x1000000;
+    static constexpr uint32_t kFirst = 0x1100000, kWatched = 0x1200000, kPlace = 0x1300000;
+    ThreeEntry() {
+        next_object = kFirst;
+        std::memcpy(&ram[A], "!AMA", 4);
+        put(0x5ea454, A);
+        put(A + 8, 24);
+        put(A + 12, A + 16);
+        put(0x5ea464, A + 0x2840);
+        std::memcpy(&ram[A + 0x2840], "#AMT", 4);
+        put(A + 0x2850, 11);
+        put(A + 0x2888, 0x100); // B = A + 0x100
+        put(A + 0x2964, 0x7c000);
+        put(A + 0x2968, 0x800);
+        put(A + 0x2868, 0x200); // C = A + 0x200
+        put(A + 0x2a40, 2);
+        put(A + 0x2a50, 0x180090);
+        put(A + 0x2a54, 0x400); // F = A + 0x400
+        put(A + 0x2c4c, 0x5000006d);
+        put16(A + 0x2c50, 0x806c);
+        put(A + 0xc0, 1);
+        put(A + 0xc8, 1);
+        put(A + 0xcc, A + 0x3000); // D
+        put(A + 0x3004, 2);
+        put(A + 0xc4, A + 0x3100); // E2
+        put(A + 0x3114, 0x43848000);
+        put(A + 0x404, A + 0x3200); // P
+        put(A + 0x3214, 0x43820000);
+        put(A + 0xb0, 40); // copied to A + 0x7f670 with the animation record
+        put(0x5ea48c, kWatched);
+        put(kWatched + 28, 0x1234);
+        put(0x5ea490, kPlace);
+        put(kPlace + 96, 0x50);
+        put(kMenu + 64, 3);
+    }
+};
+
+TEST(TitleExit, ThreeEntryMenuGetsAFourthEntry) {
+    ThreeEntry t;
+    const uint32_t A = ThreeEntry::A, E = ThreeEntry::kFirst, G = E + 0x100;
+    t.call(0x21fe90);
+    EXPECT_EQ(calls, (std::vector<uint32_t>{0x21fe90, 0x1535d0, 0x1535d0}));
+    EXPECT_EQ(t.word(kMenu + 64), 4u);
+    EXPECT_EQ(t.word(A + 0x288c), 0x7cde0u);
+    EXPECT_EQ(t.word(E + 28), 0x222040u);
+    EXPECT_EQ(t.word(E + 56), A + 0x7f650);
+    EXPECT_EQ(t.word(E + 68), 0x42200000u); // 40.0
+    EXPECT_EQ(t.word(G + 28), 0x221e20u);
+    EXPECT_EQ(t.word(G + 96), E);
+    EXPECT_EQ(t.word(A + 0x7f6a4), 0x43978000u); // 303.0
+    bool drawn = false;
+    for (uint32_t i = 0; i < 1440; ++i)
+        drawn |= t.ram[A + 0x7f080 + i] != 0;
+    EXPECT_TRUE(drawn);
+
+    // Moving onto the entry places it through the game.
+    t.put(kMenu + 60, 3);
+    calls.clear();
+    t.call(0x221470);
+    EXPECT_EQ(calls, (std::vector<uint32_t>{0x221470, 0x155200}));
+    EXPECT_EQ(placed, (std::vector<uint32_t>{0x50 + 96, A + 0x7f6a0, 16}));
+
+    t.put16(kPadA, 0x2000);
+    testing::internal::CaptureStderr();
+    t.call(0x220480);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(t.host.quits, 1);
+
+    // A second set-up accepts the area holding its own earlier copy.
+    t.put(kMenu + 64, 3);
+    calls.clear();
+    t.call(0x21fe90);
+    EXPECT_EQ(t.word(kMenu + 64), 4u);
+    EXPECT_EQ(calls.size(), 3u);
+}
+
+TEST(TitleExit, FourthEntryRemovedWhenTheTitleScreenChanges) {
+    ThreeEntry t;
+    const uint32_t E = ThreeEntry::kFirst, G = E + 0x100;
+    t.call(0x21fe90);
+    ASSERT_EQ(t.word(kMenu + 64), 4u);
+    tvk_graft_vblank(&t.ctx);
+    EXPECT_EQ(t.word(E + 28), 0x222040u);
+    t.put(0x5ea48c, 0);
+    tvk_graft_vblank(&t.ctx);
+    EXPECT_EQ(t.word(E + 28), 0xFFFFFFFFu);
+    EXPECT_EQ(t.word(G + 28), 0xFFFFFFFFu);
+}
+
+TEST(TitleExit, FourthEntryNeedsEveryCheck) {
+    for (uint32_t off : {0x8u, 0x2850u, 0x2964u, 0x2a50u, 0x3114u}) {
+        ThreeEntry t;
+        t.put(ThreeEntry::A + off, t.word(ThreeEntry::A + off) + 1);
+        t.call(0x21fe90);
+        EXPECT_EQ(t.word(kMenu + 64), 3u) << std::hex << off;
+        EXPECT_EQ(calls, std::vector<uint32_t>{0x21fe90});
+    }
 }
 
 TEST(StrokeFont, LettersHitOnTheirStrokes) {
