@@ -46,6 +46,7 @@ void graft_call_orig(Ps2Ctx* c, OrigSlot slot);
 // Options screen (screen_page.cpp).
 void graft_screen_setup(Ps2Ctx* c);
 void graft_screen_menu(Ps2Ctx* c);
+void graft_screen_reset();
 
 // Title menu (title_exit.cpp).
 void graft_title_setup(Ps2Ctx* c);

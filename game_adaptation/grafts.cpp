@@ -295,6 +295,7 @@ void graft_reset() {
     std::free(g.table);
     g = GraftState{};
     graft_title_reset();
+    graft_screen_reset();
 }
 
 const TvkGraftSettings& graft_settings() { return g.set; }
