@@ -2,6 +2,7 @@
 // the EE's SIF system calls, the SIF registers, the two packet queues, delivery
 // into EE RAM, the kernel's polling hooks and the disc file lookup.
 #include "iop/iop_internal.h"
+#include "iop/ps2_iop_cri.h"
 
 #include "runtime/ps2_kernel.h"
 
@@ -360,8 +361,16 @@ void ps2_iop_poll(Ps2Ctx* c, void* user) {
             return;
         }
     }
-    // Module hook: the ADX stream module's and the pad server's per-vblank
-    // catch-up go here once those modules exist.
+    // The ADX stream module catches up one vblank at a time.
+    while (iop->cri && iop->kernel && iop->cri->last_vblank != iop->kernel->vblank_count) {
+        ++iop->cri->last_vblank;
+        ps2_iop_cri_tick(iop);
+        if (!iop->ready) {
+            try_delivery(iop);
+            return;
+        }
+    }
+    // Module hook: the pad server's per-vblank catch-up goes here once it exists.
     try_delivery(iop);
 }
 
