@@ -382,7 +382,7 @@ uint32_t ps2_iop_cri_call(Ps2Iop* iop, uint32_t function, uint32_t request, uint
             if (p.taps[k] >= 0)
                 m->taps[p.taps[k]] = 0;
             if (p.ring[k])
-                ps2_iop_cri_joint(iop, p.ring[k])->kind = PS2_SJ_FREE;
+                *ps2_iop_cri_joint(iop, p.ring[k]) = Ps2CriJoint{};
         }
         p = Ps2CriPlayer{};
         break;

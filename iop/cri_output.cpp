@@ -10,6 +10,9 @@
 
 using namespace ps2_iop_detail;
 
+// Sound driver hook: the sound driver module fills these with its catch-up,
+// its synthesizer mix and its master volume reader; until then the output
+// runs at unity without a synthesizer.
 Ps2CriSoundHooks ps2_iop_cri_sound = {nullptr, nullptr, nullptr};
 
 namespace {

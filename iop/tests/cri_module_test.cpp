@@ -186,4 +186,18 @@ TEST(CriModule, PlayerCreateTakesRingsAndTaps) {
     EXPECT_EQ(x.call0(1032, {0, 0, 0, 0}), 0u);
 }
 
+TEST(CriModule, ServedThroughRpcOnceLoaded) {
+    IopEnv e(false);
+    e.open_channel();
+    EXPECT_EQ(ps2_iop_detail::start_module(e.iop, "CRI_ADXI", nullptr, 0), 1);
+    uint32_t buffer = 0;
+    uint32_t d = e.bind(PS2_CRI_SERVER, &buffer);
+    Bytes end = e.call(d, buffer, 1057, words({kData, 128}), 16);
+    EXPECT_EQ(word(end, 32), 0x8000000Au);
+    EXPECT_EQ(e.ee32(kReplies), e.iop->cri->base + 14336);
+    EXPECT_EQ(e.iop->cri->calls, 1u);
+    ps2_iop_detail::release_modules(e.iop);
+    EXPECT_EQ(e.iop->cri, nullptr);
+}
+
 } // namespace
