@@ -44,7 +44,8 @@ struct CriEnv {
     // One RPC call: the request words, then the reply's first n bytes.
     Bytes call(uint32_t function, const std::vector<uint32_t>& args, uint32_t n = 16) {
         std::memset(e.iop->ram + kRequest, 0, 256);
-        std::memcpy(e.iop->ram + kRequest, words(args).data(), 4 * args.size());
+        if (!args.empty())
+            std::memcpy(e.iop->ram + kRequest, words(args).data(), 4 * args.size());
         EXPECT_EQ(ps2_iop_cri_call(e.iop, function, kRequest, uint32_t(4 * args.size())), kRequest);
         return Bytes(e.iop->ram + kRequest, e.iop->ram + kRequest + n);
     }
