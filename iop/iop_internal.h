@@ -44,7 +44,7 @@ int start_module(Ps2Iop* iop, const char* name, const char* args, uint32_t lengt
 void release_modules(Ps2Iop* iop);
 void sdr_release(Ps2Iop* iop);
 
-// EE hardware hook: D_STAT of the EE DMA controller, or null without it.
+// EE hardware access: D_STAT of the EE DMA controller; tests put a stand-in here.
 struct IopHwAccess {
     uint32_t* (*d_stat)(Ps2Iop* iop);
 };

@@ -4,6 +4,8 @@
 #include "iop/iop_internal.h"
 #include "iop/ps2_iop_cri.h"
 
+#include "iop/iop_padman.h"
+#include "runtime/ps2_hw.h"
 #include "runtime/ps2_kernel.h"
 
 #include <cstdlib>
@@ -203,8 +205,8 @@ bool path_refused(const char* s, size_t n) {
 
 namespace ps2_iop_detail {
 
-uint32_t* no_d_stat(Ps2Iop*) { return nullptr; }
-const IopHwAccess iop_hw_absent = {no_d_stat};
+uint32_t* hw_d_stat(Ps2Iop* iop) { return iop->hw ? &iop->hw->d_stat : nullptr; }
+const IopHwAccess iop_hw_absent = {hw_d_stat};
 const IopHwAccess* iop_hw_access = &iop_hw_absent;
 
 void queue_to_ee(Ps2Iop* iop, const uint8_t* packet, uint32_t size, uint32_t full_code) {
@@ -242,10 +244,7 @@ void try_delivery(Ps2Iop* iop) {
 extern "C" {
 
 int ps2_iop_install(Ps2Ctx* c, Ps2Kernel* k, Ps2Hw* hw, Ps2Iop* iop) {
-    // EE hardware hook: until the EE DMA layer exists nobody has a Ps2Hw to
-    // give, so a null hw is taken as a machine without it. That layer's
-    // author refuses null here again.
-    if (!c || !k || !iop || c->kernel != k)
+    if (!c || !k || !hw || !iop || c->kernel != k)
         return 0;
     iop->ram = static_cast<uint8_t*>(std::calloc(1, PS2_IOP_RAM_SIZE));
     if (!iop->ram)
@@ -370,7 +369,7 @@ void ps2_iop_poll(Ps2Ctx* c, void* user) {
             return;
         }
     }
-    // Module hook: the pad server's per-vblank catch-up goes here once it exists.
+    ps2_iop_pad_catch_up(iop);
     try_delivery(iop);
 }
 

@@ -2,7 +2,7 @@
 // RAM, the command packet queues, SIF RPC with the native server table, module
 // loading, the IOP heap, the CD/DVD file server and the SDR service.
 // One zero-filled static Ps2Iop per run; the host fills its slots and calls
-// ps2_iop_install after the EE kernel is installed.
+// ps2_iop_install after the EE kernel and the EE hardware are installed.
 #pragma once
 
 #include "runtime/ps2_runtime.h"

@@ -4,6 +4,8 @@
 // the main thread, which becomes the game thread.
 #pragma once
 
+#include "iop/pad/input_mapping.h"
+#include "iop/ps2_mcard_host.h"
 #include "runtime/ps2_runtime.h"
 
 #include <atomic>
@@ -13,6 +15,8 @@
 
 struct Ps2Kernel;
 struct Ps2Disc;
+struct Ps2Iop;
+struct Ps2HostInput;
 
 // ---- Game library (gamelib.cpp) ----
 
@@ -65,6 +69,41 @@ extern uint64_t vblank_limit;
 void limit_vblank(Ps2Ctx* c, void* user);
 // Puts limit_vblank in front of the kernel's VBLANK hook.
 void wrap_vblank_limit(Ps2Kernel* k);
+
+// ---- Memory card in port 0 (memory_card.cpp) ----
+
+struct Ps2RunnerCard {
+    Ps2Iop* iop;
+    Ps2Mcard slots[2]; // one of them is the card in port 0
+    int32_t active;
+    int32_t present;
+    char folder[1024];
+    char card_path[1100]; // empty without a card folder
+    Ps2McardStamp saved;   // card0.ps2 as the runner last wrote or read it
+    Ps2McardStamp pending; // a change seen at the previous check
+    uint64_t saves, kept, changed_outside, removed;
+};
+extern Ps2RunnerCard rcard;
+
+// Start-up: the card folder lock and card0.ps2 into port 0. Returns 7 when
+// another runner holds the folder (after printing why), else 0.
+int runner_card_start(Ps2Iop* iop);
+// The memory card server's save hook, with rcard as user.
+void runner_mcard_changed(void* user, int port);
+// Saves the card of a slot under a dated name next to card0.ps2.
+void card_keep(Ps2RunnerCard* rc, int slot);
+
+// ---- Pad input (pad_input.cpp) ----
+
+struct Ps2RunnerInput {
+    Ps2HostInput* input; // null without host input
+    Ps2InputMap map;
+    uint64_t samples;
+};
+extern Ps2RunnerInput rin;
+
+// The innermost pad callback, with rin as user.
+void runner_pad_input(void* user, int port, Ps2Ds2* pad);
 
 // ---- Window and frame pacer (runner_main.cpp) ----
 

@@ -14,6 +14,8 @@
 #include "runner/pacer_report.h"
 #include "runner/runner_audio.h"
 #include "runner/sampler.h"
+#include "runtime/ps2_gs.h"
+#include "runtime/ps2_hw.h"
 #include "runtime/ps2_kernel.h"
 #include "runtime/ps2_vif1.h"
 
@@ -31,9 +33,12 @@ namespace {
 Ps2Ctx ctx;
 Ps2Kernel kernel;
 Ps2Iop iop;
+Ps2Gs gs;
+Ps2Hw hw;
 Ps2Vu vu1;
 Ps2Vif1 vif1;
 alignas(16) uint8_t scratchpad[PS2_SPR_SIZE];
+uint32_t* gs_mem; // 4 MiB GS local memory
 
 int grafts;
 int runner_pal60;
@@ -227,7 +232,8 @@ int finish(const char* picture_path) {
     // ---- input: the report line goes here, before the host input goes ----
     ps2_host_input_destroy(host_input);
     host_input = nullptr;
-    // ---- IOP: pad_input cleared ----
+    rin.input = nullptr;
+    iop.pad_input = nullptr;
     // ---- sound driver module lines ----
     ps2_kernel_free(&kernel);
     // ---- IOP services freed ----
@@ -318,7 +324,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "runner: code variants 0x%x compiled, 0x%x active (PAL %s Hz)\n", gl_code_variants,
                      ctx.variant, kernel.pal60 == 1 ? "60" : "50");
 
-    // 9. ---- GS local memory, GS emulation and EE hardware go here ----
+    // 9. GS local memory, the GS emulation and the EE hardware.
+    gs_mem = static_cast<uint32_t*>(std::calloc(1, 4u << 20));
+    if (!gs_mem) {
+        std::fprintf(stderr, "runner: GS memory: out of memory\n");
+        return 2;
+    }
+    ps2_gs_init(&gs, gs_mem);
+    ps2_hw_install(&ctx, &hw, &gs);
 
     // 10. Disc.
     const char* iso = std::getenv("PS2_RUNNER_ISO");
@@ -339,12 +352,14 @@ int main(int argc, char** argv) {
     if (non_empty(mods_dir))
         start_mods(mods_dir);
 
-    // 12. ---- memory card folder lock and card0.ps2 go here (exit 7 when busy) ----
+    // 12. Memory card folder lock and card0.ps2 (exit 7 when busy).
+    if (runner_card_start(&iop) == 7)
+        return 7;
     // 13. IOP services, with the disc (or the mods' overlay in front of it).
     iop.disc = disc_slots.user;
     iop.disc_find = disc_slots.find;
     iop.disc_read = disc_slots.read;
-    if (!ps2_iop_install(&ctx, &kernel, ctx.hw, &iop)) {
+    if (!ps2_iop_install(&ctx, &kernel, &hw, &iop)) {
         std::fprintf(stderr, "runner: IOP install failed\n");
         return 2;
     }
@@ -365,12 +380,17 @@ int main(int argc, char** argv) {
         else if (ps2_host_input_db_mappings(host_input) > 0)
             std::fprintf(stderr, "runner: input: %d controller mappings loaded\n",
                          ps2_host_input_db_mappings(host_input));
-        // ---- pad callback: the runner's input record takes host_input and the default map; IOP pad_input ----
+        // The pad callback goes in even without host input, so that scripted
+        // presses and the confirm swap still have something to wrap.
+        rin.input = host_input;
+        ps2_input_map_default(&rin.map);
+        iop.pad_input = runner_pad_input;
+        iop.pad_input_user = &rin;
     }
     // 16. VU1 with the library's images, VIF1 in front of it.
-    // ---- both take the GS once it exists; ps2_hw_attach_vif1 follows ----
-    ps2_vu1_init(&vu1, nullptr, static_cast<const Ps2VuImage*>(gl_vu1), gl_vu1_count);
-    ps2_vif1_init(&vif1, &vu1, nullptr);
+    ps2_vu1_init(&vu1, &gs, static_cast<const Ps2VuImage*>(gl_vu1), gl_vu1_count);
+    ps2_vif1_init(&vif1, &vu1, &gs);
+    ps2_hw_attach_vif1(&ctx, &hw, &vif1);
     // 17. Renderer name: PS2_RUNNER_RENDERER, else the display settings file.
     runner_renderer = display_renderer_choice(std::getenv("PS2_RUNNER_RENDERER"), std::getenv("PS2_RUNNER_DISPLAY"),
                                               &runner_renderer_explicit);

@@ -1,29 +1,33 @@
 // The kernel's side of the EE hardware: D_STAT for the DMAC calls and
 // interrupts, and the GS for VSINT, the field bit, the CSR copy of SetVSyncFlag,
-// the IMR calls and the GS interrupt.
-//
-// EE hardware hook: the EE hardware layer is not built yet, so nothing sets the
-// context's hw pointer and every answer below is that of a machine without it.
-// That layer's author replaces these bodies: d_stat gives &hw->d_stat,
-// has_gs tests hw->gs, vblank_start sets VSINT (bit 3) in gs->csr_sys and
-// toggles bit 0 of gs->field, gs_priv_read is ps2_hw_gs_priv_read, gs_priv_write
-// is ps2_gs_priv_write, and gs_irq is ps2_hw_gs_irq.
+// the IMR calls and the GS interrupt. A context without EE hardware answers as
+// a machine without it.
 #include "runtime/kernel_internal.h"
+#include "runtime/ps2_gs.h"
+#include "runtime/ps2_hw.h"
 
 namespace {
 
-uint32_t* no_d_stat(Ps2Ctx*) { return nullptr; }
-int no_gs(Ps2Ctx*) { return 0; }
-void no_vblank(Ps2Ctx*) {}
-uint64_t no_read(Ps2Ctx*, uint32_t) { return 0; }
-void no_write(Ps2Ctx*, uint32_t, uint64_t) {}
-int no_irq(Ps2Ctx*, uint32_t*) { return 0; }
+uint32_t* hw_d_stat(Ps2Ctx* c) { return c->hw ? &c->hw->d_stat : nullptr; }
+int hw_has_gs(Ps2Ctx* c) { return c->hw && c->hw->gs; }
+void hw_vblank_start(Ps2Ctx* c) {
+    if (!hw_has_gs(c))
+        return;
+    c->hw->gs->csr_sys |= 8; // VSINT
+    c->hw->gs->field ^= 1;
+}
+uint64_t hw_read(Ps2Ctx* c, uint32_t offset) { return hw_has_gs(c) ? ps2_hw_gs_priv_read(c->hw, offset) : 0; }
+void hw_write(Ps2Ctx* c, uint32_t offset, uint64_t value) {
+    if (hw_has_gs(c))
+        ps2_gs_priv_write(c->hw->gs, offset, value);
+}
+int hw_irq(Ps2Ctx* c, uint32_t* seen) { return hw_has_gs(c) ? ps2_hw_gs_irq(c->hw, seen) : 0; }
 
 } // namespace
 
 namespace ps2_kernel_detail {
 
-const HwAccess hw_absent = {no_d_stat, no_gs, no_vblank, no_read, no_write, no_irq};
+const HwAccess hw_absent = {hw_d_stat, hw_has_gs, hw_vblank_start, hw_read, hw_write, hw_irq};
 const HwAccess* hw_access = &hw_absent;
 
 } // namespace ps2_kernel_detail

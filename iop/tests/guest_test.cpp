@@ -62,7 +62,7 @@ TEST(IopGuest, DiscReadThroughRpc) {
     main.quiet(4, 0);
     uint32_t at = r.place(main);
     ps2_kernel_install(&r.g.c, r.k);
-    ASSERT_EQ(ps2_iop_install(&r.g.c, r.k, nullptr, iop), 1);
+    ASSERT_EQ(ps2_iop_install(&r.g.c, r.k, &test_hw(), iop), 1);
     r.g.c.gpr[4][0] = at;
     Fault f = tvk_test::catch_fault([&] { ps2_kernel_run(&r.g.c, r.k, tvk_kernel_test::kInterp); });
 

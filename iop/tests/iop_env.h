@@ -6,6 +6,7 @@
 #include "fileformats/ps2_disc.h"
 #include "iop/iop_internal.h"
 #include "runtime/kernel_internal.h"
+#include "runtime/ps2_hw.h"
 #include "runtime/ps2_kernel.h"
 #include "runtime/tests/guest_env.h"
 #include "tests/support/test_support.h"
@@ -56,6 +57,12 @@ inline const ps2_kernel_detail::HwAccess kernel_hw = {
     [](Ps2Ctx*, uint32_t) { return uint64_t(0); }, [](Ps2Ctx*, uint32_t, uint64_t) {},
     [](Ps2Ctx*, uint32_t*) { return 0; },
 };
+// The EE hardware record the IOP is given; its D_STAT is reached through
+// the stand-in above.
+inline Ps2Hw& test_hw() {
+    static Ps2Hw hw{};
+    return hw;
+}
 inline const ps2_iop_detail::IopHwAccess iop_hw = {[](Ps2Iop*) { return &d_stat_word(); }};
 
 // The disc slots: the real test disc, and optionally any path under /LONG/
@@ -97,7 +104,7 @@ struct IopEnv {
         }
         g.c.fault_hook = throw_fault;
         ps2_kernel_install(&g.c, k);
-        EXPECT_EQ(ps2_iop_install(&g.c, k, nullptr, iop), 1);
+        EXPECT_EQ(ps2_iop_install(&g.c, k, &test_hw(), iop), 1);
     }
     ~IopEnv() {
         ps2_iop_free(iop);

@@ -89,9 +89,9 @@ TEST(IopLoadfile, ModulesByName) {
     }
     EXPECT_EQ(ps2_iop_module(e.iop, int(rows)), nullptr);
     EXPECT_EQ(e.iop->unsupported[PS2_IOP_NO_NATIVE_MODULE], 2u);
-    // Until their own modules exist, the card and pad servers load without native services.
+    // The card server is one of the native modules.
     EXPECT_EQ(l.load("cdrom0:\\MODULES\\MCSERV.IRX;1").first, 5);
-    EXPECT_EQ(ps2_iop_module(e.iop, 4)->native, 0);
+    EXPECT_EQ(ps2_iop_module(e.iop, 4)->native, 1);
     // A path without its zero within 252 bytes.
     EXPECT_EQ(l.load(std::string(252, 'c'), {}, 252).first, -1);
     Ps2IopStats s;

@@ -11,8 +11,9 @@ TEST(IopSif, InstallNeedsTheKernelFirst) {
     EXPECT_EQ(ps2_iop_install(&g.c, k, nullptr, iop), 0); // kernel not installed
     EXPECT_EQ(ps2_iop_install(nullptr, k, nullptr, iop), 0);
     ps2_kernel_install(&g.c, k);
-    EXPECT_EQ(ps2_iop_install(&g.c, nullptr, nullptr, iop), 0);
-    ASSERT_EQ(ps2_iop_install(&g.c, k, nullptr, iop), 1);
+    EXPECT_EQ(ps2_iop_install(&g.c, nullptr, &test_hw(), iop), 0);
+    EXPECT_EQ(ps2_iop_install(&g.c, k, nullptr, iop), 0); // no EE hardware
+    ASSERT_EQ(ps2_iop_install(&g.c, k, &test_hw(), iop), 1);
     EXPECT_EQ(iop->boot_delay, 29491200u);
     EXPECT_EQ(iop->smcom, 0x10000u);
     EXPECT_EQ(iop->smflg, 0x70000u);

@@ -67,7 +67,9 @@ protected:
             Env env = {{"PS2_RUNNER_GAMELIB", fixture("rn_boot.so")},
                        {"PS2_RUNNER_ISO", fixture("demo.iso")},
                        {"SDL_AUDIO_DRIVER", "dummy"},
-                       {"XDG_RUNTIME_DIR", dir_.string()}};
+                       {"XDG_RUNTIME_DIR", dir_.string()},
+                       // the default card folder, inside the test's own folder
+                       {"XDG_DATA_HOME", (dir_ / "data").string()}};
             for (const auto& [name, value] : extra)
                 env[name] = value;
             for (const auto& [name, value] : env)

@@ -1,6 +1,7 @@
 // halvard run as a child process: command line, game library, image.bin,
 // disc, code variants, and the exit status of each way a run ends.
 #include "fileformats/ps2_disc.h"
+#include "iop/ps2_mcard_host.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,8 @@ protected:
             }
             for (const std::string& name : drop)
                 unsetenv(name.c_str());
+            // The default card folder lies inside the test's own folder.
+            setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
             for (const auto& [name, value] : env)
                 if (value)
                     setenv(name.c_str(), value->c_str(), 1);
@@ -317,13 +320,16 @@ TEST_F(Runner, EndsOfARun) {
         {"100600", 113, "runner: deadlock fault at pc=...", ""},
     };
     const std::string head = lib_line("rn_boot", 9) + "runner: code variants 0x1 compiled, 0x1 active (PAL 60 Hz)\n" +
+                             "runner: memory card 0: created formatted (card0.ps2)\n" +
                              "runner: presentation software\n";
     // Nothing was presented before these ends.
     const std::string live =
         "runner: live frames=0 black=0 resyncs=0 waited_ms=0 late=0 late_max_ms=0.0 at=0 stalls=0 scale_downs=0 "
         "closed=0 scale=1 scale_changes=0\n";
     for (const Case& c : cases) {
-        Result r = run({boot_image_, c.entry}, game());
+        Env env = game();
+        env["PS2_RUNNER_MC_DIR"] = path(std::string("cards_") + c.entry);
+        Result r = run({boot_image_, c.entry}, env);
         SCOPED_TRACE(c.entry);
         EXPECT_EQ(r.code, c.code) << r.err;
         ASSERT_EQ(r.err.substr(0, head.size()), head);
@@ -391,6 +397,61 @@ TEST_F(Runner, VblankLimitStopsWithSixAndPeeks) {
     env["PS2_RUNNER_VBLANKS"] = "0";
     r = run({img, "100600"}, env);
     EXPECT_EQ(r.code, 113) << r.err;
+}
+
+TEST_F(Runner, MemoryCardInPortZero) {
+    const std::string line = "runner: memory card 0: ";
+    auto card_line = [&](const Result& r) {
+        size_t at = r.err.find(line);
+        return at == std::string::npos ? std::string() : r.err.substr(at, r.err.find('\n', at) + 1 - at);
+    };
+    // The default folder, then the same card loaded again.
+    Result r = run({boot_image_, "100100"}, game());
+    EXPECT_EQ(r.code, 0x34) << r.err;
+    EXPECT_EQ(card_line(r), line + "created formatted (card0.ps2)\n");
+    std::string card = path("data/norvane/memcards/card0.ps2");
+    ASSERT_TRUE(fs::exists(card));
+    EXPECT_EQ(fs::file_size(card), 8650752u);
+    r = run({boot_image_, "100100"}, game());
+    EXPECT_EQ(card_line(r), line + "loaded (card0.ps2)\n");
+
+    // A damaged card with a backup beside it.
+    Env env = game();
+    env["PS2_RUNNER_MC_DIR"] = path("cards");
+    fs::create_directories(path("cards"));
+    fs::copy_file(card, path("cards/card0.ps2.bak"));
+    save("cards/card0.ps2", std::vector<uint8_t>(100, 1));
+    r = run({boot_image_, "100100"}, env);
+    EXPECT_EQ(r.code, 0x34) << r.err;
+    EXPECT_EQ(card_line(r), line + "recovered from card0.ps2.bak (damaged file kept as .bad) (card0.ps2)\n");
+    EXPECT_EQ(fs::file_size(path("cards/card0.ps2.bad")), 100u);
+
+    // A card that cannot be read: no card, and the game still runs.
+    fs::create_directories(path("odd/card0.ps2"));
+    env["PS2_RUNNER_MC_DIR"] = path("odd");
+    r = run({boot_image_, "100100"}, env);
+    EXPECT_EQ(r.code, 0x34) << r.err;
+    EXPECT_EQ(card_line(r), line + "none (error)\n");
+}
+
+TEST_F(Runner, BusyCardFolderEndsTheStartWithSeven) {
+    // This process holds the folder as a running game would.
+    std::string folder = path("cards");
+    fs::create_directories(folder);
+    Ps2McardLock* lock = ps2_mcard_lock(folder.c_str());
+    ASSERT_NE(lock, nullptr);
+    Env env = game();
+    env["PS2_RUNNER_MC_DIR"] = folder;
+    Result r = run({boot_image_, "100100"}, env);
+    EXPECT_EQ(r.code, 7);
+    const std::string busy =
+        "runner: memory card folder " + folder + " is used by a game already running: not started\n";
+    ASSERT_GE(r.err.size(), busy.size());
+    EXPECT_EQ(r.err.substr(r.err.size() - busy.size()), busy);
+    EXPECT_FALSE(fs::exists(path("cards/card0.ps2")));
+    ps2_mcard_unlock(lock);
+    r = run({boot_image_, "100100"}, env);
+    EXPECT_EQ(r.code, 0x34) << r.err;
 }
 
 TEST_F(Runner, WindowTakesTheDisplaySettings) {

@@ -1,0 +1,435 @@
+// The build: trennel and quorrel side by side, 14 compiles in parallel, the
+// link, halvard's check of the library, then the new folder replaces "game".
+// A polled state machine: nothing here waits for a child that still runs.
+#include "launcher/launcher.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+static const char* g_march = "-march=native";
+static bool g_march_generic = false;
+static SDL_IOStream* g_log = nullptr;
+
+void march_fallback() {
+    g_march = "-march=x86-64";
+    g_march_generic = true;
+}
+bool march_is_generic() { return g_march_generic; }
+const char* march_flag() { return g_march; }
+
+bool log_open(const char* path) {
+    log_close();
+    g_log = SDL_IOFromFile(path, "wb");
+    return g_log != nullptr;
+}
+void log_close() {
+    if (g_log)
+        SDL_CloseIO(g_log);
+    g_log = nullptr;
+}
+void log_write(const char* text) {
+    if (g_log)
+        SDL_WriteIO(g_log, text, std::strlen(text));
+}
+
+void log_command(const char* const* argv) {
+    if (!g_log)
+        return;
+    char line[2048];
+    size_t len = 0;
+    line[0] = '+';
+    len = 1;
+    for (int i = 0; argv[i]; ++i) {
+        int n = std::snprintf(line + len, sizeof line - len, " %s", argv[i]);
+        if (n < 0 || len + static_cast<size_t>(n) >= sizeof line) {
+            len = sizeof line - 1;
+            break;
+        }
+        len += static_cast<size_t>(n);
+    }
+    SDL_WriteIO(g_log, line, len);
+    SDL_WriteIO(g_log, "\n", 1);
+}
+
+int compiler_choose(const char* embedded, const char* cc, const char* prefix[2]) {
+    if (embedded && *embedded) {
+        prefix[0] = embedded;
+        prefix[1] = "cc";
+        return 2;
+    }
+    prefix[0] = cc && *cc ? cc : "cc";
+    prefix[1] = nullptr;
+    return 1;
+}
+
+void compiler_display(const char* const prefix[2], int count, char* buf, size_t capacity) {
+    if (count == 2)
+        std::snprintf(buf, capacity, "%s %s", prefix[0], prefix[1]);
+    else
+        std::snprintf(buf, capacity, "%s", prefix[0]);
+}
+
+int compile_args(const char* const* prefix, int count, const char* headers, const char* source, const char* object,
+                 char* include, size_t include_cap, const char** argv) {
+    int n = std::snprintf(include, include_cap, "-I%s", headers);
+    if (n < 0 || static_cast<size_t>(n) >= include_cap)
+        return 0;
+    int k = 0;
+    for (int i = 0; i < count; ++i)
+        argv[k++] = prefix[i];
+    for (const char* a : {"-std=c11", "-O2", "-w", march_flag(), "-ffp-contract=off", "-fPIC", "-fvisibility=hidden"})
+        argv[k++] = a;
+    argv[k++] = include;
+    argv[k++] = "-c";
+    argv[k++] = source;
+    argv[k++] = "-o";
+    argv[k++] = object;
+    argv[k] = nullptr;
+    return k;
+}
+
+int link_args(const char* const* prefix, int count, const char* const* objects, int object_count, const char* extra,
+              const char* output, const char** argv, int capacity) {
+    if (capacity < count + object_count + (extra ? 5 : 4))
+        return 0;
+    int k = 0;
+    for (int i = 0; i < count; ++i)
+        argv[k++] = prefix[i];
+    argv[k++] = "-shared";
+    for (int i = 0; i < object_count; ++i)
+        argv[k++] = objects[i];
+    if (extra)
+        argv[k++] = extra;
+    argv[k++] = "-o";
+    argv[k++] = output;
+    argv[k] = nullptr;
+    return k;
+}
+
+// ---- Children ----
+
+bool child_start(ChildProcess* child, const char* const* argv, SDL_Environment* env, const char* label) {
+    std::memset(child, 0, sizeof *child);
+    std::snprintf(child->label, sizeof child->label, "%s", label);
+    log_command(argv);
+    SDL_PropertiesID props = SDL_CreateProperties();
+    SDL_SetPointerProperty(props, SDL_PROP_PROCESS_CREATE_ARGS_POINTER, const_cast<char**>(argv));
+    if (env)
+        SDL_SetPointerProperty(props, SDL_PROP_PROCESS_CREATE_ENVIRONMENT_POINTER, env);
+    SDL_SetNumberProperty(props, SDL_PROP_PROCESS_CREATE_STDIN_NUMBER, SDL_PROCESS_STDIO_NULL);
+    SDL_SetNumberProperty(props, SDL_PROP_PROCESS_CREATE_STDOUT_NUMBER, SDL_PROCESS_STDIO_APP);
+    SDL_SetBooleanProperty(props, SDL_PROP_PROCESS_CREATE_STDERR_TO_STDOUT_BOOLEAN, true);
+    child->process = SDL_CreateProcessWithProperties(props);
+    SDL_DestroyProperties(props);
+    if (!child->process) {
+        std::snprintf(child->line, sizeof child->line, "%s: %s", argv[0], SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void child_pump(ChildProcess* child) {
+    if (!child->process)
+        return;
+    SDL_IOStream* out = SDL_GetProcessOutput(child->process);
+    if (!out)
+        return;
+    char buf[4096];
+    for (;;) {
+        size_t n = SDL_ReadIO(out, buf, sizeof buf);
+        if (n == 0)
+            break;
+        if (g_log)
+            SDL_WriteIO(g_log, buf, n);
+        for (size_t i = 0; i < n; ++i) {
+            // A newline ends the line; its text stays until the next character.
+            if (buf[i] == '\n') {
+                child->line_length = 0;
+            } else if (child->line_length < 159) {
+                child->line[child->line_length++] = buf[i];
+                child->line[child->line_length] = 0;
+            }
+        }
+    }
+}
+
+bool child_collect(ChildProcess* child, int* status) {
+    if (!child->process)
+        return false;
+    int code = 0;
+    if (!SDL_WaitProcess(child->process, false, &code))
+        return false;
+    child_pump(child);
+    SDL_DestroyProcess(child->process);
+    child->process = nullptr;
+    *status = code;
+    return true;
+}
+
+void child_kill(ChildProcess* child) {
+    if (!child->process)
+        return;
+    SDL_KillProcess(child->process, true);
+    SDL_WaitProcess(child->process, true, nullptr);
+    SDL_DestroyProcess(child->process);
+    child->process = nullptr;
+}
+
+// ---- The build ----
+
+static void fail(BuildJob* job, const char* error) {
+    std::snprintf(job->error, sizeof job->error, "%s", error);
+    job->state = kBuildFailed;
+    log_write(job->error);
+    log_write("\n");
+}
+
+static void kill_all(BuildJob* job) {
+    for (auto& c : job->children)
+        child_kill(&c);
+    job->running = 0;
+}
+
+// A path handed to a tool never reads as one of its options.
+static std::string as_operand(const char* path) { return path[0] == '-' ? std::string("./") + path : path; }
+
+void build_start(const ToolPaths* paths, BuildJob* job, const char* image) {
+    std::memset(job, 0, sizeof *job);
+    std::snprintf(job->iso, sizeof job->iso, "%s", image);
+    path_join(job->build_dir, sizeof job->build_dir, paths->data, "build-new");
+    path_join(job->game_dir, sizeof job->game_dir, paths->data, "game");
+    job->prefix_count = compiler_choose(paths->compiler, SDL_getenv("CC"), job->prefix);
+    compiler_display(job->prefix, job->prefix_count, job->compiler_display, sizeof job->compiler_display);
+    stamp_fill(paths, image, job->compiler_display, &job->stamp);
+    job->start_time = SDL_GetTicks();
+    int cpus = SDL_GetNumLogicalCPUCores();
+    job->job_limit = cpus < 1 ? 1 : cpus > kSlots ? kSlots : cpus;
+    for (int& u : job->slot_unit)
+        u = -1;
+
+    char path[kPathCap];
+    path_join(path, sizeof path, paths->data, "build.log");
+    log_open(path);
+
+    remove_folder(job->build_dir);
+    if (!SDL_CreateDirectory(job->build_dir)) {
+        char e[sizeof job->error];
+        std::snprintf(e, sizeof e, "dossier %s: impossible a creer%s", job->build_dir, "");
+        fail(job, e);
+        return;
+    }
+
+    job->env = SDL_CreateEnvironment(true);
+    char cache[kPathCap];
+    path_join(cache, sizeof cache, paths->data, "zig-cache");
+    SDL_SetEnvironmentVariable(job->env, "ZIG_GLOBAL_CACHE_DIR", cache, true);
+    SDL_SetEnvironmentVariable(job->env, "ZIG_LOCAL_CACHE_DIR", cache, true);
+    if (paths->compiler_lib[0])
+        SDL_SetEnvironmentVariable(job->env, "ZIG_LIB_DIR", paths->compiler_lib, true);
+
+    char trennel[kPathCap], quorrel[kPathCap], module[kPathCap], image_out[kPathCap], report[kPathCap],
+        vu1[kPathCap], vu1_report[kPathCap];
+    path_join(trennel, sizeof trennel, paths->tools, "trennel");
+    path_join(quorrel, sizeof quorrel, paths->tools, "quorrel");
+    path_join(module, sizeof module, job->build_dir, "module.c");
+    path_join(image_out, sizeof image_out, job->build_dir, "image.bin");
+    path_join(report, sizeof report, job->build_dir, "recomp.json");
+    path_join(vu1, sizeof vu1, job->build_dir, "vu1.c");
+    path_join(vu1_report, sizeof vu1_report, job->build_dir, "vu1.json");
+    std::string disc = as_operand(image);
+    const char* ee[] = {trennel, disc.c_str(), "--select", "all", "--out", module, "--split", "8",
+                        "--image-out", image_out, "--report", report, nullptr};
+    const char* vu[] = {quorrel, disc.c_str(), "--out", vu1, "--split", "6", "--report", vu1_report, nullptr};
+    bool ok = child_start(&job->children[0], ee, job->env, "recompilation du code du jeu (EE)");
+    int failed = 0;
+    if (ok) {
+        ok = child_start(&job->children[1], vu, job->env, "recompilation des microprogrammes VU1");
+        failed = 1;
+    }
+    if (ok) {
+        job->state = kBuildRecompiling;
+        job->running = 2;
+        std::snprintf(job->status, sizeof job->status, "Recompilation statique du jeu...");
+        return;
+    }
+    char e[sizeof job->error];
+    std::snprintf(e, sizeof e, "%s%s", job->children[failed].line, "");
+    fail(job, e);
+    kill_all(job);
+}
+
+void build_launch_compiles(const ToolPaths* paths, BuildJob* job) {
+    while (job->running < job->job_limit && job->next_unit < job->units) {
+        int slot = -1;
+        for (int i = 0; i < kSlots; ++i)
+            if (!job->children[i].process) {
+                slot = i;
+                break;
+            }
+        if (slot < 0)
+            return;
+        int unit = job->next_unit++;
+        const char* argv[24];
+        if (!compile_args(job->prefix, job->prefix_count, paths->headers, job->sources[unit], job->objects[unit],
+                          job->include_args[slot], sizeof job->include_args[slot], argv) ||
+            !child_start(&job->children[slot], argv, job->env, "compilation")) {
+            char e[sizeof job->error];
+            std::snprintf(e, sizeof e, "%s%s", job->children[slot].line[0] ? job->children[slot].line : "compilation", "");
+            fail(job, e);
+            kill_all(job);
+            return;
+        }
+        job->slot_unit[slot] = unit;
+        ++job->running;
+    }
+}
+
+void build_step(const ToolPaths* paths, BuildJob* job) {
+    for (int i = 0; i < kSlots; ++i) {
+        ChildProcess* c = &job->children[i];
+        if (!c->process)
+            continue;
+        child_pump(c);
+        int status = 0;
+        if (!child_collect(c, &status))
+            continue;
+        --job->running;
+        if (status != 0 && job->state == kBuildCompiling && !march_is_generic()) {
+            std::fprintf(stderr, "corvel: compilation failed with -march=native (code %d), again for a generic processor\n",
+                         status);
+            log_write("# -march=native a echoue : nouvel essai pour un processeur generique (DEC-119)\n");
+            march_fallback();
+            kill_all(job);
+            job->next_unit = 0;
+            job->finished_units = 0;
+            for (int& u : job->slot_unit)
+                u = -1;
+            job->state = kBuildCompiling;
+            build_launch_compiles(paths, job);
+            return;
+        }
+        if (status != 0) {
+            char e[sizeof job->error];
+            std::snprintf(e, sizeof e, "echec (%s): voir build.log%s", c->label, "");
+            std::snprintf(job->status, sizeof job->status, "%s", c->line);
+            fail(job, e);
+            kill_all(job);
+            return;
+        }
+        if (job->state == kBuildCompiling)
+            ++job->finished_units;
+        job->slot_unit[i] = -1;
+    }
+
+    if (job->state == kBuildRecompiling && job->running == 0) {
+        job->units = 0;
+        for (int u = 0; u < kUnits; ++u) {
+            char name[32];
+            if (u < 8)
+                std::snprintf(name, sizeof name, "module.%d.c", u);
+            else
+                std::snprintf(name, sizeof name, "vu1.%d.c", u - 8);
+            path_join(job->sources[u], sizeof job->sources[u], job->build_dir, name);
+            std::snprintf(job->objects[u], sizeof job->objects[u], "%s.o", job->sources[u]);
+            if (!is_file(job->sources[u])) {
+                char e[sizeof job->error];
+                std::snprintf(e, sizeof e, "fichier attendu absent: %s%s", job->sources[u], "");
+                fail(job, e);
+                return;
+            }
+            ++job->units;
+        }
+        job->state = kBuildCompiling;
+        std::snprintf(job->status, sizeof job->status, "Compilation native (%s, %d taches)...", job->compiler_display,
+                      job->job_limit);
+    }
+
+    if (job->state == kBuildCompiling) {
+        build_launch_compiles(paths, job);
+        if (job->state == kBuildFailed)
+            return;
+        if (job->finished_units == job->units && job->running == 0) {
+            const char* objects[kUnits];
+            for (int u = 0; u < job->units; ++u)
+                objects[u] = job->objects[u];
+            char out[kPathCap];
+            path_join(out, sizeof out, job->build_dir, "game.so");
+            const char* argv[40];
+            link_args(job->prefix, job->prefix_count, objects, job->units,
+                      paths->link_extra[0] ? paths->link_extra : nullptr, out, argv, 40);
+            if (child_start(&job->children[0], argv, job->env, "edition de liens")) {
+                job->state = kBuildLinking;
+                job->running = 1;
+                std::snprintf(job->status, sizeof job->status, "Edition de liens de game.so...");
+            } else {
+                char e[sizeof job->error];
+                std::snprintf(e, sizeof e, "%s%s", job->children[0].line, "");
+                fail(job, e);
+            }
+        }
+        return;
+    }
+
+    if (job->state == kBuildLinking && job->running == 0) {
+        char lib[kPathCap], halvard[kPathCap];
+        path_join(lib, sizeof lib, job->build_dir, "game.so");
+        path_join(halvard, sizeof halvard, paths->tools, "halvard");
+        SDL_SetEnvironmentVariable(job->env, "PS2_RUNNER_GAMELIB", lib, true);
+        const char* argv[] = {halvard, "--check-lib", nullptr};
+        if (child_start(&job->children[0], argv, job->env, "verification de game.so")) {
+            job->state = kBuildVerifying;
+            job->running = 1;
+            std::snprintf(job->status, sizeof job->status, "Verification de la bibliotheque...");
+        } else {
+            fail(job, job->children[0].line);
+        }
+        return;
+    }
+
+    if (job->state == kBuildVerifying && job->running == 0) {
+        for (int u = 0; u < job->units; ++u) {
+            SDL_RemovePath(job->sources[u]);
+            SDL_RemovePath(job->objects[u]);
+        }
+        char text[4096], path[kPathCap];
+        stamp_write(&job->stamp, text, sizeof text);
+        path_join(path, sizeof path, job->build_dir, "build.stamp");
+        char e[sizeof job->error];
+        if (!SDL_SaveFile(path, text, std::strlen(text))) {
+            std::snprintf(e, sizeof e, "ecriture de %s impossible%s", path, "");
+            fail(job, e);
+            return;
+        }
+        remove_folder(job->game_dir);
+        if (!SDL_RenamePath(job->build_dir, job->game_dir)) {
+            std::snprintf(e, sizeof e, "renommage de %s impossible%s", job->build_dir, "");
+            fail(job, e);
+            return;
+        }
+        job->state = kBuildDone;
+        std::snprintf(job->status, sizeof job->status, "Pret (%.0f s).",
+                      static_cast<double>(SDL_GetTicks() - job->start_time) / 1000.0);
+        log_write(job->status);
+        log_write("\n");
+    }
+}
+
+void build_stop(BuildJob* job) {
+    kill_all(job);
+    if (job->env)
+        SDL_DestroyEnvironment(job->env);
+    job->env = nullptr;
+    log_close();
+}
+
+double build_progress(const BuildJob* job) {
+    switch (job->state) {
+    case kBuildRecompiling: return 0.05;
+    case kBuildCompiling: return 0.1 + 0.85 * job->finished_units / (job->units ? job->units : 1);
+    case kBuildLinking: return 0.96;
+    case kBuildVerifying: return 0.98;
+    case kBuildDone: return 1.0;
+    default: return 0.0;
+    }
+}

@@ -1,0 +1,179 @@
+// corvel: the player's launcher. Finds its tools and folders, checks the disc,
+// builds the game library and starts halvard. Everything runs on one thread;
+// child processes are polled, never waited for while they run.
+#pragma once
+
+#include <SDL3/SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+
+constexpr size_t kPathCap = 1024;
+
+// ---- Folders ----
+
+// Slots: package, tools, headers, embedded compiler, compiler library folder,
+// extra link argument, data folder.
+struct ToolPaths {
+    char package[kPathCap];
+    char tools[kPathCap];
+    char headers[kPathCap];
+    char compiler[kPathCap];
+    char compiler_lib[kPathCap];
+    char link_extra[kPathCap];
+    char data[kPathCap];
+};
+
+bool path_join(char* dst, size_t capacity, const char* a, const char* b);
+void path_strip_slashes(char* p);
+bool path_is_root(const char* p);
+void path_slashes(char* p);
+void path_dirname(char* p);
+
+bool is_file(const char* path);
+bool is_dir(const char* path);
+
+// Fills every slot; false with a one-line reason (without the "corvel: " prefix).
+bool tool_paths_find(ToolPaths* paths, char* reason, size_t reason_cap);
+
+// Carries save, launcher.ini, display.ini, mods and gamecontrollerdb.txt over
+// from the older data folder beside the data folder, each only when missing.
+void migrate_old_data(const char* data);
+SDL_EnumerationResult SDLCALL migrate_copy_cb(void* depth_and_dest, const char* dirname, const char* fname);
+// Removes one entry of a folder; used to empty a folder one level deep.
+SDL_EnumerationResult SDLCALL remove_entry_cb(void* user, const char* dirname, const char* fname);
+// Empties a folder one level deep and removes it; nothing when it is no folder.
+void remove_folder(const char* path);
+
+// ---- Settings (launcher.ini) ----
+
+struct LauncherSettings {
+    char iso[1024];
+    char folder[1024];
+    char pad[64];
+    char pad_name[128];
+    char pack[256];
+    int export_textures;
+};
+
+bool ini_get(const char* text, const char* key, char* dst, size_t capacity);
+bool ini_find_spaced(const char* line, const char* line_end, const char* key, const char** value);
+bool ini_get_spaced(const char* text, const char* key, char* dst, size_t capacity);
+bool ini_set_spaced(const char* text, const char* key, const char* value, char* out, size_t capacity);
+
+void settings_format(const LauncherSettings* s, char* buf, size_t capacity);
+void settings_load(LauncherSettings* s, const char* text);
+// Reads {data}/launcher.ini when present; a missing file leaves the defaults.
+void settings_read_file(LauncherSettings* s, const char* data);
+bool settings_write_file(const LauncherSettings* s, const char* data);
+
+// ---- Disc check ----
+
+bool systemcnf_boot2(const char* text, size_t length, char* name, size_t capacity);
+bool boot_file_matches(const char* name);
+bool check_iso(const char* image, char* reason /* 512 bytes */);
+
+// ---- Build stamp ----
+
+struct BuildStamp {
+    char version[64];
+    char iso[1024];
+    uint64_t iso_size;
+    int64_t iso_mtime;
+    uint64_t tools_size;
+    int64_t tools_mtime;
+    char compiler[1024];
+    char cpu[64];
+};
+
+void cpu_identity(char* buf, size_t capacity);
+// The formatting half of cpu_identity, apart so that odd brands can be tried.
+void cpu_identity_format(const char* brand, uint32_t leaf1_ecx, uint32_t leaf7_ebx, char* buf, size_t capacity);
+void tools_stats(const ToolPaths* paths, BuildStamp* stamp);
+void stamp_fill(const ToolPaths* paths, const char* image, const char* compiler_display, BuildStamp* stamp);
+void stamp_write(const BuildStamp* stamp, char* buf, size_t capacity);
+bool stamp_parse(BuildStamp* stamp, const char* text);
+bool stamp_equal(const BuildStamp* a, const BuildStamp* b);
+bool build_is_current(const ToolPaths* paths, const char* image);
+
+// ---- Child processes and the build ----
+
+struct ChildProcess {
+    SDL_Process* process;
+    char label[96];
+    char line[160];
+    uint64_t line_length;
+};
+
+constexpr int kUnits = 14;
+constexpr int kSlots = 16;
+
+enum BuildState { kBuildIdle, kBuildRecompiling, kBuildCompiling, kBuildLinking, kBuildVerifying, kBuildDone, kBuildFailed };
+
+struct BuildJob {
+    int state;
+    char iso[1024];
+    char build_dir[1024];
+    char game_dir[1024];
+    const char* prefix[2];
+    int prefix_count;
+    char compiler_display[1024];
+    SDL_Environment* env;
+    ChildProcess children[kSlots];
+    int slot_unit[kSlots];
+    int running;
+    int job_limit;
+    char sources[kUnits][1024];
+    char objects[kUnits][1024];
+    int units;
+    int next_unit;
+    int finished_units;
+    uint64_t start_time;
+    char error[512];
+    char status[160];
+    BuildStamp stamp;
+    char include_args[kSlots][1028];
+};
+
+int compiler_choose(const char* embedded, const char* cc, const char* prefix[2]);
+void compiler_display(const char* const prefix[2], int count, char* buf, size_t capacity);
+int compile_args(const char* const* prefix, int count, const char* headers, const char* source, const char* object,
+                 char* include, size_t include_cap, const char** argv);
+int link_args(const char* const* prefix, int count, const char* const* objects, int object_count, const char* extra,
+              const char* output, const char** argv, int capacity);
+void march_fallback();
+bool march_is_generic();
+const char* march_flag();
+
+// The open log shared by the build and the game (build.log, game.log).
+bool log_open(const char* path);
+void log_close();
+void log_write(const char* text);
+void log_command(const char* const* argv);
+
+bool child_start(ChildProcess* child, const char* const* argv, SDL_Environment* env, const char* label);
+void child_pump(ChildProcess* child);
+// Non-blocking: true with the status once the child has ended (the process is released).
+bool child_collect(ChildProcess* child, int* status);
+void child_kill(ChildProcess* child);
+
+void build_start(const ToolPaths* paths, BuildJob* job, const char* image);
+void build_step(const ToolPaths* paths, BuildJob* job);
+void build_launch_compiles(const ToolPaths* paths, BuildJob* job);
+void build_stop(BuildJob* job);
+double build_progress(const BuildJob* job);
+
+// ---- Starting the game ----
+
+bool report_entry(const char* text, char entry[9]);
+// Writes {data}/display.ini defaults when it is not a regular file.
+void display_defaults_write(const char* data);
+// The environment halvard gets; the caller destroys it.
+SDL_Environment* game_environment(const ToolPaths* paths, const LauncherSettings* s);
+// Starts halvard on the built game; false with the reason (512 bytes).
+bool game_start(const ToolPaths* paths, const LauncherSettings* s, ChildProcess* game, char* reason);
+// The message lines for halvard's exit status; false when it ended quietly.
+bool game_end_message(int status, const char* data, char lines[3][160]);
+
+int launcher_main(int argc, char** argv);

@@ -1,0 +1,177 @@
+// corvel's start-up: options, folders, carry-over, then one of the modes.
+#include "launcher/launcher.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr const char* kStub =
+    "#include \"runtime/ps2_runtime.h\"\n"
+    "#include \"runtime/ps2_vu1.h\"\n"
+    "#ifdef _WIN32\n"
+    "#define PS2_EXPORT __declspec(dllexport)\n"
+    "#else\n"
+    "#define PS2_EXPORT __attribute__((visibility(\"default\")))\n"
+    "#endif\n"
+    "void f_00100000(Ps2Ctx* c) { ps2_fault(c, PS2_FAULT_UNSUPPORTED, 0x00100000u, 0u); }\n"
+    "PS2_EXPORT const Ps2FuncEntry ps2_module_functions[] = {{0x00100000u, f_00100000}};\n"
+    "PS2_EXPORT const size_t ps2_module_function_count = 1;\n"
+    "PS2_EXPORT const Ps2VuImage ps2_vu1_images[1] = {{0, 0, 0, 0, 0}};\n"
+    "PS2_EXPORT const size_t ps2_vu1_image_count = 0;\n";
+
+int usage() {
+    std::fprintf(stderr, "usage: corvel [--iso FILE | --build FILE | --check-toolchain]\n");
+    return 2;
+}
+
+int headless_build(const ToolPaths* paths, const char* image) {
+    char reason[512];
+    if (!check_iso(image, reason)) {
+        std::fprintf(stderr, "corvel: %s\n", reason);
+        return 1;
+    }
+    static BuildJob job;  // large; one per process
+    build_start(paths, &job, image);
+    int printed = -1;
+    for (;;) {
+        if (job.state != kBuildIdle)
+            build_step(paths, &job);
+        int pct = static_cast<int>(build_progress(&job) * 100.0);
+        if (pct != printed) {
+            std::printf("[%3d%%] %s\n", pct, job.status);
+            std::fflush(stdout);
+            printed = pct;
+        }
+        if (job.state == kBuildDone || job.state == kBuildFailed)
+            break;
+        SDL_Delay(50);
+    }
+    build_stop(&job);
+    if (job.state == kBuildDone) {
+        std::printf("%s\nbibliotheque: %s/game.so\n", job.status, job.game_dir);
+        return 0;
+    }
+    std::fprintf(stderr, "corvel: %s\n%s\n", job.error, job.status);
+    return 1;
+}
+
+// Runs one step of the toolchain check with the launcher's own output.
+bool check_step(int step, const char* const* argv, SDL_Environment* env) {
+    SDL_PropertiesID props = SDL_CreateProperties();
+    SDL_SetPointerProperty(props, SDL_PROP_PROCESS_CREATE_ARGS_POINTER, const_cast<char**>(argv));
+    SDL_SetPointerProperty(props, SDL_PROP_PROCESS_CREATE_ENVIRONMENT_POINTER, env);
+    SDL_SetNumberProperty(props, SDL_PROP_PROCESS_CREATE_STDIN_NUMBER, SDL_PROCESS_STDIO_NULL);
+    SDL_SetNumberProperty(props, SDL_PROP_PROCESS_CREATE_STDOUT_NUMBER, SDL_PROCESS_STDIO_INHERITED);
+    SDL_SetNumberProperty(props, SDL_PROP_PROCESS_CREATE_STDERR_NUMBER, SDL_PROCESS_STDIO_INHERITED);
+    std::fflush(stdout);
+    SDL_Process* p = SDL_CreateProcessWithProperties(props);
+    SDL_DestroyProperties(props);
+    if (!p) {
+        std::fprintf(stderr, "corvel: %s: %s\n", argv[0], SDL_GetError());
+        return false;
+    }
+    int code = 0;
+    while (!SDL_WaitProcess(p, false, &code))
+        SDL_Delay(10);
+    SDL_DestroyProcess(p);
+    if (code != 0) {
+        std::fprintf(stderr, "corvel: step %d failed (exit %d)\n", step, code);
+        return false;
+    }
+    return true;
+}
+
+int check_toolchain(const ToolPaths* paths) {
+    char dir[kPathCap], source[kPathCap], object[kPathCap], lib[kPathCap], halvard[kPathCap], cache[kPathCap];
+    path_join(dir, sizeof dir, paths->data, "toolchain-check");
+    remove_folder(dir);
+    if (!SDL_CreateDirectory(dir)) {
+        std::fprintf(stderr, "corvel: %s: %s\n", dir, SDL_GetError());
+        return 1;
+    }
+    path_join(source, sizeof source, dir, "m.c");
+    if (!SDL_SaveFile(source, kStub, std::strlen(kStub))) {
+        std::fprintf(stderr, "corvel: cannot write %s\n", source);
+        return 1;
+    }
+    std::snprintf(object, sizeof object, "%s.o", source);
+    path_join(lib, sizeof lib, dir, "game.so");
+    path_join(halvard, sizeof halvard, paths->tools, "halvard");
+
+    const char* prefix[2];
+    int count = compiler_choose(paths->compiler, SDL_getenv("CC"), prefix);
+    char display[kPathCap];
+    compiler_display(prefix, count, display, sizeof display);
+    std::printf("compilateur: %s\nen-tetes: %s\n", display, paths->headers);
+
+    SDL_Environment* env = SDL_CreateEnvironment(true);
+    path_join(cache, sizeof cache, paths->data, "zig-cache");
+    SDL_SetEnvironmentVariable(env, "ZIG_GLOBAL_CACHE_DIR", cache, true);
+    SDL_SetEnvironmentVariable(env, "ZIG_LOCAL_CACHE_DIR", cache, true);
+    SDL_SetEnvironmentVariable(env, "PS2_RUNNER_GAMELIB", lib, true);
+
+    // The check always tries the native processor flag, whatever a build did.
+    const char* compile[24];
+    char include[1028];
+    compile_args(prefix, count, paths->headers, source, object, include, sizeof include, compile);
+    for (int i = 0; compile[i]; ++i)
+        if (std::strncmp(compile[i], "-march=", 7) == 0)
+            compile[i] = "-march=native";
+    const char* objects[] = {object};
+    const char* link[8];
+    link_args(prefix, count, objects, 1, nullptr, lib, link, 8);
+    const char* verify[] = {halvard, "--check-lib", nullptr};
+
+    bool ok = check_step(1, compile, env) && check_step(2, link, env) && check_step(3, verify, env);
+    SDL_DestroyEnvironment(env);
+    std::printf(ok ? "chaine de compilation: OK\n" : "chaine de compilation: ECHEC\n");
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int launcher_main(int argc, char** argv) {
+    int mode = 0;
+    const char* image = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--iso") == 0 || std::strcmp(argv[i], "--build") == 0) {
+            if (i + 1 >= argc)
+                return usage();
+            if (argv[i][2] == 'b')
+                mode = 1;
+            image = argv[++i];
+        } else if (std::strcmp(argv[i], "--check-toolchain") == 0) {
+            mode = 2;
+        } else {
+            return usage();
+        }
+    }
+
+    SDL_SetAppMetadata("Tavrin Vesk", "dev", "norvane.tvk-vesk");
+    if (!SDL_Init(mode == 0 ? SDL_INIT_VIDEO | SDL_INIT_GAMEPAD : 0)) {
+        std::fprintf(stderr, "corvel: SDL_Init: %s\n", SDL_GetError());
+        return 1;
+    }
+    static ToolPaths paths;
+    char reason[1200];
+    if (!tool_paths_find(&paths, reason, sizeof reason)) {
+        std::fprintf(stderr, "corvel: %s\n", reason);
+        SDL_Quit();
+        return 1;
+    }
+    migrate_old_data(paths.data);
+
+    int rc;
+    if (mode == 1) {
+        rc = headless_build(&paths, image);
+    } else if (mode == 2) {
+        rc = check_toolchain(&paths);
+    } else {
+        // The window and its screens are not part of this build yet.
+        std::fprintf(stderr, "corvel: window mode unavailable in this build; use --build or --check-toolchain\n");
+        rc = 1;
+    }
+    SDL_Quit();
+    return rc;
+}

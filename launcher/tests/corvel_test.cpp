@@ -1,0 +1,353 @@
+// corvel as the player runs it: headless modes on a package laid out in a
+// temporary folder, with the tools linked in through PS2_LAUNCHER_TOOLS and the
+// data folder under a temporary XDG_DATA_HOME.
+#include "launcher/launcher.h"
+
+#include "tests/support/test_support.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace fs = std::filesystem;
+using tvk_test::fixture;
+
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+};
+
+std::string quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string slurp(const fs::path& p) {
+    auto b = tvk_test::read_bytes(p.string());
+    return std::string(b.begin(), b.end());
+}
+
+void write_script(const fs::path& p, const std::string& body) {
+    std::string text = "#!/bin/sh\n" + body;
+    tvk_test::write_bytes(p.string(), std::vector<uint8_t>(text.begin(), text.end()));
+    fs::permissions(p, fs::perms::owner_all);
+}
+
+class Corvel : public tvk_test::TempDirTest {
+protected:
+    void SetUp() override {
+        TempDirTest::SetUp();
+        pkg_ = dir_ / "pkg";
+        tools_ = dir_ / "tools";
+        xdg_ = dir_ / "xdg";
+        data_ = xdg_ / "tvk-vesk-recomp";
+        fs::create_directories(pkg_ / "include/runtime");
+        fs::create_directories(tools_);
+        fs::create_directories(xdg_);
+        fs::copy_file(CORVEL_PATH, pkg_ / "corvel");
+        for (const char* h : {"ps2_runtime.h", "ps2_vu1.h"})
+            fs::copy_file(fs::path(TVK_SOURCE_DIR) / "runtime" / h, pkg_ / "include/runtime" / h);
+        fs::create_symlink(TRENNEL_PATH, tools_ / "trennel");
+        fs::create_symlink(QUORREL_PATH, tools_ / "quorrel");
+        fs::create_symlink(HALVARD_PATH, tools_ / "halvard");
+    }
+
+    Result corvel(const std::string& args, const std::string& env = "") const {
+        std::string cmd = "cd " + quote(dir_.string()) + " && env SDL_VIDEO_DRIVER=dummy XDG_DATA_HOME=" +
+                          quote(xdg_.string()) + " PS2_LAUNCHER_TOOLS=" + quote(tools_.string()) + " " + env + " " +
+                          quote((pkg_ / "corvel").string()) + " " + args + " 2>&1";
+        FILE* p = popen(cmd.c_str(), "r");
+        Result r{-1, ""};
+        if (!p)
+            return r;
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+            r.out.append(buf, n);
+        int rc = pclose(p);
+        r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+        return r;
+    }
+
+    ToolPaths paths() const {
+        ToolPaths t{};
+        std::snprintf(t.package, kPathCap, "%s", pkg_.c_str());
+        std::snprintf(t.tools, kPathCap, "%s", tools_.c_str());
+        std::snprintf(t.headers, kPathCap, "%s/include", pkg_.c_str());
+        std::snprintf(t.data, kPathCap, "%s", data_.c_str());
+        return t;
+    }
+
+    fs::path pkg_, tools_, xdg_, data_;
+};
+
+// Both the C library's environment and SDL's copy of it, which SDL_getenv reads.
+void set_env(const char* name, const char* value) {
+    if (value) {
+        setenv(name, value, 1);
+        SDL_SetEnvironmentVariable(SDL_GetEnvironment(), name, value, true);
+    } else {
+        unsetenv(name);
+        SDL_UnsetEnvironmentVariable(SDL_GetEnvironment(), name);
+    }
+}
+
+const char* kUsage = "usage: corvel [--iso FILE | --build FILE | --check-toolchain]\n";
+
+}  // namespace
+
+TEST_F(Corvel, BadCommandLines) {
+    for (const char* args : {"--iso", "--build", "--bogus", "--check-toolchain extra", "--iso a.iso --build"}) {
+        Result r = corvel(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_EQ(r.out, kUsage) << args;
+    }
+}
+
+TEST_F(Corvel, MissingToolsAndHeaders) {
+    fs::create_directories(dir_ / "empty");
+    Result r = corvel("--check-toolchain", "PS2_LAUNCHER_TOOLS=" + quote((dir_ / "empty").string()));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "corvel: outil manquant: " + (dir_ / "empty/trennel").string() + "\n");
+
+    // An empty PS2_LAUNCHER_TOOLS is ignored: the package folder itself has no tools.
+    r = corvel("--check-toolchain", "PS2_LAUNCHER_TOOLS=");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "corvel: outil manquant: " + (pkg_ / "trennel").string() + "\n");
+
+    fs::remove_all(pkg_ / "include");
+    r = corvel("--check-toolchain");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "corvel: en-tetes du moteur introuvables: /src/engine\n");
+}
+
+TEST_F(Corvel, CheckToolchain) {
+    Result r = corvel("--build b.iso --check-toolchain");  // the last mode given wins
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("compilateur: cc\nen-tetes: " + (pkg_ / "include").string() + "\n"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("chaine de compilation: OK\n"), std::string::npos) << r.out;
+    EXPECT_EQ(slurp(data_ / "toolchain-check/m.c").size(), 528u);
+    EXPECT_TRUE(fs::is_regular_file(data_ / "toolchain-check/game.so"));
+
+    r = corvel("--check-toolchain", "CC=false");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("corvel: step 1 failed (exit 1)\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("chaine de compilation: ECHEC\n"), std::string::npos) << r.out;
+}
+
+TEST_F(Corvel, RefusesOtherDiscs) {
+    Result r = corvel("--build " + quote(fixture("corvel_other.iso")));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "corvel: jeu SLUS_123.45 non pris en charge (attendu: SLPS_999.01, Tavrin Vesk JP)\n");
+    EXPECT_FALSE(fs::exists(data_ / "build-new"));
+}
+
+// One build of the demo disc through a compiler that refuses -march=native:
+// the compiles restart once for a generic processor and the build succeeds.
+TEST_F(Corvel, BuildsTheDemoDisc) {
+    write_script(dir_ / "picky-cc", "for a in \"$@\"; do [ \"$a\" = -march=native ] && exit 3; done\nexec cc \"$@\"\n");
+    std::string iso = (dir_ / "demo.iso").string();
+    fs::copy_file(fixture("demo.iso"), iso);
+    std::string cc = "CC=" + quote((dir_ / "picky-cc").string());
+    Result r = corvel("--iso other.iso --build " + quote(iso), cc);
+    ASSERT_EQ(r.status, 0) << r.out;
+    // The recompilers can finish before the first progress poll, so the 5% line
+    // may be skipped; the printed percentages only ever grow.
+    {
+        std::istringstream lines(r.out);
+        std::string line;
+        int last = -1;
+        while (std::getline(lines, line)) {
+            if (line.size() < 7 || line[0] != '[' || line[5] != ']')
+                continue;
+            int pct = std::stoi(line.substr(1, 3));
+            EXPECT_GT(pct, last) << line;
+            last = pct;
+        }
+        EXPECT_EQ(last, 100);
+    }
+    EXPECT_NE(r.out.find("[100%] Pret ("), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("bibliotheque: " + (data_ / "game").string() + "/game.so\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("corvel: compilation failed with -march=native (code 3), again for a generic processor\n"),
+              std::string::npos);
+
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(data_ / "game"))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"build.stamp", "game.so", "image.bin", "recomp.json", "vu1.json"}));
+    EXPECT_FALSE(fs::exists(data_ / "build-new"));
+
+    std::string log = slurp(data_ / "build.log");
+    EXPECT_EQ(log.rfind("+ " + (tools_ / "trennel").string() + " " + iso + " --select all --out ", 0), 0u) << log;
+    EXPECT_NE(log.find("# -march=native a echoue : nouvel essai pour un processeur generique (DEC-119)\n"),
+              std::string::npos);
+    EXPECT_NE(log.find("-march=x86-64"), std::string::npos);
+    EXPECT_NE(log.find("--check-lib"), std::string::npos);
+
+    // The stamp names what the library was made from; the same situation is current.
+    BuildStamp stamp;
+    ASSERT_TRUE(stamp_parse(&stamp, slurp(data_ / "game/build.stamp").c_str()));
+    EXPECT_EQ(stamp.iso, iso);
+    EXPECT_EQ(stamp.iso_size, fs::file_size(iso));
+    EXPECT_EQ(std::string(stamp.compiler), (dir_ / "picky-cc").string());
+    ToolPaths t = paths();
+    set_env("CC", (dir_ / "picky-cc").c_str());
+    EXPECT_TRUE(build_is_current(&t, iso.c_str()));
+    EXPECT_FALSE(build_is_current(&t, (dir_ / "." / "demo.iso").c_str()));  // another path to it
+    set_env("CC", "gcc");
+    EXPECT_FALSE(build_is_current(&t, iso.c_str()));
+    set_env("CC", (dir_ / "picky-cc").c_str());
+    fs::last_write_time(iso, fs::last_write_time(iso) + std::chrono::seconds(5));
+    EXPECT_FALSE(build_is_current(&t, iso.c_str()));
+    fs::last_write_time(iso, fs::last_write_time(iso) - std::chrono::seconds(5));
+    EXPECT_TRUE(build_is_current(&t, iso.c_str()));
+    fs::remove(data_ / "game/game.so");
+    EXPECT_FALSE(build_is_current(&t, iso.c_str()));
+    set_env("CC", nullptr);
+}
+
+TEST_F(Corvel, FailedRecompilerKeepsTheOldGame) {
+    fs::create_directories(data_ / "game");
+    tvk_test::write_bytes((data_ / "game/game.so").string(), {1, 2, 3});
+    fs::remove(tools_ / "trennel");
+    write_script(tools_ / "trennel", "echo 'trennel: no luck'\nexit 1\n");
+    Result r = corvel("--build " + quote(fixture("demo.iso")));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("corvel: echec (recompilation du code du jeu (EE)): voir build.log\ntrennel: no luck\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(fs::file_size(data_ / "game/game.so"), 3u);
+
+    // A disc whose name begins with '-' reaches the tools as a path, never as an option.
+    fs::copy_file(fixture("demo.iso"), dir_ / "-demo.iso");
+    fs::remove(tools_ / "trennel");
+    write_script(tools_ / "trennel", "printf '%s\\n' \"$1\" > \"$(dirname \"$0\")/disc.txt\"\nexit 1\n");
+    r = corvel("--build -demo.iso");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(slurp(tools_ / "disc.txt"), "./-demo.iso\n");
+
+    // A recompiler that leaves one part out.
+    fs::remove(tools_ / "trennel");
+    write_script(tools_ / "trennel", "out=$5\nfor i in 0 1 2 3 4 5 6; do : > \"${out%.c}.$i.c\"; done\n");
+    r = corvel("--build " + quote(fixture("demo.iso")));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("corvel: fichier attendu absent: " + (data_ / "build-new/module.7.c").string() + "\n"),
+              std::string::npos)
+        << r.out;
+}
+
+// halvard's command line and environment, through a stand-in that records them.
+TEST_F(Corvel, StartsTheGame) {
+    fs::create_directories(data_ / "game");
+    tvk_test::write_bytes((data_ / "game/recomp.json").string(),
+                          {'{', '"', 'e', 'n', 't', 'r', 'y', '"', ':', ' ', '"', '0', '0', '1', '0', 'a', '0', 'f',
+                           '0', '"', '}'});
+    fs::remove(tools_ / "halvard");
+    write_script(tools_ / "halvard",
+                 "{ printf 'arg=%s\\n' \"$@\"; env | grep -E '^PS2_' | sort; } > \"$(dirname \"$0\")/record.txt\"\n"
+                 "echo from halvard\nexit ${STANDIN_EXIT:-0}\n");
+    ASSERT_TRUE(SDL_Init(0));
+    set_env("PS2_RUNNER_THREADS", "0");
+    set_env("PS2_RUNNER_ISO", "/old.iso");
+    set_env("STANDIN_EXIT", "139");
+    set_env("SteamDeck", nullptr);
+    ToolPaths t = paths();
+    LauncherSettings s{};
+    std::snprintf(s.iso, sizeof s.iso, "%s", fixture("demo.iso").c_str());
+    std::snprintf(s.pad, sizeof s.pad, "0300abcd");
+
+    auto play = [&](int expect_status) {
+        ChildProcess game{};
+        char reason[512] = "";
+        ASSERT_TRUE(game_start(&t, &s, &game, reason)) << reason;
+        int status = -1;
+        for (int i = 0; i < 1000 && !child_collect(&game, &status); ++i) {
+            child_pump(&game);
+            SDL_Delay(10);
+        }
+        log_close();
+        EXPECT_EQ(status, expect_status);
+        EXPECT_STREQ(game.line, "from halvard");
+    };
+    play(139);
+    std::string d = data_.string();
+    std::string expected = "arg=" + d + "/game/image.bin\narg=0010a0f0\narg=" + d + "/last.ppm\n" +
+                           "PS2_RUNNER_DISPLAY=" + d + "/display.ini\n" +
+                           "PS2_RUNNER_GAMELIB=" + d + "/game/game.so\n" +
+                           "PS2_RUNNER_GAME_ID=SLPS-99901\n" +
+                           "PS2_RUNNER_HOLD=0\n" +
+                           "PS2_RUNNER_ISO=" + fixture("demo.iso") + "\n" +
+                           "PS2_RUNNER_MC_DIR=" + d + "/save\n" +
+                           "PS2_RUNNER_PAD=0300abcd\n" +
+                           "PS2_RUNNER_TEXTURE_USAGE=" + d + "/texture-usage.txt\n" +
+                           "PS2_RUNNER_THREADS=0\n" +
+                           "PS2_RUNNER_TITLE=Tavrin Vesk\n" +
+                           "PS2_VK_HARDWARE=1\n";
+    EXPECT_EQ(slurp(tools_ / "record.txt"), expected);
+    EXPECT_TRUE(fs::is_directory(data_ / "save"));
+    EXPECT_EQ(slurp(data_ / "display.ini"), "window = 1440x1080\nfullscreen = 0\nfilter = sharp\ninteger_scale = 0\n");
+    std::string log = slurp(data_ / "game.log");
+    EXPECT_EQ(log, "+ " + (tools_ / "halvard").string() + " " + d + "/game/image.bin 0010a0f0 " + d +
+                       "/last.ppm\nfrom halvard\n");
+
+    // Mods folder, both controller files, export on, an existing display.ini kept.
+    fs::create_directories(data_ / "mods");
+    tvk_test::write_bytes((data_ / "gamecontrollerdb.txt").string(), {'#'});
+    tvk_test::write_bytes((tools_ / "gamecontrollerdb.txt").string(), {'#'});
+    tvk_test::write_bytes((data_ / "display.ini").string(), {'x'});
+    s.export_textures = 1;
+    set_env("STANDIN_EXIT", "0");
+    play(0);
+    std::string rec = slurp(tools_ / "record.txt");
+    for (std::string line : {"PS2_RUNNER_MODS_DIR=" + d + "/mods\n", "PS2_RUNNER_MODS_STATE=" + d + "/mods.ini\n",
+                             "PS2_RUNNER_PAD_DB=" + tools_.string() + "/gamecontrollerdb.txt\n",
+                             "PS2_RUNNER_PAD_DB_USER=" + d + "/gamecontrollerdb.txt\n",
+                             "PS2_RUNNER_TEXTURE_EXPORT=" + d + "/textures\n"})
+        EXPECT_NE(rec.find(line), std::string::npos) << line << rec;
+    EXPECT_TRUE(fs::is_directory(data_ / "textures"));
+    EXPECT_EQ(fs::file_size(data_ / "display.ini"), 1u);
+
+    // A report without a usable entry.
+    tvk_test::write_bytes((data_ / "game/recomp.json").string(), {'{', '}'});
+    ChildProcess game{};
+    char reason[512];
+    EXPECT_FALSE(game_start(&t, &s, &game, reason));
+    EXPECT_EQ(std::string(reason), "rapport de recompilation illisible: " + d + "/game/recomp.json");
+    set_env("PS2_RUNNER_THREADS", nullptr);
+    set_env("PS2_RUNNER_ISO", nullptr);
+    set_env("STANDIN_EXIT", nullptr);
+    SDL_Quit();
+}
+
+TEST_F(Corvel, CarriesOverTheOlderDataFolder) {
+    fs::path old = xdg_ / "norvane/tvk-vesk";
+    fs::create_directories(old / "save/a/b/c/d");
+    tvk_test::write_bytes((old / "save/card0.ps2").string(), {1});
+    tvk_test::write_bytes((old / "save/a/b/c/three.txt").string(), {3});
+    tvk_test::write_bytes((old / "save/a/b/c/d/four.txt").string(), {4});
+    tvk_test::write_bytes((old / "launcher.ini").string(), {'i', 's', 'o', '=', '\n'});
+    fs::create_directories(data_);
+    tvk_test::write_bytes((data_ / "display.ini").string(), {'m', 'i', 'n', 'e'});
+    tvk_test::write_bytes((old / "display.ini").string(), {'o', 'l', 'd'});
+    corvel("--check-toolchain", "CC=false");
+    EXPECT_TRUE(fs::exists(data_ / "save/card0.ps2"));
+    EXPECT_TRUE(fs::exists(data_ / "save/a/b/c/three.txt"));
+    EXPECT_FALSE(fs::exists(data_ / "save/a/b/c/d"));
+    EXPECT_TRUE(fs::exists(data_ / "launcher.ini"));
+    EXPECT_EQ(slurp(data_ / "display.ini"), "mine");
+
+    // An existing save folder is left alone: nothing is copied into it.
+    fs::remove_all(data_ / "save");
+    fs::create_directories(data_ / "save");
+    corvel("--check-toolchain", "CC=false");
+    EXPECT_TRUE(fs::is_empty(data_ / "save"));
+}

@@ -1,0 +1,272 @@
+// The launcher's pieces without child processes: paths, settings files, the
+// disc check, the build stamp, command vectors and the game's report entry.
+#include "launcher/launcher.h"
+
+#include "tests/support/test_support.h"
+
+#include <cstring>
+#include <string>
+
+using tvk_test::fixture;
+
+TEST(LauncherPaths, JoinDirnameAndRoots) {
+    char b[16];
+    EXPECT_TRUE(path_join(b, sizeof b, "", "b"));
+    EXPECT_STREQ(b, "/b");
+    EXPECT_TRUE(path_join(b, sizeof b, "a/", "b"));
+    EXPECT_STREQ(b, "a/b");
+    EXPECT_TRUE(path_join(b, 8, "abc", "def"));  // 7 characters fit in 8
+    EXPECT_FALSE(path_join(b, 8, "abc", "defg"));
+    EXPECT_STREQ(b, "abc/def");
+
+    struct { const char* in; const char* out; } dirs[] = {
+        {"/home", "/"}, {"C:/dir", "C:/"}, {"dir", ""}, {"C:", "C:"}, {"/a/b//", "/a"}, {"/", "/"}};
+    for (auto& d : dirs) {
+        char p[32];
+        std::strcpy(p, d.in);
+        path_dirname(p);
+        EXPECT_STREQ(p, d.out) << d.in;
+    }
+    char s[16] = "/data///";
+    path_strip_slashes(s);
+    EXPECT_STREQ(s, "/data");
+    std::strcpy(s, "C:/");
+    path_strip_slashes(s);
+    EXPECT_STREQ(s, "C:/");
+    std::strcpy(s, "a\\b\\c");
+    path_slashes(s);
+    EXPECT_STREQ(s, "a/b/c");
+}
+
+TEST(LauncherSettingsFile, RoundTripAndEdgeCases) {
+    LauncherSettings s{};
+    std::strcpy(s.iso, "/games/tvk.iso");
+    std::strcpy(s.folder, "/games");
+    std::strcpy(s.pad, "030000005e040000");
+    std::strcpy(s.pad_name, "Manette");
+    s.export_textures = 1;
+    char text[3072];
+    settings_format(&s, text, sizeof text);
+    EXPECT_STREQ(text, "iso=/games/tvk.iso\nfolder=/games\npad=030000005e040000\npad_name=Manette\npack=\n"
+                       "export_textures=1\n");
+    LauncherSettings back;
+    settings_load(&back, text);
+    EXPECT_EQ(std::memcmp(&s, &back, sizeof s), 0);
+
+    // Windows line ends; pad_name is no pad; a blank before '=' is no key; first line wins.
+    settings_load(&back, "iso=/a.iso\r\niso=/b.iso\r\npad_name=X\r\nfolder =/f\r\nexport_textures=10\r\n");
+    EXPECT_STREQ(back.iso, "/a.iso");
+    EXPECT_STREQ(back.pad, "");
+    EXPECT_STREQ(back.pad_name, "X");
+    EXPECT_STREQ(back.folder, "");
+    EXPECT_EQ(back.export_textures, 1);
+    settings_load(&back, "export_textures=yes\n");
+    EXPECT_EQ(back.export_textures, 0);
+    settings_load(&back, nullptr);
+    EXPECT_EQ(back.export_textures, 0);
+    EXPECT_STREQ(back.iso, "");
+
+    // Values longer than the field are cut, never overflow it.
+    std::string long_pad = "pad=" + std::string(200, 'g') + "\n";
+    settings_load(&back, long_pad.c_str());
+    EXPECT_EQ(std::strlen(back.pad), sizeof back.pad - 1);
+    char v[8];
+    EXPECT_TRUE(ini_get("pack=\n", "pack", v, sizeof v));
+    EXPECT_STREQ(v, "");
+}
+
+TEST(LauncherSettingsFile, FileRoundTrip) {
+    char data[] = "/tmp/corvel_settings_XXXXXX";
+    ASSERT_TRUE(mkdtemp(data));
+    LauncherSettings s{}, back{};
+    settings_read_file(&back, data);  // missing file: defaults
+    EXPECT_STREQ(back.iso, "");
+    std::strcpy(s.iso, "/x/y.iso");
+    ASSERT_TRUE(settings_write_file(&s, data));
+    settings_read_file(&back, data);
+    EXPECT_STREQ(back.iso, "/x/y.iso");
+    std::filesystem::remove_all(data);
+}
+
+TEST(LauncherSettingsFile, SpacedForm) {
+    char out[256], v[32];
+    const char* text = "window = 1440x1080\nfilter = smooth\nfullscreen = 0\nfilter = other\n";
+    ASSERT_TRUE(ini_set_spaced(text, "filter", "sharp", out, sizeof out));
+    EXPECT_STREQ(out, "window = 1440x1080\nfilter = sharp\nfullscreen = 0\nfilter = other\n");
+    ASSERT_TRUE(ini_set_spaced("window = 1x1", "vsync", "1", out, sizeof out));
+    EXPECT_STREQ(out, "window = 1x1\nvsync = 1\n");
+    ASSERT_TRUE(ini_set_spaced(nullptr, "a", "b", out, sizeof out));
+    EXPECT_STREQ(out, "a = b\n");
+    EXPECT_FALSE(ini_set_spaced(text, "filter", "sharp", out, 10));
+    EXPECT_EQ(std::strlen(out), 9u);
+    ASSERT_TRUE(ini_get_spaced("x = 1\n   window =  1440x1080 # big\n", "window", v, sizeof v));
+    EXPECT_STREQ(v, "1440x1080");
+    EXPECT_FALSE(ini_get_spaced("windows = 1\n", "window", v, sizeof v));
+}
+
+TEST(LauncherDiscCheck, Boot2Lines) {
+    struct { const char* text; const char* name; } cases[] = {
+        {"BOOT2 = cdrom0:\\SLPS_999.01;1\r\nVER = 1.00\r\n", "SLPS_999.01"},
+        {"BOOT2=cdrom0:\\slps_999.01;1", "slps_999.01"},
+        {"\t\tBOOT2 = cdrom0:\\SLPS_999.01;1\n", "SLPS_999.01"},
+        {"boot2 = cdrom0:\\SLPS_999.01;1\n", nullptr},
+        {"BOOT2 = cdrom0:\\;1\nBOOT2 = cdrom0:\\SLUS_1.2;1\n", "SLUS_1.2"},
+        {"BOOT2 cdrom0\n", nullptr},
+        {"VER = 1.00\n", nullptr},
+    };
+    for (auto& c : cases) {
+        char name[64] = "";
+        bool found = systemcnf_boot2(c.text, std::strlen(c.text), name, sizeof name);
+        EXPECT_EQ(found, c.name != nullptr) << c.text;
+        if (c.name) {
+            EXPECT_STREQ(name, c.name) << c.text;
+        }
+    }
+    EXPECT_TRUE(boot_file_matches("slps_999.01"));
+    EXPECT_FALSE(boot_file_matches("SLPS_999.01X"));
+}
+
+TEST(LauncherDiscCheck, Discs) {
+    char reason[512];
+    EXPECT_TRUE(check_iso(fixture("demo.iso").c_str(), reason));
+    EXPECT_TRUE(check_iso(fixture("corvel_lower.iso").c_str(), reason));
+    EXPECT_FALSE(check_iso(fixture("corvel_other.iso").c_str(), reason));
+    EXPECT_STREQ(reason, "jeu SLUS_123.45 non pris en charge (attendu: SLPS_999.01, Tavrin Vesk JP)");
+    EXPECT_FALSE(check_iso(fixture("corvel_no_cnf.iso").c_str(), reason));
+    EXPECT_STREQ(reason, "pas de SYSTEM.CNF: ce n'est pas un disque PS2");
+    EXPECT_FALSE(check_iso(fixture("demo.elf").c_str(), reason));
+    EXPECT_EQ(std::string(reason).rfind("ISO illisible: ", 0), 0u) << reason;
+    EXPECT_FALSE(check_iso("/nonexistent/disc.iso", reason));
+    EXPECT_EQ(std::string(reason).rfind("ISO illisible: ", 0), 0u) << reason;
+}
+
+TEST(LauncherStamp, FormatParseCompare) {
+    BuildStamp s{};
+    std::strcpy(s.version, "dev");
+    std::strcpy(s.iso, "/d.iso");
+    s.iso_size = 123;
+    s.iso_mtime = -5;
+    s.tools_size = 1u << 31;
+    s.tools_mtime = 1766000000000000000;
+    std::strcpy(s.compiler, "<paquet>/toolchain/zig/zig cc");
+    std::strcpy(s.cpu, "Brand 00000001 00000002");
+    char text[4096];
+    stamp_write(&s, text, sizeof text);
+    EXPECT_STREQ(text, "version=dev\niso=/d.iso\niso_size=123\niso_mtime=-5\ntools_size=2147483648\n"
+                       "tools_mtime=1766000000000000000\ncompiler=<paquet>/toolchain/zig/zig cc\n"
+                       "cpu=Brand 00000001 00000002\n");
+    BuildStamp back;
+    ASSERT_TRUE(stamp_parse(&back, text));
+    EXPECT_TRUE(stamp_equal(&s, &back));
+
+    std::string no_cpu(text, std::strstr(text, "cpu=") - text);
+    EXPECT_FALSE(stamp_parse(&back, no_cpu.c_str()));
+    std::string bad_size = std::string(text).replace(std::string(text).find("123"), 3, "abc");
+    ASSERT_TRUE(stamp_parse(&back, bad_size.c_str()));
+    EXPECT_EQ(back.iso_size, 0u);
+    EXPECT_FALSE(stamp_equal(&s, &back));
+}
+
+TEST(LauncherStamp, CompilerAndProcessor) {
+    ToolPaths p{};
+    std::strcpy(p.package, "/opt/tvk");
+    std::strcpy(p.tools, "/nonexistent");
+    BuildStamp a, b;
+    stamp_fill(&p, "/nonexistent.iso", "/opt/tvk/toolchain/zig/zig cc", &a);
+    std::strcpy(p.package, "/home/me/tvk");
+    stamp_fill(&p, "/nonexistent.iso", "/home/me/tvk/toolchain/zig/zig cc", &b);
+    EXPECT_STREQ(a.compiler, "<paquet>/toolchain/zig/zig cc");
+    EXPECT_TRUE(stamp_equal(&a, &b));  // the package moved
+    stamp_fill(&p, "/nonexistent.iso", "gcc", &b);
+    EXPECT_STREQ(b.compiler, "gcc");
+    EXPECT_EQ(a.iso_size, 0u);
+    EXPECT_EQ(a.tools_size, 0u);
+
+    char id[64];
+    cpu_identity_format("   Some CPU", 0x1234, 0xabcdef, id, sizeof id);
+    EXPECT_STREQ(id, "Some CPU 00001234 00abcdef");
+    cpu_identity_format("", 1, 2, id, sizeof id);
+    EXPECT_STREQ(id, "x86 00000001 00000002");
+    cpu_identity_format("A=B\nC", 1, 2, id, 8);
+    EXPECT_STREQ(id, "A B C 0");
+    cpu_identity(id, sizeof id);
+    EXPECT_EQ(std::strchr(id, '='), nullptr);
+    EXPECT_GT(std::strlen(id), 17u);
+}
+
+TEST(LauncherBuild, CommandVectors) {
+    const char* prefix[2];
+    ASSERT_EQ(compiler_choose("/p/toolchain/zig/zig", "gcc", prefix), 2);
+    EXPECT_STREQ(prefix[1], "cc");
+    ASSERT_EQ(compiler_choose("", "gcc -m32", prefix), 1);
+    EXPECT_STREQ(prefix[0], "gcc -m32");  // one argument, never split
+    ASSERT_EQ(compiler_choose("", "", prefix), 1);
+    EXPECT_STREQ(prefix[0], "cc");
+    ASSERT_EQ(compiler_choose(nullptr, nullptr, prefix), 1);
+
+    char include[1028];
+    const char* argv[24];
+    ASSERT_EQ(compile_args(prefix, 1, "/h", "a.c", "a.c.o", include, sizeof include, argv), 13);
+    std::string line;
+    for (int i = 0; argv[i]; ++i)
+        line += std::string(argv[i]) + " ";
+    EXPECT_EQ(line, std::string("cc -std=c11 -O2 -w ") + march_flag() +
+                        " -ffp-contract=off -fPIC -fvisibility=hidden -I/h -c a.c -o a.c.o ");
+    std::string long_headers(1030, 'h');
+    EXPECT_EQ(compile_args(prefix, 1, long_headers.c_str(), "a", "b", include, sizeof include, argv), 0);
+
+    const char* objects[] = {"1.o", "2.o"};
+    const char* largv[8];
+    EXPECT_EQ(link_args(prefix, 1, objects, 2, nullptr, "g.so", largv, 6), 0);
+    ASSERT_EQ(link_args(prefix, 1, objects, 2, nullptr, "g.so", largv, 7), 6);
+    EXPECT_STREQ(largv[1], "-shared");
+    EXPECT_STREQ(largv[4], "-o");
+    EXPECT_EQ(largv[6], nullptr);
+    ASSERT_EQ(link_args(prefix, 1, objects, 2, "-lm", "g.so", largv, 8), 7);
+    EXPECT_STREQ(largv[4], "-lm");
+
+    BuildJob job{};
+    job.state = kBuildCompiling;
+    job.units = 14;
+    job.finished_units = 7;
+    EXPECT_DOUBLE_EQ(build_progress(&job), 0.525);
+    job.state = kBuildFailed;
+    EXPECT_EQ(build_progress(&job), 0.0);
+}
+
+TEST(LauncherGame, ReportEntryAndMessages) {
+    char e[9];
+    EXPECT_TRUE(report_entry("{\n  \"entry\": \"0010a0f0\",\n}", e));
+    EXPECT_STREQ(e, "0010a0f0");
+    EXPECT_FALSE(report_entry("{\"entry\": \"010a0f0\"}", e));
+    EXPECT_FALSE(report_entry("{\"entry\": \"0x10a0f0\"}", e));
+    EXPECT_FALSE(report_entry("{\"entry\": \"0010a0f0a\"}", e));
+    EXPECT_FALSE(report_entry("{\"entry\": 1048576}", e));
+
+    char lines[3][160];
+    EXPECT_FALSE(game_end_message(0, "/d", lines));
+    EXPECT_FALSE(game_end_message(5, "/d", lines));
+    ASSERT_TRUE(game_end_message(7, "/d", lines));
+    EXPECT_STREQ(lines[0], "Le jeu est deja lance.");
+    ASSERT_TRUE(game_end_message(139, "/d", lines));
+    EXPECT_STREQ(lines[0], "Le jeu s'est arrete (code 139).");
+    EXPECT_STREQ(lines[2], "/d/game.log");
+}
+
+TEST(LauncherGame, DisplayDefaults) {
+    char data[] = "/tmp/corvel_display_XXXXXX";
+    ASSERT_TRUE(mkdtemp(data));
+    std::string path = std::string(data) + "/display.ini";
+    SDL_Environment* env = SDL_GetEnvironment();
+    for (auto [deck, size] : {std::pair{"1", 66u}, std::pair{"0", 67u}}) {
+        SDL_SetEnvironmentVariable(env, "SteamDeck", deck, true);
+        std::filesystem::remove(path);
+        display_defaults_write(data);
+        EXPECT_EQ(std::filesystem::file_size(path), size) << deck;
+    }
+    tvk_test::write_bytes(path, {'k'});
+    display_defaults_write(data);
+    EXPECT_EQ(std::filesystem::file_size(path), 1u);  // a player's file is never touched
+    SDL_UnsetEnvironmentVariable(env, "SteamDeck");
+    std::filesystem::remove_all(data);
+}

@@ -1,0 +1,92 @@
+// The memory card in port 0: the folder lock and card0.ps2 at start-up, and the
+// save that the memory card server asks for whenever the game changed the card.
+#include "runner/runner.h"
+
+#include "iop/ps2_iop.h"
+#include "iop/ps2_mcard_host.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+Ps2RunnerCard rcard;
+
+namespace {
+
+Ps2McardLock* card_lock;
+
+void print_saved(uint64_t saves) {
+    if (saves <= 3 || saves % 100 == 0)
+        std::fprintf(stderr, "runner: memory card 0 saved (%llu)\n", static_cast<unsigned long long>(saves));
+}
+
+} // namespace
+
+void card_keep(Ps2RunnerCard* rc, int slot) {
+    Ps2McardClock t;
+    ps2_mcard_now(&t);
+    char name[1200];
+    std::snprintf(name, sizeof name, "%s/card0-%04u%02u%02u-%02u%02u%02u.ps2", rc->folder, unsigned(t.year),
+                  unsigned(t.month), unsigned(t.day), unsigned(t.hour), unsigned(t.minute), unsigned(t.second));
+    int r = ps2_mcard_save(&rc->slots[slot], name);
+    ++rc->kept;
+    std::fprintf(stderr, "runner: memory card 0: card0.ps2 changed outside the game; the game's card %s %s\n",
+                 r == 0 ? "kept as" : "could not be kept as", name);
+}
+
+void runner_mcard_changed(void* user, int) {
+    auto* rc = static_cast<Ps2RunnerCard*>(user);
+    Ps2McardStamp now;
+    ps2_mcard_stamp(rc->card_path, &now);
+    if (!ps2_mcard_stamp_equal(&now, &rc->saved)) {
+        // Another program wrote card0.ps2: the game's card goes next to it.
+        card_keep(rc, rc->active);
+        rc->slots[rc->active].dirty = 0;
+        return;
+    }
+    if (ps2_mcard_save(&rc->slots[rc->active], rc->card_path) != 0) {
+        std::fprintf(stderr, "runner: memory card 0 not saved\n");
+        return;
+    }
+    ps2_mcard_stamp(rc->card_path, &rc->saved);
+    print_saved(++rc->saves);
+}
+
+int runner_card_start(Ps2Iop* iop) {
+    rcard.iop = iop;
+    const char* env = std::getenv("PS2_RUNNER_MC_DIR");
+    if (env && *env) {
+        std::strncpy(rcard.folder, env, sizeof rcard.folder - 1);
+        rcard.folder[sizeof rcard.folder - 1] = 0;
+    } else if (!ps2_mcard_default_dir(rcard.folder, sizeof rcard.folder)) {
+        rcard.folder[0] = 0;
+    }
+    Ps2McardClock clock;
+    ps2_mcard_now(&clock);
+    int r = -1;
+    if (rcard.folder[0]) {
+        card_lock = ps2_mcard_lock(rcard.folder);
+        if (!card_lock) {
+            std::fprintf(stderr, "runner: memory card folder %s is used by a game already running: not started\n",
+                         rcard.folder);
+            return 7;
+        }
+        r = ps2_mcard_load_or_create(&rcard.slots[0], rcard.folder, 0, &clock);
+    }
+    const char* state = "none";
+    const char* file = "error";
+    if (r >= 0) {
+        iop->cards[0] = &rcard.slots[0];
+        rcard.active = 0;
+        rcard.present = 1;
+        if (!ps2_mcard_path(rcard.folder, 0, rcard.card_path, sizeof rcard.card_path))
+            rcard.card_path[0] = 0;
+        ps2_mcard_stamp(rcard.card_path, &rcard.saved);
+        iop->card_changed = runner_mcard_changed;
+        iop->card_changed_user = &rcard;
+        file = "card0.ps2";
+        state = r == 0 ? "loaded" : r == 1 ? "created formatted" : "recovered from card0.ps2.bak (damaged file kept as .bad)";
+    }
+    std::fprintf(stderr, "runner: memory card 0: %s (%s)\n", state, file);
+    return 0;
+}
