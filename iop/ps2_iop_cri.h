@@ -138,8 +138,10 @@ void ps2_iop_cri_audio(Ps2Iop* iop);
 int ps2_iop_cri_rcv_twofold(Ps2CriConverter* cv, const int16_t* input, int32_t* input_count, int16_t* output,
                             int32_t* output_space);
 
-// The sound driver's side of the output; the sound driver module installs it.
+// The sound driver's side of the output: the sound driver module by default
+// (ps2_iop_cri_sound_driver); tests put stand-ins here.
 extern Ps2CriSoundHooks ps2_iop_cri_sound;
+extern const Ps2CriSoundHooks ps2_iop_cri_sound_driver;
 
 // Stream joints, for the module's own use and its tests.
 Ps2CriJoint* ps2_iop_cri_joint(Ps2Iop* iop, uint32_t handle);

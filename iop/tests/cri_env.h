@@ -39,7 +39,7 @@ struct CriEnv {
         EXPECT_EQ(ps2_iop_cri_start(e.iop, args, length), 1);
         m = e.iop->cri;
     }
-    ~CriEnv() { ps2_iop_cri_sound = {nullptr, nullptr, nullptr}; }
+    ~CriEnv() { ps2_iop_cri_sound = ps2_iop_cri_sound_driver; }
 
     // One RPC call: the request words, then the reply's first n bytes.
     Bytes call(uint32_t function, const std::vector<uint32_t>& args, uint32_t n = 16) {

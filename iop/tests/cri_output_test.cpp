@@ -1,6 +1,7 @@
 // The PCM players and the sound output: doubling against the reference
 // stream, the tap mixer's volumes, master volume factors, the timing of
 // blocks against the cycle clock, and a sine played end to end into the sink.
+#include "iop/ps2_iop_am.h"
 #include "iop/tests/cri_env.h"
 
 using namespace tvk_iop_test;
@@ -173,6 +174,29 @@ TEST(CriOutput, MasterVolumeFactors) {
         // The peak is the module's own output, before the synthesizer's share.
         EXPECT_EQ(x.m->peak, std::max<int32_t>(std::abs(c.left), std::abs(c.right)));
     }
+}
+
+TEST(CriOutput, SoundDriverMasterVolumeAndMix) {
+    CriEnv x;
+    auto* am = static_cast<Ps2IopAm*>(std::calloc(1, sizeof(Ps2IopAm)));
+    std::vector<uint8_t> spu(2 << 20);
+    ps2_am_setup(am, x.e.iop->ram, PS2_IOP_RAM_SIZE, spu.data());
+    x.e.iop->am = am;
+    for (int i = 0; i < 256; ++i)
+        x.m->buffers[0][i] = x.m->buffers[1][i] = 1000;
+    x.clock(kHalf);
+    EXPECT_EQ(x.sink.frames[0], 1000); // never set: unity
+    ps2_am_master_volume(am, 0x2000);
+    x.clock(3 * uint64_t(kHalf));
+    ASSERT_EQ(x.sink.blocks, 3u);
+    // The fourth block is half 1: buffer 4 left, buffer 5 (silent) right.
+    for (int i = 0; i < 256; ++i)
+        x.m->buffers[4][i] = 1000;
+    x.clock(4 * uint64_t(kHalf));
+    EXPECT_EQ(x.sink.frames[3 * 1024], 500);
+    EXPECT_EQ(x.sink.frames[3 * 1024 + 1], 0);
+    x.e.iop->am = nullptr;
+    std::free(am);
 }
 
 TEST(CriOutput, TapVolumes) {
