@@ -10,22 +10,23 @@
 #include "iop/iop_internal.h"
 #include "iop/iop_mcserv.h"
 #include "iop/iop_padman.h"
+#include "iop/ps2_iop_cri.h"
 
 namespace ps2_iop_detail {
 
 const IopModuleHooks iop_modules = {
-    nullptr, // cri_start
+    ps2_iop_cri_start,
     ps2_iop_pad_start,
     ps2_iop_mc_start,
     nullptr, // am_start
-    nullptr, // cri_free
+    ps2_iop_cri_free,
     nullptr, // am_free
     ps2_iop_mc_free,
     ps2_iop_pad_free,
     ps2_iop_pad_call,
     ps2_iop_mc_call,
     nullptr, // am_call
-    nullptr, // cri_call
+    ps2_iop_cri_call,
 };
 
 } // namespace ps2_iop_detail
