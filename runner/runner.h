@@ -4,6 +4,9 @@
 // the main thread, which becomes the game thread.
 #pragma once
 
+#include "game_adaptation/ps2_mods.h"
+#include "runner/frame_handoff.h"
+#include "runner/runner_audio.h"
 #include "runtime/ps2_runtime.h"
 
 #include <atomic>
@@ -60,6 +63,13 @@ void dump_threads(const Ps2Ctx* c, const Ps2Kernel* k);
 // ---- Per-vblank work (vblank_hook.cpp) ----
 
 extern uint64_t vblank_limit;
+// Time the game thread spent waiting for the GS worker.
+extern uint64_t ee_wait_ns;
+// Words the mods' memory patches wrote.
+extern uint64_t mods_written;
+// The kernel's VBLANK hook; user is the frame hand-off. Does not return once
+// the window refused a picture.
+void runner_vblank(Ps2Ctx* c, void* user);
 // Wraps the kernel's VBLANK hook: runs the hook it replaced, then stops the
 // run once the kernel has counted vblank_limit vblanks.
 void limit_vblank(Ps2Ctx* c, void* user);
@@ -75,3 +85,12 @@ extern Ps2Live* runner_live;
 extern uint64_t stats_every;
 // The display settings' internal_scale (1 until they are read).
 extern int32_t runner_display_scale;
+
+// ---- Runner state shared by the start-up and the per-vblank work ----
+
+extern Ps2FrameHandoff frames;
+extern Ps2Mod runner_mods[64];
+extern uint32_t runner_nmods;
+// 1 when the grafts are installed.
+extern int grafts;
+extern Ps2RunnerAudio raud;

@@ -24,6 +24,11 @@
 Ps2Live* runner_live;
 uint64_t stats_every;
 int32_t runner_display_scale = 1;
+Ps2FrameHandoff frames;
+Ps2Mod runner_mods[64];
+uint32_t runner_nmods;
+int grafts;
+Ps2RunnerAudio raud;
 
 namespace {
 
@@ -35,7 +40,6 @@ Ps2Vu vu1;
 Ps2Vif1 vif1;
 alignas(16) uint8_t scratchpad[PS2_SPR_SIZE];
 
-int grafts;
 int runner_pal60;
 
 Ps2Disc* disc;
@@ -47,12 +51,8 @@ struct DiscSlots {
     Ps2DiscReadFn read;
 } disc_slots;
 
-// Sound blocks to the WAV recording and the audio device.
-Ps2RunnerAudio raud;
 Ps2HostInput* host_input;
 
-Ps2Mod runner_mods[64];
-uint32_t runner_nmods;
 Ps2ModDisc* mod_disc;
 
 // The renderer to start and whether PS2_RUNNER_RENDERER named it.
@@ -158,7 +158,8 @@ void start_window() {
         std::fprintf(stderr, "runner: window: %s\n", text);
         return;
     }
-    // ---- the frame hand-off's capture flag is set here ----
+    frames.live = runner_live;
+    // ---- the capture flag is set here for the window once the GS exists (frames.gs) ----
     ps2_live_set_pal60(runner_live, kernel.pal60);
     std::fprintf(stderr, "runner: presentation %s\n", ps2_live_driver(runner_live));
     const char* every = std::getenv("PS2_RUNNER_STATS_EVERY");
@@ -219,6 +220,10 @@ int finish(const char* picture_path) {
     int status = fault_status(&ctx, &kernel);
 
     // ---- graphics pipe: its line, then stop the workers ----
+    if (frames.sums) {
+        std::fclose(frames.sums);
+        frames.sums = nullptr;
+    }
     std::fflush(stdout);
     // ---- report lines: kernel, IOP, CD/DVD, modules, ADX, SDR, card, pad, presses, confirm swap ----
     runner_audio_finish(&raud, iop.audio_out != nullptr);
@@ -375,7 +380,8 @@ int main(int argc, char** argv) {
     runner_renderer = display_renderer_choice(std::getenv("PS2_RUNNER_RENDERER"), std::getenv("PS2_RUNNER_DISPLAY"),
                                               &runner_renderer_explicit);
     // ---- renderer from runner_renderer, hardware scan, textures, hardware profile go here (77 / 2) ----
-    // 18. ---- frame hand-off goes here ----
+    // 18. Frame hand-off. ---- frames.gs and frames.hw are set with the GS and EE hardware ----
+    frames.kernel = &kernel;
     // 19. Window and frame pacer.
     start_window();
     // 20. Display settings file.
@@ -388,9 +394,31 @@ int main(int argc, char** argv) {
     // 22. ---- scheduled scale changes go here ----
     // 23. Settings menu.
     start_settings_menu(scale);
-    // 24.-25. ---- frame sums, snapshots go here ----
+    // 24. Frame sums.
+    if (const char* sums = std::getenv("PS2_RUNNER_FRAME_SUMS")) {
+        frames.sums = std::fopen(sums, "w");
+        if (!frames.sums) {
+            std::fprintf(stderr, "runner: cannot write %s\n", sums);
+            return 2;
+        }
+        frames.capture_on = 1;
+    }
+    // 25. Snapshots.
+    const char* snap_dir = std::getenv("PS2_RUNNER_SNAP_DIR");
+    if (non_empty(snap_dir)) {
+        const char* every = std::getenv("PS2_RUNNER_SNAP_EVERY");
+        const char* from = std::getenv("PS2_RUNNER_SNAP_FROM");
+        frames.snap_dir = snap_dir;
+        frames.snap_every = every ? std::strtoull(every, nullptr, 10) : 0;
+        if (!frames.snap_every)
+            frames.snap_every = 60;
+        frames.snap_from = from ? std::strtoull(from, nullptr, 10) : 0;
+        frames.capture_on = 1;
+    }
     // 26. ---- graphics pipe worker threads go here ----
-    // 27. ---- the runner's VBLANK hook goes here ----
+    // 27. The runner's VBLANK hook.
+    kernel.vblank_hook = runner_vblank;
+    kernel.vblank_user = &frames;
     // 28. ---- pad wrappers (scripted presses, confirm swap) go here ----
 
     // 29. Vblank limit.
