@@ -16,6 +16,7 @@
 
 struct Ps2Kernel;
 struct Ps2Disc;
+struct Ps2Iop;
 
 // ---- Game library (gamelib.cpp) ----
 
@@ -56,7 +57,7 @@ extern int vblank_limit_hit, menu_quit;
 // The context's fault hook: records the fault and long-jumps to jb.
 [[noreturn]] void on_fault(Ps2Ctx* c, uint32_t kind, uint32_t pc, uint32_t address);
 // Exit status of the recorded fault, after printing what led to it.
-int fault_status(const Ps2Ctx* c, const Ps2Kernel* k);
+int fault_status(const Ps2Ctx* c, const Ps2Kernel* k, const Ps2Iop* iop);
 // One line per guest thread record in use.
 void dump_threads(const Ps2Ctx* c, const Ps2Kernel* k);
 

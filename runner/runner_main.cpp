@@ -11,6 +11,8 @@
 #include "runner/display_startup.h"
 #include "runner/frame_pacer.h"
 #include "runner/host_input.h"
+#include "runner/pad_chain.h"
+#include "runner/report_lines.h"
 #include "runner/pacer_report.h"
 #include "runner/runner_audio.h"
 #include "runner/sampler.h"
@@ -52,6 +54,8 @@ struct DiscSlots {
 } disc_slots;
 
 Ps2HostInput* host_input;
+Ps2RunnerInput rin;
+bool confirm_on;
 
 Ps2ModDisc* mod_disc;
 
@@ -209,7 +213,7 @@ void finish_window(int status) {
         std::fprintf(stderr, "runner: bench %s\n", text);
     if (bench_file)
         std::fclose(bench_file);
-    // ---- the process line goes here ----
+    report_process(stderr);
     // ---- unless closed, EXIT or PS2_RUNNER_HOLD "0": ps2_live_frame with the GS, then ps2_live_hold ----
     ps2_live_destroy(runner_live);
     runner_live = nullptr;
@@ -217,7 +221,7 @@ void finish_window(int status) {
 
 // Everything after the long jump: the exit status, then the shutdown.
 int finish(const char* picture_path) {
-    int status = fault_status(&ctx, &kernel);
+    int status = fault_status(&ctx, &kernel, &iop);
 
     // ---- graphics pipe: its line, then stop the workers ----
     if (frames.sums) {
@@ -225,14 +229,32 @@ int finish(const char* picture_path) {
         frames.sums = nullptr;
     }
     std::fflush(stdout);
-    // ---- report lines: kernel, IOP, CD/DVD, modules, ADX, SDR, card, pad, presses, confirm swap ----
+    Ps2KernelStats ks;
+    ps2_kernel_stats(&kernel, &ks);
+    report_kernel(&ks, ctx.cycles, ctx.idle_skipped, stderr);
+    Ps2IopStats is;
+    ps2_iop_stats(&iop, &is);
+    const Ps2IopModule* modules[64];
+    int nmodules = 0;
+    while (nmodules < 64 && (modules[nmodules] = ps2_iop_module(&iop, nmodules)))
+        ++nmodules;
+    report_iop(&is, modules, nmodules, stderr);
+    // ---- the ADX stream module's lines go here ----
+    Ps2IopSdrStats sdr;
+    if (ps2_iop_sdr_stats(&iop, &sdr))
+        report_sdr(&sdr, stderr);
+    // ---- the memory card server's and the pad server's lines go here ----
+    report_pad_chain(npresses, presses_applied, confirm_on, confirm_swapped, tvk_graft_fight_vblanks(), stderr);
     runner_audio_finish(&raud, iop.audio_out != nullptr);
     iop.audio_out = nullptr;
     iop.audio_out_user = nullptr;
-    // ---- input: the report line goes here, before the host input goes ----
+    report_input(rin.samples, host_input ? ps2_host_input_rumbles(host_input) : 0,
+                 host_input ? ps2_host_input_gamepad(host_input) : nullptr, stderr);
     ps2_host_input_destroy(host_input);
     host_input = nullptr;
-    // ---- IOP: pad_input cleared ----
+    rin.input = nullptr;
+    iop.pad_input = nullptr;
+    iop.pad_input_user = nullptr;
     // ---- sound driver module lines ----
     ps2_kernel_free(&kernel);
     // ---- IOP services freed ----
@@ -258,6 +280,9 @@ int finish(const char* picture_path) {
     }
 
     // ---- renderer lines, texture usage list, renderer and pack freed ----
+    if (runner_nmods || mod_disc)
+        report_mods(runner_nmods, mods_written, mod_disc ? ps2_mod_disc_replaced(mod_disc) : 0,
+                    mod_disc ? ps2_mod_disc_hits(mod_disc) : 0, stderr);
     for (uint32_t i = 0; i < runner_nmods; ++i)
         ps2_mod_free(&runner_mods[i]);
     ps2_mod_disc_free(mod_disc);
@@ -370,8 +395,12 @@ int main(int argc, char** argv) {
         else if (ps2_host_input_db_mappings(host_input) > 0)
             std::fprintf(stderr, "runner: input: %d controller mappings loaded\n",
                          ps2_host_input_db_mappings(host_input));
-        // ---- pad callback: the runner's input record takes host_input and the default map; IOP pad_input ----
     }
+    // Presses and the confirm swap work on top of this even without host input.
+    rin.input = host_input;
+    ps2_input_map_default(&rin.map);
+    iop.pad_input = runner_pad_input;
+    iop.pad_input_user = &rin;
     // 16. VU1 with the library's images, VIF1 in front of it.
     // ---- both take the GS once it exists; ps2_hw_attach_vif1 follows ----
     ps2_vu1_init(&vu1, nullptr, static_cast<const Ps2VuImage*>(gl_vu1), gl_vu1_count);
@@ -419,7 +448,20 @@ int main(int argc, char** argv) {
     // 27. The runner's VBLANK hook.
     kernel.vblank_hook = runner_vblank;
     kernel.vblank_user = &frames;
-    // 28. ---- pad wrappers (scripted presses, confirm swap) go here ----
+    // 28. Pad wrappers: scripted presses, then the confirm swap around them.
+    if (const char* press = std::getenv("PS2_RUNNER_PRESS")) {
+        if (!runner_press_install(press, &iop, &kernel)) {
+            std::fprintf(stderr, "runner: PS2_RUNNER_PRESS: bad list (button@vblank[+n],...)\n");
+            return 2;
+        }
+    }
+    const char* cross = std::getenv("TVK_CONFIRM_CROSS");
+    if (non_empty(cross) && std::strtol(cross, nullptr, 10) != 0 && grafts && tvk_graft_region() == 0 &&
+        iop.pad_input) {
+        runner_confirm_install(&iop);
+        confirm_on = true;
+        std::fprintf(stderr, "runner: cross confirms, circle cancels in the menus (DEC-110)\n");
+    }
 
     // 29. Vblank limit.
     const char* vblanks = std::getenv("PS2_RUNNER_VBLANKS");

@@ -351,10 +351,20 @@ TEST_F(Runner, EndsOfARun) {
         // The live statistics lines of a long run carry wall-clock figures;
         // their own test pins them.
         std::string tail = without_live_periods(r.err.substr(head.size()));
+        // What led to the end, then the report: the kernel's lines first, the
+        // pacer's and the process line last (their texts are pinned by the
+        // report's own tests).
+        size_t report = tail.find("runner: kernel calls:");
+        ASSERT_NE(report, std::string::npos) << tail;
+        std::string lead = tail.substr(0, report);
         if (c.err_tail.size() > 3 && c.err_tail.compare(c.err_tail.size() - 3, 3, "...") == 0)
-            EXPECT_EQ(tail.rfind(c.err_tail.substr(0, c.err_tail.size() - 3), 0), 0u) << tail;
+            EXPECT_EQ(lead.rfind(c.err_tail.substr(0, c.err_tail.size() - 3), 0), 0u) << tail;
         else
-            EXPECT_EQ(tail, c.err_tail + live);
+            EXPECT_EQ(lead, c.err_tail);
+        EXPECT_NE(tail.find("runner: input samples=0 rumbles=0 gamepad=none\n"), std::string::npos) << tail;
+        size_t at = tail.find(live);
+        ASSERT_NE(at, std::string::npos) << tail;
+        EXPECT_EQ(tail.compare(at + live.size(), 27, "runner: process cpu_user_s="), 0) << tail;
         EXPECT_EQ(r.out, c.out);
     }
 }
@@ -503,6 +513,25 @@ TEST_F(Runner, FrameSumsOneLinePerVblank) {
     r = run({boot_image_, "100600"}, env);
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("runner: cannot write " + path("no/such/sums.txt") + "\n"), std::string::npos) << r.err;
+}
+
+TEST_F(Runner, ScriptedPressListIsCheckedAtStart) {
+    Env env = game();
+    env["PS2_RUNNER_PRESS"] = "start@300,cross@100+6%4";
+    Result r = run({boot_image_, "100100"}, env);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("runner: PS2_RUNNER_PRESS: bad list (button@vblank[+n],...)\n"), std::string::npos) << r.err;
+
+    env["PS2_RUNNER_PRESS"] = "start@300,cross@100+2%30~400";
+    r = run({boot_image_, "100100"}, env);
+    EXPECT_EQ(r.code, 0x34) << r.err;
+    EXPECT_NE(r.err.find("runner: presses scripted=2 applied=0\nrunner: input samples=0 "), std::string::npos) << r.err;
+
+    // The confirm swap needs the grafts of a known build: not this one.
+    env["TVK_CONFIRM_CROSS"] = "1";
+    r = run({boot_image_, "100100"}, env);
+    EXPECT_EQ(r.err.find("DEC-110"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("runner: confirm cross"), std::string::npos) << r.err;
 }
 
 } // namespace
