@@ -13,6 +13,7 @@
 #include "runner/host_input.h"
 #include "runner/pad_chain.h"
 #include "runner/report_lines.h"
+#include "runner/run_end_steps.h"
 #include "runner/pacer_report.h"
 #include "runner/runner_audio.h"
 #include "runner/sampler.h"
@@ -194,7 +195,7 @@ void start_settings_menu(int32_t scale) {
 }
 
 // The pacer's report lines, the held last picture, then the window goes.
-void finish_window(int status) {
+void finish_window() {
     Ps2LiveStats st;
     ps2_live_stats(&st, runner_live);
     std::fprintf(stderr,
@@ -204,7 +205,7 @@ void finish_window(int status) {
                  static_cast<unsigned long long>(st.resyncs), static_cast<unsigned long long>(st.waited_ns / 1000000),
                  static_cast<unsigned long long>(st.late), st.late_max_ns / 1e6,
                  static_cast<unsigned long long>(st.late_max_at), static_cast<unsigned long long>(st.stalls),
-                 static_cast<unsigned long long>(st.scale_downs), status == 5 ? 1 : 0, st.scale,
+                 static_cast<unsigned long long>(st.scale_downs), frames.closed, st.scale,
                  static_cast<unsigned long long>(st.scale_changes));
     const char* bench = std::getenv("PS2_RUNNER_BENCH");
     std::FILE* bench_file = bench && std::strcmp(bench, "1") != 0 ? std::fopen(bench, "w") : nullptr;
@@ -214,9 +215,12 @@ void finish_window(int status) {
     if (bench_file)
         std::fclose(bench_file);
     report_process(stderr);
-    // ---- unless closed, EXIT or PS2_RUNNER_HOLD "0": ps2_live_frame with the GS, then ps2_live_hold ----
+    if (run_end_holds(frames.closed, menu_quit, std::getenv("PS2_RUNNER_HOLD")) &&
+        ps2_live_frame(runner_live, frames.gs, kernel.pal))
+        ps2_live_hold(runner_live);
     ps2_live_destroy(runner_live);
     runner_live = nullptr;
+    frames.live = nullptr;
 }
 
 // Everything after the long jump: the exit status, then the shutdown.
@@ -263,17 +267,18 @@ int finish(const char* picture_path) {
     // ---- memory card: last save, line, lock released ----
     // ---- GS, EE hardware, VU1 and VIF1 lines ----
 
-    // ---- PS2_VU1_DUMP joins with VU1 ----
+    if (const char* path = std::getenv("PS2_VU1_DUMP"))
+        dump_file(path, vu1.data_mem, sizeof vu1.data_mem);
     if (const char* path = std::getenv("PS2_RUNNER_RAM_DUMP"))
         dump_file(path, ctx.ram, PS2_RAM_SIZE);
 
     if (runner_live) {
         kernel.vblank_hook = nullptr;
-        finish_window(status);
+        finish_window();
     }
 
-    if (picture_path) {
-        // ---- the GS display read-out writes the final picture here ----
+    // The picture comes from the renderer when one is attached; it is still alive here.
+    if (picture_path && !write_final_picture(frames.gs, picture_path)) {
         std::fprintf(stderr, "runner: no displayable picture\n");
         if (status == 0)
             status = 4;

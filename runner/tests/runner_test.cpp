@@ -133,7 +133,9 @@ protected:
         return {{"PS2_RUNNER_GAMELIB", fixture(lib + ".so")},
                 {"PS2_RUNNER_ISO", fixture("demo.iso")},
                 {"SDL_VIDEO_DRIVER", "dummy"},
-                {"PS2_RUNNER_AUDIO", "0"}};
+                {"PS2_RUNNER_AUDIO", "0"},
+                // The last picture would stay until the window is closed.
+                {"PS2_RUNNER_HOLD", "0"}};
     }
 
     fs::path dir_;
@@ -532,6 +534,21 @@ TEST_F(Runner, ScriptedPressListIsCheckedAtStart) {
     r = run({boot_image_, "100100"}, env);
     EXPECT_EQ(r.err.find("DEC-110"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("runner: confirm cross"), std::string::npos) << r.err;
+}
+
+TEST_F(Runner, DumpsAtTheEnd) {
+    Env env = game();
+    env["PS2_VU1_DUMP"] = path("vu1.bin");
+    env["PS2_RUNNER_RAM_DUMP"] = path("ram.bin");
+    Result r = run({boot_image_, "100100"}, env);
+    EXPECT_EQ(r.code, 0x34) << r.err;
+    EXPECT_EQ(fs::file_size(path("vu1.bin")), 16384u);
+    EXPECT_EQ(fs::file_size(path("ram.bin")), 0x2000000u);
+    // A dump that cannot be written is skipped without a word.
+    env["PS2_VU1_DUMP"] = path("no/vu1.bin");
+    r = run({boot_image_, "100100"}, env);
+    EXPECT_EQ(r.code, 0x34);
+    EXPECT_EQ(r.err.find("vu1.bin"), std::string::npos) << r.err;
 }
 
 } // namespace
