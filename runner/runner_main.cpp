@@ -164,7 +164,10 @@ void start_window() {
         return;
     }
     frames.live = runner_live;
-    // ---- the capture flag is set here for the window once the GS exists (frames.gs) ----
+    // A picture is captured for the window at every vblank; without a GS
+    // there is nothing to show yet.
+    if (frames.gs)
+        frames.capture_on = 1;
     ps2_live_set_pal60(runner_live, kernel.pal60);
     std::fprintf(stderr, "runner: presentation %s\n", ps2_live_driver(runner_live));
     const char* every = std::getenv("PS2_RUNNER_STATS_EVERY");
