@@ -1,7 +1,10 @@
 // Exit report lines.
 #include "runner/report_lines.h"
 
+#include "gpu/ps2_gpu.h"
 #include "iop/ps2_iop.h"
+#include "runtime/ps2_vif1.h"
+#include "runtime/vu1_runner.h"
 #include "runtime/ps2_kernel.h"
 
 #include <sys/resource.h>
@@ -107,4 +110,34 @@ void report_process(std::FILE* out) {
 void report_mods(uint32_t found, uint64_t written, uint32_t replaced, uint64_t disc_hits, std::FILE* out) {
     std::fprintf(out, "runner: mods found=%u values_written=%llu files_replaced=%u disc_reads_from_mods=%llu\n", found,
                  static_cast<ull>(written), replaced, static_cast<ull>(disc_hits));
+}
+
+void report_vu1(const Ps2Vu1Stats* vu, const Ps2Vif1Stats* vif, std::FILE* out) {
+    uint64_t vu_refused = 0, vif_refused = 0;
+    for (int i = 0; i < 8; ++i) {
+        vu_refused += vu->stops[i];
+        vif_refused += vif->unsupported[i];
+    }
+    std::fprintf(out,
+                 "runner: vu1 images=%zu runs=%llu kicks=%llu kick_qwords=%llu q_early=%llu clip_early=%llu "
+                 "vif_cmds=%llu unpacked=%llu mpg=%llu direct=%llu vu_unsupported=%llu vif_unsupported=%llu\n",
+                 vu->images, static_cast<ull>(vu->runs), static_cast<ull>(vu->kicks), static_cast<ull>(vu->kick_qwords),
+                 static_cast<ull>(vu->q_early), static_cast<ull>(vu->clip_early), static_cast<ull>(vif->vif_cmds),
+                 static_cast<ull>(vif->unpacked), static_cast<ull>(vif->mpg), static_cast<ull>(vif->direct),
+                 static_cast<ull>(vu_refused), static_cast<ull>(vif_refused));
+    report_by_reason("runner: vif unsupported by reason:", vif->unsupported, 8, out);
+}
+
+void report_render(const char* name, const Ps2RenderStats* s, std::FILE* out) {
+    uint64_t refused = 0;
+    for (uint64_t r : s->refused)
+        refused += r;
+    std::fprintf(out,
+                 "runner: render %s drawn=%llu lines=%llu groups=%llu flushes=%llu resolves=%llu readback_mib=%llu "
+                 "direct_pictures=%llu render_unsupported=%llu api_errors=%llu validation=%llu\n",
+                 name, static_cast<ull>(s->drawn), static_cast<ull>(s->lines), static_cast<ull>(s->groups),
+                 static_cast<ull>(s->flushes), static_cast<ull>(s->resolves), static_cast<ull>(s->readback_kib / 1024),
+                 static_cast<ull>(s->direct_pictures), static_cast<ull>(refused), static_cast<ull>(s->api_errors),
+                 static_cast<ull>(s->validation_messages));
+    report_by_reason("runner: render unsupported by reason:", s->refused, 9, out);
 }

@@ -9,6 +9,9 @@ struct Ps2KernelStats;
 struct Ps2IopStats;
 struct Ps2IopModule;
 struct Ps2IopSdrStats;
+struct Ps2Vu1Stats;
+struct Ps2Vif1Stats;
+struct Ps2RenderStats;
 
 // Prefix, then " %d x%llu" per nonzero reason; nothing when all are 0.
 void report_by_reason(const char* prefix, const uint64_t* counts, int n, std::FILE* out);
@@ -28,3 +31,8 @@ void report_input(uint64_t samples, uint64_t rumbles, const char* gamepad, std::
 // The process's CPU time and largest resident size; nothing when unreadable.
 void report_process(std::FILE* out);
 void report_mods(uint32_t found, uint64_t written, uint32_t replaced, uint64_t disc_hits, std::FILE* out);
+// VU1 and VIF1 counters, then VIF1's refusals by reason.
+void report_vu1(const Ps2Vu1Stats* vu, const Ps2Vif1Stats* vif, std::FILE* out);
+// A renderer's counters under its API name ("cpu" for the CPU renderer),
+// then its refusals by reason.
+void report_render(const char* name, const Ps2RenderStats* s, std::FILE* out);

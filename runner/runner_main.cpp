@@ -19,6 +19,7 @@
 #include "runner/sampler.h"
 #include "runtime/ps2_kernel.h"
 #include "runtime/ps2_vif1.h"
+#include "runtime/vu1_runner.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -268,7 +269,12 @@ int finish(const char* picture_path) {
     ps2_disc_close(disc);
     disc = nullptr;
     // ---- memory card: last save, line, lock released ----
-    // ---- GS, EE hardware, VU1 and VIF1 lines ----
+    // ---- the GS's and the EE hardware's lines go here ----
+    Ps2Vu1Stats vs;
+    Ps2Vif1Stats fs;
+    ps2_vu1_stats(&vu1, &vs);
+    ps2_vif1_stats(&vif1, &fs);
+    report_vu1(&vs, &fs, stderr);
 
     if (const char* path = std::getenv("PS2_VU1_DUMP"))
         dump_file(path, vu1.data_mem, sizeof vu1.data_mem);

@@ -1,8 +1,11 @@
 // Exact texts of the exit report lines with their counters.
 #include "runner/report_lines.h"
 
+#include "gpu/ps2_gpu.h"
 #include "iop/ps2_iop.h"
 #include "runtime/ps2_kernel.h"
+#include "runtime/ps2_vif1.h"
+#include "runtime/vu1_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +117,50 @@ TEST(ReportLines, RunnersOwn) {
     EXPECT_EQ(p.rfind("runner: process cpu_user_s=", 0), 0u) << p;
     EXPECT_NE(p.find(" cpu_sys_s="), std::string::npos);
     EXPECT_NE(p.find(" max_rss_mib="), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ReportLines, Vu1VifAndRenderer) {
+    Ps2Vu1Stats vu{};
+    vu.images = 12;
+    vu.runs = 100;
+    vu.kicks = 90;
+    vu.kick_qwords = 4000;
+    vu.q_early = 1;
+    vu.clip_early = 2;
+    vu.stops[7] = 3;
+    Ps2Vif1Stats vif{};
+    vif.vif_cmds = 500;
+    vif.unpacked = 300;
+    vif.mpg = 4;
+    vif.direct = 5;
+    vif.unsupported[0] = 1;
+    vif.unsupported[6] = 2;
+    EXPECT_EQ(printed([&](std::FILE* o) { report_vu1(&vu, &vif, o); }),
+              "runner: vu1 images=12 runs=100 kicks=90 kick_qwords=4000 q_early=1 clip_early=2 vif_cmds=500 "
+              "unpacked=300 mpg=4 direct=5 vu_unsupported=3 vif_unsupported=3\n"
+              "runner: vif unsupported by reason: 0 x1 6 x2\n");
+
+    Ps2RenderStats r{};
+    r.drawn = 10;
+    r.lines = 20;
+    r.groups = 3;
+    r.flushes = 4;
+    r.resolves = 5;
+    r.readback_kib = 3 * 1024 + 1023;
+    r.direct_pictures = 6;
+    r.api_errors = 7;
+    r.validation_messages = 8;
+    EXPECT_EQ(printed([&](std::FILE* o) { report_render("cpu", &r, o); }),
+              "runner: render cpu drawn=10 lines=20 groups=3 flushes=4 resolves=5 readback_mib=3 direct_pictures=6 "
+              "render_unsupported=0 api_errors=7 validation=8\n");
+    r.refused[8] = 2;
+    EXPECT_NE(printed([&](std::FILE* o) { report_render("hw", &r, o); })
+                  .find("render_unsupported=2 api_errors=7 validation=8\nrunner: render unsupported by reason: 8 x2\n"),
+              std::string::npos);
 }
 
 } // namespace
