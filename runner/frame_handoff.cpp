@@ -128,6 +128,19 @@ bool frame_take_latest(Ps2FrameHandoff* frames, uint32_t* width, uint32_t* heigh
     return true;
 }
 
+int frame_present_piped(Ps2FrameHandoff* frames, uint64_t v, int pal, void (*mark)(void* user, uint64_t v),
+                        void* mark_user, uint64_t* wait_ns) {
+    mark(mark_user, v);
+    *wait_ns += frame_wait_marked(frames, v);
+    if (!frames->live)
+        return 1;
+    ps2_live_wait_due(frames->live, pal);
+    uint32_t w = 0, h = 0;
+    if (frame_take_latest(frames, &w, &h))
+        return ps2_live_present_swap(frames->live, &frames->present, &frames->present_capacity, w, h, pal);
+    return ps2_live_present_swap(frames->live, nullptr, &frames->present_capacity, 0, 0, pal);
+}
+
 int32_t frame_parse_scales(const char* text, uint64_t* at, int32_t* to) {
     int32_t n = 0;
     if (!text)

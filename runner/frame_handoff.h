@@ -60,6 +60,13 @@ uint64_t frame_wait_marked(Ps2FrameHandoff* frames, uint64_t v);
 // when nothing newer than the last presented one came.
 bool frame_take_latest(Ps2FrameHandoff* frames, uint32_t* width, uint32_t* height);
 
+// The game thread's side with workers: mark(mark_user, v) puts the mark into
+// the pipe, then the wait for the GS worker (its ns added to *wait_ns), and
+// with a window the pacing wait and the newest picture, or the previous one
+// again when none came. 0 when the window refused it.
+int frame_present_piped(Ps2FrameHandoff* frames, uint64_t v, int pal, void (*mark)(void* user, uint64_t v),
+                        void* mark_user, uint64_t* wait_ns);
+
 // Scheduled scale changes, "vblank:scale" entries separated by one character;
 // at most 8, the rest ignored. Returns the count kept.
 int32_t frame_parse_scales(const char* text, uint64_t* at, int32_t* to);

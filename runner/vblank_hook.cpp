@@ -72,8 +72,8 @@ int present(void* u, uint64_t v) {
     if (!frames->capture_on)
         return 1;
     const int pal = frames->kernel->pal;
-    // ---- with graphics pipe workers: ps2_pipe_mark, frame_wait_marked into ee_wait_ns, ps2_live_wait_due,
-    //      frame_take_latest and ps2_live_present_swap go here ----
+    // ---- with graphics pipe workers (the EE hardware's pipe exists):
+    //      return frame_present_piped(frames, v, pal, <ps2_pipe_mark on the pipe>, pipe, &ee_wait_ns); ----
     if (!ps2_live_capture(frames->gs, &frames->capture, &frames->capture_capacity, &frames->capture_width,
                           &frames->capture_height, frames->gs ? frames->gs->field : 0)) {
         frames->capture_width = 0;

@@ -190,3 +190,32 @@ TEST(FrameScales, EntriesUpToEight) {
 }
 
 } // namespace
+
+namespace {
+
+// A GS worker that marks every vblank posted to it, one step behind.
+struct Worker {
+    Ps2FrameHandoff* frames;
+    std::vector<uint64_t> posted;
+};
+
+void post(void* user, uint64_t v) {
+    auto* w = static_cast<Worker*>(user);
+    w->posted.push_back(v);
+    if (v >= 2)
+        frame_mark(w->frames, nullptr, v - 1);
+}
+
+TEST(FramePiped, MarksThenWaitsWithoutAWindow) {
+    Ps2FrameHandoff f;
+    Worker w{&f, {}};
+    uint64_t waited = 0;
+    for (uint64_t v = 1; v <= 4; ++v)
+        EXPECT_EQ(frame_present_piped(&f, v, 0, post, &w, &waited), 1);
+    EXPECT_EQ(w.posted, (std::vector<uint64_t>{1, 2, 3, 4}));
+    EXPECT_EQ(f.marked, 3u);
+    EXPECT_EQ(waited, 0u); // never two behind
+    EXPECT_EQ(f.latest, nullptr);
+}
+
+} // namespace
