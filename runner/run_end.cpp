@@ -2,6 +2,7 @@
 // records it and jumps back into main, which turns it into the exit status.
 #include "runner/runner.h"
 
+#include "iop/ps2_iop.h"
 #include "runtime/ps2_kernel.h"
 
 #include <cstdio>
@@ -59,7 +60,7 @@ void dump_threads(const Ps2Ctx* c, const Ps2Kernel* k) {
     }
 }
 
-int fault_status(const Ps2Ctx* c, const Ps2Kernel* k) {
+int fault_status(const Ps2Ctx* c, const Ps2Kernel* k, const Ps2Iop* iop) {
     switch (fault_kind) {
     case PS2_FAULT_EXIT:
         // The guest's own exit status, as a process sees it.
@@ -87,8 +88,11 @@ int fault_status(const Ps2Ctx* c, const Ps2Kernel* k) {
         std::fprintf(stderr, "runner: %s fault at pc=%08x addr=%08x\n", ps2_fault_name(fault_kind), fault_pc,
                      fault_addr);
         if (fault_kind == PS2_FAULT_IOP) {
-            // ---- the IOP's last fault record replaces these once the IOP services exist ----
-            std::fprintf(stderr, "runner: iop fault: %s (server/command %08x, function %u)\n", "?", 0u, 0u);
+            Ps2IopStats is{};
+            if (iop)
+                ps2_iop_stats(iop, &is);
+            std::fprintf(stderr, "runner: iop fault: %s (server/command %08x, function %u)\n",
+                         is.fault_message ? is.fault_message : "?", is.fault_code, is.fault_detail);
         }
         return 100 + static_cast<int>(fault_kind);
     }

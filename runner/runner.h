@@ -4,8 +4,10 @@
 // the main thread, which becomes the game thread.
 #pragma once
 
-#include "iop/pad/input_mapping.h"
+#include "game_adaptation/ps2_mods.h"
 #include "iop/ps2_mcard_host.h"
+#include "runner/frame_handoff.h"
+#include "runner/runner_audio.h"
 #include "runtime/ps2_runtime.h"
 
 #include <atomic>
@@ -16,7 +18,6 @@
 struct Ps2Kernel;
 struct Ps2Disc;
 struct Ps2Iop;
-struct Ps2HostInput;
 
 // ---- Game library (gamelib.cpp) ----
 
@@ -57,13 +58,20 @@ extern int vblank_limit_hit, menu_quit;
 // The context's fault hook: records the fault and long-jumps to jb.
 [[noreturn]] void on_fault(Ps2Ctx* c, uint32_t kind, uint32_t pc, uint32_t address);
 // Exit status of the recorded fault, after printing what led to it.
-int fault_status(const Ps2Ctx* c, const Ps2Kernel* k);
+int fault_status(const Ps2Ctx* c, const Ps2Kernel* k, const Ps2Iop* iop);
 // One line per guest thread record in use.
 void dump_threads(const Ps2Ctx* c, const Ps2Kernel* k);
 
 // ---- Per-vblank work (vblank_hook.cpp) ----
 
 extern uint64_t vblank_limit;
+// Time the game thread spent waiting for the GS worker.
+extern uint64_t ee_wait_ns;
+// Words the mods' memory patches wrote.
+extern uint64_t mods_written;
+// The kernel's VBLANK hook; user is the frame hand-off. Does not return once
+// the window refused a picture.
+void runner_vblank(Ps2Ctx* c, void* user);
 // Wraps the kernel's VBLANK hook: runs the hook it replaced, then stops the
 // run once the kernel has counted vblank_limit vblanks.
 void limit_vblank(Ps2Ctx* c, void* user);
@@ -93,18 +101,6 @@ void runner_mcard_changed(void* user, int port);
 // Saves the card of a slot under a dated name next to card0.ps2.
 void card_keep(Ps2RunnerCard* rc, int slot);
 
-// ---- Pad input (pad_input.cpp) ----
-
-struct Ps2RunnerInput {
-    Ps2HostInput* input; // null without host input
-    Ps2InputMap map;
-    uint64_t samples;
-};
-extern Ps2RunnerInput rin;
-
-// The innermost pad callback, with rin as user.
-void runner_pad_input(void* user, int port, Ps2Ds2* pad);
-
 // ---- Window and frame pacer (runner_main.cpp) ----
 
 struct Ps2Live;
@@ -114,3 +110,12 @@ extern Ps2Live* runner_live;
 extern uint64_t stats_every;
 // The display settings' internal_scale (1 until they are read).
 extern int32_t runner_display_scale;
+
+// ---- Runner state shared by the start-up and the per-vblank work ----
+
+extern Ps2FrameHandoff frames;
+extern Ps2Mod runner_mods[64];
+extern uint32_t runner_nmods;
+// 1 when the grafts are installed.
+extern int grafts;
+extern Ps2RunnerAudio raud;

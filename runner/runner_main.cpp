@@ -11,6 +11,9 @@
 #include "runner/display_startup.h"
 #include "runner/frame_pacer.h"
 #include "runner/host_input.h"
+#include "runner/pad_chain.h"
+#include "runner/report_lines.h"
+#include "runner/run_end_steps.h"
 #include "runner/pacer_report.h"
 #include "runner/runner_audio.h"
 #include "runner/sampler.h"
@@ -18,6 +21,7 @@
 #include "runtime/ps2_hw.h"
 #include "runtime/ps2_kernel.h"
 #include "runtime/ps2_vif1.h"
+#include "runtime/vu1_runner.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +30,11 @@
 Ps2Live* runner_live;
 uint64_t stats_every;
 int32_t runner_display_scale = 1;
+Ps2FrameHandoff frames;
+Ps2Mod runner_mods[64];
+uint32_t runner_nmods;
+int grafts;
+Ps2RunnerAudio raud;
 
 namespace {
 
@@ -40,7 +49,6 @@ Ps2Vif1 vif1;
 alignas(16) uint8_t scratchpad[PS2_SPR_SIZE];
 uint32_t* gs_mem; // 4 MiB GS local memory
 
-int grafts;
 int runner_pal60;
 
 Ps2Disc* disc;
@@ -52,12 +60,10 @@ struct DiscSlots {
     Ps2DiscReadFn read;
 } disc_slots;
 
-// Sound blocks to the WAV recording and the audio device.
-Ps2RunnerAudio raud;
 Ps2HostInput* host_input;
+Ps2RunnerInput rin;
+bool confirm_on;
 
-Ps2Mod runner_mods[64];
-uint32_t runner_nmods;
 Ps2ModDisc* mod_disc;
 
 // The renderer to start and whether PS2_RUNNER_RENDERER named it.
@@ -163,7 +169,11 @@ void start_window() {
         std::fprintf(stderr, "runner: window: %s\n", text);
         return;
     }
-    // ---- the frame hand-off's capture flag is set here ----
+    frames.live = runner_live;
+    // A picture is captured for the window at every vblank; without a GS
+    // there is nothing to show yet.
+    if (frames.gs)
+        frames.capture_on = 1;
     ps2_live_set_pal60(runner_live, kernel.pal60);
     std::fprintf(stderr, "runner: presentation %s\n", ps2_live_driver(runner_live));
     const char* every = std::getenv("PS2_RUNNER_STATS_EVERY");
@@ -194,7 +204,7 @@ void start_settings_menu(int32_t scale) {
 }
 
 // The pacer's report lines, the held last picture, then the window goes.
-void finish_window(int status) {
+void finish_window() {
     Ps2LiveStats st;
     ps2_live_stats(&st, runner_live);
     std::fprintf(stderr,
@@ -204,7 +214,7 @@ void finish_window(int status) {
                  static_cast<unsigned long long>(st.resyncs), static_cast<unsigned long long>(st.waited_ns / 1000000),
                  static_cast<unsigned long long>(st.late), st.late_max_ns / 1e6,
                  static_cast<unsigned long long>(st.late_max_at), static_cast<unsigned long long>(st.stalls),
-                 static_cast<unsigned long long>(st.scale_downs), status == 5 ? 1 : 0, st.scale,
+                 static_cast<unsigned long long>(st.scale_downs), frames.closed, st.scale,
                  static_cast<unsigned long long>(st.scale_changes));
     const char* bench = std::getenv("PS2_RUNNER_BENCH");
     std::FILE* bench_file = bench && std::strcmp(bench, "1") != 0 ? std::fopen(bench, "w") : nullptr;
@@ -213,52 +223,85 @@ void finish_window(int status) {
         std::fprintf(stderr, "runner: bench %s\n", text);
     if (bench_file)
         std::fclose(bench_file);
-    // ---- the process line goes here ----
-    // ---- unless closed, EXIT or PS2_RUNNER_HOLD "0": ps2_live_frame with the GS, then ps2_live_hold ----
+    report_process(stderr);
+    if (run_end_holds(frames.closed, menu_quit, std::getenv("PS2_RUNNER_HOLD")) &&
+        ps2_live_frame(runner_live, frames.gs, kernel.pal))
+        ps2_live_hold(runner_live);
     ps2_live_destroy(runner_live);
     runner_live = nullptr;
+    frames.live = nullptr;
 }
 
 // Everything after the long jump: the exit status, then the shutdown.
 int finish(const char* picture_path) {
-    int status = fault_status(&ctx, &kernel);
+    int status = fault_status(&ctx, &kernel, &iop);
 
     // ---- graphics pipe: its line, then stop the workers ----
+    if (frames.sums) {
+        std::fclose(frames.sums);
+        frames.sums = nullptr;
+    }
     std::fflush(stdout);
-    // ---- report lines: kernel, IOP, CD/DVD, modules, ADX, SDR, card, pad, presses, confirm swap ----
+    Ps2KernelStats ks;
+    ps2_kernel_stats(&kernel, &ks);
+    report_kernel(&ks, ctx.cycles, ctx.idle_skipped, stderr);
+    Ps2IopStats is;
+    ps2_iop_stats(&iop, &is);
+    const Ps2IopModule* modules[64];
+    int nmodules = 0;
+    while (nmodules < 64 && (modules[nmodules] = ps2_iop_module(&iop, nmodules)))
+        ++nmodules;
+    report_iop(&is, modules, nmodules, stderr);
+    // ---- the ADX stream module's lines go here ----
+    Ps2IopSdrStats sdr;
+    if (ps2_iop_sdr_stats(&iop, &sdr))
+        report_sdr(&sdr, stderr);
+    // ---- the memory card server's and the pad server's lines go here ----
+    report_pad_chain(npresses, presses_applied, confirm_on, confirm_swapped, tvk_graft_fight_vblanks(), stderr);
     runner_audio_finish(&raud, iop.audio_out != nullptr);
     iop.audio_out = nullptr;
     iop.audio_out_user = nullptr;
-    // ---- input: the report line goes here, before the host input goes ----
+    report_input(rin.samples, host_input ? ps2_host_input_rumbles(host_input) : 0,
+                 host_input ? ps2_host_input_gamepad(host_input) : nullptr, stderr);
     ps2_host_input_destroy(host_input);
     host_input = nullptr;
     rin.input = nullptr;
     iop.pad_input = nullptr;
+    iop.pad_input_user = nullptr;
     // ---- sound driver module lines ----
     ps2_kernel_free(&kernel);
     // ---- IOP services freed ----
     ps2_disc_close(disc);
     disc = nullptr;
     // ---- memory card: last save, line, lock released ----
-    // ---- GS, EE hardware, VU1 and VIF1 lines ----
+    // ---- the GS's and the EE hardware's lines go here ----
+    Ps2Vu1Stats vs;
+    Ps2Vif1Stats fs;
+    ps2_vu1_stats(&vu1, &vs);
+    ps2_vif1_stats(&vif1, &fs);
+    report_vu1(&vs, &fs, stderr);
 
-    // ---- PS2_VU1_DUMP joins with VU1 ----
+    if (const char* path = std::getenv("PS2_VU1_DUMP"))
+        dump_file(path, vu1.data_mem, sizeof vu1.data_mem);
     if (const char* path = std::getenv("PS2_RUNNER_RAM_DUMP"))
         dump_file(path, ctx.ram, PS2_RAM_SIZE);
 
     if (runner_live) {
         kernel.vblank_hook = nullptr;
-        finish_window(status);
+        finish_window();
     }
 
-    if (picture_path) {
-        // ---- the GS display read-out writes the final picture here ----
+    // The picture comes from the renderer when one is attached; it is still alive here.
+    if (picture_path && !write_final_picture(frames.gs, picture_path)) {
         std::fprintf(stderr, "runner: no displayable picture\n");
         if (status == 0)
             status = 4;
     }
 
     // ---- renderer lines, texture usage list, renderer and pack freed ----
+    if (runner_nmods || mod_disc)
+        report_mods(runner_nmods, mods_written, mod_disc ? ps2_mod_disc_replaced(mod_disc) : 0,
+                    mod_disc ? ps2_mod_disc_hits(mod_disc) : 0, stderr);
     for (uint32_t i = 0; i < runner_nmods; ++i)
         ps2_mod_free(&runner_mods[i]);
     ps2_mod_disc_free(mod_disc);
@@ -380,13 +423,12 @@ int main(int argc, char** argv) {
         else if (ps2_host_input_db_mappings(host_input) > 0)
             std::fprintf(stderr, "runner: input: %d controller mappings loaded\n",
                          ps2_host_input_db_mappings(host_input));
-        // The pad callback goes in even without host input, so that scripted
-        // presses and the confirm swap still have something to wrap.
-        rin.input = host_input;
-        ps2_input_map_default(&rin.map);
-        iop.pad_input = runner_pad_input;
-        iop.pad_input_user = &rin;
     }
+    // Presses and the confirm swap work on top of this even without host input.
+    rin.input = host_input;
+    ps2_input_map_default(&rin.map);
+    iop.pad_input = runner_pad_input;
+    iop.pad_input_user = &rin;
     // 16. VU1 with the library's images, VIF1 in front of it.
     ps2_vu1_init(&vu1, &gs, static_cast<const Ps2VuImage*>(gl_vu1), gl_vu1_count);
     ps2_vif1_init(&vif1, &vu1, &gs);
@@ -395,7 +437,8 @@ int main(int argc, char** argv) {
     runner_renderer = display_renderer_choice(std::getenv("PS2_RUNNER_RENDERER"), std::getenv("PS2_RUNNER_DISPLAY"),
                                               &runner_renderer_explicit);
     // ---- renderer from runner_renderer, hardware scan, textures, hardware profile go here (77 / 2) ----
-    // 18. ---- frame hand-off goes here ----
+    // 18. Frame hand-off. ---- frames.gs and frames.hw are set with the GS and EE hardware ----
+    frames.kernel = &kernel;
     // 19. Window and frame pacer.
     start_window();
     // 20. Display settings file.
@@ -408,10 +451,45 @@ int main(int argc, char** argv) {
     // 22. ---- scheduled scale changes go here ----
     // 23. Settings menu.
     start_settings_menu(scale);
-    // 24.-25. ---- frame sums, snapshots go here ----
+    // 24. Frame sums.
+    if (const char* sums = std::getenv("PS2_RUNNER_FRAME_SUMS")) {
+        frames.sums = std::fopen(sums, "w");
+        if (!frames.sums) {
+            std::fprintf(stderr, "runner: cannot write %s\n", sums);
+            return 2;
+        }
+        frames.capture_on = 1;
+    }
+    // 25. Snapshots.
+    const char* snap_dir = std::getenv("PS2_RUNNER_SNAP_DIR");
+    if (non_empty(snap_dir)) {
+        const char* every = std::getenv("PS2_RUNNER_SNAP_EVERY");
+        const char* from = std::getenv("PS2_RUNNER_SNAP_FROM");
+        frames.snap_dir = snap_dir;
+        frames.snap_every = every ? std::strtoull(every, nullptr, 10) : 0;
+        if (!frames.snap_every)
+            frames.snap_every = 60;
+        frames.snap_from = from ? std::strtoull(from, nullptr, 10) : 0;
+        frames.capture_on = 1;
+    }
     // 26. ---- graphics pipe worker threads go here ----
-    // 27. ---- the runner's VBLANK hook goes here ----
-    // 28. ---- pad wrappers (scripted presses, confirm swap) go here ----
+    // 27. The runner's VBLANK hook.
+    kernel.vblank_hook = runner_vblank;
+    kernel.vblank_user = &frames;
+    // 28. Pad wrappers: scripted presses, then the confirm swap around them.
+    if (const char* press = std::getenv("PS2_RUNNER_PRESS")) {
+        if (!runner_press_install(press, &iop, &kernel)) {
+            std::fprintf(stderr, "runner: PS2_RUNNER_PRESS: bad list (button@vblank[+n],...)\n");
+            return 2;
+        }
+    }
+    const char* cross = std::getenv("TVK_CONFIRM_CROSS");
+    if (non_empty(cross) && std::strtol(cross, nullptr, 10) != 0 && grafts && tvk_graft_region() == 0 &&
+        iop.pad_input) {
+        runner_confirm_install(&iop);
+        confirm_on = true;
+        std::fprintf(stderr, "runner: cross confirms, circle cancels in the menus (DEC-110)\n");
+    }
 
     // 29. Vblank limit.
     const char* vblanks = std::getenv("PS2_RUNNER_VBLANKS");

@@ -1,16 +1,120 @@
-// Per-vblank work of the runner. So far only the vblank limit; the runner's
-// own hook (pokes, textures, mods, card check, statistics, presentation)
-// joins here.
+// The runner's per-vblank work on the game thread, and the vblank limit that
+// wraps it.
 #include "runner/runner.h"
 
+#include "game_adaptation/ps2_mods.h"
+#include "game_adaptation/tvk_graft.h"
+#include "runner/frame_handoff.h"
+#include "runner/frame_pacer.h"
+#include "runner/pacer_report.h"
+#include "runner/runner_audio.h"
+#include "runner/vblank_work.h"
+#include "runtime/ps2_gs.h"
 #include "runtime/ps2_kernel.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 uint64_t vblank_limit;
+uint64_t ee_wait_ns;
+uint64_t mods_written;
 
 namespace {
 Ps2VblankFn inner_vblank;
 void* inner_vblank_user;
+
+Ps2PokeList pokes;
+bool pokes_read;
+
+Ps2LivePeriod previous_period;
+
+struct HookState {
+    Ps2Ctx* ctx;
+    Ps2FrameHandoff* frames;
+};
+
+void write_pokes(void* u) { ps2_pokes_write(&pokes, static_cast<HookState*>(u)->ctx->ram); }
+
+void patch_mods(void* u) {
+    mods_written += ps2_mods_patch(runner_mods, runner_nmods, static_cast<HookState*>(u)->ctx->ram, PS2_RAM_SIZE);
+}
+
+void graft_vblank(void* u) { tvk_graft_vblank(static_cast<HookState*>(u)->ctx); }
+
+void live_statistics(void*, uint64_t v) {
+    Ps2LivePeriod now{};
+    if (raud.audio) {
+        Ps2AudioStats a;
+        ps2_audio_stats(&a, raud.audio);
+        now.underruns = a.underruns;
+    }
+    ps2_live_stats(&now.live, runner_live);
+    now.ns = ps2_live_now_ns();
+    now.vblank = v;
+    now.ee_wait_ns = ee_wait_ns;
+    // ---- the graphics pipe's idle times (ps2_pipe_idle_ns) and the GPU submit time go here ----
+    const int pipe = 0;
+    now.disc_ns = disc_ns.load(std::memory_order_relaxed);
+    now.disc_sectors = disc_sectors.load(std::memory_order_relaxed);
+    uint64_t worst = disc_max_ns.exchange(0, std::memory_order_relaxed);
+    char line[600];
+    if (ps2_live_period_line(line, sizeof line, &previous_period, &now, pipe, worst)) {
+        std::fputs(line, stderr);
+        std::fflush(stderr);
+    }
+    // ---- the log copy (export_log) goes here ----
+    previous_period = now;
+}
+
+int present(void* u, uint64_t v) {
+    auto* h = static_cast<HookState*>(u);
+    Ps2FrameHandoff* frames = h->frames;
+    if (!frames->capture_on)
+        return 1;
+    const int pal = frames->kernel->pal;
+    // ---- with graphics pipe workers (the EE hardware's pipe exists):
+    //      return frame_present_piped(frames, v, pal, <ps2_pipe_mark on the pipe>, pipe, &ee_wait_ns); ----
+    if (!ps2_live_capture(frames->gs, &frames->capture, &frames->capture_capacity, &frames->capture_width,
+                          &frames->capture_height, frames->gs ? frames->gs->field : 0)) {
+        frames->capture_width = 0;
+        frames->capture_height = 0;
+    }
+    frame_sum(frames, v);
+    if (!frames->live)
+        return 1;
+    return ps2_live_present(frames->live, reinterpret_cast<const uint8_t*>(frames->capture), frames->capture_width,
+                            frames->capture_height, pal);
+}
+
 } // namespace
+
+void runner_vblank(Ps2Ctx* c, void* user) {
+    auto* frames = static_cast<Ps2FrameHandoff*>(user);
+    const uint64_t v = frames->kernel->vblank_count;
+    if (!pokes_read) {
+        ps2_pokes_parse(std::getenv("PS2_RUNNER_POKE"), &pokes);
+        pokes_read = true;
+    }
+    HookState state{c, frames};
+    Ps2VblankWork w{};
+    w.user = &state;
+    if (pokes.count)
+        w.pokes = write_pokes;
+    // ---- the texture usage list save (usage_gpu) goes here ----
+    if (runner_nmods)
+        w.mods = patch_mods;
+    if (grafts == 1)
+        w.grafts = graft_vblank;
+    // ---- the memory card file check goes here with the card server ----
+    if (runner_live)
+        w.stats = live_statistics;
+    w.stats_every = stats_every;
+    w.present = present;
+    if (!ps2_vblank_work(&w, v)) {
+        frames->closed = 1;
+        ps2_fault(c, PS2_FAULT_STOP, 0, 0);
+    }
+}
 
 void limit_vblank(Ps2Ctx* c, void* user) {
     if (inner_vblank)

@@ -46,7 +46,9 @@ TEST(EndToEnd, DemoDiscRunsToItsVerdict) {
     std::string entry = entry_of(std::string(report_bytes.begin(), report_bytes.end()));
     ASSERT_EQ(entry, "00100000");
 
-    const std::string env = "PS2_RUNNER_ISO=" + fixture("demo.iso") + " PS2_RUNNER_GAMELIB=" + game + "/game.so";
+    // PS2_RUNNER_HOLD=0: with a window the last picture would stay until it is closed.
+    const std::string env = "PS2_RUNNER_HOLD=0 PS2_RUNNER_ISO=" + fixture("demo.iso") + " PS2_RUNNER_GAMELIB=" + game +
+                            "/game.so";
     Outcome check = halvard(env, "--check-lib");
     EXPECT_EQ(check.status, 0) << check.err;
 

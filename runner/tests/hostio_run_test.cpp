@@ -67,6 +67,7 @@ protected:
             Env env = {{"PS2_RUNNER_GAMELIB", fixture("rn_boot.so")},
                        {"PS2_RUNNER_ISO", fixture("demo.iso")},
                        {"SDL_AUDIO_DRIVER", "dummy"},
+                       {"PS2_RUNNER_HOLD", "0"},
                        {"XDG_RUNTIME_DIR", dir_.string()},
                        // the default card folder, inside the test's own folder
                        {"XDG_DATA_HOME", (dir_ / "data").string()}};

@@ -136,7 +136,9 @@ protected:
         return {{"PS2_RUNNER_GAMELIB", fixture(lib + ".so")},
                 {"PS2_RUNNER_ISO", fixture("demo.iso")},
                 {"SDL_VIDEO_DRIVER", "dummy"},
-                {"PS2_RUNNER_AUDIO", "0"}};
+                {"PS2_RUNNER_AUDIO", "0"},
+                // The last picture would stay until the window is closed.
+                {"PS2_RUNNER_HOLD", "0"}};
     }
 
     fs::path dir_;
@@ -301,6 +303,27 @@ TEST_F(Runner, DiscMissingOrUnreadable) {
     }
 }
 
+std::string without_live_periods(const std::string& text) {
+    std::string kept;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        end = end == std::string::npos ? text.size() : end + 1;
+        if (text.compare(at, 20, "runner: live period ") != 0)
+            kept.append(text, at, end - at);
+        at = end;
+    }
+    return kept;
+}
+
+std::vector<std::string> live_period_vblanks(const std::string& text) {
+    std::vector<std::string> v;
+    const std::string key = "runner: live period vblank=";
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1))
+        v.push_back(text.substr(at + key.size(), text.find(' ', at + key.size()) - at - key.size()));
+    return v;
+}
+
 TEST_F(Runner, EndsOfARun) {
     struct Case {
         const char* entry;
@@ -333,11 +356,23 @@ TEST_F(Runner, EndsOfARun) {
         SCOPED_TRACE(c.entry);
         EXPECT_EQ(r.code, c.code) << r.err;
         ASSERT_EQ(r.err.substr(0, head.size()), head);
-        std::string tail = r.err.substr(head.size());
+        // The live statistics lines of a long run carry wall-clock figures;
+        // their own test pins them.
+        std::string tail = without_live_periods(r.err.substr(head.size()));
+        // What led to the end, then the report: the kernel's lines first, the
+        // pacer's and the process line last (their texts are pinned by the
+        // report's own tests).
+        size_t report = tail.find("runner: kernel calls:");
+        ASSERT_NE(report, std::string::npos) << tail;
+        std::string lead = tail.substr(0, report);
         if (c.err_tail.size() > 3 && c.err_tail.compare(c.err_tail.size() - 3, 3, "...") == 0)
-            EXPECT_EQ(tail.rfind(c.err_tail.substr(0, c.err_tail.size() - 3), 0), 0u) << tail;
+            EXPECT_EQ(lead.rfind(c.err_tail.substr(0, c.err_tail.size() - 3), 0), 0u) << tail;
         else
-            EXPECT_EQ(tail, c.err_tail + live);
+            EXPECT_EQ(lead, c.err_tail);
+        EXPECT_NE(tail.find("runner: input samples=0 rumbles=0 gamepad=none\n"), std::string::npos) << tail;
+        size_t at = tail.find(live);
+        ASSERT_NE(at, std::string::npos) << tail;
+        EXPECT_EQ(tail.compare(at + live.size(), 27, "runner: process cpu_user_s="), 0) << tail;
         EXPECT_EQ(r.out, c.out);
     }
 }
@@ -483,6 +518,98 @@ TEST_F(Runner, WindowTakesTheDisplaySettings) {
     EXPECT_EQ(r.code, 0x34);
     EXPECT_NE(r.err.find("runner: window: "), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("runner: live "), std::string::npos) << r.err;
+}
+
+TEST_F(Runner, LiveStatisticsEveryPeriodAfterTheFirst) {
+    struct Case {
+        const char* every;
+        std::vector<std::string> vblanks;
+    } cases[] = {
+        {"60", {"120", "180"}},
+        {"0", {}},
+        {nullptr, {}}, // 600 by default: the run ends before the second period
+    };
+    for (const Case& c : cases) {
+        Env env = game();
+        env["PS2_RUNNER_VBLANKS"] = "200";
+        env["PS2_RUNNER_STATS_EVERY"] = c.every ? std::optional<std::string>(c.every) : std::nullopt;
+        Result r = run({boot_image_, "100600"}, env);
+        EXPECT_EQ(r.code, 6) << r.err;
+        EXPECT_EQ(live_period_vblanks(r.err), c.vblanks) << r.err;
+    }
+    // Without a window there are no statistics.
+    Env env = game();
+    env["SDL_VIDEO_DRIVER"] = "none-such";
+    env["PS2_RUNNER_VBLANKS"] = "200";
+    env["PS2_RUNNER_STATS_EVERY"] = "60";
+    Result r = run({boot_image_, "100600"}, env);
+    EXPECT_TRUE(live_period_vblanks(r.err).empty()) << r.err;
+}
+
+TEST_F(Runner, PokesAreWrittenAtEveryVblank) {
+    Env env = game();
+    env["PS2_RUNNER_VBLANKS"] = "2";
+    env["PS2_RUNNER_POKE"] = "80200000=12345678,a1fffffc=cafe,300000";
+    env["PS2_RUNNER_PEEK"] = "200000,1fffffc,300000";
+    Result r = run({boot_image_, "100600"}, env);
+    EXPECT_EQ(r.code, 6) << r.err;
+    EXPECT_NE(r.err.find("runner: peek 00200000 = 12345678\n"
+                         "runner: peek 01fffffc = 0000cafe\n"
+                         "runner: peek 00300000 = 00000000\n"),
+              std::string::npos)
+        << r.err;
+}
+
+TEST_F(Runner, FrameSumsOneLinePerVblank) {
+    Env env = game();
+    env["PS2_RUNNER_VBLANKS"] = "3";
+    env["PS2_RUNNER_PACE"] = "0";
+    env["PS2_RUNNER_FRAME_SUMS"] = path("sums.txt");
+    Result r = run({boot_image_, "100600"}, env);
+    EXPECT_EQ(r.code, 6) << r.err;
+    // Nothing is displayed by this game: every picture is empty.
+    std::vector<uint8_t> sums = read_bytes(path("sums.txt"));
+    EXPECT_EQ(std::string(sums.begin(), sums.end()),
+              "1 0x0 0000000000000000\n2 0x0 0000000000000000\n3 0x0 0000000000000000\n");
+
+    env["PS2_RUNNER_FRAME_SUMS"] = path("no/such/sums.txt");
+    r = run({boot_image_, "100600"}, env);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("runner: cannot write " + path("no/such/sums.txt") + "\n"), std::string::npos) << r.err;
+}
+
+TEST_F(Runner, ScriptedPressListIsCheckedAtStart) {
+    Env env = game();
+    env["PS2_RUNNER_PRESS"] = "start@300,cross@100+6%4";
+    Result r = run({boot_image_, "100100"}, env);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("runner: PS2_RUNNER_PRESS: bad list (button@vblank[+n],...)\n"), std::string::npos) << r.err;
+
+    env["PS2_RUNNER_PRESS"] = "start@300,cross@100+2%30~400";
+    r = run({boot_image_, "100100"}, env);
+    EXPECT_EQ(r.code, 0x34) << r.err;
+    EXPECT_NE(r.err.find("runner: presses scripted=2 applied=0\nrunner: input samples=0 "), std::string::npos) << r.err;
+
+    // The confirm swap needs the grafts of a known build: not this one.
+    env["TVK_CONFIRM_CROSS"] = "1";
+    r = run({boot_image_, "100100"}, env);
+    EXPECT_EQ(r.err.find("DEC-110"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("runner: confirm cross"), std::string::npos) << r.err;
+}
+
+TEST_F(Runner, DumpsAtTheEnd) {
+    Env env = game();
+    env["PS2_VU1_DUMP"] = path("vu1.bin");
+    env["PS2_RUNNER_RAM_DUMP"] = path("ram.bin");
+    Result r = run({boot_image_, "100100"}, env);
+    EXPECT_EQ(r.code, 0x34) << r.err;
+    EXPECT_EQ(fs::file_size(path("vu1.bin")), 16384u);
+    EXPECT_EQ(fs::file_size(path("ram.bin")), 0x2000000u);
+    // A dump that cannot be written is skipped without a word.
+    env["PS2_VU1_DUMP"] = path("no/vu1.bin");
+    r = run({boot_image_, "100100"}, env);
+    EXPECT_EQ(r.code, 0x34);
+    EXPECT_EQ(r.err.find("vu1.bin"), std::string::npos) << r.err;
 }
 
 } // namespace

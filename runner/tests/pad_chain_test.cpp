@@ -1,0 +1,170 @@
+// Scripted presses and the confirm swap as tables, through the IOP's pad
+// callback slot as the pad server calls it.
+#include "runner/pad_chain.h"
+
+#include "iop/pad/ds2_model.h"
+#include "runtime/ps2_kernel.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr uint16_t kCircle = 0x2000, kCross = 0x4000, kStart = 0x0008;
+
+TEST(Presses, ListsThatAreAcceptedAndTheirWindows) {
+    struct Case {
+        const char* text;
+        std::vector<Ps2ScriptedPress> want;
+    } cases[] = {
+        {"start@300", {{kStart, 0, 300, 306, 0, 0}}},
+        {"cross@100+2%30~400", {{kCross, 0, 100, 102, 30, 400}}},
+        {"lup@50+10", {{0, 1, 50, 60, 0, 0}}},
+        {",,circle@1+1,,square@2%6", {{kCircle, 0, 1, 2, 0, 0}, {0x8000, 0, 2, 8, 6, 0}}},
+        {"lleft@0+1~9", {{0, 4, 0, 1, 0, 9}}},
+    };
+    for (const Case& c : cases) {
+        Ps2ScriptedPress out[8];
+        ASSERT_EQ(ps2_press_parse(c.text, out, 8), static_cast<int32_t>(c.want.size())) << c.text;
+        for (size_t i = 0; i < c.want.size(); ++i) {
+            EXPECT_EQ(out[i].buttons, c.want[i].buttons) << c.text;
+            EXPECT_EQ(out[i].stick, c.want[i].stick) << c.text;
+            EXPECT_EQ(out[i].first, c.want[i].first) << c.text;
+            EXPECT_EQ(out[i].end, c.want[i].end) << c.text;
+            EXPECT_EQ(out[i].period, c.want[i].period) << c.text;
+            EXPECT_EQ(out[i].last, c.want[i].last) << c.text;
+        }
+    }
+}
+
+TEST(Presses, RefusedLists) {
+    const char* bad[] = {"cross@100+6%4", "cross@100+0", "l3@10", "cross@100x", "", ",,", "cross",
+                         "Cross@1",       "cross@",      "cross@1~5+2", "start@1,r3@2", nullptr};
+    for (const char* text : bad) {
+        Ps2ScriptedPress out[8];
+        EXPECT_EQ(ps2_press_parse(text, out, 8), -1) << (text ? text : "(null)");
+    }
+    Ps2ScriptedPress two[2];
+    EXPECT_EQ(ps2_press_parse("start@1,start@2", two, 2), 2);
+    EXPECT_EQ(ps2_press_parse("start@1,start@2,start@3", two, 2), -1); // one past the room
+}
+
+TEST(Presses, ActiveVblanks) {
+    struct Case {
+        const char* text;
+        std::vector<uint64_t> on, off;
+    } cases[] = {
+        {"start@300", {300, 305}, {299, 306}},
+        {"cross@100+2%30~400", {100, 101, 130, 131, 370, 371}, {99, 102, 129, 132, 400, 401}},
+        {"cross@10+1%5", {10, 15, 1000000000}, {9, 11, 1000000001}}, // bound 0: never ends
+    };
+    for (const Case& c : cases) {
+        Ps2ScriptedPress p;
+        ASSERT_EQ(ps2_press_parse(c.text, &p, 1), 1);
+        for (uint64_t v : c.on)
+            EXPECT_TRUE(ps2_press_active(&p, v)) << c.text << " at " << v;
+        for (uint64_t v : c.off)
+            EXPECT_FALSE(ps2_press_active(&p, v)) << c.text << " at " << v;
+    }
+}
+
+Ps2Kernel kernel;
+Ps2Iop iop;
+
+void marker(void*, int port, Ps2Ds2* pad) { pad->buttons = static_cast<uint16_t>(0x0100 + port); }
+
+TEST(Presses, ScriptOnTopOfWhatCameBefore) {
+    // Without an inner callback port 0 starts empty and centred.
+    iop = {};
+    ASSERT_TRUE(runner_press_install("cross@10+2,circle@11,lup@11+1,ldown@11+1", &iop, &kernel));
+    EXPECT_EQ(iop.pad_input, runner_pad_script);
+    EXPECT_EQ(iop.pad_input_user, nullptr);
+    presses_applied = 0;
+    struct Step {
+        uint64_t v;
+        int port;
+        uint16_t buttons;
+        uint8_t lx, ly;
+    } steps[] = {
+        {9, 0, 0, 0x80, 0x80},
+        {10, 0, kCross, 0x80, 0x80},
+        {11, 0, kCross | kCircle, 0x80, 0xFF}, // the later stick press wins
+        {11, 1, 0xFFFF, 1, 2},                 // port 1 untouched
+        {12, 0, kCircle, 0x80, 0x80},
+    };
+    for (const Step& s : steps) {
+        Ps2Ds2 pad{};
+        pad.buttons = 0xFFFF;
+        pad.sticks[0] = 1;
+        pad.sticks[1] = 2;
+        kernel.vblank_count = s.v;
+        iop.pad_input(iop.pad_input_user, s.port, &pad);
+        EXPECT_EQ(pad.buttons, s.buttons) << s.v;
+        EXPECT_EQ(pad.sticks[0], s.lx) << s.v;
+        EXPECT_EQ(pad.sticks[1], s.ly) << s.v;
+    }
+    EXPECT_EQ(presses_applied, 1u + 4u + 1u);
+
+    // With an inner callback its state stays and the presses are ORed in.
+    iop = {};
+    iop.pad_input = marker;
+    ASSERT_TRUE(runner_press_install("start@0", &iop, &kernel));
+    Ps2Ds2 pad{};
+    kernel.vblank_count = 3;
+    iop.pad_input(nullptr, 0, &pad);
+    EXPECT_EQ(pad.buttons, 0x0100 | kStart);
+    EXPECT_FALSE(runner_press_install("cross@1+0", &iop, &kernel));
+}
+
+int fight;
+int in_fight() { return fight; }
+uint16_t inner_buttons;
+bool inner_writes;
+void inner(void*, int, Ps2Ds2* pad) {
+    if (inner_writes)
+        pad->buttons = inner_buttons;
+}
+
+TEST(ConfirmSwap, CrossReachesTheMenusAsCircleButNotInFights) {
+    iop = {};
+    iop.pad_input = inner;
+    confirm_in_fight = in_fight;
+    runner_confirm_install(&iop);
+    EXPECT_EQ(iop.pad_input, runner_pad_confirm);
+    confirm_swapped = 0;
+    Ps2Ds2 pad{};
+    struct Step {
+        int fight;
+        bool writes; // whether the inner callback rewrites the buttons
+        uint16_t held, seen;
+    } steps[] = {
+        {0, true, kCross, kCircle},
+        {0, true, kCircle, kCross},
+        {0, false, 0, kCross},        // an untouched model keeps the last picture
+        {1, true, kCross, kCross},    // fight: as pressed
+        {1, false, 0, kCross},
+        {0, true, kCross | kStart, kCircle | kStart}, // swap resumes after the fight
+    };
+    int n = 0;
+    for (const Step& s : steps) {
+        fight = s.fight;
+        inner_writes = s.writes;
+        inner_buttons = s.held;
+        iop.pad_input(nullptr, 0, &pad);
+        EXPECT_EQ(pad.buttons, s.seen) << "step " << n++;
+    }
+    EXPECT_EQ(confirm_swapped, 4u);
+}
+
+TEST(PadInput, NoHostInputLeavesTheModelAlone) {
+    Ps2RunnerInput rin{};
+    ps2_input_map_default(&rin.map);
+    Ps2Ds2 pad{};
+    pad.buttons = 0x1234;
+    runner_pad_input(&rin, 0, &pad);
+    EXPECT_EQ(pad.buttons, 0x1234);
+    EXPECT_EQ(rin.samples, 0u);
+}
+
+} // namespace
