@@ -4,6 +4,7 @@
 #include "iop/iop_internal.h"
 
 #include "iop/iop_padman.h"
+#include "iop/ps2_iop_am.h"
 #include "runtime/ps2_hw.h"
 #include "runtime/ps2_kernel.h"
 
@@ -362,6 +363,8 @@ void ps2_iop_poll(Ps2Ctx* c, void* user) {
     // Module hook: the ADX stream module's per-vblank catch-up goes here once
     // that module exists.
     ps2_iop_pad_catch_up(iop);
+    // The sound driver keeps up with the guest clock between its calls.
+    ps2_iop_am_sync(iop);
     try_delivery(iop);
 }
 
