@@ -355,6 +355,7 @@ uint32_t fn_effect(Call &c)
         e.delay = c.a(3);
         e.feedback = c.a(4);
         e.mode_given = mode;
+        ps2_hsyn_set_reverb(&am->hsyn, k, mode | 0x100, e.depth_left, e.depth_right, c.frame());
     }
     am->effect_calls++;
     am->effect_const[0] = 0xFF0;

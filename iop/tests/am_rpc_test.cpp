@@ -288,6 +288,10 @@ TEST(AmRpc, PortsMasterVolumeEffectAndDirectInput) {
     EXPECT_EQ(s.effect[1].feedback, 40u);
     EXPECT_EQ(s.effect_const[0], 0xFF0u);
     EXPECT_EQ(s.effect_const[1], 0xFCCu);
+    // The synthesizer's unit 1 took the preset, cleared.
+    EXPECT_EQ(a.am()->hsyn.reverb[0].preset, 0u);
+    EXPECT_EQ(a.am()->hsyn.reverb[1].preset, 4u);
+    EXPECT_EQ(s.hsyn.rev_sets, 1u);
 }
 
 TEST(AmRpc, MidiBufferLoadAndPlayWithoutASong) {
