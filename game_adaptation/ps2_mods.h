@@ -180,10 +180,11 @@ int ps2_mod_disc_read(void* md, uint32_t first_sector, uint32_t count, void* des
 uint64_t ps2_mod_disc_hits(const Ps2ModDisc* md);
 uint32_t ps2_mod_disc_replaced(const Ps2ModDisc* md);
 
-/* ---- Texture place naming (not built yet: texplaces_standin.cpp) ---- */
+/* ---- Texture place naming (tvk_texplaces.h, in the grafts library) ---- */
 
-/* Names the pack's place-named entries from the game's texture archives. */
-void tvk_texplaces_name(Ps2Disc* disc, Ps2TexPack* pack, FILE* log);
+/* Names the pack's place-named entries from the game's texture archives;
+ * returns the number named. */
+unsigned tvk_texplaces_name(Ps2Disc* disc, Ps2TexPack* pack, FILE* log);
 
 #ifdef __cplusplus
 }

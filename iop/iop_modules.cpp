@@ -11,6 +11,7 @@
 #include "iop/ps2_iop_am.h"
 #include "iop/iop_mcserv.h"
 #include "iop/iop_padman.h"
+#include "iop/ps2_iop_cri.h"
 
 namespace ps2_iop_detail {
 
@@ -22,18 +23,18 @@ void am_release(Ps2Iop* iop) {
 } // namespace
 
 const IopModuleHooks iop_modules = {
-    nullptr, // cri_start
+    ps2_iop_cri_start,
     ps2_iop_pad_start,
     ps2_iop_mc_start,
     ps2_iop_am_start,
-    nullptr, // cri_free
+    ps2_iop_cri_free,
     am_release,
     ps2_iop_mc_free,
     ps2_iop_pad_free,
     ps2_iop_pad_call,
     ps2_iop_mc_call,
     ps2_iop_am_call,
-    nullptr, // cri_call
+    ps2_iop_cri_call,
 };
 
 } // namespace ps2_iop_detail

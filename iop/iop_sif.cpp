@@ -2,6 +2,7 @@
 // the EE's SIF system calls, the SIF registers, the two packet queues, delivery
 // into EE RAM, the kernel's polling hooks and the disc file lookup.
 #include "iop/iop_internal.h"
+#include "iop/ps2_iop_cri.h"
 
 #include "iop/iop_padman.h"
 #include "iop/ps2_iop_am.h"
@@ -360,8 +361,15 @@ void ps2_iop_poll(Ps2Ctx* c, void* user) {
             return;
         }
     }
-    // Module hook: the ADX stream module's per-vblank catch-up goes here once
-    // that module exists.
+    // The ADX stream module catches up one vblank at a time.
+    while (iop->cri && iop->kernel && iop->cri->last_vblank != iop->kernel->vblank_count) {
+        ++iop->cri->last_vblank;
+        ps2_iop_cri_tick(iop);
+        if (!iop->ready) {
+            try_delivery(iop);
+            return;
+        }
+    }
     ps2_iop_pad_catch_up(iop);
     // The sound driver keeps up with the guest clock between its calls.
     ps2_iop_am_sync(iop);

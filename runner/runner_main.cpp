@@ -83,9 +83,9 @@ void graft_get(void*, TvkGraftSettings* out) {
 // Settings are applied only to a window.
 void graft_set(void*, const TvkGraftSettings*) {}
 
-[[noreturn]] void graft_quit(Ps2Ctx* c) {
+[[noreturn]] void graft_quit(void* user) {
     menu_quit = 1;
-    ps2_fault(c, PS2_FAULT_STOP, 0, 0);
+    ps2_fault(static_cast<Ps2Ctx*>(user), PS2_FAULT_STOP, 0, 0);
 }
 
 const TvkGraftHost host = {&ctx, graft_get, graft_set, graft_quit};
