@@ -1,6 +1,7 @@
 // Synthesizer reverb: configuration and its refusals, buffer positions across
 // presets, half-rate core steps, input clamping and the depth volumes.
 #include "iop/tests/hsyn_test_util.h"
+#include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,36 @@ TEST(HsynReverb, DepthAddsIntoTheGroupsDryColumns)
     }
     EXPECT_GT(left, 0);
     EXPECT_GT(right, 0);
+}
+
+// A run of preset 3 over loud noise against the reference model's numbers:
+// every dry value, the step and clip counts and the buffer position.
+TEST(HsynReverb, MatchesTheReferenceModel)
+{
+    std::vector<uint8_t> f = tvk_test::read_bytes(tvk_test::fixture("hsyn_reverb.bin"));
+    ASSERT_GE(f.size(), 28u);
+    auto i32 = [&](size_t at) { return (int32_t)(f[at] | f[at + 1] << 8 | f[at + 2] << 16 | (uint32_t)f[at + 3] << 24); };
+    uint32_t frames = (uint32_t)i32(0);
+    ASSERT_EQ(f.size(), 16 + 16 * (size_t)frames + 12);
+    ASSERT_LE(frames, (uint32_t)PS2_HSYN_RING);
+    Synth y;
+    Ps2Hsyn *s = y.s.get();
+    ASSERT_EQ(ps2_hsyn_set_reverb(s, 0, 0x100 | (uint32_t)i32(4), (uint32_t)i32(8), (uint32_t)i32(12), 0), 0);
+    for (uint32_t j = 0; j < frames; j++) {
+        s->wet[j][0] = i32(16 + 16 * j);
+        s->wet[j][1] = i32(20 + 16 * j);
+    }
+    ps2_hsyn_reverb_run(s, 0, frames);
+    for (uint32_t j = 0; j < frames; j++) {
+        ASSERT_EQ(s->dry[j][0], i32(24 + 16 * j)) << "frame " << j;
+        ASSERT_EQ(s->dry[j][1], i32(28 + 16 * j)) << "frame " << j;
+    }
+    size_t end = 16 + 16 * (size_t)frames;
+    Ps2HsynStats st;
+    ps2_hsyn_stats(s, &st);
+    EXPECT_EQ(st.rev_steps, (uint64_t)i32(end));
+    EXPECT_EQ(st.rev_clips, (uint64_t)i32(end + 4));
+    EXPECT_EQ(s->reverb[0].pos, (uint32_t)i32(end + 8));
 }
 
 } // namespace
