@@ -172,7 +172,7 @@ void ps2_hsyn_init(Ps2Hsyn *s, uint8_t *iop_mem, uint32_t iop_size, uint8_t *snd
         c.volume = 128;
         c.expression = 128;
     }
-    s->reverb_len[0] = s->reverb_len[1] = 8;
+    s->reverb[0].len = s->reverb[1].len = 8;
 }
 
 void ps2_hsyn_load(Ps2Hsyn *s, uint32_t slot, uint32_t sound_base, uint32_t header_addr)
@@ -284,7 +284,7 @@ void ps2_hsyn_render_to(Ps2Hsyn *s, uint64_t t)
     for (uint32_t i = 0; i < PS2_HSYN_VOICES; i++)
         if (s->voices[i].active)
             render_voice(s, &s->voices[i], i, L, t, lo);
-    // The reverb stage reads the wet ring over [from, t) here once it exists.
+    ps2_hsyn_reverb_run(s, from, t);
     s->rendered_to = t;
 }
 
@@ -324,6 +324,12 @@ void ps2_hsyn_stats(const Ps2Hsyn *s, Ps2HsynStats *out)
 {
     *out = s->st;
     out->mono = s->mono;
+    for (int u = 0; u < 2; u++) {
+        out->rev_mode[u] = s->reverb[u].preset;
+        out->rev_evol[u][0] = s->reverb[u].depth_left;
+        out->rev_evol[u][1] = s->reverb[u].depth_right;
+        out->rev_size[u] = s->reverb[u].len;
+    }
 }
 
 void ps2_hsyn_voice_info(const Ps2Hsyn *s, uint32_t voice, Ps2HsynVoiceInfo *out)

@@ -8,24 +8,32 @@
 // Each start allocates the module's state in its Ps2Iop slot (freeing an
 // earlier one) and answers 1; each free releases it and nulls the slot.
 #include "iop/iop_internal.h"
+#include "iop/ps2_iop_am.h"
 #include "iop/iop_mcserv.h"
 #include "iop/iop_padman.h"
 #include "iop/ps2_iop_cri.h"
 
 namespace ps2_iop_detail {
 
+namespace {
+void am_release(Ps2Iop* iop) {
+    ps2_iop_am_free(iop->am);
+    iop->am = nullptr;
+}
+} // namespace
+
 const IopModuleHooks iop_modules = {
     ps2_iop_cri_start,
     ps2_iop_pad_start,
     ps2_iop_mc_start,
-    nullptr, // am_start
+    ps2_iop_am_start,
     ps2_iop_cri_free,
-    nullptr, // am_free
+    am_release,
     ps2_iop_mc_free,
     ps2_iop_pad_free,
     ps2_iop_pad_call,
     ps2_iop_mc_call,
-    nullptr, // am_call
+    ps2_iop_am_call,
     ps2_iop_cri_call,
 };
 

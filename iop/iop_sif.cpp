@@ -5,6 +5,7 @@
 #include "iop/ps2_iop_cri.h"
 
 #include "iop/iop_padman.h"
+#include "iop/ps2_iop_am.h"
 #include "runtime/ps2_hw.h"
 #include "runtime/ps2_kernel.h"
 
@@ -370,6 +371,8 @@ void ps2_iop_poll(Ps2Ctx* c, void* user) {
         }
     }
     ps2_iop_pad_catch_up(iop);
+    // The sound driver keeps up with the guest clock between its calls.
+    ps2_iop_am_sync(iop);
     try_delivery(iop);
 }
 

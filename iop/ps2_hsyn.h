@@ -114,7 +114,29 @@ typedef struct Ps2HsynStats {
     uint64_t midi_note_off, midi_progs, midi_prog_fail, midi_no_prog, midi_no_split, midi_bends;
     uint64_t midi_unsupported, midi_other;
     uint64_t midi_ctl[128];
+    /* reverb: configurations taken and refused, core steps, clamps; per unit */
+    uint64_t rev_sets, rev_bad, rev_steps, rev_clips;
+    uint32_t rev_mode[2];
+    int16_t rev_evol[2][2];
+    uint32_t rev_size[2];
 } Ps2HsynStats;
+
+enum {
+    PS2_HSYN_REV_WORDS = 49184, /* the largest preset's buffer */
+    PS2_HSYN_REV_TAPS = 39,
+};
+
+/* One reverb unit per voice group, in the register form of the sound chip. */
+typedef struct Ps2HsynReverb {
+    uint32_t preset; /* 0 = off */
+    uint16_t regs[32];
+    int16_t depth_left, depth_right;
+    uint32_t len, pos; /* buffer length and position in words */
+    int16_t buf[PS2_HSYN_REV_WORDS];
+    int32_t in_ring[2][PS2_HSYN_REV_TAPS];
+    int32_t out_ring[2][PS2_HSYN_REV_TAPS];
+    uint32_t fpos;
+} Ps2HsynReverb;
 
 typedef struct Ps2HsynVoiceInfo {
     uint8_t active;
@@ -144,11 +166,11 @@ typedef struct Ps2Hsyn {
     uint64_t age_counter;
     int32_t dry[PS2_HSYN_RING][4];
     int32_t wet[PS2_HSYN_RING][4]; /* reverb input */
-    uint32_t reverb_len[2];
     uint64_t rendered_to;
     uint8_t started;
     uint8_t mono;
     Ps2HsynStats st;
+    Ps2HsynReverb reverb[2];
 } Ps2Hsyn;
 
 /* Voices and rendering */
@@ -166,6 +188,15 @@ void ps2_hsyn_voice_info(const Ps2Hsyn *s, uint32_t voice, Ps2HsynVoiceInfo *out
 int ps2_hsyn_alloc(Ps2Hsyn *s, uint8_t group_select, uint16_t priority);
 /* Starts the voice's sample at a sound memory address (the record is set up). */
 void ps2_hsyn_voice_start(Ps2Hsyn *s, Ps2HsynVoice *v, uint32_t addr);
+
+/* Reverb: set_reverb configures a unit (mode bit 8 clears it) after
+ * rendering up to the frame; 0, or -100 for a unit above 1 or a preset
+ * above 9. The renderer runs the units over each rendered stretch. */
+int32_t ps2_hsyn_set_reverb(Ps2Hsyn *s, uint32_t unit, uint32_t mode, uint32_t depth_left, uint32_t depth_right,
+                            uint64_t frame);
+uint32_t ps2_hsyn_rev_size(uint32_t preset);
+const uint16_t *ps2_hsyn_rev_preset(uint32_t preset);
+void ps2_hsyn_reverb_run(Ps2Hsyn *s, uint64_t from, uint64_t to);
 
 /* Message dispatch */
 int ps2_hsyn_put(Ps2Hsyn *s, uint32_t port, uint32_t message_id, const uint8_t *bytes, uint32_t length);

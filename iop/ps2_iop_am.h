@@ -159,6 +159,15 @@ typedef struct Ps2IopAmBank {
     uint32_t header;
 } Ps2IopAmBank;
 
+/* The reverb as function 34 last set it, per SPU core. */
+typedef struct Ps2IopAmEffect {
+    uint8_t present, cleared;
+    uint32_t mode; /* with bit 8 set */
+    uint16_t depth_left, depth_right;
+    uint32_t delay, feedback;
+    uint32_t mode_given;
+} Ps2IopAmEffect;
+
 /* The sound driver module. Its RPC side (reply areas, heap buffers, the
  * effect, master volume and per-function records) joins this record with the
  * IOP core's server table. */
@@ -195,6 +204,19 @@ typedef struct Ps2IopAm {
     Ps2MidiSeq midi;
     uint32_t midi_bytes_used;
     uint64_t midi_messages, midi_bytes, midi_sysex, midi_overruns, midi_ends, midi_loops;
+    /* the RPC side */
+    uint64_t map_sets;
+    Ps2IopAmEffect effect[2];
+    uint32_t effect_const[2];
+    uint64_t effect_calls;
+    uint32_t reply_a, reply_b, reply_c; /* 512, 64 and 16 bytes of the static area */
+    uint64_t se_play_calls, se_play_refused, se_volume_get, se_volume_set;
+    uint64_t se_stop_calls, se_seq_stops, se_stop_alls, se_readies, se_loads;
+    uint32_t midi_block;
+    uint64_t midi_ready_calls, midi_ready_refused, midi_stops, midi_play_switch_offs;
+    uint64_t midi_set, midi_play, midi_play_refused, midi_volume_calls, midi_tempo_calls;
+    uint64_t calls, illegal;
+    uint64_t functions[35];
 } Ps2IopAm;
 
 /* Module core. setup ties the state to IOP RAM and the 2 MiB SPU memory
@@ -219,6 +241,60 @@ void ps2_am_port_volume(Ps2IopAm *am, int32_t port, uint16_t volume);
 void ps2_am_se_input(Ps2IopAm *am, const uint32_t a[7]);
 void ps2_am_bank_load(Ps2AmIo *io, Ps2IopAm *am, uint32_t source, uint32_t slot, uint64_t now);
 void ps2_am_master_volume(Ps2IopAm *am, uint16_t volume);
+
+/* The module's report at exit: its own counters and values, then the
+ * sequencers' and the synthesizer's. */
+typedef struct Ps2IopAmStats {
+    uint64_t calls, illegal, functions[35];
+    uint8_t init;
+    uint64_t spu_map_sets;
+    uint32_t spu_map[17];
+    uint64_t master_calls;
+    uint16_t master_volume[4];
+    uint64_t sound_off_calls, sound_off_ignored, sound_off_port15, sound_off_se[15];
+    uint64_t sesq_play_calls, sesq_play_refused;
+    uint64_t sesq_volume_get, sesq_volume_set;
+    uint8_t sesq_volumes[PS2_SESQ_GROUPS];
+    uint64_t sesq_stop_calls, sesq_seq_stops, sesq_stop_alls;
+    uint64_t port_volume_calls, port_volume_ignored;
+    uint16_t port_volume_set, port_volumes[16];
+    uint64_t sein_calls, sein_ignored, sein_msgs[6], sein_overruns;
+    uint32_t sein_ids[6];
+    uint8_t sein_last[6][7];
+    uint64_t midi_stops, midi_play_switch_offs;
+    uint8_t midi_playing;
+    uint64_t midi_ready_calls, midi_ready_refused;
+    uint32_t midi_block;
+    uint64_t midi_seq_set, midi_seq_play, midi_seq_refused, midi_seq_volume, midi_seq_tempo;
+    Ps2IopAmEffect effect[2];
+    uint32_t effect_const[2];
+    uint64_t effect_calls;
+    uint64_t bd_ticks, bd_transfers, bd_spu_bytes, bd_loads, bd_sound_offs;
+    int32_t bd_voice_trans; /* the bank in transfer, -1 idle */
+    uint32_t bd_total, bd_done;
+    Ps2IopAmBank banks[16];
+    uint32_t bank_headers[16];
+    uint64_t sesq_readies, sesq_loads;
+    uint32_t sesq_buffer[PS2_SESQ_GROUPS], sesq_data[PS2_SESQ_GROUPS];
+    uint8_t sesq_loaded[PS2_SESQ_GROUPS];
+    Ps2SesqStats sesq;
+    Ps2MidiStats midi;
+    Ps2HsynStats hsyn;
+} Ps2IopAmStats;
+
+/* The module as the IOP serves it (server 17). start: 1, or a fault "out of
+ * host memory"; free accepts null; call answers the IOP address of its reply,
+ * or 0; sync brings the module up to the guest cycle clock; mix adds the
+ * synthesizer's output up to the cycle time into count stereo frames with
+ * four factors (0x8000 = unity): core 0 left, right, core 1 left, right. */
+typedef struct Ps2Iop Ps2Iop;
+int ps2_iop_am_start(Ps2Iop *iop);
+void ps2_iop_am_free(Ps2IopAm *am);
+uint32_t ps2_iop_am_call(Ps2Iop *iop, uint32_t function, uint32_t request, uint32_t request_size);
+void ps2_iop_am_sync(Ps2Iop *iop);
+void ps2_iop_am_mix(Ps2Iop *iop, uint64_t cycles, int16_t *frames, int count, int32_t core0_left,
+                    int32_t core0_right, int32_t core1_left, int32_t core1_right);
+void ps2_iop_am_stats(const Ps2Iop *iop, Ps2IopAmStats *out);
 
 /* SE sequencer; results of -1 are 0xFFFFFFFF. */
 void ps2_sesq_init(Ps2IopAm *am);
