@@ -179,11 +179,15 @@ TEST(TexCache, PreloadOrderAndBudget) {
     EXPECT_EQ(cache.get(5, &t), 0);
     EXPECT_EQ(cache.get(2, &t), 0);
     EXPECT_EQ(cache.get(6, &t), 0);
+    EXPECT_EQ(cache.stats().evicted, 1u);
+    // The misses below queue decodes of their own; held, they evict nothing
+    // while the others are still being asked for.
+    cache.hold_decoding(true);
     int gone = 0;
     for (uint64_t n : {1, 3, 4})
         gone += cache.get(n, &t) == 1;
     EXPECT_EQ(gone, 1);
-    EXPECT_EQ(cache.stats().evicted, 1u);
+    cache.hold_decoding(false);
 }
 
 TEST(TexCache, BudgetBelowTheFirstPreloadStillServesDemands) {
