@@ -3,6 +3,7 @@
 // touched archive a copy of its entry table with the new sizes. The disc
 // image itself is never changed, and no entry moves.
 #include "game_adaptation/ps2_mods.h"
+#include "fileformats/error_text.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -15,14 +16,6 @@ constexpr uint32_t kSector = 2048;
 constexpr uint32_t kAfsMagic = 0x00534641u; // "AFS\0"
 constexpr uint32_t kMaxEntries = 1000000;
 
-void put_err(char* err, size_t err_size, const char* fmt, ...) {
-    if (!err || err_size == 0)
-        return;
-    va_list ap;
-    va_start(ap, fmt);
-    std::vsnprintf(err, err_size, fmt, ap);
-    va_end(ap);
-}
 
 uint32_t get_u32(const uint8_t* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
@@ -53,23 +46,23 @@ int open_arch(Ps2ModDisc* md, const char* path, char* err, size_t err_size) {
         if (same_path(md->archives[i].path, path))
             return static_cast<int>(i);
     if (md->archive_count == PS2_MOD_DISC_ARCHIVES) {
-        put_err(err, err_size, "too many archives");
+        ps2::put_error(err, err_size, "too many archives");
         return -1;
     }
     uint32_t first = 0, size = 0;
     if (!md->find || !md->find(md->disc, path, &first, &size)) {
-        put_err(err, err_size, "%s: not on the disc", path);
+        ps2::put_error(err, err_size, "%s: not on the disc", path);
         return -1;
     }
     uint8_t head[kSector];
     if (size < 16 || !md->read(md->disc, first, 1, head) || get_u32(head) != kAfsMagic) {
-        put_err(err, err_size, "%s: not an AFS archive", path);
+        ps2::put_error(err, err_size, "%s: not an AFS archive", path);
         return -1;
     }
     uint32_t count = get_u32(head + 4);
     uint64_t table = 16 + 8ull * count;
     if (count < 1 || count > kMaxEntries || size < table) {
-        put_err(err, err_size, "%s: bad entry count", path);
+        ps2::put_error(err, err_size, "%s: bad entry count", path);
         return -1;
     }
     uint32_t sectors = static_cast<uint32_t>((table + kSector - 1) / kSector);
@@ -77,12 +70,12 @@ int open_arch(Ps2ModDisc* md, const char* path, char* err, size_t err_size) {
                         ? static_cast<uint8_t*>(std::calloc(sectors, kSector))
                         : nullptr;
     if (!data) {
-        put_err(err, err_size, "out of memory");
+        ps2::put_error(err, err_size, "out of memory");
         return -1;
     }
     if (!md->read(md->disc, first, sectors, data)) {
         std::free(data);
-        put_err(err, err_size, "%s: table unreadable", path);
+        ps2::put_error(err, err_size, "%s: table unreadable", path);
         return -1;
     }
     uint32_t index = md->archive_count++;
@@ -125,7 +118,7 @@ int ps2_mod_disc_replace(Ps2ModDisc* md, const char* archive_path, uint32_t entr
     if (err && err_size)
         err[0] = 0;
     if (!md || !archive_path || (size && !data)) {
-        put_err(err, err_size, "no overlay, archive or data");
+        ps2::put_error(err, err_size, "no overlay, archive or data");
         return 0;
     }
     int ai = open_arch(md, archive_path, err, err_size);
@@ -133,7 +126,7 @@ int ps2_mod_disc_replace(Ps2ModDisc* md, const char* archive_path, uint32_t entr
         return 0;
     Ps2ModDiscArchive& a = md->archives[ai];
     if (entry >= a.entry_count) {
-        put_err(err, err_size, "%s: entry %u past the %u entries", archive_path, entry, a.entry_count);
+        ps2::put_error(err, err_size, "%s: entry %u past the %u entries", archive_path, entry, a.entry_count);
         return 0;
     }
     uint8_t* table = md->ranges[a.table_range].data;
@@ -149,19 +142,19 @@ int ps2_mod_disc_replace(Ps2ModDisc* md, const char* archive_path, uint32_t entr
     uint64_t room = offset < end ? end - offset : 0;
     uint32_t sectors = size ? static_cast<uint32_t>((static_cast<uint64_t>(size) + kSector - 1) / kSector) : 1;
     if (offset % kSector != 0 || offset >= a.size || static_cast<uint64_t>(sectors) * kSector > room) {
-        put_err(err, err_size, "%s entry %u: %u bytes, the original's room is %llu bytes (a larger file is not supported)",
+        ps2::put_error(err, err_size, "%s entry %u: %u bytes, the original's room is %llu bytes (a larger file is not supported)",
                 archive_path, entry, size, static_cast<unsigned long long>(room / kSector * kSector));
         return 0;
     }
     // Take the new slot and memory before dropping an earlier replacement, so
     // that a refusal leaves the overlay as it was.
     if (md->range_count == PS2_MOD_DISC_RANGES) {
-        put_err(err, err_size, "out of memory");
+        ps2::put_error(err, err_size, "out of memory");
         return 0;
     }
     uint8_t* bytes = static_cast<uint8_t*>(std::calloc(sectors, kSector));
     if (!bytes) {
-        put_err(err, err_size, "out of memory");
+        ps2::put_error(err, err_size, "out of memory");
         return 0;
     }
     if (size)

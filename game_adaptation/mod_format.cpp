@@ -1,6 +1,7 @@
 // One mod: "mod.json" read and checked into a Ps2Mod, files read out of the
 // mod's folder or zip, and the rule that keeps paths inside the mod.
 #include "game_adaptation/ps2_mods.h"
+#include "fileformats/error_text.h"
 
 #include "fileformats/json_reader.h"
 #include "fileformats/zip.h"
@@ -22,14 +23,6 @@ constexpr size_t kModJsonMax = 1u << 20;
 constexpr unsigned kMaxPatches = 256;
 constexpr unsigned kMaxFiles = 64;
 
-void put_err(char* err, size_t err_size, const char* fmt, ...) {
-    if (!err || err_size == 0)
-        return;
-    va_list ap;
-    va_start(ap, fmt);
-    std::vsnprintf(err, err_size, fmt, ap);
-    va_end(ap);
-}
 
 // Copies text cut to the field's size.
 void copy_cut(char* dst, size_t cap, const char* src) {
@@ -143,12 +136,12 @@ bool read_file_entry(const Ps2Json* o, Ps2ModFile* f) {
 // fails, written into reason.
 bool parse_into(Ps2Mod* mod, const Ps2Json* root, char* reason, size_t cap) {
     if (root->kind != PS2_JSON_OBJECT) {
-        put_err(reason, cap, "not an object");
+        ps2::put_error(reason, cap, "not an object");
         return false;
     }
     uint32_t format = 0;
     if (!ps2_json_u32(ps2_json_get(root, "format"), &format) || format != 1) {
-        put_err(reason, cap, "format: 1 expected");
+        ps2::put_error(reason, cap, "format: 1 expected");
         return false;
     }
     const Ps2Json* id = ps2_json_get(root, "id");
@@ -156,14 +149,14 @@ bool parse_into(Ps2Mod* mod, const Ps2Json* root, char* reason, size_t cap) {
     for (uint64_t i = 0; id_ok && i < id->count; ++i)
         id_ok = id_char(static_cast<unsigned char>(id->text[i]));
     if (!id_ok) {
-        put_err(reason, cap, "id: 1 to 64 characters a-z 0-9 . _ -");
+        ps2::put_error(reason, cap, "id: 1 to 64 characters a-z 0-9 . _ -");
         return false;
     }
     copy_cut(mod->id, sizeof mod->id, id->text);
     const Ps2Json* name = ps2_json_get(root, "name");
     size_t name_len = name && name->kind == PS2_JSON_STRING ? std::strlen(name->text) : 0;
     if (name_len < 1 || name_len > 127) {
-        put_err(reason, cap, "name: 1 to 127 bytes");
+        ps2::put_error(reason, cap, "name: 1 to 127 bytes");
         return false;
     }
     copy_cut(mod->name, sizeof mod->name, name->text);
@@ -179,14 +172,14 @@ bool parse_into(Ps2Mod* mod, const Ps2Json* root, char* reason, size_t cap) {
         else if (std::strcmp(scope->text, "game") == 0)
             mod->scope = 1;
         else {
-            put_err(reason, cap, "scope: launcher or game");
+            ps2::put_error(reason, cap, "scope: launcher or game");
             return false;
         }
     }
     if (const Ps2Json* e = ps2_json_get(root, "enabled_by_default")) {
         int on = 0;
         if (!ps2_json_bool(e, &on)) {
-            put_err(reason, cap, "enabled_by_default: true or false");
+            ps2::put_error(reason, cap, "enabled_by_default: true or false");
             return false;
         }
         mod->enabled_by_default = on ? 1 : 0;
@@ -194,7 +187,7 @@ bool parse_into(Ps2Mod* mod, const Ps2Json* root, char* reason, size_t cap) {
     if (const Ps2Json* t = ps2_json_get(root, "textures")) {
         const char* folder = plain_string(t);
         if (!folder || !ps2_mod_path_ok(folder)) {
-            put_err(reason, cap, "textures: a folder inside the mod");
+            ps2::put_error(reason, cap, "textures: a folder inside the mod");
             return false;
         }
         copy_cut(mod->textures, sizeof mod->textures, folder);
@@ -202,24 +195,24 @@ bool parse_into(Ps2Mod* mod, const Ps2Json* root, char* reason, size_t cap) {
 
     if (const Ps2Json* list = ps2_json_get(root, "patches")) {
         if (list->kind != PS2_JSON_ARRAY) {
-            put_err(reason, cap, "patches: an array");
+            ps2::put_error(reason, cap, "patches: an array");
             return false;
         }
         size_t n = ps2_json_count(list);
         if (n > kMaxPatches) {
-            put_err(reason, cap, "more than 256 patches");
+            ps2::put_error(reason, cap, "more than 256 patches");
             return false;
         }
         if (n) {
             mod->patches = static_cast<Ps2ModPatch*>(std::calloc(n, sizeof(Ps2ModPatch)));
             if (!mod->patches) {
-                put_err(reason, cap, "out of memory");
+                ps2::put_error(reason, cap, "out of memory");
                 return false;
             }
         }
         for (size_t i = 0; i < n; ++i) {
             if (const char* why = read_patch(ps2_json_at(list, i), &mod->patches[i])) {
-                put_err(reason, cap, "patch %u: %s", static_cast<unsigned>(i + 1), why);
+                ps2::put_error(reason, cap, "patch %u: %s", static_cast<unsigned>(i + 1), why);
                 return false;
             }
             mod->patch_count = static_cast<uint32_t>(i + 1);
@@ -228,24 +221,24 @@ bool parse_into(Ps2Mod* mod, const Ps2Json* root, char* reason, size_t cap) {
 
     if (const Ps2Json* list = ps2_json_get(root, "files")) {
         if (list->kind != PS2_JSON_ARRAY) {
-            put_err(reason, cap, "files: an array");
+            ps2::put_error(reason, cap, "files: an array");
             return false;
         }
         size_t n = ps2_json_count(list);
         if (n > kMaxFiles) {
-            put_err(reason, cap, "more than 64 files");
+            ps2::put_error(reason, cap, "more than 64 files");
             return false;
         }
         if (n) {
             mod->files = static_cast<Ps2ModFile*>(std::calloc(n, sizeof(Ps2ModFile)));
             if (!mod->files) {
-                put_err(reason, cap, "out of memory");
+                ps2::put_error(reason, cap, "out of memory");
                 return false;
             }
         }
         for (size_t i = 0; i < n; ++i) {
             if (!read_file_entry(ps2_json_at(list, i), &mod->files[i])) {
-                put_err(reason, cap, "file %u: archive (\"/DIR/NAME.AFS\"), entry and file (inside the mod) needed",
+                ps2::put_error(reason, cap, "file %u: archive (\"/DIR/NAME.AFS\"), entry and file (inside the mod) needed",
                         static_cast<unsigned>(i + 1));
                 return false;
             }
@@ -370,7 +363,7 @@ int ps2_mod_parse(Ps2Mod* mod, const char* text, size_t size, char* err, size_t 
     ps2_json_free(root);
     if (!ok) {
         ps2_mod_free(mod);
-        put_err(err, err_size, "mod.json: %s", reason);
+        ps2::put_error(err, err_size, "mod.json: %s", reason);
         return 0;
     }
     return 1;
@@ -384,7 +377,7 @@ int ps2_mod_open(Ps2Mod* mod, const char* path, const char* file_name, int is_zi
     std::memset(mod, 0, sizeof *mod);
     if (!path || std::strlen(path) >= sizeof mod->path) {
         // A cut path would name some other folder or file.
-        put_err(err, err_size, "path too long");
+        ps2::put_error(err, err_size, "path too long");
         return 0;
     }
     std::strcpy(mod->path, path);
@@ -402,7 +395,7 @@ int ps2_mod_open(Ps2Mod* mod, const char* path, const char* file_name, int is_zi
     } else {
         size_t n = file_name ? std::strlen(file_name) : 0;
         if (n < 5) {
-            put_err(err, err_size, "%s: not a mod", file_name ? file_name : "");
+            ps2::put_error(err, err_size, "%s: not a mod", file_name ? file_name : "");
             return 0;
         }
         size_t stem = n - 4;

@@ -1,6 +1,7 @@
 // The mods folder scanned into a table, the switches and load order of the
 // state file "mods.ini", and the state file written back.
 #include "game_adaptation/ps2_mods.h"
+#include "fileformats/error_text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -22,14 +23,6 @@ constexpr unsigned kNoRank = 0xFFFFFFFFu;
 const char kStateHeader[] =
     "# Mods switched on (1) or off (0), DEC-101; highest priority first (the line order is the load order)\n";
 
-void put_err(char* err, size_t err_size, const char* fmt, ...) {
-    if (!err || err_size == 0)
-        return;
-    va_list ap;
-    va_start(ap, fmt);
-    std::vsnprintf(err, err_size, fmt, ap);
-    va_end(ap);
-}
 
 // Calls fn(line, L) for each line of the text, L being its length without
 // trailing '\r' and ' '. fn returns false to stop.
@@ -184,19 +177,19 @@ int ps2_mods_state_save(const Ps2Mod* mods, unsigned count, const char* path, ch
     if (err && err_size)
         err[0] = 0;
     if (!path || !*path) {
-        put_err(err, err_size, "no state file path");
+        ps2::put_error(err, err_size, "no state file path");
         return 0;
     }
     std::vector<char> text(sizeof kStateHeader + static_cast<size_t>(count) * (sizeof mods->id + 3) + 1);
     size_t n = ps2_mods_state_write(mods, count, text.data(), text.size());
     if (n == 0) {
-        put_err(err, err_size, "%s: state text does not fit", path);
+        ps2::put_error(err, err_size, "%s: state text does not fit", path);
         return 0;
     }
     std::string tmp = std::string(path) + ".tmp";
     int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        put_err(err, err_size, "%s: cannot create (%s)", tmp.c_str(), std::strerror(errno));
+        ps2::put_error(err, err_size, "%s: cannot create (%s)", tmp.c_str(), std::strerror(errno));
         return 0;
     }
     size_t done = 0;
@@ -209,12 +202,12 @@ int ps2_mods_state_save(const Ps2Mod* mods, unsigned count, const char* path, ch
     bool ok = done == n && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
     if (!ok) {
-        put_err(err, err_size, "%s: write failed", tmp.c_str());
+        ps2::put_error(err, err_size, "%s: write failed", tmp.c_str());
         unlink(tmp.c_str());
         return 0;
     }
     if (std::rename(tmp.c_str(), path) != 0) {
-        put_err(err, err_size, "%s: cannot replace (%s)", path, std::strerror(errno));
+        ps2::put_error(err, err_size, "%s: cannot replace (%s)", path, std::strerror(errno));
         unlink(tmp.c_str());
         return 0;
     }

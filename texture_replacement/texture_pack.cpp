@@ -6,6 +6,7 @@
 // a plain relative path, and folder files are opened one component at a time
 // without following links, so nothing outside the pack's folder is read.
 #include "texture_replacement/ps2_texpack.h"
+#include "fileformats/error_text.h"
 
 #include "fileformats/png_codec.h"
 #include "fileformats/zip.h"
@@ -82,14 +83,6 @@ struct Ps2TexPack {
 
 namespace {
 
-void say(char* text, size_t capacity, const char* format, ...) {
-    if (!text || !capacity)
-        return;
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, capacity, format, args);
-    va_end(args);
-}
 
 bool ends_with_png(const char* s, size_t n) {
     if (n < 4 || s[n - 4] != '.')
@@ -432,7 +425,7 @@ uint32_t index_source(Ps2TexPack* pack, uint32_t si) {
 
 bool take_slot(Ps2TexPack* pack, const char* path, char* text, size_t capacity) {
     if (pack->source_count >= PS2_TEXPACK_MAX_SOURCES) {
-        say(text, capacity, "%s: too many packs", path);
+        ps2::put_error(text, capacity, "%s: too many packs", path);
         return false;
     }
     return true;
@@ -442,7 +435,7 @@ uint32_t finish_add(Ps2TexPack* pack, const char* path, char* text, size_t capac
     const uint32_t si = pack->source_count++;
     const uint32_t added = index_source(pack, si);
     if (!added)
-        say(text, capacity, "%s: no texture (<16 hex digits>.png, or textures.txt)", path);
+        ps2::put_error(text, capacity, "%s: no texture (<16 hex digits>.png, or textures.txt)", path);
     return added;
 }
 
@@ -461,13 +454,13 @@ Ps2TexPack* ps2_texpack_new(void) { return new (std::nothrow) Ps2TexPack(); }
 uint32_t ps2_texpack_add_zip(Ps2TexPack* pack, const char* path, const char* inner_folder, char* text,
                              size_t capacity) {
     if (!pack || !path)
-        return say(text, capacity, "texture pack: no pack or path"), 0;
+        return ps2::put_error(text, capacity, "texture pack: no pack or path"), 0;
     if (!take_slot(pack, path, text, capacity))
         return 0;
     Source& s = pack->sources[pack->source_count];
     s = Source();
     if (!ps2_zip_open_file(&s.zip, path)) {
-        say(text, capacity, "%s: not a readable .zip (or larger than 4 GiB)", path);
+        ps2::put_error(text, capacity, "%s: not a readable .zip (or larger than 4 GiB)", path);
         s = Source();
         return 0;
     }
@@ -479,7 +472,7 @@ uint32_t ps2_texpack_add_zip(Ps2TexPack* pack, const char* path, const char* inn
     } catch (const std::bad_alloc&) {
         ps2_zip_close(&s.zip);
         s = Source();
-        say(text, capacity, "out of memory");
+        ps2::put_error(text, capacity, "out of memory");
         return 0;
     }
     return finish_add(pack, path, text, capacity);
@@ -488,7 +481,7 @@ uint32_t ps2_texpack_add_zip(Ps2TexPack* pack, const char* path, const char* inn
 uint32_t ps2_texpack_add_dir(Ps2TexPack* pack, const char* folder, const char* const* names, uint32_t count,
                              char* text, size_t capacity) {
     if (!pack || !folder || (count && !names))
-        return say(text, capacity, "texture pack: no pack or folder"), 0;
+        return ps2::put_error(text, capacity, "texture pack: no pack or folder"), 0;
     if (!take_slot(pack, folder, text, capacity))
         return 0;
     Source& s = pack->sources[pack->source_count];
@@ -502,7 +495,7 @@ uint32_t ps2_texpack_add_dir(Ps2TexPack* pack, const char* folder, const char* c
             s.names.emplace_back(names[i] ? names[i] : "");
     } catch (const std::bad_alloc&) {
         s = Source();
-        say(text, capacity, "out of memory");
+        ps2::put_error(text, capacity, "out of memory");
         return 0;
     }
     return finish_add(pack, folder, text, capacity);
@@ -511,7 +504,7 @@ uint32_t ps2_texpack_add_dir(Ps2TexPack* pack, const char* folder, const char* c
 Ps2TexPack* ps2_texpack_open(const char* path, char* text, size_t capacity) {
     Ps2TexPack* pack = ps2_texpack_new();
     if (!pack) {
-        say(text, capacity, "out of memory");
+        ps2::put_error(text, capacity, "out of memory");
         return nullptr;
     }
     if (!ps2_texpack_add_zip(pack, path, nullptr, text, capacity)) {
