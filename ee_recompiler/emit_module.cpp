@@ -1,4 +1,5 @@
 #include "ee_recompiler/emit_module.h"
+#include "ee_recompiler/export_macro.h"
 
 #include "ee_recompiler/emit_analysis.h"
 #include "ee_recompiler/emit_calls.h"
@@ -20,16 +21,7 @@ const char kPrelude[] =
     " \n"
     "#include \"runtime/ps2_runtime.h\"\n"
     "\n"
-    "/* tables found by the game host in a shared library (DEC-063) */\n"
-    "#ifndef PS2_EXPORT\n"
-    "#if defined(_WIN32)\n"
-    "#define PS2_EXPORT __declspec(dllexport)\n"
-    "#elif defined(__GNUC__) || defined(__clang__)\n"
-    "#define PS2_EXPORT __attribute__((visibility(\"default\")))\n"
-    "#else\n"
-    "#define PS2_EXPORT\n"
-    "#endif\n"
-    "#endif\n"
+    PS2_EXPORT_MACRO_TEXT
     "\n";
 
 const char kIdleEnterLine[] = "    PS2_IDLE_ENTER(c);\n";

@@ -1,4 +1,5 @@
 #include "vu1_recompiler/vu_codegen.h"
+#include "ee_recompiler/export_macro.h"
 
 #include <stdexcept>
 
@@ -9,16 +10,7 @@ const char kPartHeader[] =
     " * Derived from the input executable: do not distribute with game data. */\n"
     "#include \"runtime/ps2_vu1.h\"\n"
     "\n"
-    "/* tables found by the game host in a shared library (DEC-063) */\n"
-    "#ifndef PS2_EXPORT\n"
-    "#if defined(_WIN32)\n"
-    "#define PS2_EXPORT __declspec(dllexport)\n"
-    "#elif defined(__GNUC__) || defined(__clang__)\n"
-    "#define PS2_EXPORT __attribute__((visibility(\"default\")))\n"
-    "#else\n"
-    "#define PS2_EXPORT\n"
-    "#endif\n"
-    "#endif\n"
+    PS2_EXPORT_MACRO_TEXT
     "\n";
 
 std::string code_array(const MicroImage& image) {
