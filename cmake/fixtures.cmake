@@ -83,3 +83,35 @@ function(tvk_disc name elf_name)
   add_custom_target(fixture_${name}_iso DEPENDS ${out})
   add_dependencies(tvk_fixtures fixture_${name}_iso)
 endfunction()
+
+# tvk_gamelib(NAME [MARCH cpu] SOURCES... [DEPENDS files...]): fixtures/NAME.so, C parts
+# compiled with the launcher's flags and linked -shared, as a game library is.
+set(TVK_GAMELIB_FLAGS -std=c11 -O2 -w -ffp-contract=off -fPIC -fvisibility=hidden -I${PROJECT_SOURCE_DIR})
+function(tvk_gamelib name)
+  cmake_parse_arguments(L "" "MARCH" "SOURCES;DEPENDS" ${ARGN})
+  if(NOT L_MARCH)
+    set(L_MARCH native)
+  endif()
+  set(deps ${PROJECT_SOURCE_DIR}/runtime/ps2_runtime.h)
+  foreach(d ${L_DEPENDS})
+    get_filename_component(d ${d} ABSOLUTE)
+    list(APPEND deps ${d})
+  endforeach()
+  set(objs "")
+  foreach(src ${L_SOURCES})
+    get_filename_component(src ${src} ABSOLUTE)
+    get_filename_component(base ${src} NAME)
+    set(obj ${TVK_FIXTURE_DIR}/${name}/${base}.o)
+    add_custom_command(OUTPUT ${obj}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${TVK_FIXTURE_DIR}/${name}
+      COMMAND ${CMAKE_C_COMPILER} ${TVK_GAMELIB_FLAGS} -march=${L_MARCH} -c ${src} -o ${obj}
+      DEPENDS ${src} ${deps} VERBATIM)
+    list(APPEND objs ${obj})
+  endforeach()
+  set(out ${TVK_FIXTURE_DIR}/${name}.so)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_C_COMPILER} -shared -o ${out} ${objs}
+    DEPENDS ${objs} VERBATIM)
+  add_custom_target(fixture_${name} DEPENDS ${out})
+  add_dependencies(tvk_fixtures fixture_${name})
+endfunction()
