@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -354,4 +356,21 @@ TEST_F(Corvel, ScriptedWindowBuildsTheDemoDisc) {
     EXPECT_TRUE(fs::exists(data_ / "game/build.stamp"));
     EXPECT_NE(slurp(data_ / "launcher.ini").find(fixture("demo.iso")), std::string::npos);
     EXPECT_TRUE(fs::exists(dir_ / "00.bmp"));
+}
+
+// "B" on the building screen kills the recompiler that is still running.
+TEST_F(Corvel, ScriptedWindowCancelsTheBuild) {
+    fs::create_directories(dir_ / "run");
+    fs::remove(tools_ / "trennel");
+    write_script(tools_ / "trennel", "echo $$ > \"$(dirname \"$0\")/pid\"\nexec sleep 30\n");
+    auto start = std::chrono::steady_clock::now();
+    Result r = corvel("--iso " + quote(fixture("demo.iso")),
+                      "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) +
+                          " PS2_LAUNCHER_SCRIPT=down,down,down,down,ok,wait,wait,back,wait");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    ASSERT_TRUE(fs::exists(tools_ / "pid"));
+    int pid = std::stoi(slurp(tools_ / "pid"));
+    EXPECT_NE(kill(pid, 0), 0);  // killed and reaped
+    EXPECT_FALSE(fs::exists(data_ / "game/game.so"));
 }
