@@ -139,7 +139,11 @@ void action_menu(int a) {
             g_ui.cursor = row;
         break;
     }
-    case 3: g_ui.screen = kScreenMods; g_ui.cursor = 0; break;
+    case 3:
+        mods_reload();
+        g_ui.screen = kScreenMods;
+        g_ui.cursor = 0;
+        break;
     case 4:
         if (g_ui.settings.iso[0]) {
             build_start(&g_ui.paths, &g_ui.build, g_ui.settings.iso);
@@ -190,6 +194,7 @@ void action_browser(int a) {
     case kActQuit:
         if (g_ui.zip_mode) {
             g_ui.zip_mode = false;
+            mods_reload();
             g_ui.screen = kScreenMods;
             g_ui.cursor = 0;
         } else {
@@ -343,9 +348,92 @@ void draw_pads() {
     tail_at(kDim, "Appuie sur un bouton d'une manette pour la reperer dans la liste.", g_cols - 4, 2, g_rows - 3);
 }
 
+void action_mods(int a) {
+    int n = g_ui.mod_count;
+    int c = g_ui.cursor;
+    if (a == kActUp) {
+        g_ui.cursor = (c + n + 1) % (n + 2);
+    } else if (a == kActDown) {
+        g_ui.cursor = (c + 1) % (n + 2);
+    } else if ((a == kActOk || a == kActLeft || a == kActRight) && c < n) {
+        g_ui.mods[c].enabled = !g_ui.mods[c].enabled;
+        mods_state_save();
+    } else if (a == kActOk && c == n) {
+        g_ui.zip_mode = true;
+        g_ui.screen = kScreenBrowser;
+        char f[kPathCap];
+        if (g_ui.settings.folder[0] && is_dir(g_ui.settings.folder))
+            std::snprintf(f, sizeof f, "%s", g_ui.settings.folder);
+        else
+            home_folder(f);
+        list_if_folder(f);
+    } else if (a == kActOk && c == n + 1) {
+        g_ui.settings.export_textures = !g_ui.settings.export_textures;
+        settings_write_file(&g_ui.settings, g_ui.paths.data);
+    } else if (a == kActDesktop && c < n) {
+        if (g_ui.mods[c].is_zip) {
+            SDL_RemovePath(g_ui.mods[c].path);
+            mods_reload();
+            g_ui.cursor = c > 0 ? c - 1 : 0;
+        } else {
+            show_message(kScreenMods, "Ce mod est un dossier : le lanceur ne le supprime pas.",
+                         "Desactive-le, ou supprime le dossier toi-meme :", g_ui.mods[c].path);
+        }
+    } else if (a == kActBack || a == kActQuit) {
+        g_ui.screen = kScreenMenu;
+        g_ui.cursor = 3;
+        mods_reload();
+    }
+}
+
 void draw_mods() {
-    text_at(16, 40, kText, "Mods");
-    tail_at(kDim, "(la gestion des mods n'est pas encore dans cette version)", g_cols - 4, 2, 5);
+    text_at(16, 40, kText, "Mods (textures, fichiers du jeu, valeurs en memoire)");
+    tail_at(kDim, "Crees avec vardelle ou telecharges ; [x] = actif au prochain lancement.", g_cols - 4, 2, 5);
+    int n = g_ui.mod_count;
+    int visible = g_rows - 14 < 3 ? 3 : g_rows - 14;
+    int first = g_ui.cursor < visible ? 0 : g_ui.cursor - visible + 1;
+    for (int i = 0; i < visible && first + i < n + 2; ++i) {
+        int item = first + i;
+        float row = 7 + 1.5f * i;
+        char label[600];
+        int c = kText;
+        if (item < n) {
+            const Ps2Mod& m = g_ui.mods[item];
+            std::snprintf(label, sizeof label, "%s%s%s  [%s]", m.name, m.version[0] ? " v" : "", m.version,
+                          m.scope == 1 ? "jeu + lanceur" : "lanceur");
+            if (m.enabled)
+                c = kGood;
+        } else if (item == n) {
+            std::snprintf(label, sizeof label, "Ajouter un mod ou un pack (.zip)...");
+        } else {
+            std::snprintf(label, sizeof label, "Exporter les textures du jeu pour creer un pack : %s",
+                          g_ui.settings.export_textures ? "oui" : "non");
+        }
+        if (item == g_ui.cursor) {
+            c = kAccent;
+            text_at(16, row * 10, kAccent, ">");
+        }
+        if (item < n)
+            text_at(32, row * 10, c, g_ui.mods[item].enabled ? "[x]" : "[ ]");
+        tail_at(c, label, g_cols - 10, 8, row);
+        hit(row, 1.5f, item);
+    }
+    char t[1200];
+    if (g_ui.cursor < n) {
+        const Ps2Mod& m = g_ui.mods[g_ui.cursor];
+        std::snprintf(t, sizeof t, "%s%s%s", m.description[0] ? m.description : "(sans description)",
+                      m.author[0] ? "  -  par " : "", m.author);
+        tail_at(kDim, t, g_cols - 4, 2, g_rows - 5);
+        std::snprintf(t, sizeof t, "%u valeur(s) en memoire, %u fichier(s) remplace(s), textures : %s", m.patch_count,
+                      m.file_count, m.is_pack || m.textures[0] ? "oui" : "non");
+        tail_at(kDim, t, g_cols - 4, 2, g_rows - 4);
+    } else if (g_ui.settings.export_textures) {
+        char dir[kPathCap];
+        path_join(dir, sizeof dir, g_ui.paths.data, "textures");
+        std::snprintf(t, sizeof t, "Textures exportees dans : %s", dir);
+        tail_at(kDim, t, g_cols - 4, 2, g_rows - 4);
+    }
+    tail_at(kDim, "Un .zip peut aussi etre glisse sur cette fenetre.", g_cols - 4, 2, g_rows - 3);
 }
 
 }  // namespace
@@ -367,11 +455,38 @@ void ui_draw_screen(int columns, int rows) {
     case kScreenBuilding: draw_building(); hint = "B: annuler"; break;
     case kScreenMessage: draw_message(); hint = "A: continuer"; break;
     case kScreenPads: draw_pads(); hint = "A: choisir  B: retour"; break;
-    case kScreenMods: draw_mods(); hint = "B: retour"; break;
+    case kScreenMods: draw_mods(); hint = "A: activer / desactiver  X: retirer un .zip  B: retour"; break;
     default: break;
     }
     if (hint)
         text_at(16, (rows - 2) * 10.0f, kDim, hint);
+}
+
+void mods_reload() {
+    for (int i = 0; i < g_ui.mod_count; ++i)
+        ps2_mod_free(&g_ui.mods[i]);
+    g_ui.mod_count = 0;
+    char dir[kPathCap], ini[kPathCap];
+    path_join(dir, sizeof dir, g_ui.paths.data, "mods");
+    path_join(ini, sizeof ini, g_ui.paths.data, "mods.ini");
+    if (is_dir(dir)) {
+        char* state = static_cast<char*>(SDL_LoadFile(ini, nullptr));
+        g_ui.mod_count = static_cast<int>(ps2_mods_scan(dir, g_ui.mods, 64, state, nullptr));
+        SDL_free(state);
+    }
+    g_ui.mods_on = 0;
+    for (int i = 0; i < g_ui.mod_count; ++i)
+        g_ui.mods_on += g_ui.mods[i].enabled ? 1 : 0;
+}
+
+void mods_state_save() {
+    char buf[4416];
+    size_t n = ps2_mods_state_write(g_ui.mods, static_cast<unsigned>(g_ui.mod_count), buf, sizeof buf);
+    if (n) {
+        char ini[kPathCap];
+        path_join(ini, sizeof ini, g_ui.paths.data, "mods.ini");
+        SDL_SaveFile(ini, buf, n);
+    }
 }
 
 void menu_entry_text(int i, char* buf, size_t cap) {
@@ -405,12 +520,7 @@ void ui_action(int action) {
         }
         break;
     case kScreenPads: action_pads(action); break;
-    case kScreenMods:
-        if (action == kActBack || action == kActQuit) {
-            g_ui.screen = kScreenMenu;
-            g_ui.cursor = 3;
-        }
-        break;
+    case kScreenMods: action_mods(action); break;
     default: break;
     }
 }

@@ -4,6 +4,8 @@
 
 #include "launcher/launcher.h"
 
+#include "game_adaptation/ps2_mods.h"
+
 enum Screen { kScreenMenu, kScreenBrowser, kScreenBuilding, kScreenGame, kScreenMessage, kScreenPads, kScreenMods };
 enum Action { kActNone, kActUp, kActDown, kActLeft, kActRight, kActOk, kActBack, kActPlaces, kActDesktop, kActQuit };
 
@@ -51,6 +53,8 @@ struct LauncherUi {
     int pad_count;
     SDL_JoystickID last_pad;
     uint64_t last_pad_time;
+    Ps2Mod mods[64];
+    int mod_count;
     int mods_on;
     HitRow hits[64];
     int hit_count;
@@ -76,6 +80,9 @@ void SDLCALL dialog_result_cb(void* user, const char* const* files, int filter);
 void pads_enumerate();
 void choose_iso(const char* image);
 void play_game();
+// Rescans {data}/mods with mods.ini and counts the switched-on mods.
+void mods_reload();
+void mods_state_save();
 void menu_entry_text(int i, char* buf, size_t cap);
 
 // Input mapping: 0 when the key or button has no action.

@@ -356,6 +356,7 @@ bool loop_pass(ScriptRun* s) {
 int window_mode(const ToolPaths* paths, const char* image) {
     g_ui.paths = *paths;
     settings_read_file(&g_ui.settings, paths->data);
+    mods_reload();
     if (image)
         std::snprintf(g_ui.settings.iso, sizeof g_ui.settings.iso, "%s", image);
     const char* deck = SDL_getenv("SteamDeck");

@@ -271,3 +271,46 @@ TEST_F(Ui, PointerAndScript) {
     unsetenv("PS2_LAUNCHER_SNAP_DIR");
     SDL_UnsetEnvironmentVariable(SDL_GetEnvironment(), "PS2_LAUNCHER_SNAP_DIR");
 }
+
+TEST_F(Ui, ModsScreen) {
+    fs::create_directories(dir_ / "data/mods");
+    std::string zip = path("data/mods/Pack.zip");
+    ASSERT_NO_THROW(tvk_test::run("python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w'); "
+                            "z.writestr('textures/0123456789abcdef.png', b'x'); z.close()\" '" + zip + "'"));
+    g_ui.cursor = 3;
+    ui_action(kActOk);
+    ASSERT_EQ(g_ui.screen, kScreenMods);
+    ASSERT_EQ(g_ui.mod_count, 1);
+    auto f = frame();
+    for (const char* t : {"Mods (textures, fichiers du jeu, valeurs en memoire)",
+                          "Crees avec vardelle ou telecharges ; [x] = actif au prochain lancement.",
+                          "Ajouter un mod ou un pack (.zip)...", "Exporter les textures du jeu pour creer un pack : non",
+                          "Un .zip peut aussi etre glisse sur cette fenetre.",
+                          "A: activer / desactiver  X: retirer un .zip  B: retour"})
+        EXPECT_NE(std::find(f.begin(), f.end(), t), f.end()) << t;
+    EXPECT_NE(std::find(f.begin(), f.end(), "0 valeur(s) en memoire, 0 fichier(s) remplace(s), textures : oui"), f.end());
+
+    int was = static_cast<int>(g_ui.mods[0].enabled);
+    ui_action(kActOk);  // flips and saves mods.ini
+    EXPECT_NE(static_cast<int>(g_ui.mods[0].enabled), was);
+    EXPECT_TRUE(fs::exists(dir_ / "data/mods.ini"));
+
+    ui_action(kActUp);  // wraps to the export row
+    EXPECT_EQ(g_ui.cursor, 2);
+    ui_action(kActOk);
+    EXPECT_TRUE(shows("Exporter les textures du jeu pour creer un pack : oui"));
+    EXPECT_TRUE(shows("Textures exportees dans : " + path("data/textures")));
+    LauncherSettings back{};
+    settings_read_file(&back, g_ui.paths.data);
+    EXPECT_EQ(back.export_textures, 1);
+
+    g_ui.cursor = 0;  // X removes a zip mod
+    ui_action(kActDesktop);
+    EXPECT_FALSE(fs::exists(zip));
+    EXPECT_EQ(g_ui.mod_count, 0);
+    EXPECT_EQ(g_ui.cursor, 0);
+    ui_action(kActBack);
+    EXPECT_EQ(g_ui.screen, kScreenMenu);
+    EXPECT_EQ(g_ui.cursor, 3);
+    EXPECT_TRUE(shows("Mods : 0 actif(s) (export des textures)"));
+}
