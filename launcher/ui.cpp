@@ -177,7 +177,7 @@ void action_browser(int a) {
             list_if_folder(p);
         } else if (g_ui.zip_mode) {
             std::snprintf(g_ui.settings.folder, sizeof g_ui.settings.folder, "%s", g_ui.folder);
-            show_message(kScreenMods, "Ajout de mods indisponible dans cette version.", p, nullptr);
+            add_mod_zip(p);
         } else {
             choose_iso(p);
         }

@@ -83,6 +83,13 @@ void play_game();
 // Rescans {data}/mods with mods.ini and counts the switched-on mods.
 void mods_reload();
 void mods_state_save();
+// Zip intake: the name test, the texture count and the whole intake.
+struct Ps2Zip;
+bool zip_name_ok(const char* path, char* base, size_t capacity);
+int zip_count_textures(const Ps2Zip* zip);
+int zip_inspect(const char* path, bool* has_mod_json);
+int zip_mem_count_textures(const void* data, size_t size);
+void add_mod_zip(const char* path);
 void menu_entry_text(int i, char* buf, size_t cap);
 
 // Input mapping: 0 when the key or button has no action.

@@ -256,7 +256,7 @@ void handle_event(const SDL_Event& e, bool* running) {
         if (!e.drop.data || screen == kScreenBuilding || screen == kScreenGame)
             return;
         if (screen == kScreenMods || (screen == kScreenBrowser && g_ui.zip_mode)) {
-            show_message(screen, "Ajout de mods indisponible dans cette version.", e.drop.data, nullptr);
+            add_mod_zip(e.drop.data);
         } else {
             std::snprintf(g_ui.folder, sizeof g_ui.folder, "%s", e.drop.data);
             path_dirname(g_ui.folder);
@@ -270,7 +270,7 @@ void handle_event(const SDL_Event& e, bool* running) {
         if (path && screen == kScreenBrowser) {
             path_slashes(path);
             if (g_ui.zip_mode)
-                show_message(kScreenMods, "Ajout de mods indisponible dans cette version.", path, nullptr);
+                add_mod_zip(path);
             else
                 choose_iso(path);
         }

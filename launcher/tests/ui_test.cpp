@@ -314,3 +314,68 @@ TEST_F(Ui, ModsScreen) {
     EXPECT_EQ(g_ui.cursor, 3);
     EXPECT_TRUE(shows("Mods : 0 actif(s) (export des textures)"));
 }
+
+namespace {
+
+// Writes a zip with Python's zipfile: names and contents separated by '='.
+void make_zip(const std::string& zip, const std::vector<std::string>& members) {
+    std::string py = "import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w')\nfor m in sys.argv[2:]:\n"
+                     "    n,_,d=m.partition('='); z.writestr(n, d.replace('|','\\n'))\nz.close()\n";
+    std::string cmd = "python3 -c \"" + py + "\" '" + zip + "'";
+    for (auto& m : members)
+        cmd += " '" + m + "'";
+    tvk_test::run(cmd);
+}
+
+}  // namespace
+
+TEST_F(Ui, ZipIntake) {
+    struct Case {
+        std::vector<std::string> members;
+        int textures;
+        bool json;
+    } cases[] = {
+        {{"textures/0123456789abcdef.png=x"}, 1, false},
+        {{"textures/0123456789ABCDEF_name.PNG=x", "0123456789abcdefX.png=x"}, 1, false},
+        {{"textures/e0012_0x1a2b_t003.png=x", "textures/e0012_0x1a2b_t003_alt.png=x", "e0012_0x_t003.png=x"}, 2, false},
+        {{"textures.txt=0123456789abcdef a|  0123456789abcdef b|\t0123456789abcdef c|nothex|"}, 3, false},
+        {{"sub/textures.txt=0123456789abcdef a|", "sub/mod.json={}"}, 0, false},
+        {{"mod.json={}"}, 0, true},
+    };
+    for (const Case& c : cases) {
+        make_zip(path("t.zip"), c.members);
+        bool json = true;
+        EXPECT_EQ(zip_inspect(path("t.zip").c_str(), &json), c.textures) << c.members[0];
+        EXPECT_EQ(json, c.json) << c.members[0];
+    }
+    tvk_test::write_bytes(path("bad.zip"), {1, 2, 3});
+    EXPECT_EQ(zip_inspect(path("bad.zip").c_str(), nullptr), -1);
+
+    char base[256];
+    EXPECT_TRUE(zip_name_ok("/x/Pack.ZIP", base, sizeof base));
+    EXPECT_STREQ(base, "Pack.ZIP");
+    for (const char* bad : {"/x/a:b.zip", "/x/.zip", "/x/.hidden.zip", "/x/pack.zap", "/x/zip"})
+        EXPECT_FALSE(zip_name_ok(bad, base, sizeof base)) << bad;
+
+    // Intake: a pack is linked or copied in and switched on; a non-mod is refused.
+    make_zip(path("Pack.ZIP"), {"textures/0123456789abcdef.png=x"});
+    add_mod_zip(path("Pack.ZIP").c_str());
+    EXPECT_EQ(g_ui.screen, kScreenMessage);
+    EXPECT_STREQ(g_ui.message[0], "Pack ajoute et active : 1 textures.");
+    EXPECT_STREQ(g_ui.message[1], "Pack.ZIP");
+    EXPECT_STREQ(g_ui.message[2], "Il s'applique au prochain lancement du jeu.");
+    EXPECT_TRUE(fs::exists(dir_ / "data/mods/Pack.ZIP"));
+    ASSERT_EQ(g_ui.mod_count, 1);
+    EXPECT_TRUE(g_ui.mods[0].enabled);
+    EXPECT_EQ(g_ui.mods_on, 1);
+
+    make_zip(path("sub.zip"), {"sub/mod.json={}"});
+    add_mod_zip(path("sub.zip").c_str());
+    EXPECT_STREQ(g_ui.message[0],
+                 "Ce .zip n'est pas un mod (pas de mod.json) et ne contient aucune texture du jeu.");
+    EXPECT_FALSE(fs::exists(dir_ / "data/mods/sub.zip"));
+    add_mod_zip(path("a:b.zip").c_str());
+    EXPECT_STREQ(g_ui.message[0], "Ce fichier ne convient pas (un .zip est attendu).");
+    ui_action(kActOk);
+    EXPECT_EQ(g_ui.screen, kScreenMods);
+}
