@@ -356,6 +356,18 @@ bool loop_pass(ScriptRun* s) {
 int window_mode(const ToolPaths* paths, const char* image) {
     g_ui.paths = *paths;
     settings_read_file(&g_ui.settings, paths->data);
+    if (g_ui.settings.pack[0]) {
+        // A pack asked for by name is switched on once, then the request is spent.
+        mods_reload();
+        char want[2 * kPathCap];
+        std::snprintf(want, sizeof want, "%s/mods/%s", paths->data, g_ui.settings.pack);
+        for (int i = 0; i < g_ui.mod_count; ++i)
+            if (g_ui.mods[i].is_pack && std::strcmp(g_ui.mods[i].path, want) == 0)
+                g_ui.mods[i].enabled = 1;
+        mods_state_save();
+        g_ui.settings.pack[0] = 0;
+        settings_write_file(&g_ui.settings, paths->data);
+    }
     mods_reload();
     if (image)
         std::snprintf(g_ui.settings.iso, sizeof g_ui.settings.iso, "%s", image);

@@ -3,6 +3,8 @@
 // data folder under a temporary XDG_DATA_HOME.
 #include "launcher/launcher.h"
 
+#include "game_adaptation/ps2_mods.h"
+
 #include "tests/support/test_support.h"
 
 #include <sys/stat.h>
@@ -373,4 +375,23 @@ TEST_F(Corvel, ScriptedWindowCancelsTheBuild) {
     int pid = std::stoi(slurp(tools_ / "pid"));
     EXPECT_NE(kill(pid, 0), 0);  // killed and reaped
     EXPECT_FALSE(fs::exists(data_ / "game/game.so"));
+}
+
+// A pack named in launcher.ini is switched on at start-up, and the request is spent.
+TEST_F(Corvel, PackRequestSwitchesThePackOn) {
+    fs::create_directories(data_ / "mods");
+    fs::create_directories(dir_ / "run");
+    tvk_test::run("python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w'); "
+                  "z.writestr('0123456789abcdef.png', b'x'); z.close()\" '" + (data_ / "mods/P.zip").string() + "'");
+    std::string ini = "pack=P.zip\n";
+    tvk_test::write_bytes((data_ / "launcher.ini").string(), std::vector<uint8_t>(ini.begin(), ini.end()));
+    Result r = corvel("", "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) +
+                              " PS2_LAUNCHER_SCRIPT=wait");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(slurp(data_ / "launcher.ini").find("pack=P.zip"), std::string::npos) << slurp(data_ / "launcher.ini");
+    std::string state = slurp(data_ / "mods.ini");
+    Ps2Mod mods[4]{};
+    ASSERT_EQ(ps2_mods_scan((data_ / "mods").c_str(), mods, 4, state.c_str(), nullptr), 1u);
+    EXPECT_TRUE(mods[0].enabled) << state;
+    ps2_mod_free(&mods[0]);
 }
