@@ -1,5 +1,6 @@
 // corvel's start-up: options, folders, carry-over, then one of the modes.
 #include "launcher/launcher.h"
+#include "launcher/ui.h"
 
 #include <cstdio>
 #include <cstring>
@@ -168,9 +169,7 @@ int launcher_main(int argc, char** argv) {
     } else if (mode == 2) {
         rc = check_toolchain(&paths);
     } else {
-        // The window and its screens are not part of this build yet.
-        std::fprintf(stderr, "corvel: window mode unavailable in this build; use --build or --check-toolchain\n");
-        rc = 1;
+        rc = window_mode(&paths, image);
     }
     SDL_Quit();
     return rc;

@@ -3,11 +3,15 @@
 // data folder under a temporary XDG_DATA_HOME.
 #include "launcher/launcher.h"
 
+#include "game_adaptation/ps2_mods.h"
+
 #include "tests/support/test_support.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -350,4 +354,58 @@ TEST_F(Corvel, CarriesOverTheOlderDataFolder) {
     fs::create_directories(data_ / "save");
     corvel("--check-toolchain", "CC=false");
     EXPECT_TRUE(fs::is_empty(data_ / "save"));
+}
+
+// The window on the dummy driver, driven by a script: "Recompiler" builds the
+// disc given with --iso, and the last frame is the message that says so.
+TEST_F(Corvel, ScriptedWindowBuildsTheDemoDisc) {
+    fs::create_directories(dir_ / "run");
+    std::string script = "down,down,down,down,ok";
+    for (int i = 0; i < 58; ++i)  // passes are paced at the display rate: about ten seconds
+        script += ",wait";
+    script += ",snap";
+    Result r = corvel("--iso " + quote(fixture("demo.iso")),
+                      "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) +
+                          " PS2_LAUNCHER_SNAP_DIR=" + quote(dir_.string()) + " PS2_LAUNCHER_SCRIPT=" + quote(script));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(fs::exists(data_ / "game/game.so")) << slurp(data_ / "build.log");
+    EXPECT_TRUE(fs::exists(data_ / "game/build.stamp"));
+    EXPECT_NE(slurp(data_ / "launcher.ini").find(fixture("demo.iso")), std::string::npos);
+    EXPECT_TRUE(fs::exists(dir_ / "00.bmp"));
+}
+
+// "B" on the building screen kills the recompiler that is still running.
+TEST_F(Corvel, ScriptedWindowCancelsTheBuild) {
+    fs::create_directories(dir_ / "run");
+    fs::remove(tools_ / "trennel");
+    write_script(tools_ / "trennel", "echo $$ > \"$(dirname \"$0\")/pid\"\nexec sleep 30\n");
+    auto start = std::chrono::steady_clock::now();
+    Result r = corvel("--iso " + quote(fixture("demo.iso")),
+                      "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) +
+                          " PS2_LAUNCHER_SCRIPT=down,down,down,down,ok,wait,wait,back,wait");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    ASSERT_TRUE(fs::exists(tools_ / "pid"));
+    int pid = std::stoi(slurp(tools_ / "pid"));
+    EXPECT_NE(kill(pid, 0), 0);  // killed and reaped
+    EXPECT_FALSE(fs::exists(data_ / "game/game.so"));
+}
+
+// A pack named in launcher.ini is switched on at start-up, and the request is spent.
+TEST_F(Corvel, PackRequestSwitchesThePackOn) {
+    fs::create_directories(data_ / "mods");
+    fs::create_directories(dir_ / "run");
+    tvk_test::run("python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w'); "
+                  "z.writestr('0123456789abcdef.png', b'x'); z.close()\" '" + (data_ / "mods/P.zip").string() + "'");
+    std::string ini = "pack=P.zip\n";
+    tvk_test::write_bytes((data_ / "launcher.ini").string(), std::vector<uint8_t>(ini.begin(), ini.end()));
+    Result r = corvel("", "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) +
+                              " PS2_LAUNCHER_SCRIPT=wait");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(slurp(data_ / "launcher.ini").find("pack=P.zip"), std::string::npos) << slurp(data_ / "launcher.ini");
+    std::string state = slurp(data_ / "mods.ini");
+    Ps2Mod mods[4]{};
+    ASSERT_EQ(ps2_mods_scan((data_ / "mods").c_str(), mods, 4, state.c_str(), nullptr), 1u);
+    EXPECT_TRUE(mods[0].enabled) << state;
+    ps2_mod_free(&mods[0]);
 }

@@ -1,0 +1,120 @@
+// corvel's window: the screens, their actions, the main loop and drawing.
+// The state is one static record so that tests can drive it without a display.
+#pragma once
+
+#include "launcher/launcher.h"
+
+#include "game_adaptation/ps2_mods.h"
+
+enum Screen { kScreenMenu, kScreenBrowser, kScreenBuilding, kScreenGame, kScreenMessage, kScreenPads, kScreenMods };
+enum Action { kActNone, kActUp, kActDown, kActLeft, kActRight, kActOk, kActBack, kActPlaces, kActDesktop, kActQuit };
+
+struct BrowserEntry {
+    char name[256];
+    uint32_t is_dir;
+};
+
+struct HitRow {
+    float row;
+    float height;
+    int item;
+};
+
+struct ScriptRun {
+    char commands[64][16];
+    int count;
+    int next;
+    int wait;
+    int snap_counter;
+    const char* snap_dir;
+};
+
+struct LauncherUi {
+    SDL_Window* window;
+    SDL_Renderer* renderer;
+    ToolPaths paths;
+    LauncherSettings settings;
+    int screen;
+    int cursor;
+    char folder[1024];
+    BrowserEntry* entries;
+    int count;
+    int capacity;
+    int scroll_top;
+    int places_index;
+    bool zip_mode;
+    char message[3][200];
+    int message_return;
+    BuildJob build;
+    bool play_after_build;
+    ChildProcess game;
+    uint32_t user_event;
+    SDL_JoystickID pads[16];
+    int pad_count;
+    SDL_JoystickID last_pad;
+    uint64_t last_pad_time;
+    Ps2Mod mods[64];
+    int mod_count;
+    int mods_on;
+    HitRow hits[64];
+    int hit_count;
+    float drag_start;
+    bool dragging;
+    bool drag_moved;
+    void (*post_present)(ScriptRun*, SDL_Renderer*);
+    ScriptRun* post_present_arg;
+    bool quit;
+};
+
+extern LauncherUi g_ui;
+
+void ui_action(int action);
+void show_message(int return_screen, const char* l1, const char* l2, const char* l3);
+void browser_open(const char* folder);
+SDL_EnumerationResult SDLCALL browser_add_entry(void* user, const char* dirname, const char* fname);
+bool browser_accepts(const char* name, bool is_folder, const char* ext);
+bool browser_accepts_iso(const char* name, bool is_folder);
+int browser_compare(const BrowserEntry* a, const BrowserEntry* b);
+void browser_sort(BrowserEntry* entries, int count);
+void SDLCALL dialog_result_cb(void* user, const char* const* files, int filter);
+void pads_enumerate();
+void choose_iso(const char* image);
+void play_game();
+// Rescans {data}/mods with mods.ini and counts the switched-on mods.
+void mods_reload();
+void mods_state_save();
+// Zip intake: the name test, the texture count and the whole intake.
+struct Ps2Zip;
+bool zip_name_ok(const char* path, char* base, size_t capacity);
+int zip_count_textures(const Ps2Zip* zip);
+int zip_inspect(const char* path, bool* has_mod_json);
+int zip_mem_count_textures(const void* data, size_t size);
+void add_mod_zip(const char* path);
+void menu_entry_text(int i, char* buf, size_t cap);
+
+// Input mapping: 0 when the key or button has no action.
+int key_action(SDL_Keycode key);
+int button_action(int button);
+// Pointer handling on render coordinates (logical pixels).
+void pointer_down(float y);
+void pointer_motion(float y);
+void pointer_up(float y);
+
+// Text and drawing. A line hook, when set, sees every drawn line (for tests).
+extern void (*g_line_hook)(const char* text, float x, float y);
+void utf8_to_ascii(const char* text, char* out /* 1032 bytes */);
+void draw_text_tail(SDL_Renderer* r, const char* text, int width, float column, float row);
+void grid_compute(int out_w, int out_h, int* scale, int* columns, int* rows);
+void ui_draw();
+// Titles, the current screen and its hint on a grid of columns and rows.
+void ui_draw_screen(int columns, int rows);
+
+void script_prepare(ScriptRun* s, const char* text);
+// One script step; false when the script has ended.
+bool script_step(ScriptRun* s);
+void snap_bmp(ScriptRun* s, SDL_Renderer* r);
+// One pass of the main loop; false when the loop should end.
+bool loop_pass(ScriptRun* s);
+
+// Window mode after start-up; returns the exit status.
+int window_mode(const ToolPaths* paths, const char* image);

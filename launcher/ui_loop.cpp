@@ -1,0 +1,417 @@
+// corvel's main loop: scripted steps, events, polling and drawing.
+#include "launcher/ui.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const char* const kTable = "AAAAAAACEEEEIIIIDNOOOOOxOUUUUYTsaaaaaaaceeeeiiiidnooooo/ouuuuyty";
+
+void apply(int a) {
+    if (a)
+        ui_action(a);
+}
+
+}  // namespace
+
+void utf8_to_ascii(const char* text, char* out) {
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
+    size_t o = 0;
+    while (*s && o < 1031) {
+        unsigned char b = *s;
+        if (b < 0x80) {
+            out[o++] = static_cast<char>(b);
+            ++s;
+        } else if ((b & 0xE0) == 0xC0) {
+            if (!s[1]) {
+                out[o++] = '?';
+                ++s;
+                continue;
+            }
+            unsigned cp = ((b & 0x1Fu) << 6) | (s[1] & 0x3Fu);
+            out[o++] = (s[1] & 0xC0) == 0x80 && cp >= 0xC0 && cp <= 0xFF ? kTable[cp - 0xC0] : '?';
+            s += 2;
+        } else if ((b & 0xF0) == 0xE0 || (b & 0xF8) == 0xF0) {
+            int n = (b & 0xF0) == 0xE0 ? 3 : 4;
+            out[o++] = '?';
+            for (int i = 0; i < n && *s; ++i)
+                ++s;
+        } else {
+            out[o++] = '?';
+            ++s;
+        }
+    }
+    out[o] = 0;
+}
+
+void draw_text_tail(SDL_Renderer* r, const char* text, int width, float column, float row) {
+    if (width < 4)
+        return;
+    char cut[1028];
+    size_t n = std::strlen(text);
+    if (n > static_cast<size_t>(width))
+        std::snprintf(cut, sizeof cut, "...%s", text + n - (width - 3));
+    else
+        std::snprintf(cut, sizeof cut, "%s", text);
+    char out[1032];
+    utf8_to_ascii(cut, out);
+    if (g_line_hook)
+        g_line_hook(out, 8 * column, 10 * row);
+    SDL_RenderDebugText(r, 8 * column, 10 * row, out);
+}
+
+void grid_compute(int out_w, int out_h, int* scale, int* columns, int* rows) {
+    int s = out_w / 640 < out_h / 400 ? out_w / 640 : out_h / 400;
+    if (s < 1)
+        s = 1;
+    *scale = s;
+    *columns = static_cast<int>((out_w / s) * 0.125);
+    *rows = (out_h / s) / 10;
+}
+
+int key_action(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_UP: return kActUp;
+    case SDLK_DOWN: return kActDown;
+    case SDLK_LEFT: case SDLK_PAGEUP: return kActLeft;
+    case SDLK_RIGHT: case SDLK_PAGEDOWN: return kActRight;
+    case SDLK_RETURN: case SDLK_SPACE: case SDLK_KP_ENTER: return kActOk;
+    case SDLK_BACKSPACE: case SDLK_AC_BACK: return kActBack;
+    case SDLK_TAB: return kActPlaces;
+    case SDLK_O: return kActDesktop;
+    case SDLK_ESCAPE: return kActQuit;
+    default: return kActNone;
+    }
+}
+
+int button_action(int button) {
+    static const int map[15] = {5, 6, 8, 7, 0, 0, 5, 0, 0, 3, 4, 1, 2, 3, 4};
+    return button >= 0 && button < 15 ? map[button] : 0;
+}
+
+void pointer_down(float y) {
+    g_ui.drag_start = y;
+    g_ui.dragging = true;
+    g_ui.drag_moved = false;
+}
+
+void pointer_motion(float y) {
+    if (!g_ui.dragging)
+        return;
+    while (y - g_ui.drag_start >= 10) {
+        ui_action(kActUp);
+        g_ui.drag_start += 10;
+        g_ui.drag_moved = true;
+    }
+    while (y - g_ui.drag_start <= -10) {
+        ui_action(kActDown);
+        g_ui.drag_start -= 10;
+        g_ui.drag_moved = true;
+    }
+}
+
+void pointer_up(float y) {
+    if (!g_ui.dragging)
+        return;
+    g_ui.dragging = false;
+    if (g_ui.drag_moved)
+        return;
+    if (g_ui.screen == kScreenMessage) {
+        ui_action(kActOk);
+        return;
+    }
+    float r = y / 10;
+    for (int i = 0; i < g_ui.hit_count; ++i) {
+        const HitRow& h = g_ui.hits[i];
+        if (h.row - 0.25f <= r && r < h.row + h.height - 0.25f) {
+            if (h.item == g_ui.cursor)
+                ui_action(kActOk);
+            else
+                g_ui.cursor = h.item;
+            return;
+        }
+    }
+}
+
+void script_prepare(ScriptRun* s, const char* text) {
+    std::memset(s, 0, sizeof *s);
+    s->count = -1;
+    if (text) {
+        s->count = 0;
+        char buf[1024];
+        std::snprintf(buf, sizeof buf, "%s", text);
+        char* p = buf;
+        while (*p && s->count < 64) {
+            char* end = std::strchr(p, ',');
+            if (end)
+                *end = 0;
+            if (*p)
+                std::snprintf(s->commands[s->count++], 16, "%s", p);
+            if (!end)
+                break;
+            p = end + 1;
+        }
+    }
+    s->snap_dir = SDL_getenv("PS2_LAUNCHER_SNAP_DIR");
+}
+
+bool script_step(ScriptRun* s) {
+    if (s->count < 0)
+        return true;
+    if (s->wait > 0) {
+        --s->wait;
+        return true;
+    }
+    if (s->next >= s->count)
+        return false;
+    const char* c = s->commands[s->next++];
+    static const char* const names[] = {"up", "down", "left", "right", "ok", "back", "places", "desktop", "quit"};
+    for (int i = 0; i < 9; ++i)
+        if (std::strcmp(c, names[i]) == 0) {
+            ui_action(i + 1);
+            return true;
+        }
+    int x, y;
+    if (std::strcmp(c, "wait") == 0) {
+        s->wait = 10;
+    } else if (std::strcmp(c, "snap") == 0) {
+        g_ui.post_present = snap_bmp;
+        g_ui.post_present_arg = s;
+    } else if (std::sscanf(c, "tap@%d:%d", &x, &y) == 2) {
+        SDL_Event e{};
+        e.type = SDL_EVENT_MOUSE_BUTTON_DOWN;
+        e.button.windowID = g_ui.window ? SDL_GetWindowID(g_ui.window) : 0;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.down = true;
+        e.button.clicks = 1;
+        e.button.x = static_cast<float>(x);
+        e.button.y = static_cast<float>(y);
+        SDL_PushEvent(&e);
+        e.type = SDL_EVENT_MOUSE_BUTTON_UP;
+        e.button.down = false;
+        SDL_PushEvent(&e);
+    }
+    return true;
+}
+
+void snap_bmp(ScriptRun* s, SDL_Renderer* r) {
+    if (!s->snap_dir)
+        return;
+    SDL_Surface* surf = SDL_RenderReadPixels(r, nullptr);
+    if (!surf)
+        return;
+    char path[kPathCap];
+    std::snprintf(path, sizeof path, "%s/%02d.bmp", s->snap_dir, s->snap_counter);
+    if (SDL_SaveBMP(surf, path))
+        ++s->snap_counter;
+    SDL_DestroySurface(surf);
+}
+
+void ui_draw() {
+    SDL_Renderer* r = g_ui.renderer;
+    g_ui.hit_count = 0;
+    int w = 1280, h = 800, scale, cols, rows;
+    if (r)
+        SDL_GetCurrentRenderOutputSize(r, &w, &h);
+    grid_compute(w, h, &scale, &cols, &rows);
+    if (!r)
+        return;
+    SDL_SetRenderScale(r, static_cast<float>(scale), static_cast<float>(scale));
+    SDL_SetRenderDrawColor(r, 12, 14, 24, 255);
+    SDL_RenderClear(r);
+    ui_draw_screen(cols, rows);
+    if (g_ui.post_present) {
+        g_ui.post_present(g_ui.post_present_arg, r);
+        g_ui.post_present = nullptr;
+    }
+    SDL_RenderPresent(r);
+}
+
+namespace {
+
+void handle_event(const SDL_Event& e, bool* running) {
+    int screen = g_ui.screen;
+    switch (e.type) {
+    case SDL_EVENT_QUIT: *running = false; return;
+    case SDL_EVENT_JOYSTICK_BUTTON_DOWN:
+    case SDL_EVENT_GAMEPAD_BUTTON_DOWN:
+        g_ui.last_pad = e.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN ? e.gbutton.which : e.jbutton.which;
+        g_ui.last_pad_time = SDL_GetTicks();
+        break;
+    case SDL_EVENT_JOYSTICK_ADDED:
+    case SDL_EVENT_JOYSTICK_REMOVED:
+        if (screen == kScreenPads) {
+            pads_enumerate();
+            if (g_ui.cursor > g_ui.pad_count)
+                g_ui.cursor = g_ui.pad_count;
+        }
+        return;
+    case SDL_EVENT_GAMEPAD_ADDED:
+        if (!SDL_GetGamepadFromID(e.gdevice.which))
+            SDL_OpenGamepad(e.gdevice.which);
+        return;
+    case SDL_EVENT_DROP_FILE:
+        if (!e.drop.data || screen == kScreenBuilding || screen == kScreenGame)
+            return;
+        if (screen == kScreenMods || (screen == kScreenBrowser && g_ui.zip_mode)) {
+            add_mod_zip(e.drop.data);
+        } else {
+            std::snprintf(g_ui.folder, sizeof g_ui.folder, "%s", e.drop.data);
+            path_dirname(g_ui.folder);
+            choose_iso(e.drop.data);
+        }
+        return;
+    default: break;
+    }
+    if (e.type == g_ui.user_event && g_ui.user_event) {
+        char* path = static_cast<char*>(e.user.data1);
+        if (path && screen == kScreenBrowser) {
+            path_slashes(path);
+            if (g_ui.zip_mode)
+                add_mod_zip(path);
+            else
+                choose_iso(path);
+        }
+        SDL_free(path);
+        return;
+    }
+    if (screen == kScreenGame)
+        return;
+    if (e.type == SDL_EVENT_KEY_DOWN) {
+        apply(key_action(e.key.key));
+        return;
+    }
+    if (e.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN) {
+        apply(button_action(e.gbutton.button));
+        return;
+    }
+    if (screen == kScreenBuilding)
+        return;
+    SDL_Event c = e;
+    if (g_ui.renderer)
+        SDL_ConvertEventToRenderCoordinates(g_ui.renderer, &c);
+    if (c.type == SDL_EVENT_MOUSE_BUTTON_DOWN && c.button.button == SDL_BUTTON_LEFT)
+        pointer_down(c.button.y);
+    else if (c.type == SDL_EVENT_MOUSE_MOTION)
+        pointer_motion(c.motion.y);
+    else if (c.type == SDL_EVENT_MOUSE_BUTTON_UP && c.button.button == SDL_BUTTON_LEFT)
+        pointer_up(c.button.y);
+    else if (c.type == SDL_EVENT_MOUSE_WHEEL)
+        apply(c.wheel.y > 0 ? kActUp : c.wheel.y < 0 ? kActDown : kActNone);
+}
+
+}  // namespace
+
+bool loop_pass(ScriptRun* s) {
+    bool running = true;
+    if (g_ui.screen != kScreenGame && !script_step(s))
+        return false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        handle_event(e, &running);
+    if (g_ui.screen == kScreenBuilding) {
+        BuildJob& b = g_ui.build;
+        if (b.state >= kBuildRecompiling && b.state <= kBuildVerifying)
+            build_step(&g_ui.paths, &b);
+        if (b.state == kBuildDone) {
+            build_stop(&b);
+            b.state = kBuildIdle;
+            if (g_ui.play_after_build)
+                play_game();
+            else
+                show_message(kScreenMenu, "Le jeu est compile.", b.status, nullptr);
+        } else if (b.state == kBuildFailed) {
+            build_stop(&b);
+            b.state = kBuildIdle;
+            char log[kPathCap];
+            path_join(log, sizeof log, g_ui.paths.data, "build.log");
+            show_message(kScreenMenu, "La compilation a echoue.", b.error, log);
+        }
+    }
+    if (g_ui.screen == kScreenGame) {
+        child_pump(&g_ui.game);
+        int status = 0;
+        if (!child_collect(&g_ui.game, &status)) {
+            SDL_Delay(20);
+            return running;
+        }
+        child_pump(&g_ui.game);
+        log_close();
+        if (g_ui.window) {
+            SDL_ShowWindow(g_ui.window);
+            SDL_RaiseWindow(g_ui.window);
+        }
+        g_ui.screen = kScreenMenu;
+        g_ui.cursor = 0;
+        char lines[3][160];
+        if (game_end_message(status, g_ui.paths.data, lines))
+            show_message(kScreenMenu, lines[0], lines[1], lines[2]);
+    }
+    ui_draw();
+    return running && !g_ui.quit;
+}
+
+int window_mode(const ToolPaths* paths, const char* image) {
+    g_ui.paths = *paths;
+    settings_read_file(&g_ui.settings, paths->data);
+    if (g_ui.settings.pack[0]) {
+        // A pack asked for by name is switched on once, then the request is spent.
+        mods_reload();
+        char want[2 * kPathCap];
+        std::snprintf(want, sizeof want, "%s/mods/%s", paths->data, g_ui.settings.pack);
+        for (int i = 0; i < g_ui.mod_count; ++i)
+            if (g_ui.mods[i].is_pack && std::strcmp(g_ui.mods[i].path, want) == 0)
+                g_ui.mods[i].enabled = 1;
+        mods_state_save();
+        g_ui.settings.pack[0] = 0;
+        settings_write_file(&g_ui.settings, paths->data);
+    }
+    mods_reload();
+    if (image)
+        std::snprintf(g_ui.settings.iso, sizeof g_ui.settings.iso, "%s", image);
+    const char* deck = SDL_getenv("SteamDeck");
+    SDL_WindowFlags flags = SDL_WINDOW_RESIZABLE;
+    if (deck && deck[0] == '1')
+        flags |= SDL_WINDOW_FULLSCREEN;
+    if (!SDL_CreateWindowAndRenderer("Tavrin Vesk", 1280, 800, flags, &g_ui.window, &g_ui.renderer)) {
+        std::fprintf(stderr, "corvel: window: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_SetRenderVSync(g_ui.renderer, 1);
+    char db[kPathCap];
+    path_join(db, sizeof db, paths->tools, "gamecontrollerdb.txt");
+    if (is_file(db))
+        SDL_AddGamepadMappingsFromFile(db);
+    path_join(db, sizeof db, paths->data, "gamecontrollerdb.txt");
+    if (is_file(db))
+        SDL_AddGamepadMappingsFromFile(db);
+    g_ui.user_event = SDL_RegisterEvents(1);
+    if (image) {
+        char reason[512];
+        if (check_iso(image, reason))
+            settings_write_file(&g_ui.settings, paths->data);
+        else
+            show_message(kScreenMenu, "Cette ISO ne convient pas.", reason, image);
+    }
+    static ScriptRun script;
+    script_prepare(&script, SDL_getenv("PS2_LAUNCHER_SCRIPT"));
+    while (loop_pass(&script)) {
+    }
+    if (g_ui.build.state != kBuildIdle)
+        build_stop(&g_ui.build);
+    if (g_ui.game.process) {
+        SDL_KillProcess(g_ui.game.process, true);
+        SDL_WaitProcess(g_ui.game.process, true, nullptr);
+        SDL_DestroyProcess(g_ui.game.process);
+        g_ui.game.process = nullptr;
+    }
+    std::free(g_ui.entries);
+    g_ui.entries = nullptr;
+    SDL_DestroyRenderer(g_ui.renderer);
+    SDL_DestroyWindow(g_ui.window);
+    g_ui.renderer = nullptr;
+    g_ui.window = nullptr;
+    return 0;
+}

@@ -1,0 +1,210 @@
+// Mods and texture packs arriving as zip files: checked, copied or linked into
+// {data}/mods and switched on.
+#include "launcher/ui.h"
+
+#include "fileformats/zip.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool is_hex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+bool is_sep(char c) { return c == ' ' || c == '-' || c == '.' || c == '_'; }
+
+bool ends_png(const char* s, size_t n) { return n >= 4 && SDL_strcasecmp(s + n - 4, ".png") == 0; }
+
+int run_of(const char* s, int (*pred)(int)) {
+    int n = 0;
+    while (s[n] && pred(static_cast<unsigned char>(s[n])))
+        ++n;
+    return n;
+}
+
+bool companion_name(const char* b) {
+    if (*b++ != 'e')
+        return false;
+    int n = run_of(b, std::isdigit);
+    if (n < 1 || n > 9)
+        return false;
+    b += n;
+    if (std::strncmp(b, "_0x", 3) != 0)
+        return false;
+    b += 3;
+    n = run_of(b, std::isxdigit);
+    if (n < 1 || n > 9)
+        return false;
+    b += n;
+    if (std::strncmp(b, "_t", 2) != 0)
+        return false;
+    b += 2;
+    n = run_of(b, std::isdigit);
+    if (n < 1 || n > 9)
+        return false;
+    b += n;
+    return is_sep(*b);  // the ".png" ending was checked by the caller
+}
+
+}  // namespace
+
+bool zip_name_ok(const char* path, char* base, size_t capacity) {
+    const char* slash = std::strrchr(path, '/');
+    const char* b = slash ? slash + 1 : path;
+    size_t n = std::strlen(b);
+    if (n <= 4 || SDL_strcasecmp(b + n - 4, ".zip") != 0 || n >= capacity || n > 200 || b[0] == '.')
+        return false;
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char c = static_cast<unsigned char>(b[i]);
+        if (c < 0x20 || std::strchr("\"*:<>?\\|", c))
+            return false;
+    }
+    std::memcpy(base, b, n + 1);
+    return true;
+}
+
+int zip_count_textures(const Ps2Zip* zip) {
+    int count = 0;
+    for (uint32_t i = 0; i < zip->count; ++i) {
+        const Ps2ZipEntry& e = zip->entries[i];
+        if (e.is_dir)
+            continue;
+        const char* slash = std::strrchr(e.name, '/');
+        const char* b = slash ? slash + 1 : e.name;
+        size_t n = std::strlen(b);
+        if (n >= 20 && ends_png(b, n)) {
+            bool hex = true;
+            for (int k = 0; k < 16; ++k)
+                hex = hex && is_hex(b[k]);
+            if (hex && (n == 20 || is_sep(b[16]))) {
+                ++count;
+                continue;
+            }
+        }
+        if (ends_png(b, n) && companion_name(b)) {
+            ++count;
+            continue;
+        }
+        if (std::strcmp(e.name, "textures.txt") == 0) {
+            uint8_t* data = ps2_zip_extract(zip, i, 4u << 20);
+            if (!data)
+                continue;
+            size_t size = e.size, p = 0;
+            while (p < size) {
+                size_t q = p;
+                while (q < size && (data[q] == ' ' || data[q] == '\t'))
+                    ++q;
+                if (size - q >= 17) {
+                    bool hex = true;
+                    for (int k = 0; k < 16; ++k)
+                        hex = hex && is_hex(static_cast<char>(data[q + k]));
+                    count += hex ? 1 : 0;
+                }
+                while (p < size && data[p] != '\n')
+                    ++p;
+                ++p;
+            }
+            std::free(data);
+        }
+    }
+    return count;
+}
+
+int zip_inspect(const char* path, bool* has_mod_json) {
+    Ps2Zip zip{};
+    if (!ps2_zip_open_file(&zip, path))
+        return -1;
+    int n = zip_count_textures(&zip);
+    if (has_mod_json) {
+        *has_mod_json = false;
+        for (uint32_t i = 0; i < zip.count; ++i)
+            if (!zip.entries[i].is_dir && std::strcmp(zip.entries[i].name, "mod.json") == 0)
+                *has_mod_json = true;
+    }
+    ps2_zip_close(&zip);
+    return n;
+}
+
+int zip_mem_count_textures(const void* data, size_t size) {
+    Ps2Zip zip{};
+    if (!ps2_zip_open(&zip, data, size))
+        return -1;
+    int n = zip_count_textures(&zip);
+    ps2_zip_close(&zip);
+    return n;
+}
+
+void add_mod_zip(const char* path) {
+    g_ui.zip_mode = false;
+    auto back_to_mods = [] {
+        mods_reload();
+        g_ui.screen = kScreenMods;
+        g_ui.cursor = 0;
+    };
+    char base[256];
+    if (!zip_name_ok(path, base, sizeof base)) {
+        back_to_mods();
+        show_message(kScreenMods, "Ce fichier ne convient pas (un .zip est attendu).", path, "");
+        return;
+    }
+    bool has_json = false;
+    int textures = zip_inspect(path, &has_json);
+    if (textures < 0) {
+        back_to_mods();
+        show_message(kScreenMods, "Ce .zip est illisible.", path, "");
+        return;
+    }
+    if (textures == 0 && !has_json) {
+        back_to_mods();
+        show_message(kScreenMods, "Ce .zip n'est pas un mod (pas de mod.json) et ne contient aucune texture du jeu.",
+                     "Noms attendus : ceux de l'export (16 chiffres) ou de Vardelle (eNNNN_0x..._tNNN.png), ou un "
+                     "textures.txt.",
+                     path);
+        return;
+    }
+    back_to_mods();
+    char dir[kPathCap], dest[kPathCap];
+    path_join(dir, sizeof dir, g_ui.paths.data, "mods");
+    SDL_CreateDirectory(dir);
+    path_join(dest, sizeof dest, dir, base);
+    bool made = false;
+    if (std::strcmp(dest, path) != 0) {
+        // A hard link costs no space; a copy serves across file systems.
+        if (::link(path, dest) == 0 || SDL_CopyFile(path, dest)) {
+            made = true;
+        } else {
+            show_message(kScreenMods, "Copie du mod impossible.", SDL_GetError(), dest);
+            return;
+        }
+    }
+    mods_reload();
+    int found = -1;
+    size_t dl = std::strlen(dir);
+    for (int i = 0; i < g_ui.mod_count; ++i) {
+        const char* p = g_ui.mods[i].path;
+        if (std::strncmp(p, dir, dl) == 0 && p[dl] == '/' && std::strcmp(p + dl + 1, base) == 0)
+            found = i;
+    }
+    if (found < 0) {
+        if (made)
+            SDL_RemovePath(dest);
+        back_to_mods();
+        show_message(kScreenMods, "Ce mod n'a pas ete accepte (mod.json invalide ou id deja utilise).",
+                     "Ouvre-le avec vardelle pour voir l'erreur.", base);
+        return;
+    }
+    g_ui.mods[found].enabled = 1;
+    char line[300];
+    if (has_json)
+        std::snprintf(line, sizeof line, "Mod ajoute et active : %s.", g_ui.mods[found].name);
+    else
+        std::snprintf(line, sizeof line, "Pack ajoute et active : %d textures.", textures);
+    mods_state_save();
+    mods_reload();
+    g_ui.screen = kScreenMods;
+    g_ui.cursor = found;
+    show_message(kScreenMods, line, base, "Il s'applique au prochain lancement du jeu.");
+}
