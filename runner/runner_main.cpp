@@ -11,6 +11,7 @@
 #include "runner/display_startup.h"
 #include "runner/frame_pacer.h"
 #include "runner/host_input.h"
+#include "runner/hw_startup.h"
 #include "runner/pad_chain.h"
 #include "runner/report_lines.h"
 #include "runner/run_end_steps.h"
@@ -20,6 +21,7 @@
 #include "runtime/ps2_gs.h"
 #include "runtime/ps2_hw.h"
 #include "runtime/ps2_kernel.h"
+#include "runtime/ps2_sw.h"
 #include "runtime/ps2_vif1.h"
 #include "runtime/vu1_runner.h"
 
@@ -73,6 +75,86 @@ bool runner_renderer_explicit;
 bool non_empty(const char* s) { return s && *s; }
 
 bool begins_with_1(const char* s) { return s && s[0] == '1'; }
+
+// The renderers that started: held until the run end. The GPU one stays null
+// until a hardware renderer can start.
+Ps2Gpu* gpu;
+Ps2Sw* sw;
+const char* runner_api;
+Ps2HwProfile hw_profile;
+
+// Tries the GPU renderers, wanted one first; then the CPU renderer or none.
+// Returns 0 to go on, else the exit code of the start-up.
+int start_renderer() {
+    int order[3] = {0, 1, 2};
+    bool matched = false;
+    for (int i = 0; i < 3; ++i) {
+        if (std::strcmp(runner_renderer, ps2_gpu_api_name(order[i])) == 0) {
+            int api = order[i];
+            for (int j = i; j > 0; --j)
+                order[j] = order[j - 1];
+            order[0] = api;
+            matched = true;
+            break;
+        }
+    }
+    const char* name = runner_renderer;
+    if (matched || std::strcmp(name, "auto") == 0) {
+        Ps2GpuOptions options{};
+        options.software = !begins_with_1(std::getenv("PS2_VK_HARDWARE"));
+        options.validate = begins_with_1(std::getenv("PS2_RUNNER_VALIDATE"));
+        options.no_interlock = begins_with_1(std::getenv("PS2_VK_NO_INTERLOCK"));
+        int tries = runner_renderer_explicit && matched ? 1 : 3;
+        char error[256] = "";
+        for (int i = 0; i < tries && !gpu; ++i) {
+            const char* api_name = ps2_gpu_api_name(order[i]);
+            if (!ps2_gpu_api_built(order[i])) {
+                std::snprintf(error, sizeof error, "%s: not built in this version", api_name);
+                continue;
+            }
+            options.api = order[i];
+            char text[200] = "";
+            gpu = ps2_gpu_create(&options, text, sizeof text);
+            if (!gpu) {
+                std::snprintf(error, sizeof error, "%s: %s", api_name, text);
+                std::fprintf(stderr, "runner: renderer %s unavailable (%s)\n", api_name, text);
+            }
+        }
+        if (!gpu) {
+            // Only a named renderer ends the run; "auto" asked for no API.
+            if (runner_renderer_explicit && matched) {
+                std::fprintf(stderr, "runner: %s\n", error);
+                return 77;
+            }
+            std::fprintf(stderr, "runner: GPU renderer unavailable (%s): CPU renderer\n", error);
+            name = "cpu";
+        } else {
+            ps2_gpu_attach(gpu, &gs);
+            runner_api = ps2_gpu_api_name(ps2_gpu_api(gpu));
+            std::fprintf(stderr, "runner: renderer %s %s%s\n", runner_api, ps2_gpu_device_name(gpu),
+                         ps2_gpu_interlock(gpu) ? "" : " (no pixel interlock)");
+            runner_hw_scan(gpu, stderr);
+            // ---- texture budgets and the texture set-up come with the hardware renderer ----
+        }
+    }
+    if (std::strcmp(name, "cpu") == 0) {
+        sw = ps2_sw_create();
+        if (!sw) {
+            std::fprintf(stderr, "runner: out of memory\n");
+            return 2;
+        }
+        ps2_sw_attach(sw, &gs);
+        std::fprintf(stderr, "runner: renderer CPU\n");
+    } else if (!gpu && std::strcmp(name, "none") != 0) {
+        std::fprintf(stderr, "runner: unknown PS2_RUNNER_RENDERER '%s' (auto, vulkan, opengl, direct3d11, cpu, none)\n",
+                     name);
+        return 2;
+    }
+    runner_hw_scan(nullptr, stderr);
+    hw_profile = runner_hw_profile(gpu, sw != nullptr, std::getenv("PS2_RUNNER_PROFILE"), stderr);
+    return 0;
+}
+
 
 int usage() {
     std::fprintf(stderr, "usage: runner <image.bin> <entry-hex> [display.ppm]\n");
@@ -160,7 +242,7 @@ void dump_file(const char* path, const void* bytes, size_t size) {
 // The window and pacer; without them the run goes on with no presentation,
 // no live statistics and no settings menu.
 void start_window() {
-    ps2_window_set_driver(nullptr); // ---- the hardware renderer's API name (runner_api) goes here ----
+    ps2_window_set_driver(runner_api);
     const char* title = std::getenv("PS2_RUNNER_TITLE");
     const char* pace = std::getenv("PS2_RUNNER_PACE");
     char text[256] = "";
@@ -200,7 +282,7 @@ void start_settings_menu(int32_t scale) {
     menu.settings_path = std::getenv("PS2_RUNNER_DISPLAY");
     // ---- with a GPU renderer (and s not 1, or grafts on): renderer, runner_set_scale, runner_set_native ----
     ps2_live_menu(runner_live, &menu);
-    ps2_live_set_max_scale(runner_live, 0); // ---- the hardware profile's max_scale goes here ----
+    ps2_live_set_max_scale(runner_live, hw_profile.max_scale);
 }
 
 // The pacer's report lines, the held last picture, then the window goes.
@@ -298,7 +380,18 @@ int finish(const char* picture_path) {
             status = 4;
     }
 
-    // ---- renderer lines, texture usage list, renderer and pack freed ----
+    if (gpu) {
+        ps2_gpu_flush(gpu);
+        Ps2RenderStats rs;
+        ps2_gpu_stats(&rs, gpu);
+        report_render(runner_api, &rs, stderr);
+    } else if (sw) {
+        Ps2RenderStats rs = ps2_sw_stats(sw);
+        report_render("cpu", &rs, stderr);
+    }
+    // ---- texture usage list and texture pack freed ----
+    ps2_gpu_destroy(gpu);
+    gpu = nullptr;
     if (runner_nmods || mod_disc)
         report_mods(runner_nmods, mods_written, mod_disc ? ps2_mod_disc_replaced(mod_disc) : 0,
                     mod_disc ? ps2_mod_disc_hits(mod_disc) : 0, stderr);
@@ -307,6 +400,10 @@ int finish(const char* picture_path) {
     ps2_mod_disc_free(mod_disc);
     mod_disc = nullptr;
 
+    ps2_sw_destroy(sw);
+    sw = nullptr;
+    std::free(gs_mem);
+    gs_mem = nullptr;
     std::free(ctx.ram);
     ctx.ram = nullptr;
     ps2_sampler_stop();
@@ -436,8 +533,11 @@ int main(int argc, char** argv) {
     // 17. Renderer name: PS2_RUNNER_RENDERER, else the display settings file.
     runner_renderer = display_renderer_choice(std::getenv("PS2_RUNNER_RENDERER"), std::getenv("PS2_RUNNER_DISPLAY"),
                                               &runner_renderer_explicit);
-    // ---- renderer from runner_renderer, hardware scan, textures, hardware profile go here (77 / 2) ----
-    // 18. Frame hand-off. ---- frames.gs and frames.hw are set with the GS and EE hardware ----
+    if (int code = start_renderer())
+        return code;
+    // 18. Frame hand-off.
+    frames.gs = &gs;
+    frames.hw = &hw;
     frames.kernel = &kernel;
     // 19. Window and frame pacer.
     start_window();

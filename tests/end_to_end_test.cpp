@@ -46,8 +46,12 @@ TEST(EndToEnd, DemoDiscRunsToItsVerdict) {
     std::string entry = entry_of(std::string(report_bytes.begin(), report_bytes.end()));
     ASSERT_EQ(entry, "00100000");
 
-    // PS2_RUNNER_HOLD=0: with a window the last picture would stay until it is closed.
-    const std::string env = "PS2_RUNNER_HOLD=0 PS2_RUNNER_ISO=" + fixture("demo.iso") + " PS2_RUNNER_GAMELIB=" + game +
+    // PS2_RUNNER_HOLD=0: with a window the last picture would stay until it is closed;
+    // PS2_RUNNER_PACE=0: no waiting for the window's frame time at each vblank.
+    // A card folder of its own: another run on the default one would hold its lock.
+    const fs::path cards = fs::temp_directory_path() / ("tvk_e2e_cards_" + std::to_string(::getpid()));
+    const std::string env = "PS2_RUNNER_HOLD=0 PS2_RUNNER_PACE=0 PS2_RUNNER_PROFILE=off PS2_RUNNER_MC_DIR=" +
+                            cards.string() + " PS2_RUNNER_ISO=" + fixture("demo.iso") + " PS2_RUNNER_GAMELIB=" + game +
                             "/game.so";
     Outcome check = halvard(env, "--check-lib");
     EXPECT_EQ(check.status, 0) << check.err;
@@ -58,6 +62,7 @@ TEST(EndToEnd, DemoDiscRunsToItsVerdict) {
     for (const char* line : {"demo: worker 0 ran\n", "demo: worker 1 ran\n", "demo: worker 2 ran\n"})
         EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("demo: all checks passed\n"), std::string::npos) << r.out;
+    fs::remove_all(cards);
 }
 
 } // namespace

@@ -68,6 +68,8 @@ protected:
                        {"PS2_RUNNER_ISO", fixture("demo.iso")},
                        {"SDL_AUDIO_DRIVER", "dummy"},
                        {"PS2_RUNNER_HOLD", "0"},
+                       {"PS2_RUNNER_PACE", "0"},
+                       {"PS2_RUNNER_PROFILE", "off"},
                        {"XDG_RUNTIME_DIR", dir_.string()},
                        // the default card folder, inside the test's own folder
                        {"XDG_DATA_HOME", (dir_ / "data").string()}};

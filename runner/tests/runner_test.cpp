@@ -27,6 +27,7 @@ namespace {
 struct Result {
     int code = -1;
     std::string out, err;
+    std::string scan; // the hardware scan line, taken out of err: it describes this machine
 };
 
 using Env = std::map<std::string, std::optional<std::string>>;
@@ -82,6 +83,9 @@ protected:
         fs::create_directories(dir_);
         // A small image that every run can boot from.
         boot_image_ = save("boot.bin", image({{0x00100000u, 0x100u, word(0x2a)}}));
+        // SDL's dummy screen would hold every presented picture for a 60 Hz
+        // vsync of its own.
+        display_ = save("display.ini", {'v', 's', 'y', 'n', 'c', ' ', '=', ' ', '0', '\n'});
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -127,6 +131,13 @@ protected:
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
         r.out = text_of(out_path);
         r.err = without_sanitizer_notes(text_of(err_path));
+        size_t scan = r.err.find("runner: hardware scan ");
+        if (scan != std::string::npos) {
+            size_t end = r.err.find('\n', scan);
+            end = end == std::string::npos ? r.err.size() : end + 1;
+            r.scan = r.err.substr(scan, end - scan);
+            r.err.erase(scan, end - scan);
+        }
         return r;
     }
 
@@ -138,12 +149,23 @@ protected:
                 {"SDL_VIDEO_DRIVER", "dummy"},
                 {"PS2_RUNNER_AUDIO", "0"},
                 // The last picture would stay until the window is closed.
-                {"PS2_RUNNER_HOLD", "0"}};
+                {"PS2_RUNNER_HOLD", "0"},
+                // Every vblank would wait for the window's frame time, and the
+                // profile would time the processor first.
+                {"PS2_RUNNER_PACE", "0"},
+                {"PS2_RUNNER_PROFILE", "off"},
+                {"PS2_RUNNER_DISPLAY", display_}};
     }
 
     fs::path dir_;
     std::string boot_image_;
+    std::string display_;
 };
+
+// No hardware renderer is built in, so the automatic choice ends on the CPU.
+const std::string cpu_fallback =
+    "runner: GPU renderer unavailable (direct3d11: not built in this version): CPU renderer\n"
+    "runner: renderer CPU\n";
 
 std::string lib_line(const std::string& lib, int functions) {
     return "runner: game library " + fixture(lib + ".so") + " (" + std::to_string(functions) + " functions)\n";
@@ -343,12 +365,17 @@ TEST_F(Runner, EndsOfARun) {
         {"100600", 113, "runner: deadlock fault at pc=...", ""},
     };
     const std::string head = lib_line("rn_boot", 9) + "runner: code variants 0x1 compiled, 0x1 active (PAL 60 Hz)\n" +
-                             "runner: memory card 0: created formatted (card0.ps2)\n" +
-                             "runner: presentation software\n";
-    // Nothing was presented before these ends.
-    const std::string live =
-        "runner: live frames=0 black=0 resyncs=0 waited_ms=0 late=0 late_max_ms=0.0 at=0 stalls=0 scale_downs=0 "
-        "closed=0 scale=1 scale_changes=0\n";
+                             "runner: memory card 0: created formatted (card0.ps2)\n" + cpu_fallback +
+                             "runner: presentation software\n" +
+                             "runner: display: windowed, window 960x720, filter nearest, vsync 0, hdr off\n";
+    // Nothing was presented before these ends, except before the deadlock:
+    // its idle vblanks each presented a black picture.
+    auto live_line = [](int frames) {
+        std::string n = std::to_string(frames);
+        return "runner: live frames=" + n + " black=" + n +
+               " resyncs=0 waited_ms=0 late=0 late_max_ms=0.0 at=0 stalls=0 scale_downs=0 closed=0 scale=1 "
+               "scale_changes=0\n";
+    };
     for (const Case& c : cases) {
         Env env = game();
         env["PS2_RUNNER_MC_DIR"] = path(std::string("cards_") + c.entry);
@@ -365,11 +392,15 @@ TEST_F(Runner, EndsOfARun) {
         size_t report = tail.find("runner: kernel calls:");
         ASSERT_NE(report, std::string::npos) << tail;
         std::string lead = tail.substr(0, report);
+        // The pacer's own line about the screen comes with the first picture.
+        if (lead.rfind("live: screen ", 0) == 0)
+            lead.erase(0, lead.find('\n') + 1);
         if (c.err_tail.size() > 3 && c.err_tail.compare(c.err_tail.size() - 3, 3, "...") == 0)
             EXPECT_EQ(lead.rfind(c.err_tail.substr(0, c.err_tail.size() - 3), 0), 0u) << tail;
         else
             EXPECT_EQ(lead, c.err_tail);
         EXPECT_NE(tail.find("runner: input samples=0 rumbles=0 gamepad=none\n"), std::string::npos) << tail;
+        const std::string live = live_line(std::strcmp(c.entry, "100600") == 0 ? 3597 : 0);
         size_t at = tail.find(live);
         ASSERT_NE(at, std::string::npos) << tail;
         EXPECT_EQ(tail.compare(at + live.size(), 27, "runner: process cpu_user_s="), 0) << tail;
@@ -613,3 +644,101 @@ TEST_F(Runner, DumpsAtTheEnd) {
 }
 
 } // namespace
+
+TEST_F(Runner, RendererChoice) {
+    struct Case {
+        std::optional<std::string> name; // PS2_RUNNER_RENDERER
+        int code;
+        std::string lines;  // what follows the memory card line
+        std::string render; // the renderer's exit line, "" for none
+    };
+    const std::string unknown_tail = "' (auto, vulkan, opengl, direct3d11, cpu, none)\n";
+    const std::string cpu_render =
+        "runner: render cpu drawn=0 lines=0 groups=0 flushes=0 resolves=0 readback_mib=0 direct_pictures=0 "
+        "render_unsupported=0 api_errors=0 validation=0\n";
+    const Case cases[] = {
+        {std::nullopt, 0x34, cpu_fallback + "runner: presentation software\n", cpu_render},
+        {"auto", 0x34, cpu_fallback + "runner: presentation software\n", cpu_render},
+        {"cpu", 0x34, "runner: renderer CPU\nrunner: presentation software\n", cpu_render},
+        {"none", 0x34, "runner: presentation software\n", ""},
+        // A named renderer gets one try, and no hardware renderer is built in.
+        {"vulkan", 77, "runner: vulkan: not built in this version\n", ""},
+        {"opengl", 77, "runner: opengl: not built in this version\n", ""},
+        {"direct3d11", 77, "runner: direct3d11: not built in this version\n", ""},
+        {"bogus", 2, "runner: unknown PS2_RUNNER_RENDERER 'bogus" + unknown_tail, ""},
+        {"CPU", 2, "runner: unknown PS2_RUNNER_RENDERER 'CPU" + unknown_tail, ""},
+    };
+    const std::string head = lib_line("rn_boot", 9) + "runner: code variants 0x1 compiled, 0x1 active (PAL 60 Hz)\n" +
+                             "runner: memory card 0: created formatted (card0.ps2)\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.value_or("(unset)"));
+        Env env = game();
+        env["PS2_RUNNER_RENDERER"] = c.name;
+        env["PS2_RUNNER_MC_DIR"] = path("cards_" + c.name.value_or("unset"));
+        Result r = run({boot_image_, "100100"}, env);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        ASSERT_EQ(r.err.substr(0, head.size()), head);
+        std::string rest = r.err.substr(head.size());
+        if (c.code == 0x34) {
+            EXPECT_EQ(rest.substr(0, c.lines.size()), c.lines);
+            EXPECT_EQ(r.scan.rfind("runner: hardware scan ", 0), 0u) << r.err;
+            EXPECT_EQ(rest.find("runner: hardware profile"), std::string::npos) << rest; // PS2_RUNNER_PROFILE=off
+            EXPECT_EQ(rest.find("runner: render ") != std::string::npos, !c.render.empty()) << rest;
+            if (!c.render.empty())
+                EXPECT_NE(rest.find(c.render), std::string::npos) << rest;
+        } else {
+            // The start-up ends right there, before the scan and the window.
+            EXPECT_EQ(rest, c.lines);
+            EXPECT_EQ(r.scan, "");
+        }
+    }
+}
+
+// The final picture is read out of GS memory after the CPU renderer drew a
+// sprite sent through GIF DMA.
+TEST_F(Runner, FinalPictureShowsTheSpriteDrawnThroughTheGif) {
+    auto qw = [](std::vector<uint8_t>& b, uint64_t lo, uint64_t hi) {
+        for (int i = 0; i < 8; ++i)
+            b.push_back(uint8_t(lo >> (8 * i)));
+        for (int i = 0; i < 8; ++i)
+            b.push_back(uint8_t(hi >> (8 * i)));
+    };
+    std::vector<uint8_t> packet;
+    // GIF tag: 8 loops of A+D, end of packet, packed.
+    qw(packet, 8u | (1u << 15) | (uint64_t{1} << 60), 0xE);
+    qw(packet, uint64_t{1} << 16, 0x4C);                             // FRAME_1: FBP 0, FBW 1
+    qw(packet, (uint64_t{1} << 32) | 0x40, 0x4E);                    // ZBUF_1: far away, masked
+    qw(packet, 0x30000, 0x47);                                       // TEST_1: depth test ALWAYS
+    qw(packet, (uint64_t{31} << 48) | (63u << 16), 0x40);            // SCISSOR_1: 64x32
+    qw(packet, 6, 0x00);                                             // PRIM: sprite
+    qw(packet, 0x80FF8020u, 0x01);                                   // RGBAQ
+    qw(packet, (4u * 16) << 16 | (8u * 16), 0x05);                   // XYZ2 (8, 4)
+    qw(packet, (12u * 16) << 16 | (24u * 16), 0x05);                 // XYZ2 (24, 12)
+    std::string img = save("sprite.bin", image({{0x00100000u, 0x100u, word(0)}, {0x00101000u, 0x100u, packet}}));
+    for (const char* renderer : {"auto", "none"}) {
+        SCOPED_TRACE(renderer);
+        Env env = game("rn_sprite");
+        env["PS2_RUNNER_RENDERER"] = std::string(renderer);
+        env["PS2_RUNNER_MC_DIR"] = path(std::string("cards_") + renderer);
+        std::string ppm = path(std::string("sprite_") + renderer + ".ppm");
+        Result r = run({img, "100000", ppm}, env);
+        ASSERT_EQ(r.code, 0) << r.err;
+        std::vector<uint8_t> got = read_bytes(ppm);
+        const std::string header = "P6\n64 32\n255\n";
+        ASSERT_EQ(got.size(), header.size() + 64 * 32 * 3);
+        EXPECT_EQ(std::string(got.begin(), got.begin() + header.size()), header);
+        // Without a renderer nothing draws: the picture stays black.
+        const bool drawn = std::strcmp(renderer, "auto") == 0;
+        int wrong = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const bool in = drawn && x >= 8 && x < 24 && y >= 4 && y < 12;
+                const uint8_t* p = &got[header.size() + (y * 64 + x) * 3];
+                const uint8_t want[3] = {uint8_t(in ? 0x20 : 0), uint8_t(in ? 0x80 : 0), uint8_t(in ? 0xFF : 0)};
+                wrong += std::memcmp(p, want, 3) != 0;
+            }
+        EXPECT_EQ(wrong, 0);
+        if (drawn)
+            EXPECT_NE(r.err.find("runner: render cpu drawn=1 lines=0 "), std::string::npos) << r.err;
+    }
+}

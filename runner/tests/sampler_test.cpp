@@ -334,7 +334,7 @@ TEST_F(SamplerFiles, HalvardWritesTheDumpAtTheEnd) {
     tvk_test::write_bytes(image, img);
     const std::string dump = (dir_ / "halvard.sample").string();
     const std::string err = (dir_ / "err").string();
-    const std::string env = "env -u PS2_RUNNER_PROFILE PS2_RUNNER_HOLD=0 PS2_RUNNER_GAMELIB=" + tvk_test::fixture("rn_boot.so") +
+    const std::string env = "env -u PS2_RUNNER_PROFILE PS2_RUNNER_HOLD=0 PS2_RUNNER_PACE=0 PS2_RUNNER_MC_DIR=" + (dir_ / "cards").string() + " PS2_RUNNER_GAMELIB=" + tvk_test::fixture("rn_boot.so") +
                             " PS2_RUNNER_ISO=" + tvk_test::fixture("demo.iso");
     tvk_test::run(env + " PS2_RUNNER_SAMPLE=" + dump + " " + HALVARD_PATH + " " + image + " 100100 2>" + err +
                   "; test $? = 52");
