@@ -692,6 +692,28 @@ TEST_F(Runner, RendererChoice) {
             EXPECT_EQ(r.scan, "");
         }
     }
+
+    // The same name from the display settings file is only a wish: all three
+    // APIs are tried, then the CPU renderer takes over.
+    const std::string ini = "vsync = 0\nrenderer = vulkan\n";
+    Env env = game();
+    env["PS2_RUNNER_DISPLAY"] = save("vulkan.ini", std::vector<uint8_t>(ini.begin(), ini.end()));
+    env["PS2_RUNNER_MC_DIR"] = path("cards_ini");
+    Result r = run({boot_image_, "100100"}, env);
+    EXPECT_EQ(r.code, 0x34) << r.err;
+    ASSERT_EQ(r.err.substr(0, head.size()), head);
+    EXPECT_EQ(r.err.substr(head.size(), cpu_fallback.size()), cpu_fallback);
+
+    // With the profile on, its line follows the renderer's.
+    env = game();
+    env["PS2_RUNNER_RENDERER"] = std::string("cpu");
+    env["PS2_RUNNER_PROFILE"] = std::nullopt;
+    env["PS2_RUNNER_MC_DIR"] = path("cards_profile");
+    r = run({boot_image_, "100100"}, env);
+    EXPECT_EQ(r.code, 0x34) << r.err;
+    ASSERT_EQ(r.err.substr(0, head.size()), head);
+    const std::string lead = "runner: renderer CPU\nrunner: hardware profile ";
+    EXPECT_EQ(r.err.substr(head.size(), lead.size()), lead) << r.err;
 }
 
 // The final picture is read out of GS memory after the CPU renderer drew a
