@@ -684,8 +684,9 @@ TEST_F(Runner, RendererChoice) {
             EXPECT_EQ(r.scan.rfind("runner: hardware scan ", 0), 0u) << r.err;
             EXPECT_EQ(rest.find("runner: hardware profile"), std::string::npos) << rest; // PS2_RUNNER_PROFILE=off
             EXPECT_EQ(rest.find("runner: render ") != std::string::npos, !c.render.empty()) << rest;
-            if (!c.render.empty())
+            if (!c.render.empty()) {
                 EXPECT_NE(rest.find(c.render), std::string::npos) << rest;
+            }
         } else {
             // The start-up ends right there, before the scan and the window.
             EXPECT_EQ(rest, c.lines);
@@ -760,7 +761,8 @@ TEST_F(Runner, FinalPictureShowsTheSpriteDrawnThroughTheGif) {
                 wrong += std::memcmp(p, want, 3) != 0;
             }
         EXPECT_EQ(wrong, 0);
-        if (drawn)
+        if (drawn) {
             EXPECT_NE(r.err.find("runner: render cpu drawn=1 lines=0 "), std::string::npos) << r.err;
+        }
     }
 }
