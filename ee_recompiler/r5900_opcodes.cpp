@@ -512,7 +512,7 @@ constexpr auto kCop2Special = make_cop2_special();
 // The BCn branches: rt 0..3 give f, t, fl, tl.
 constexpr uint16_t branch_on_condition(uint32_t word, uint16_t first) {
     uint32_t rt = field_rt(word);
-    return rt < 4 ? static_cast<uint16_t>(first + rt) : op_word;
+    return rt < 4 ? static_cast<uint16_t>(first + rt) : static_cast<uint16_t>(op_word);
 }
 
 uint16_t decode_mmi(uint32_t word) {

@@ -174,8 +174,10 @@ int ps2_sampler_watch_threads(Ps2SamplerState* s, const char* task_dir, int32_t 
         if (std::FILE* f = std::fopen(comm.c_str(), "r")) {
             char line[64] = "";
             if (std::fgets(line, sizeof line, f)) {
+                // The first word of the thread's name, cut to the record's field.
                 line[std::strcspn(line, "\n ")] = 0;
-                std::snprintf(t.name, sizeof t.name, "%s", line);
+                line[sizeof t.name - 1] = 0;
+                std::memcpy(t.name, line, sizeof t.name);
             }
             std::fclose(f);
         }
