@@ -13,28 +13,7 @@ using namespace ps2_iop_detail;
 
 namespace {
 
-uint8_t* am_mem(void* user, uint32_t address, uint32_t length) {
-    return ps2_iop_mem(static_cast<Ps2Iop*>(user), address, length);
-}
-void am_fault(void* user, uint32_t code, uint32_t detail, const char* message) {
-    ps2_iop_fault(static_cast<Ps2Iop*>(user), code, detail, message);
-}
-
-// The sound driver module, when it runs: its ticks up to the clock, its
-// synthesizer mixed into each block, and its master volumes.
-void am_sync(Ps2Iop* iop) {
-    Ps2IopAm* am = iop->am;
-    if (!am || !am->initialised || !am->tick_period)
-        return;
-    Ps2AmIo io = {iop, am_mem, am_fault};
-    ps2_am_catch_up(&io, am, iop->ctx->cycles);
-}
-void am_mix(Ps2Iop* iop, uint64_t time, int16_t* frames, int count, int32_t f0, int32_t f1, int32_t f2, int32_t f3) {
-    if (!iop->am)
-        return;
-    const int32_t gains[4] = {f0, f1, f2, f3};
-    ps2_am_mix(iop->am, time, frames, uint32_t(count), gains);
-}
+// The sound driver module's master volumes, once it has set them.
 int am_master(const Ps2Iop* iop, uint16_t volumes[4]) {
     if (!iop->am || !iop->am->master_calls)
         return 0;
@@ -44,9 +23,9 @@ int am_master(const Ps2Iop* iop, uint16_t volumes[4]) {
 
 } // namespace
 
-// Sound driver hook: until the sound driver module's own entry points for
-// these land, the output reaches into its record through these three.
-const Ps2CriSoundHooks ps2_iop_cri_sound_driver = {am_sync, am_mix, am_master};
+// The sound driver module: its ticks up to the clock and its synthesizer
+// mixed into each block.
+const Ps2CriSoundHooks ps2_iop_cri_sound_driver = {ps2_iop_am_sync, ps2_iop_am_mix, am_master};
 Ps2CriSoundHooks ps2_iop_cri_sound = ps2_iop_cri_sound_driver;
 
 namespace {
