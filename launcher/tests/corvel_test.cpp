@@ -154,6 +154,45 @@ TEST_F(Corvel, RefusesOtherDiscs) {
     EXPECT_FALSE(fs::exists(data_ / "build-new"));
 }
 
+// The disc check reads SYSTEM.CNF as the recompilers do, so it judges the
+// executable that the build would compile. Accepted discs start the build,
+// which a recompiler that fails at once ends.
+TEST_F(Corvel, DiscCheckReadsSystemCnfAsTheBuildDoes) {
+    fs::remove(tools_ / "trennel");
+    write_script(tools_ / "trennel", "exit 3\n");
+    struct Case {
+        const char* cnf;
+        const char* refusal;  // null: accepted
+    } cases[] = {
+        {"BOOT2 = cdrom0:\\SLPS_999.01;1\r\nBOOT2 = cdrom0:\\OTHER.ELF;1\r\n",
+         "jeu OTHER.ELF non pris en charge (attendu: SLPS_999.01, Tavrin Vesk JP)"},
+        {"BOOT2 = cdrom0:\\OTHER.ELF;1\r\nBOOT2 = cdrom0:\\SLPS_999.01;1\r\n", nullptr},
+        {"boot2 = cdrom0:\\SLPS_999.01;1\r\n", nullptr},
+        {"BOOT2 = cdrom0:\\SLPS_999.01 X;1\r\n",
+         "jeu SLPS_999.01 X non pris en charge (attendu: SLPS_999.01, Tavrin Vesk JP)"},
+        {"BOOT2 = host0:SLPS_999.01\r\n", "SYSTEM.CNF illisible: BOOT2 does not point to cdrom0:"},
+        {"VER = 1.00\r\n", "SYSTEM.CNF sans ligne BOOT2"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        fs::path root = dir_ / ("root" + std::to_string(n));
+        fs::create_directories(root);
+        tvk_test::write_bytes((root / "SYSTEM.CNF").string(), std::vector<uint8_t>(c.cnf, c.cnf + std::strlen(c.cnf)));
+        fs::copy_file(fixture("demo.elf"), root / "SLPS_999.01");
+        fs::copy_file(fixture("demo.elf"), root / "OTHER.ELF");
+        std::string iso = (dir_ / ("d" + std::to_string(n++) + ".iso")).string();
+        tvk_test::run("xorriso -as mkisofs -quiet -iso-level 1 --norock -V T -o " + quote(iso) + " " +
+                      quote(root.string()) + " >/dev/null 2>&1");
+        Result r = corvel("--build " + quote(iso));
+        EXPECT_EQ(r.status, 1) << c.cnf;
+        if (c.refusal) {
+            EXPECT_EQ(r.out, std::string("corvel: ") + c.refusal + "\n") << c.cnf;
+        } else {
+            EXPECT_EQ(r.out.rfind("[", 0), 0u) << c.cnf << r.out;  // the build began
+        }
+    }
+}
+
 // One build of the demo disc through a compiler that refuses -march=native:
 // the compiles restart once for a generic processor and the build succeeds.
 TEST_F(Corvel, BuildsTheDemoDisc) {
