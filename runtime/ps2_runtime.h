@@ -159,7 +159,7 @@ PS2_RUNTIME_API Ps2FuncEntry* ps2_override_table(const Ps2FuncEntry* table, uint
                                                  const Ps2FuncEntry* overrides, uint64_t n,
                                                  Ps2GuestFn* replaced);
 PS2_RUNTIME_API void ps2_syscall(Ps2Ctx* c, uint32_t pc, uint32_t code);
-PS2_RUNTIME_API PS2_NORETURN void ps2_fault(Ps2Ctx* c, uint32_t kind, uint32_t pc, uint32_t address);
+PS2_NORETURN PS2_RUNTIME_API void ps2_fault(Ps2Ctx* c, uint32_t kind, uint32_t pc, uint32_t address);
 PS2_RUNTIME_API const char* ps2_fault_name(uint32_t kind);
 PS2_RUNTIME_API void ps2_tick(Ps2Ctx* c);
 PS2_RUNTIME_API void ps2_idle(Ps2Ctx* c, uint32_t loop);
