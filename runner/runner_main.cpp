@@ -536,13 +536,10 @@ int main(int argc, char** argv) {
         else if (ps2_host_input_db_mappings(host_input) > 0)
             std::fprintf(stderr, "runner: input: %d controller mappings loaded\n",
                          ps2_host_input_db_mappings(host_input));
-        // Presses and the confirm swap work on top of this even when the
-        // host input could not be made.
-        rin.input = host_input;
-        ps2_input_map_default(&rin.map);
-        iop.pad_input = runner_pad_input;
-        iop.pad_input_user = &rin;
     }
+    // Presses and the confirm swap work on top of this even when the host
+    // input could not be made.
+    runner_input_install(&iop, &rin, host_input, input_on);
     // 16. VU1 with the library's images, VIF1 in front of it.
     ps2_vu1_init(&vu1, &gs, static_cast<const Ps2VuImage*>(gl_vu1), gl_vu1_count);
     ps2_vif1_init(&vif1, &vu1, &gs);
