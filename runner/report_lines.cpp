@@ -329,6 +329,17 @@ void report_am(const Ps2IopAmStats* a, std::FILE* out) {
             std::fprintf(out, " %llu", static_cast<ull>(v));
         std::fputc('\n', out);
     }
+    if (a->sesq_play_calls) {
+        std::fprintf(out, "runner: am sesq_play calls=%llu refused=%llu selects=%llu ends=%llu cuts=%llu unknown=%llu out:",
+                     static_cast<ull>(a->sesq_play_calls), static_cast<ull>(a->sesq_play_refused),
+                     static_cast<ull>(a->sesq.selects), static_cast<ull>(a->sesq.ends), static_cast<ull>(a->sesq.cuts),
+                     static_cast<ull>(a->sesq.unknown));
+        for (int i = 0; i < PS2_SESQ_PORTS; ++i)
+            if (a->sesq.messages[i] || a->sesq.drops[i])
+                std::fprintf(out, " %d:%llu/%llu", i, static_cast<ull>(a->sesq.messages[i]),
+                             static_cast<ull>(a->sesq.drops[i]));
+        std::fputc('\n', out);
+    }
     if (a->sesq_volume_get || a->sesq_volume_set) {
         std::fprintf(out, "runner: am sesq_volume get=%llu set=%llu vol:", static_cast<ull>(a->sesq_volume_get),
                      static_cast<ull>(a->sesq_volume_set));
@@ -348,6 +359,20 @@ void report_am(const Ps2IopAmStats* a, std::FILE* out) {
             std::fprintf(out, " %x", static_cast<unsigned>(v));
         std::fputc('\n', out);
     }
+    if (a->sein_calls) {
+        std::fprintf(out, "runner: am sein calls=%llu ignored=%llu msgs:", static_cast<ull>(a->sein_calls),
+                     static_cast<ull>(a->sein_ignored));
+        for (uint64_t v : a->sein_msgs)
+            std::fprintf(out, " %llu", static_cast<ull>(v));
+        for (int k = 0; k < 6; ++k) {
+            if (!a->sein_msgs[k])
+                continue;
+            std::fprintf(out, " | %d id=%x", k, a->sein_ids[k]);
+            for (int b = 0; b < 7; ++b)
+                std::fprintf(out, "%s%02x", b == 0 ? " last=" : "", static_cast<unsigned>(a->sein_last[k][b]));
+        }
+        std::fputc('\n', out);
+    }
 }
 
 void report_am_midi(const Ps2IopAmStats* a, std::FILE* out) {
@@ -359,4 +384,46 @@ void report_am_midi(const Ps2IopAmStats* a, std::FILE* out) {
         std::fprintf(out, "runner: am midi_ready calls=%llu refused=%llu block=%s\n",
                      static_cast<ull>(a->midi_ready_calls), static_cast<ull>(a->midi_ready_refused),
                      a->midi_block ? "yes" : "none");
+    if (a->midi_seq_set || a->midi_seq_play)
+        std::fprintf(out,
+                     "runner: am midi seq set=%llu play=%llu refused=%llu ends=%llu loops=%llu volume=%llu tempo=%llu | "
+                     "flags=%x block=%d now=%u tempo_us=%u | out msgs=%llu bytes=%llu sysex=%llu overruns=%llu\n",
+                     static_cast<ull>(a->midi_seq_set), static_cast<ull>(a->midi_seq_play),
+                     static_cast<ull>(a->midi_seq_refused), static_cast<ull>(a->midi.ends),
+                     static_cast<ull>(a->midi.loops), static_cast<ull>(a->midi_seq_volume),
+                     static_cast<ull>(a->midi_seq_tempo), a->midi.flags, a->midi.song, a->midi.now, a->midi.tempo,
+                     static_cast<ull>(a->midi.messages), static_cast<ull>(a->midi.bytes),
+                     static_cast<ull>(a->midi.sysex), static_cast<ull>(a->midi.overruns));
+    for (int c = 0; c < 2; ++c) {
+        const Ps2IopAmEffect& e = a->effect[c];
+        if (e.present)
+            std::fprintf(out, "runner: am effect core%d mode=%x depth=%x/%x delay=%x feedback=%x cleared=%d param800=%x\n",
+                         c, e.mode, static_cast<unsigned>(e.depth_left), static_cast<unsigned>(e.depth_right), e.delay,
+                         e.feedback, static_cast<int>(e.cleared), a->effect_const[c]);
+    }
+    if (a->init) {
+        std::fprintf(out,
+                     "runner: am bd ticks=%llu transfers=%llu spu_bytes=%llu loads=%llu sound_offs=%llu voice_trans=%d "
+                     "total=%x done=%x banks:",
+                     static_cast<ull>(a->bd_ticks), static_cast<ull>(a->bd_transfers),
+                     static_cast<ull>(a->bd_spu_bytes), static_cast<ull>(a->bd_loads),
+                     static_cast<ull>(a->bd_sound_offs), a->bd_voice_trans, a->bd_total, a->bd_done);
+        for (int i = 0; i < 16; ++i) {
+            const Ps2IopAmBank& b = a->banks[i];
+            if (b.loaded || a->bank_headers[i])
+                std::fprintf(out, " %d:%s spu=%x hd=%x", i, b.loaded ? "loaded" : "ready", b.spu_addr,
+                             b.loaded ? b.header : a->bank_headers[i]);
+        }
+        std::fputc('\n', out);
+    }
+    if (a->sesq_readies || a->sesq_loads) {
+        std::fprintf(out, "runner: am sesq readies=%llu loads=%llu stop_alls=%llu groups:",
+                     static_cast<ull>(a->sesq_readies), static_cast<ull>(a->sesq_loads),
+                     static_cast<ull>(a->sesq_stop_alls));
+        for (int g = 0; g < PS2_SESQ_GROUPS; ++g)
+            if (a->sesq_loaded[g] || a->sesq_buffer[g])
+                std::fprintf(out, " %d:%s ready=%x data=%x", g, a->sesq_loaded[g] ? "loaded" : "ready",
+                             a->sesq_buffer[g], a->sesq_data[g]);
+        std::fputc('\n', out);
+    }
 }

@@ -316,8 +316,46 @@ TEST(ReportLines, SoundDriverModule) {
     EXPECT_NE(text.find(" bx: 21=5\n"), std::string::npos) << text;
     EXPECT_NE(text.find(" core1 mode=0 evol=ffff/0 size=0\n"), std::string::npos) << text;
     EXPECT_NE(text.find(" other=0 cc: 7=2\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nrunner: am bd ticks=0 transfers=0 spu_bytes=0 loads=0 sound_offs=0 voice_trans=0 total=0 "
+                        "done=0 banks:\n"),
+              std::string::npos)
+        << text;
+
     const std::string last = "\nrunner: am midi_ready calls=1 refused=0 block=none\n";
-    EXPECT_EQ(text.substr(text.size() - last.size()), last) << text;
+    EXPECT_NE(text.find(last), std::string::npos) << text;
+
+    // The module's rarer lines, each when its function was used.
+    a = Ps2IopAmStats{};
+    a.sesq_play_calls = 2;
+    a.sesq.selects = 1;
+    a.sesq.messages[3] = 5;
+    a.sesq.drops[8] = 1;
+    a.sein_calls = 1;
+    a.sein_msgs[2] = 1;
+    a.sein_ids[2] = 0x42;
+    for (int b = 0; b < 7; ++b)
+        a.sein_last[2][b] = uint8_t(0x10 + b);
+    a.midi_seq_play = 1;
+    a.midi.song = -1;
+    a.midi.tempo = 500000;
+    a.effect[1].present = 1;
+    a.effect[1].mode = 0x104;
+    a.effect_const[1] = 0xFCC;
+    a.sesq_loads = 1;
+    a.sesq_loaded[6] = 1;
+    a.sesq_data[6] = 0x8000;
+    const std::string rare = printed([&](std::FILE* o) {
+        report_am(&a, o);
+        report_am_midi(&a, o);
+    });
+    EXPECT_EQ(rare,
+              "runner: am calls=0 init=0 illegal=0 functions:\n"
+              "runner: am sesq_play calls=2 refused=0 selects=1 ends=0 cuts=0 unknown=0 out: 3:5/0 8:0/1\n"
+              "runner: am sein calls=1 ignored=0 msgs: 0 0 1 0 0 0 | 2 id=42 last=10111213141516\n"
+              "runner: am midi seq set=0 play=1 refused=0 ends=0 loops=0 volume=0 tempo=0 | flags=0 block=-1 now=0 "
+              "tempo_us=500000 | out msgs=0 bytes=0 sysex=0 overruns=0\n"
+              "runner: am effect core1 mode=104 depth=0/0 delay=0 feedback=0 cleared=0 param800=fcc\n"
+              "runner: am sesq readies=0 loads=1 stop_alls=0 groups: 6:loaded ready=0 data=8000\n");
 }
 
 } // namespace
