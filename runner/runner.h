@@ -1,7 +1,10 @@
-// halvard's own units: start-up (runner_main.cpp), the game library
-// (gamelib.cpp), image.bin (image_loader.cpp), the host callbacks
-// (host_callbacks.cpp) and the run end (run_end.cpp). Everything here lives on
-// the main thread, which becomes the game thread.
+// halvard's own units: start-up (runner_main.cpp), and in the library that
+// the tests link too, the game library (gamelib.cpp), image.bin
+// (image_loader.cpp), the host callbacks (host_callbacks.cpp), the memory card
+// (memory_card.cpp), the per-vblank hook (vblank_hook.cpp), the run end
+// (run_end.cpp), the texture set-up (texture_startup.cpp) and the globals they
+// share (runner_state.cpp). Everything here lives on the main thread, which
+// becomes the game thread.
 #pragma once
 
 #include "game_adaptation/ps2_mods.h"
@@ -125,6 +128,14 @@ void runner_card_check(Ps2RunnerCard* rc);
 // Run end: a card still dirty is saved once more, the card line, then both
 // slots are freed and the folder lock is released.
 void runner_card_finish(Ps2RunnerCard* rc);
+
+// ---- Texture replacement at start-up (texture_startup.cpp) ----
+
+// With a GPU renderer: the texture budgets, then the pack (with the mods'
+// textures and the place names from disc), export, cache, naming log, usage
+// file, preload wait and upscaling from the PS2_RUNNER_TEXTURE_* variables.
+// Sets runner_texpack, and usage_gpu when a usage file is in use.
+void runner_texture_start(Ps2Gpu* gpu, Ps2Disc* disc);
 
 // ---- Window and frame pacer (runner_main.cpp) ----
 

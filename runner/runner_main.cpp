@@ -129,7 +129,7 @@ int start_renderer() {
             std::fprintf(stderr, "runner: renderer %s %s%s\n", runner_api, ps2_gpu_device_name(gpu),
                          ps2_gpu_interlock(gpu) ? "" : " (no pixel interlock)");
             runner_hw_scan(gpu, stderr);
-            // ---- texture budgets and the texture set-up come with the hardware renderer ----
+            runner_texture_start(gpu, disc);
         }
     }
     if (std::strcmp(name, "cpu") == 0) {
