@@ -1,6 +1,7 @@
 // halvard run as a child process: command line, game library, image.bin,
 // disc, code variants, and the exit status of each way a run ends.
 #include "fileformats/ps2_disc.h"
+#include "iop/ps2_mcard.h"
 #include "iop/ps2_mcard_host.h"
 #include "tests/support/test_support.h"
 
@@ -11,8 +12,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -98,8 +101,10 @@ protected:
     }
 
     // Runs halvard with a clean PS2_/TVK_ environment plus env (nullopt unsets).
-    // one_cpu: the child may run on one processor only, as on a one-thread machine.
-    Result run(const std::vector<std::string>& args, const Env& env, bool one_cpu = false) {
+    // one_cpu: the child may run on one processor only, as on a one-thread
+    // machine; during runs in this process while the child does.
+    Result run(const std::vector<std::string>& args, const Env& env, bool one_cpu = false,
+               const std::function<void(pid_t)>& during = nullptr) {
         std::string out_path = path("stdout"), err_path = path("stderr");
         pid_t pid = fork();
         if (pid == 0) {
@@ -133,6 +138,8 @@ protected:
             execv(HALVARD_PATH, argv.data());
             _exit(127);
         }
+        if (during)
+            during(pid);
         int status = 0;
         waitpid(pid, &status, 0);
         Result r;
@@ -858,9 +865,8 @@ TEST_F(Runner, WorkerThreadsDrawTheSameAsTheGameThread) {
             // The pipe's line comes first in the report, and only with threads.
             const bool pipe_line = r.err.find("\nrunner: pipe records=") != std::string::npos;
             EXPECT_EQ(pipe_line, threads == 1) << r.err;
-            if (threads)
-                EXPECT_NE(r.err.find("\nrunner: kernel calls:"), std::string::npos);
             if (threads) {
+                EXPECT_NE(r.err.find("\nrunner: kernel calls:"), std::string::npos);
                 size_t pipe = r.err.find("\nrunner: pipe records=");
                 EXPECT_LT(pipe, r.err.find("\nrunner: kernel calls:")) << r.err;
             }
@@ -878,8 +884,9 @@ TEST_F(Runner, WorkerThreadsDrawTheSameAsTheGameThread) {
         EXPECT_EQ(second[1], 0xC0);
         EXPECT_EQ(second[2], 0x10);
         EXPECT_EQ(sums[1], sums[0]);
-        if (c.vblanks)
+        if (c.vblanks) {
             EXPECT_EQ(std::count(sums[0].begin(), sums[0].end(), '\n'), 5);
+        }
     }
 }
 
@@ -940,4 +947,73 @@ TEST_F(Runner, ExitReportLinesInTheirOrder) {
         at = end == std::string::npos ? r.err.size() : end + 1;
     }
     EXPECT_EQ(starts, order) << r.err;
+}
+
+namespace {
+
+// The 16 bytes of /GAME on the card file, empty when it cannot be read.
+std::vector<uint8_t> game_file_on(const std::string& card_path) {
+    Ps2Mcard card{};
+    std::vector<uint8_t> out;
+    Ps2McardInfo info;
+    Ps2McardFile files[3] = {};
+    Ps2McardTime t{0, 0, 0, 0, 1, 1, 2026};
+    if (ps2_mcard_load_file(&card, card_path.c_str()) == 0 && ps2_mcard_probe(&card, &info) == 0 &&
+        ps2_mcard_open(&card, &info, files, 0, "/GAME", 1, &t) == 0) {
+        out.resize(16);
+        if (ps2_mcard_read(&card, &info, &files[0], out.data(), 16) != 16)
+            out.clear();
+    }
+    ps2_mcard_free(&card);
+    return out;
+}
+
+} // namespace
+
+// A game that wrote its card without closing the file yet: the run's end
+// saves the card whether the game exits or the player closes the window.
+TEST_F(Runner, CardTheGameChangedIsSavedAtTheEnd) {
+    const std::vector<uint8_t> data = {0x11, 0x11, 0x11, 0x11, 0x22, 0x22, 0x22, 0x22,
+                                       0x33, 0x33, 0x33, 0x33, 0x44, 0x44, 0x44, 0x44};
+    struct Case {
+        const char* name;
+        const char* entry;
+        int code;
+        const char* end_line;
+    } cases[] = {
+        {"the game exits", "100000", 0, nullptr},
+        {"the window is closed", "100100", 5, "runner: stopped by the user at VBLANK "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Env env = game("rn_card");
+        env["PS2_RUNNER_ISO"] = fixture("iop_test.iso");
+        env["PS2_RUNNER_MC_DIR"] = path(std::string("cards_") + c.entry);
+        // The window's close comes as SDL's quit event, which SIGINT raises.
+        // The game wrote before its first vblank and then only spins, so the
+        // second live statistics period comes after the write.
+        env["PS2_RUNNER_STATS_EVERY"] = std::string("30");
+        const std::string err = path("stderr");
+        fs::remove(err);
+        auto close_after_write = [&](pid_t pid) {
+            for (int i = 0; i < 6000 && (!fs::exists(err) || text_of(err).find("runner: live period ") == std::string::npos);
+                 ++i)
+                usleep(10000);
+            kill(pid, SIGINT);
+        };
+        Result r = run({boot_image_, c.entry}, env, false,
+                       c.end_line ? std::function<void(pid_t)>(close_after_write) : nullptr);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        EXPECT_EQ(r.out, "written\n");
+        if (c.end_line) {
+            EXPECT_NE(r.err.find(c.end_line), std::string::npos) << r.err;
+        }
+        EXPECT_NE(r.err.find("runner: mc calls=3 functions: 01 x1 02 x1 06 x1\n"), std::string::npos) << r.err;
+        // Saved once, after the report's server lines and before the GS's.
+        size_t saved = r.err.find("runner: memory card 0 saved (1)\n");
+        ASSERT_NE(saved, std::string::npos) << r.err;
+        EXPECT_LT(r.err.find("runner: input samples="), saved);
+        EXPECT_GT(r.err.find("runner: gs packets="), saved);
+        EXPECT_EQ(game_file_on(path(std::string("cards_") + c.entry + "/card0.ps2")), data);
+    }
 }
