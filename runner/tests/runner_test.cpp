@@ -1017,3 +1017,78 @@ TEST_F(Runner, CardTheGameChangedIsSavedAtTheEnd) {
         EXPECT_EQ(game_file_on(path(std::string("cards_") + c.entry + "/card0.ps2")), data);
     }
 }
+
+// Another program puts a card in place while the game runs. Once the game
+// has closed its file the new card goes into port 0 after it has settled;
+// while the game holds a file open the card file is left alone, and the
+// game's card goes to a dated copy at the end.
+TEST_F(Runner, CardReplacedOnTheDiskDuringTheRun) {
+    struct Case {
+        const char* name;
+        const char* entry;
+        bool inserted;
+    } cases[] = {{"file closed", "100200", true}, {"file still open", "100100", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Env env = game("rn_card");
+        env["PS2_RUNNER_ISO"] = fixture("iop_test.iso");
+        const std::string folder = path(std::string("cards_") + c.entry);
+        env["PS2_RUNNER_MC_DIR"] = folder;
+        env["PS2_RUNNER_STATS_EVERY"] = std::string("30");
+        const std::string err = path("stderr"), card = folder + "/card0.ps2";
+        fs::remove(err);
+        // Waits until the text has appeared count times.
+        auto err_has = [&](const std::string& text, size_t count) {
+            for (int i = 0; i < 6000; ++i) {
+                std::string e = fs::exists(err) ? text_of(err) : "";
+                size_t n = 0;
+                for (size_t at = e.find(text); at != std::string::npos; at = e.find(text, at + 1))
+                    ++n;
+                if (n >= count)
+                    return true;
+                usleep(10000);
+            }
+            return false;
+        };
+        auto replace_then_close = [&](pid_t pid) {
+            if (err_has("runner: live period ", 1)) {
+                Ps2Mcard other{};
+                Ps2McardTime t{0, 0, 0, 0, 1, 1, 2026};
+                if (ps2_mcard_init_blank(&other) == 1) {
+                    ps2_mcard_format(&other, &t);
+                    ps2_mcard_save(&other, path("other.ps2").c_str());
+                    fs::rename(path("other.ps2"), card);
+                }
+                ps2_mcard_free(&other);
+                // Two checks 60 vblanks apart at least.
+                if (c.inserted)
+                    err_has("inserted as a new card", 1);
+                else
+                    err_has("runner: live period ", 7);
+            }
+            kill(pid, SIGINT);
+        };
+        Result r = run({boot_image_, c.entry}, env, false, replace_then_close);
+        EXPECT_EQ(r.code, 5) << r.err;
+        const std::string inserted = "runner: memory card 0: card0.ps2 changed on the disk, inserted as a new card\n";
+        const std::string kept = "runner: memory card 0: card0.ps2 changed outside the game; the game's card kept as " +
+                                 folder + "/card0-";
+        EXPECT_EQ(r.err.find(inserted) != std::string::npos, c.inserted) << r.err;
+        EXPECT_EQ(r.err.find(kept) != std::string::npos, !c.inserted) << r.err;
+        EXPECT_NE(r.err.find(std::string("runner: memory card 0: changed outside the game ") +
+                             (c.inserted ? "1, removed 0, kept copies 0\n" : "0, removed 0, kept copies 1\n")),
+                  std::string::npos)
+            << r.err;
+        // Saved only when the game closed its file, before the change.
+        EXPECT_EQ(r.err.find("runner: memory card 0 saved (1)\n") != std::string::npos, c.inserted) << r.err;
+        // The other program's card stays as it put it.
+        EXPECT_TRUE(game_file_on(card).empty());
+        if (!c.inserted) {
+            size_t at = r.err.find(kept);
+            ASSERT_NE(at, std::string::npos);
+            std::string dated = r.err.substr(at + kept.size() - folder.size() - 7);
+            dated = dated.substr(0, dated.find('\n'));
+            EXPECT_EQ(game_file_on(dated).size(), 16u) << dated;
+        }
+    }
+}

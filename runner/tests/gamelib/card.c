@@ -1,13 +1,15 @@
 /* Writes a file on the memory card the way a game does it, by SIF RPC: the
  * card server is loaded through LOADFILE, then the card's information is
  * asked for, /GAME is created and the 16 bytes at DATA are written into it.
- * The file is not closed, so the card server has not asked the host to save
- * the card yet. "written" goes to the TTY. Entry 0x00100000 then exits with 0;
- * entry 0x00100100 spins for good (until the window is closed). */
+ * Entries 0x00100000 and 0x00100100 leave the file open, so the card server
+ * has not asked the host to save the card yet; 0x00100200 closes it, which
+ * does. "written" goes to the TTY. Entry 0x00100000 then exits with 0, the
+ * others spin for good (until the window is closed). */
 #include "prelude.h"
 
 void f_00100000(Ps2Ctx* c);
 void f_00100100(Ps2Ctx* c);
+void f_00100200(Ps2Ctx* c);
 void f_00100800(Ps2Ctx* c);
 
 #define RECORDS 0x00500000u
@@ -99,7 +101,7 @@ static void text(Ps2Ctx* c, uint32_t at, const char* s) {
         st8(c, at, (uint8_t)*s);
 }
 
-static void write_card(Ps2Ctx* c) {
+static void write_card(Ps2Ctx* c, int close) {
     PS2_BLOCK(c, 0x00100000u, 4u);
     /* AddDmacHandler(5, f_00100800), EnableDmac(5) */
     sys(c, 18, 5, 0x00100800u, 0, 0);
@@ -131,21 +133,31 @@ static void write_card(Ps2Ctx* c) {
     const uint32_t write[8] = {0, 0, 0, 16, 0, 0, DATA, END};
     request(c, write, 8, 96);
     call(c, d, b, 6, 96);
+    if (close) {
+        request(c, 0, 0, 32);
+        call(c, d, b, 3, 32);
+    }
     static const char done[] = "written\n";
     for (const char* s = done; *s; ++s)
         ps2_st(c, 0x1000f180u, 1, (uint64_t)(uint8_t)*s, 0x00100440u);
 }
 
 void f_00100000(Ps2Ctx* c) {
-    write_card(c);
+    write_card(c, 0);
     /* Exit(0) */
     sys(c, 4, 0, 0, 0, 0);
 }
 
 void f_00100100(Ps2Ctx* c) {
-    write_card(c);
+    write_card(c, 0);
     for (;;)
         PS2_BLOCK(c, 0x00100140u, 64u);
+}
+
+void f_00100200(Ps2Ctx* c) {
+    write_card(c, 1);
+    for (;;)
+        PS2_BLOCK(c, 0x00100240u, 64u);
 }
 
 /* The DMAC handler: nothing to do, the kernel has taken the channel's bit. */
@@ -155,5 +167,6 @@ void f_00100800(Ps2Ctx* c) {
 }
 
 PS2_EXPORT const Ps2FuncEntry ps2_module_functions[] = {
-    {0x00100000u, f_00100000}, {0x00100100u, f_00100100}, {0x00100800u, f_00100800}, {0u, 0}};
-PS2_EXPORT const uint64_t ps2_module_function_count = 3;
+    {0x00100000u, f_00100000}, {0x00100100u, f_00100100}, {0x00100200u, f_00100200},
+    {0x00100800u, f_00100800}, {0u, 0}};
+PS2_EXPORT const uint64_t ps2_module_function_count = 4;
