@@ -1092,3 +1092,40 @@ TEST_F(Runner, CardReplacedOnTheDiskDuringTheRun) {
         }
     }
 }
+
+// A scripted press with the host input off reaches the game through the pad
+// server for exactly its vblanks: start@300 holds start from 300 to 305. When
+// the limit v stops the run the two halves of the pad buffer hold the frames
+// of vblanks v - 1 and v - 2.
+TEST_F(Runner, ScriptedPressWithoutHostInputHoldsItsVblanks) {
+    // Buttons are active low; start is bit 3.
+    const std::string up = "ffff4100", down = "fff74100";
+    struct Case {
+        const char* limit;
+        std::string first, second; // the two halves
+        int applied;
+    } cases[] = {{"300", up, up, 0},
+                 {"301", up, down, 1},
+                 {"306", down, down, 6},
+                 {"307", down, up, 6},
+                 {"330", up, up, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        Env env = game("rn_pad");
+        env["PS2_RUNNER_ISO"] = fixture("iop_test.iso");
+        env["PS2_RUNNER_INPUT"] = std::string("0");
+        env["PS2_RUNNER_PRESS"] = std::string("start@300");
+        env["PS2_RUNNER_VBLANKS"] = std::string(c.limit);
+        env["PS2_RUNNER_PEEK"] = std::string("570000,570080");
+        env["PS2_RUNNER_MC_DIR"] = path("cards");
+        Result r = run({boot_image_, "100000"}, env);
+        EXPECT_EQ(r.code, 6) << r.err;
+        EXPECT_EQ(r.out, "opened\n");
+        EXPECT_NE(r.err.find("runner: peek 00570000 = " + c.first + "\nrunner: peek 00570080 = " + c.second + "\n"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find("runner: presses scripted=1 applied=" + std::to_string(c.applied) + "\n"),
+                  std::string::npos)
+            << r.err;
+    }
+}
