@@ -371,6 +371,12 @@ TEST(Pipe, MarksReachTheCallbackInOrderAndNothingIsLost) {
 
 TEST(Pipe, StopsWhileBothWorkersWait) {
     PipeRig t(false);
+    // Both workers asleep on their empty rings first: a loaded machine may
+    // start them late.
+    wait_until([&] {
+        return __atomic_load_n(&t.pipe->ring_a.consumer_waiting, __ATOMIC_SEQ_CST) &&
+               __atomic_load_n(&t.pipe->ring_b.consumer_waiting, __ATOMIC_SEQ_CST);
+    });
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     uint64_t vif_ns = 0, gs_ns = 0;
     ps2_pipe_mark(t.pipe, 1);
