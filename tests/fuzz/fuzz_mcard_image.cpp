@@ -3,6 +3,7 @@
 // operations that the rest of the input names.
 #include "tests/fuzz/mcard_script.h"
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -49,8 +50,13 @@ Template make_template() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const Template tmpl = make_template();
-    Ps2Mcard card{};
-    FUZZ_CHECK(ps2_mcard_init_image(&card, tmpl.image.data(), tmpl.image.size()));
+    // One image for every run, put back to the template each time.
+    static Ps2Mcard card = [] {
+        Ps2Mcard c{};
+        FUZZ_CHECK(ps2_mcard_init_image(&c, tmpl.image.data(), tmpl.image.size()));
+        return c;
+    }();
+    std::memcpy(card.image, tmpl.image.data(), tmpl.image.size());
     McardScript s{data, size};
     unsigned patches = s.byte() % 16;
     for (unsigned i = 0; i < patches && s.left; ++i) {
@@ -67,6 +73,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ps2_mcard_free_clusters(&card, &info);
         mcard_run(&card, &info, s, [] {});
     }
-    ps2_mcard_free(&card);
     return 0;
 }

@@ -2,6 +2,7 @@
 // card that still probes as valid and whose allocation table can be walked.
 #include "tests/fuzz/mcard_script.h"
 
+#include <cstring>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -14,8 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ps2_mcard_free(&c);
         return v;
     }();
-    Ps2Mcard card{};
-    FUZZ_CHECK(ps2_mcard_init_image(&card, blank.data(), blank.size()));
+    // One card image for every run, put back to the template each time: a fresh
+    // 8 MiB allocation a run would cost more than the operations.
+    static Ps2Mcard card = [] {
+        Ps2Mcard c{};
+        FUZZ_CHECK(ps2_mcard_init_image(&c, blank.data(), blank.size()));
+        return c;
+    }();
+    std::memcpy(card.image, blank.data(), blank.size());
     Ps2McardInfo info;
     FUZZ_CHECK(ps2_mcard_probe(&card, &info) == 0);
     int before = ps2_mcard_free_clusters(&card, &info);
@@ -26,6 +33,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         int free_now = ps2_mcard_free_clusters(&card, &again);
         FUZZ_CHECK(free_now >= 0 && free_now <= before);
     });
-    ps2_mcard_free(&card);
     return 0;
 }

@@ -147,6 +147,11 @@ def main():
     put("usage", "rows", "ps2-texture-usage 1\n0123456789abcdef 4096\nfedcba9876543210 0\n")
     put("usage", "empty", "ps2-texture-usage 1\n")
 
+    # AFS archives for the mod overlay, behind two replacements (entry, size / 4).
+    for path in sorted(glob.glob(os.path.join(fixtures, "mods", "disc", "DATA", "*.AFS"))):
+        with open(path, "rb") as f:
+            put("afs", os.path.basename(path), struct.pack("<HHHH", 0, 100, 1, 600) + f.read())
+
     # Texture archives.
     copy("amt", "texplaces/amt0.bin")
     copy("amt", "texplaces/disc/**/*.AFS")
