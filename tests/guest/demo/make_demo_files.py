@@ -1,0 +1,162 @@
+"""Writes the demo disc's data files into OUT_DIR:
+  DATA/TEX.BIN    64x64 RGBA texture of the object (a two-colour checker with a frame)
+  DATA/FONT.BIN   128x64 RGBA font: 16 x 8 cells of 8x8, cell = character code
+  DATA/TONE.ADX   half a second of a 750 Hz tone at 48,000 Hz, 4-bit ADX
+  IOPRP.IMG       the IOP replacement image, carrying the LOADFILE version mark
+  MODULES/*.IRX   the IOP modules that the demo loads (their names are what counts)
+
+Usage: make_demo_files.py OUT_DIR
+"""
+import math
+import os
+import struct
+import sys
+
+TONE_HZ = 750
+RATE = 48000
+SAMPLES = RATE // 2
+CUTOFF = 500
+
+# 5x7 glyphs, one string of five characters a row.
+GLYPHS = {
+    " ": ["     "] * 7,
+    "0": [" ### ", "#   #", "#  ##", "# # #", "##  #", "#   #", " ### "],
+    "1": ["  #  ", " ##  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
+    "2": [" ### ", "#   #", "    #", "   # ", "  #  ", " #   ", "#####"],
+    "3": ["#####", "   # ", "  #  ", "   # ", "    #", "#   #", " ### "],
+    "4": ["   # ", "  ## ", " # # ", "#  # ", "#####", "   # ", "   # "],
+    "5": ["#####", "#    ", "#### ", "    #", "    #", "#   #", " ### "],
+    "6": ["  ## ", " #   ", "#    ", "#### ", "#   #", "#   #", " ### "],
+    "7": ["#####", "    #", "   # ", "  #  ", " #   ", " #   ", " #   "],
+    "8": [" ### ", "#   #", "#   #", " ### ", "#   #", "#   #", " ### "],
+    "9": [" ### ", "#   #", "#   #", " ####", "    #", "   # ", " ##  "],
+    "A": [" ### ", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"],
+    "B": ["#### ", "#   #", "#   #", "#### ", "#   #", "#   #", "#### "],
+    "C": [" ### ", "#   #", "#    ", "#    ", "#    ", "#   #", " ### "],
+    "D": ["#### ", "#   #", "#   #", "#   #", "#   #", "#   #", "#### "],
+    "E": ["#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#####"],
+    "F": ["#####", "#    ", "#    ", "#### ", "#    ", "#    ", "#    "],
+    "G": [" ### ", "#   #", "#    ", "# ###", "#   #", "#   #", " ####"],
+    "H": ["#   #", "#   #", "#   #", "#####", "#   #", "#   #", "#   #"],
+    "I": [" ### ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
+    "J": ["  ###", "   # ", "   # ", "   # ", "   # ", "#  # ", " ##  "],
+    "K": ["#   #", "#  # ", "# #  ", "##   ", "# #  ", "#  # ", "#   #"],
+    "L": ["#    ", "#    ", "#    ", "#    ", "#    ", "#    ", "#####"],
+    "M": ["#   #", "## ##", "# # #", "# # #", "#   #", "#   #", "#   #"],
+    "N": ["#   #", "#   #", "##  #", "# # #", "#  ##", "#   #", "#   #"],
+    "O": [" ### ", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "],
+    "P": ["#### ", "#   #", "#   #", "#### ", "#    ", "#    ", "#    "],
+    "Q": [" ### ", "#   #", "#   #", "#   #", "# # #", "#  # ", " ## #"],
+    "R": ["#### ", "#   #", "#   #", "#### ", "# #  ", "#  # ", "#   #"],
+    "S": [" ####", "#    ", "#    ", " ### ", "    #", "    #", "#### "],
+    "T": ["#####", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  "],
+    "U": ["#   #", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "],
+    "V": ["#   #", "#   #", "#   #", "#   #", "#   #", " # # ", "  #  "],
+    "W": ["#   #", "#   #", "#   #", "# # #", "# # #", "# # #", " # # "],
+    "X": ["#   #", "#   #", " # # ", "  #  ", " # # ", "#   #", "#   #"],
+    "Y": ["#   #", "#   #", " # # ", "  #  ", "  #  ", "  #  ", "  #  "],
+    "Z": ["#####", "    #", "   # ", "  #  ", " #   ", "#    ", "#####"],
+    ":": ["     ", "  #  ", "  #  ", "     ", "  #  ", "  #  ", "     "],
+    "-": ["     ", "     ", "     ", "#####", "     ", "     ", "     "],
+    ".": ["     ", "     ", "     ", "     ", "     ", " ##  ", " ##  "],
+    "/": ["    #", "    #", "   # ", "  #  ", " #   ", "#    ", "#    "],
+}
+
+
+def rgba(r, g, b, a):
+    return struct.pack("<4B", r, g, b, a)
+
+
+def texture():
+    out = bytearray()
+    for y in range(64):
+        for x in range(64):
+            if x < 2 or y < 2 or x > 61 or y > 61:
+                out += rgba(0x20, 0x20, 0x20, 0x80)
+            elif ((x >> 3) ^ (y >> 3)) & 1:
+                out += rgba(0xF0, 0xC0, 0x40, 0x80)
+            else:
+                out += rgba(0x40, 0x90, 0xE0, 0x80)
+    return bytes(out)
+
+
+def font():
+    w, h = 128, 64
+    pix = [[rgba(0, 0, 0, 0)] * w for _ in range(h)]
+    for ch, rows in GLYPHS.items():
+        code = ord(ch)
+        cx, cy = (code % 16) * 8, (code // 16) * 8
+        for ry, row in enumerate(rows):
+            for rx, c in enumerate(row):
+                if c == "#":
+                    pix[cy + ry][cx + rx + 1] = rgba(0xFF, 0xFF, 0xFF, 0x80)
+    return b"".join(b"".join(r) for r in pix)
+
+
+def adx_coefficients():
+    a = math.sqrt(2.0) - math.cos(2.0 * math.pi * CUTOFF / RATE)
+    b = math.sqrt(2.0) - 1.0
+    c = (a - math.sqrt((a + b) * (a - b))) / b
+    return int(c * 8192), int(c * c * -4096)
+
+
+def adx_tone():
+    """Mono 4-bit ADX, blocks of 18 bytes (a 16-bit scale, then 32 nibbles)."""
+    c1, c2 = adx_coefficients()
+    pcm = [int(round(12000 * math.sin(2 * math.pi * TONE_HZ * i / RATE))) for i in range(SAMPLES)]
+    data_offset = 0x20  # the copyright text ends right before the data
+    head = bytearray(struct.pack(">HH", 0x8000, data_offset - 4))
+    head += struct.pack(">BBBB", 3, 18, 4, 1)
+    head += struct.pack(">II", RATE, SAMPLES)
+    head += struct.pack(">HBB", CUTOFF, 3, 0)
+    head += bytes(data_offset - 6 - len(head)) + b"(c)CRI"
+    assert len(head) == data_offset
+    h1 = h2 = 0
+    body = bytearray()
+    for start in range(0, SAMPLES, 32):
+        block = pcm[start:start + 32] + [0] * (32 - len(pcm[start:start + 32]))
+        # The smallest scale whose quantised prediction error stays within 4 bits.
+        for scale in range(1, 0x10000):
+            p1, p2, ok, nibbles = h1, h2, True, []
+            for s in block:
+                pred = (c1 * p1 + c2 * p2) >> 12
+                n = int(round((s - pred) / scale))
+                if n < -8 or n > 7:
+                    ok = False
+                    break
+                v = max(-32768, min(32767, n * scale + pred))
+                nibbles.append(n & 15)
+                p1, p2 = v, p1
+            if ok:
+                break
+        h1, h2 = p1, p2
+        body += struct.pack(">H", scale)
+        for i in range(0, 32, 2):
+            body.append(nibbles[i] << 4 | nibbles[i + 1])
+    # The end marker: a block with the scale's top bit set.
+    body += struct.pack(">H", 0x8000 | 14) + bytes(14)
+    return bytes(head) + bytes(body)
+
+
+def ioprp():
+    return b"IOPRP image of the demo disc\0\0\0\0" + b"PsIIloadfile" + b"1010" + bytes(16)
+
+
+def main():
+    out = sys.argv[1]
+    for d in ("DATA", "MODULES"):
+        os.makedirs(os.path.join(out, d), exist_ok=True)
+    files = {
+        "DATA/TEX.BIN": texture(),
+        "DATA/FONT.BIN": font(),
+        "DATA/TONE.ADX": adx_tone(),
+        "IOPRP.IMG": ioprp(),
+    }
+    for name in ("PADMAN", "MCSERV", "CRI_ADXI", "AMSOUND"):
+        files["MODULES/%s.IRX" % name] = b"\x7fELF demo stand-in for " + name.encode() + b"\n"
+    for name, data in files.items():
+        with open(os.path.join(out, name), "wb") as f:
+            f.write(data)
+
+
+main()
