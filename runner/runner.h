@@ -18,6 +18,9 @@
 struct Ps2Kernel;
 struct Ps2Disc;
 struct Ps2Iop;
+struct Ps2Gpu;
+struct Ps2TexPack;
+struct TvkGraftSettings;
 
 // ---- Game library (gamelib.cpp) ----
 
@@ -47,6 +50,21 @@ int disc_find(void* disc, const char* path, uint32_t* lba, uint32_t* size);
 int disc_read(void* disc, uint32_t lba, uint32_t count, void* dst);
 // The kernel's TTY writer: guest bytes go to standard output unchanged.
 void tty(void* user, const char* bytes, size_t count);
+
+// The settings menu's callbacks; user is the GPU renderer.
+int runner_set_scale(void* gpu, int multiple);
+void runner_set_native(void* gpu, int width, int height);
+
+// The grafts' host: the settings page from and into the window's display
+// settings (get gives the defaults without a window, set needs one), and the
+// title menu's EXIT, which ends the run with 0.
+void graft_get(void* user, TvkGraftSettings* out);
+void graft_set(void* user, const TvkGraftSettings* in);
+[[noreturn]] void graft_quit(void* user);
+
+// With PS2_ANDROID_LOG and PS2_ANDROID_LOG_EXPORT both set, copies the log
+// file to the export path.
+void export_log();
 
 // ---- Run end (run_end.cpp) ----
 
@@ -100,6 +118,13 @@ int runner_card_start(Ps2Iop* iop);
 void runner_mcard_changed(void* user, int port);
 // Saves the card of a slot under a dated name next to card0.ps2.
 void card_keep(Ps2RunnerCard* rc, int slot);
+// The check of card0.ps2 on the disk (every 60 vblanks): a file changed by
+// another program becomes the card in port 0 once it has settled; a deleted
+// file takes the card out. A dirty card is kept under a dated name first.
+void runner_card_check(Ps2RunnerCard* rc);
+// Run end: a card still dirty is saved once more, the card line, then both
+// slots are freed and the folder lock is released.
+void runner_card_finish(Ps2RunnerCard* rc);
 
 // ---- Window and frame pacer (runner_main.cpp) ----
 
@@ -119,3 +144,10 @@ extern uint32_t runner_nmods;
 // 1 when the grafts are installed.
 extern int grafts;
 extern Ps2RunnerAudio raud;
+// 1 when the 60 Hz code variant is active.
+extern int runner_pal60;
+// The GPU renderer whose texture usage list is saved, the one the live
+// statistics ask for its submit time, and the open texture pack; null without.
+extern Ps2Gpu* usage_gpu;
+extern Ps2Gpu* report_gpu;
+extern Ps2TexPack* runner_texpack;
