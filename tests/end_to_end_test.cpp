@@ -16,7 +16,8 @@ using namespace tvk_test;
 
 namespace {
 
-constexpr int kToneHz = 750;
+constexpr int kToneHz = 750;  // the ADX stream
+constexpr int kBeepHz = 1500; // the sound effect, played once on the first press of right
 
 std::string entry_of(const std::string& report) {
     // The launcher's rule: the value after the first quoted "entry" key.
@@ -44,13 +45,16 @@ class EndToEnd : public TempDirTest {
 protected:
     // PS2_RUNNER_HOLD=0: with a window the last picture would stay until it is closed;
     // PS2_RUNNER_PACE=0: no waiting for the window's frame time at each vblank.
+    // Vsync off in the display settings: no waiting for the screen either.
     // The vblank limit only guards against a demo that never ends.
     Outcome halvard(const std::string& cards, const std::string& extra_env, const std::string& args) {
         const std::string game = fixture("demo_game");
+        const std::string settings = "vsync = 0\n";
+        save("display.ini", std::vector<uint8_t>(settings.begin(), settings.end()));
         std::string out = path("out"), err = path("err"), sums = path("sums");
         fs::remove(sums);
         std::string env = "SDL_VIDEO_DRIVER=dummy SDL_AUDIO_DRIVER=dummy PS2_RUNNER_HOLD=0 PS2_RUNNER_PACE=0 PS2_RUNNER_PROFILE=off PS2_RUNNER_RENDERER=cpu "
-                          "PS2_RUNNER_VBLANKS=2000 PS2_RUNNER_MC_DIR=" + cards + " PS2_RUNNER_ISO=" +
+                          "PS2_RUNNER_VBLANKS=2000 PS2_RUNNER_DISPLAY=" + path("display.ini") + " PS2_RUNNER_MC_DIR=" + cards + " PS2_RUNNER_ISO=" +
                           fixture("demo.iso") + " PS2_RUNNER_GAMELIB=" + game + "/game.so PS2_RUNNER_FRAME_SUMS=" +
                           sums + " PS2_RUNNER_PRESS=" + first_line(DEMO_DIR "/presses.txt") + " " + extra_env;
         std::string cmd = env + " " + HALVARD_PATH + " " + args + " >" + out + " 2>" + err;
@@ -114,7 +118,8 @@ TEST_F(EndToEnd, DemoDiscPlaysToItsEnd) {
     EXPECT_NE(r.out.find("Tavrin Vesk demo: hello from the EE\n"), std::string::npos) << r.out;
     for (const char* line : {"demo: worker 0 ran\n", "demo: worker 1 ran\n", "demo: worker 2 ran\n",
                              "demo: IOP rebooted, modules loaded\n", "demo: disc files read, ADX bytes 13548\n",
-                             "demo: card counter read 0\n", "demo: card counter saved 1\n"})
+                             "demo: card counter read 0\n", "demo: card counter saved 1\n",
+                             "demo: sound effect on slot 0\n"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
     EXPECT_EQ(r.sums, text_of(DEMO_DIR "/frames.txt"));
     EXPECT_TRUE(fs::exists(path("last.ppm")));
@@ -129,7 +134,7 @@ TEST_F(EndToEnd, DemoDiscPlaysToItsEnd) {
     for (int16_t v : s)
         peak = std::max(peak, std::abs(int(v)));
     EXPECT_GT(peak, 4000);
-    const size_t from = s.size() / 2, count = 9600;
+    const size_t from = s.size() * 7 / 10, count = 9600;
     int best = 0;
     double best_power = -1;
     for (int hz = 100; hz <= 4000; hz += 10) {
@@ -140,6 +145,14 @@ TEST_F(EndToEnd, DemoDiscPlaysToItsEnd) {
         }
     }
     EXPECT_EQ(best, kToneHz);
+
+    // The sound effect: its frequency rises far above what it is before it plays.
+    const size_t window = 2400;
+    const double before = power_at(s, 0, window, kBeepHz);
+    double loudest = 0;
+    for (size_t at = 0; at + window <= s.size(); at += window)
+        loudest = std::max(loudest, power_at(s, at, window, kBeepHz));
+    EXPECT_GT(loudest, 100 * before);
 }
 
 // The same pictures with the graphics pipe's worker threads.

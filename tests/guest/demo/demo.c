@@ -436,6 +436,10 @@ static u8 tex_file[16384] ALIGNED(64);
 static u8 font_file[32768] ALIGNED(64);
 static u8 adx_file[16384] ALIGNED(64);
 static u32 adx_size;
+static u8 se_header[2048] ALIGNED(64);
+static u8 se_body[6144] ALIGNED(64);
+static u8 se_seq[2048] ALIGNED(64);
+static u32 se_header_size, se_body_size, se_seq_size;
 
 static void load_files(void)
 {
@@ -446,6 +450,10 @@ static void load_files(void)
         fail("FONT.BIN");
     if (!cd_read_file("cdrom0:\\DATA\\TONE.ADX;1", adx_file, sizeof adx_file, &adx_size))
         fail("TONE.ADX");
+    if (!cd_read_file("cdrom0:\\DATA\\SE.HD;1", se_header, sizeof se_header, &se_header_size) ||
+        !cd_read_file("cdrom0:\\DATA\\SE.BD;1", se_body, sizeof se_body, &se_body_size) ||
+        !cd_read_file("cdrom0:\\DATA\\SE.SQ;1", se_seq, sizeof se_seq, &se_seq_size))
+        fail("SE files");
     tty_num("demo: disc files read, ADX bytes ", (s32)adx_size);
 }
 
@@ -633,6 +641,54 @@ static void adx_decode(short *out, u32 n)
     }
 }
 
+static u32 am_req[8] ALIGNED(64);
+static u32 am_reply[4] ALIGNED(64);
+
+static u32 am_call(u32 fn, u32 a0, u32 a1, u32 a2, u32 a3, u32 a5, int reply)
+{
+    zero_bytes(am_req, sizeof am_req);
+    am_req[0] = a0, am_req[1] = a1, am_req[2] = a2, am_req[3] = a3, am_req[5] = a5;
+    rpc_call(&am, fn, am_req, sizeof am_req, reply ? am_reply : 0, reply ? 16 : 0);
+    return am_reply[0];
+}
+
+/* The sound driver: the bank goes over in its transfer buffers (header, then
+ * the sample data, then the transfer start), the SE data into its group buffer. */
+static void sound_driver_start(void)
+{
+    rpc_bind(&am, 17);
+    am_call(1, 0, 0, 0, 0, 0, 0);
+    u32 header_buf = am_call(23, 0, (se_header_size + 63) & ~63u, 0, 0, 0, 1);
+    u32 bd0 = am_reply[1];
+    if (!header_buf || header_buf == 0xFFFFFFFFu || !bd0) {
+        fail("sound bank buffers");
+        return;
+    }
+    sif_to_iop(se_header, header_buf, (se_header_size + 15) & ~15u);
+    sif_to_iop(se_body, bd0, (se_body_size + 15) & ~15u);
+    if (am_call(24, 0, 0, se_body_size, 0, header_buf, 1) != 1)
+        fail("sound bank transfer");
+    /* The driver's tick finishes the transfer; until then it refuses new buffers. */
+    for (int i = 0; i < 10 && am_call(25, 0, 0, 0, 0, 0, 1) != 0xFFFFFFFFu; i++)
+        wait_vblank();
+    u32 seq_buf = am_call(4, 0, (se_seq_size + 63) & ~63u, 0, 0, 0, 1);
+    if (!seq_buf || seq_buf == 0xFFFFFFFFu) {
+        fail("SE group buffer");
+        return;
+    }
+    sif_to_iop(se_seq, seq_buf, (se_seq_size + 15) & ~15u);
+    am_call(5, 0, 0, 0, seq_buf, 0, 0);
+}
+
+/* Set 0, sequence 0 of group 0: the demo's one sound effect. */
+static void play_sound_effect(void)
+{
+    s32 slot = (s32)am_call(7, 0, 0, 0, 0, 0, 1);
+    if (slot < 0)
+        fail("sound effect");
+    tty_num("demo: sound effect on slot ", slot);
+}
+
 static u32 cri_call(u32 fn, u32 a0, u32 a1, u32 a2, u32 a3)
 {
     cri_req[0] = a0, cri_req[1] = a1, cri_req[2] = a2, cri_req[3] = a3;
@@ -686,8 +742,7 @@ static void sound_start(void)
         fail("ADX header");
         return;
     }
-    rpc_bind(&am, 17);
-    rpc_call(&am, 1, cri_req, 0, 0, 0);
+    sound_driver_start();
     rpc_bind(&cri, 0x7D000000u);
     dtx_iop = iop_alloc(DTX_BYTES);
     u32 ring = iop_alloc(RING_BYTES);
@@ -750,6 +805,8 @@ int main(void)
         u32 buttons = pad_buttons();
         if ((buttons & PAD_START) && !(last_buttons & PAD_START))
             break;
+        if ((buttons & PAD_RIGHT) && !(last_buttons & PAD_RIGHT))
+            play_sound_effect();
         last_buttons = buttons;
         if (buttons & PAD_RIGHT)
             yaw += 0.08f;

@@ -2,6 +2,9 @@
   DATA/TEX.BIN    64x64 RGBA texture of the object (a two-colour checker with a frame)
   DATA/FONT.BIN   128x64 RGBA font: 16 x 8 cells of 8x8, cell = character code
   DATA/TONE.ADX   half a second of a 750 Hz tone at 48,000 Hz, 4-bit ADX
+  DATA/SE.HD      the sound bank's header: one SE timbre whose note 60 plays sample 0
+  DATA/SE.BD      the bank's sample data: a 1,500 Hz beep in 4-bit ADPCM blocks
+  DATA/SE.SQ      the SE sequence data: set 0, sequence 0 plays note 60 for 200 ms
   IOPRP.IMG       the IOP replacement image, carrying the LOADFILE version mark
   MODULES/*.IRX   the IOP modules that the demo loads (their names are what counts)
 
@@ -138,6 +141,76 @@ def adx_tone():
     return bytes(head) + bytes(body)
 
 
+BEEP_HZ = 1500
+SE_NOTE = 60
+
+
+def beep_adpcm():
+    """A 0.2 s beep, filter 0 and shift 2 (steps of 1,024); the last block ends the sample."""
+    count = RATE // 5
+    pcm = [int(round(7000 * math.sin(2 * math.pi * BEEP_HZ * i / RATE))) for i in range(count)]
+    pcm += [0] * (-len(pcm) % 28)
+    out = bytearray()
+    blocks = len(pcm) // 28
+    for b in range(blocks):
+        flags = 1 if b == blocks - 1 else 0
+        nib = [max(-8, min(7, int(round(v / 1024.0)))) & 15 for v in pcm[28 * b:28 * b + 28]]
+        out += bytes([0x02, flags]) + bytes(nib[i] | nib[i + 1] << 4 for i in range(0, 28, 2))
+    return bytes(out)
+
+
+def chunk(entries):
+    """A chunk: highest index at 0x0c, entry offsets from 0x10, the entries after them."""
+    head = 0x10 + 4 * len(entries)
+    head += -head % 16
+    body = bytearray()
+    offsets = []
+    for e in entries:
+        offsets.append(head + len(body))
+        body += e + bytes(-len(e) % 16)
+    out = bytearray(struct.pack("<12xI", len(entries) - 1))
+    out += b"".join(struct.pack("<I", o) for o in offsets)
+    out += bytes(head - len(out))
+    return bytes(out + body)
+
+
+def se_bank_header():
+    sample = struct.pack("<IH2x", 0, RATE)
+    adsr1, adsr2 = 0x000F, 0x1FCA  # fast attack, held sustain, a quick release
+    note = struct.pack("<HxBb4xBxxxBHH", 0, 127, 0, 1, 0x03, adsr1, adsr2)
+    timbre = struct.pack("<IBBB9x", 0x10, len(note), SE_NOTE, SE_NOTE) + note
+    # The channel entry: highest timbre 0, then the timbre's offset from the chunk.
+    se = bytearray(struct.pack("<12xI", 0) + struct.pack("<I", 0x20) + bytes(12))
+    se += struct.pack("<B3xI", 0, 0x30) + bytes(8)
+    se += timbre
+    samples = chunk([sample])
+    header = bytearray(0x40)
+    header[0x0E] = 2
+    struct.pack_into("<5I", header, 0x24, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0x40, 0x40 + len(samples))
+    return bytes(header + samples + se)
+
+
+def vlq(n):
+    out = [n & 0x7F]
+    n >>= 7
+    while n:
+        out.insert(0, 0x80 | (n & 0x7F))
+        n >>= 7
+    return bytes(out)
+
+
+def se_sequence():
+    tag = 0x53434549
+    events = vlq(0) + bytes([0x90, 0, SE_NOTE, 100]) + vlq(200) + bytes([0xA0, 0, SE_NOTE, 0]) + vlq(0) + b"\xff"
+    version = struct.pack("<III4x", tag, 0x56657273, 0x10)
+    directory = struct.pack("<II12xII4x", tag, 0x53657175, 0xFFFFFFFF, 0x30)
+    se = struct.pack("<II4xIIBBH8x", tag, 0x53657371, 0, 0x10, 127, 64, 1000)
+    se += struct.pack("<I12x", 0x30)                            # set table at S + 0x20
+    se += struct.pack("<IIBBHI", 0, 8, 127, 64, 1000, 0x40)     # set record at S + 0x30
+    se += struct.pack("<IBBH", 8, 127, 64, 1000) + events       # sequence header at S + 0x40
+    return version + directory + se + bytes(-len(se) % 16)
+
+
 def ioprp():
     return b"IOPRP image of the demo disc\0\0\0\0" + b"PsIIloadfile" + b"1010" + bytes(16)
 
@@ -150,6 +223,9 @@ def main():
         "DATA/TEX.BIN": texture(),
         "DATA/FONT.BIN": font(),
         "DATA/TONE.ADX": adx_tone(),
+        "DATA/SE.HD": se_bank_header(),
+        "DATA/SE.BD": beep_adpcm(),
+        "DATA/SE.SQ": se_sequence(),
         "IOPRP.IMG": ioprp(),
     }
     for name in ("PADMAN", "MCSERV", "CRI_ADXI", "AMSOUND"):
