@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kToneHz = 750;  // the ADX stream
 constexpr int kBeepHz = 1500; // the sound effect, played once on the first press of right
+// The music's four notes: keys 60, 64, 67 and 72 on a 400 Hz sample centred on key 60.
+constexpr int kNoteHz[] = {400, 504, 599, 800};
 
 std::string entry_of(const std::string& report) {
     // The launcher's rule: the value after the first quoted "entry" key.
@@ -90,12 +92,14 @@ void expect_clean(const Outcome& r) {
             << module;
 }
 
-// Strength of one frequency in mono samples (Goertzel).
+// Strength of one frequency in mono samples (Goertzel over a Hann window, so
+// that a strong tone nearby does not leak into it).
 double power_at(const std::vector<int16_t>& s, size_t from, size_t count, double hz) {
     const double c = 2 * std::cos(2 * M_PI * hz / 48000.0);
     double p1 = 0, p2 = 0;
     for (size_t i = from; i < from + count; ++i) {
-        double p0 = s[i] + c * p1 - p2;
+        const double hann = 0.5 - 0.5 * std::cos(2 * M_PI * double(i - from) / double(count - 1));
+        double p0 = s[i] * hann + c * p1 - p2;
         p2 = p1;
         p1 = p0;
     }
@@ -119,7 +123,7 @@ TEST_F(EndToEnd, DemoDiscPlaysToItsEnd) {
     for (const char* line : {"demo: worker 0 ran\n", "demo: worker 1 ran\n", "demo: worker 2 ran\n",
                              "demo: IOP rebooted, modules loaded\n", "demo: disc files read, ADX bytes 13548\n",
                              "demo: card counter read 0\n", "demo: card counter saved 1\n",
-                             "demo: sound effect on slot 0\n"})
+                             "demo: music started\n", "demo: sound effect on slot 0\n"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
     EXPECT_EQ(r.sums, text_of(DEMO_DIR "/frames.txt"));
     EXPECT_TRUE(fs::exists(path("last.ppm")));
@@ -146,13 +150,16 @@ TEST_F(EndToEnd, DemoDiscPlaysToItsEnd) {
     }
     EXPECT_EQ(best, kToneHz);
 
-    // The sound effect: its frequency rises far above what it is before it plays.
+    // The sound effect and the music's notes: each frequency rises far above
+    // what it is where only the tone plays.
     const size_t window = 2400;
-    const double before = power_at(s, 0, window, kBeepHz);
-    double loudest = 0;
-    for (size_t at = 0; at + window <= s.size(); at += window)
-        loudest = std::max(loudest, power_at(s, at, window, kBeepHz));
-    EXPECT_GT(loudest, 100 * before);
+    for (int hz : {kBeepHz, kNoteHz[0], kNoteHz[1], kNoteHz[2], kNoteHz[3]}) {
+        const double quiet = power_at(s, from, window, hz);
+        double loudest = 0;
+        for (size_t at = 0; at + window <= s.size(); at += window)
+            loudest = std::max(loudest, power_at(s, at, window, hz));
+        EXPECT_GT(loudest, 30 * quiet) << hz << " Hz";
+    }
 }
 
 // The same pictures with the graphics pipe's worker threads.

@@ -437,7 +437,7 @@ static u8 font_file[32768] ALIGNED(64);
 static u8 adx_file[16384] ALIGNED(64);
 static u32 adx_size;
 static u8 se_header[2048] ALIGNED(64);
-static u8 se_body[6144] ALIGNED(64);
+static u8 se_body[16384] ALIGNED(64);
 static u8 se_seq[2048] ALIGNED(64);
 static u32 se_header_size, se_body_size, se_seq_size;
 
@@ -652,13 +652,12 @@ static u32 am_call(u32 fn, u32 a0, u32 a1, u32 a2, u32 a3, u32 a5, int reply)
     return am_reply[0];
 }
 
-/* The sound driver: the bank goes over in its transfer buffers (header, then
- * the sample data, then the transfer start), the SE data into its group buffer. */
-static void sound_driver_start(void)
+/* One bank into a synthesizer slot through the driver's transfer buffers:
+ * header, then the sample data, then the transfer start; the driver's tick
+ * finishes it, and until then it refuses new buffers. */
+static void send_bank(u32 bank)
 {
-    rpc_bind(&am, 17);
-    am_call(1, 0, 0, 0, 0, 0, 0);
-    u32 header_buf = am_call(23, 0, (se_header_size + 63) & ~63u, 0, 0, 0, 1);
+    u32 header_buf = am_call(23, bank, (se_header_size + 63) & ~63u, 0, 0, 0, 1);
     u32 bd0 = am_reply[1];
     if (!header_buf || header_buf == 0xFFFFFFFFu || !bd0) {
         fail("sound bank buffers");
@@ -666,18 +665,40 @@ static void sound_driver_start(void)
     }
     sif_to_iop(se_header, header_buf, (se_header_size + 15) & ~15u);
     sif_to_iop(se_body, bd0, (se_body_size + 15) & ~15u);
-    if (am_call(24, 0, 0, se_body_size, 0, header_buf, 1) != 1)
+    if (am_call(24, bank, 0, se_body_size, 0, header_buf, 1) != 1)
         fail("sound bank transfer");
-    /* The driver's tick finishes the transfer; until then it refuses new buffers. */
     for (int i = 0; i < 10 && am_call(25, 0, 0, 0, 0, 0, 1) != 0xFFFFFFFFu; i++)
         wait_vblank();
-    u32 seq_buf = am_call(4, 0, (se_seq_size + 63) & ~63u, 0, 0, 0, 1);
-    if (!seq_buf || seq_buf == 0xFFFFFFFFu) {
-        fail("SE group buffer");
+}
+
+/* The sound driver: the bank in slot 0 for the SE port of group 0 and in slot
+ * 15 for MIDI, the sequence data in the SE group's buffer and in the song's. */
+static void sound_driver_start(void)
+{
+    static u32 map[16] ALIGNED(64);
+    rpc_bind(&am, 17);
+    am_call(1, 0, 0, 0, 0, 0, 0);
+    /* Banks 64 KiB apart: the driver's default places every other bank off the
+     * 16-byte blocks that the synthesizer reads. */
+    for (int k = 0; k < 16; k++)
+        map[k] = (u32)k * 0x10000u;
+    rpc_call(&am, 3, map, sizeof map, 0, 0);
+    send_bank(0);
+    send_bank(15);
+    u32 size = (se_seq_size + 63) & ~63u;
+    u32 seq_buf = am_call(4, 0, size, 0, 0, 0, 1);
+    u32 song_buf = am_call(17, 0, size, 0, 0, 0, 1);
+    if (!seq_buf || seq_buf == 0xFFFFFFFFu || !song_buf || song_buf == 0xFFFFFFFFu) {
+        fail("sequence buffers");
         return;
     }
     sif_to_iop(se_seq, seq_buf, (se_seq_size + 15) & ~15u);
+    sif_to_iop(se_seq, song_buf, (se_seq_size + 15) & ~15u);
     am_call(5, 0, 0, 0, seq_buf, 0, 0);
+    am_call(18, 0, 0, 0, song_buf, 0, 0);
+    if (am_call(19, 0, 0, 0, 0, 0, 1) != 1)
+        fail("music");
+    tty_puts("demo: music started\n");
 }
 
 /* Set 0, sequence 0 of group 0: the demo's one sound effect. */

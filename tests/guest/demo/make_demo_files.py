@@ -2,9 +2,11 @@
   DATA/TEX.BIN    64x64 RGBA texture of the object (a two-colour checker with a frame)
   DATA/FONT.BIN   128x64 RGBA font: 16 x 8 cells of 8x8, cell = character code
   DATA/TONE.ADX   half a second of a 750 Hz tone at 48,000 Hz, 4-bit ADX
-  DATA/SE.HD      the sound bank's header: one SE timbre whose note 60 plays sample 0
-  DATA/SE.BD      the bank's sample data: a 1,500 Hz beep in 4-bit ADPCM blocks
-  DATA/SE.SQ      the SE sequence data: set 0, sequence 0 plays note 60 for 200 ms
+  DATA/SE.HD      the sound bank's header: one SE timbre whose note 60 plays sample 0, and
+                  MIDI program 0 whose one tone plays sample 1 (centre key 60)
+  DATA/SE.BD      the bank's sample data in 4-bit ADPCM blocks: a 1,500 Hz beep, a 400 Hz note
+  DATA/SE.SQ      the sequence data: SE set 0 sequence 0 plays note 60 for 200 ms; MIDI song 0
+                  is a phrase of four notes (keys 60, 64, 67, 72) on program 0
   IOPRP.IMG       the IOP replacement image, carrying the LOADFILE version mark
   MODULES/*.IRX   the IOP modules that the demo loads (their names are what counts)
 
@@ -142,13 +144,14 @@ def adx_tone():
 
 
 BEEP_HZ = 1500
+NOTE_HZ = 400
 SE_NOTE = 60
 
 
-def beep_adpcm():
-    """A 0.2 s beep, filter 0 and shift 2 (steps of 1,024); the last block ends the sample."""
-    count = RATE // 5
-    pcm = [int(round(7000 * math.sin(2 * math.pi * BEEP_HZ * i / RATE))) for i in range(count)]
+def adpcm(hz, seconds):
+    """A one-shot sine, filter 0 and shift 2 (steps of 1,024); the last block ends the sample."""
+    count = int(RATE * seconds)
+    pcm = [int(round(7000 * math.sin(2 * math.pi * hz * i / RATE))) for i in range(count)]
     pcm += [0] * (-len(pcm) % 28)
     out = bytearray()
     blocks = len(pcm) // 28
@@ -174,20 +177,36 @@ def chunk(entries):
     return bytes(out + body)
 
 
-def se_bank_header():
-    sample = struct.pack("<IH2x", 0, RATE)
+def bank_body():
+    beep = adpcm(BEEP_HZ, 0.2)
+    return beep, beep + adpcm(NOTE_HZ, 0.3)
+
+
+def bank_header():
+    beep, _ = bank_body()
     adsr1, adsr2 = 0x000F, 0x1FCA  # fast attack, held sustain, a quick release
+    samples = chunk([struct.pack("<IH2x", 0, RATE), struct.pack("<IH2x", len(beep), RATE)])
+    # MIDI: program 0 -> split list record -> split 0 -> tone 0 -> sample 1.
+    program = struct.pack("<IBxBbbbbB4x", 0x24, 1, 127, 64, 0, 0, 0, 0) + bytes(20)
+    program += struct.pack("<HBxBxHH4xbBBbbb", 0, 0, 127, 256, 256, 0, 0, 127, 64, 0, 0)
+    programs = chunk([program])
+    splits = chunk([struct.pack("<BBBBH", 0, 0, 127, 1, 0)])
+    tone = struct.pack("<HBxB6xBbbxBBxHH", 1, 0, 127, SE_NOTE, 0, 64, 1, 127, adsr1, adsr2) + bytes(20)
+    tone = tone[:0x29] + bytes([0x03])
+    tones = chunk([tone])
     note = struct.pack("<HxBb4xBxxxBHH", 0, 127, 0, 1, 0x03, adsr1, adsr2)
     timbre = struct.pack("<IBBB9x", 0x10, len(note), SE_NOTE, SE_NOTE) + note
     # The channel entry: highest timbre 0, then the timbre's offset from the chunk.
     se = bytearray(struct.pack("<12xI", 0) + struct.pack("<I", 0x20) + bytes(12))
     se += struct.pack("<B3xI", 0, 0x30) + bytes(8)
     se += timbre
-    samples = chunk([sample])
     header = bytearray(0x40)
     header[0x0E] = 2
-    struct.pack_into("<5I", header, 0x24, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0x40, 0x40 + len(samples))
-    return bytes(header + samples + se)
+    at = [0x40]
+    for c in (programs, splits, tones, samples):
+        at.append(at[-1] + len(c))
+    struct.pack_into("<5I", header, 0x24, *at)
+    return bytes(header + programs + splits + tones + samples + se)
 
 
 def vlq(n):
@@ -199,16 +218,29 @@ def vlq(n):
     return bytes(out)
 
 
-def se_sequence():
+def midi_song():
+    """Four notes of a quarter each (the last one a half) at 120 beats a minute."""
+    track = vlq(0) + bytes([0xC0, 0])
+    for i, key in enumerate((60, 64, 67, 72)):
+        track += vlq(0) + bytes([0x90, key, 100]) + vlq(480 if i == 3 else 240) + bytes([0x80, key])
+    track += vlq(0) + bytes([0xFF, 0x2F, 0x00])
+    song = struct.pack("<IHHH2x", 12, 480, 0, 0) + track
+    return struct.pack("<II4xII12x", 0x53434549, 0x4D696469, 0, 0x20) + song + bytes(-len(song) % 16)
+
+
+def sequences():
     tag = 0x53434549
     events = vlq(0) + bytes([0x90, 0, SE_NOTE, 100]) + vlq(200) + bytes([0xA0, 0, SE_NOTE, 0]) + vlq(0) + b"\xff"
     version = struct.pack("<III4x", tag, 0x56657273, 0x10)
-    directory = struct.pack("<II12xII4x", tag, 0x53657175, 0xFFFFFFFF, 0x30)
+    directory = struct.pack("<II12xII4x", tag, 0x53657175, 0, 0x30)
     se = struct.pack("<II4xIIBBH8x", tag, 0x53657371, 0, 0x10, 127, 64, 1000)
     se += struct.pack("<I12x", 0x30)                            # set table at S + 0x20
     se += struct.pack("<IIBBHI", 0, 8, 127, 64, 1000, 0x40)     # set record at S + 0x30
     se += struct.pack("<IBBH", 8, 127, 64, 1000) + events       # sequence header at S + 0x40
-    return version + directory + se + bytes(-len(se) % 16)
+    se += bytes(-len(se) % 16)
+    block = bytearray(version + directory + se)
+    struct.pack_into("<I", block, 0x10 + 0x14, len(block))  # the MIDI chunk follows
+    return bytes(block) + midi_song()
 
 
 def ioprp():
@@ -223,9 +255,9 @@ def main():
         "DATA/TEX.BIN": texture(),
         "DATA/FONT.BIN": font(),
         "DATA/TONE.ADX": adx_tone(),
-        "DATA/SE.HD": se_bank_header(),
-        "DATA/SE.BD": beep_adpcm(),
-        "DATA/SE.SQ": se_sequence(),
+        "DATA/SE.HD": bank_header(),
+        "DATA/SE.BD": bank_body()[1],
+        "DATA/SE.SQ": sequences(),
         "IOPRP.IMG": ioprp(),
     }
     for name in ("PADMAN", "MCSERV", "CRI_ADXI", "AMSOUND"):
