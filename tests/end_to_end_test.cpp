@@ -49,7 +49,11 @@ protected:
     // PS2_RUNNER_PACE=0: no waiting for the window's frame time at each vblank.
     // Vsync off in the display settings: no waiting for the screen either.
     // The vblank limit only guards against a demo that never ends.
-    Outcome halvard(const std::string& cards, const std::string& extra_env, const std::string& args) {
+    // presses: PS2_RUNNER_PRESS, the demo's own script when empty.
+    Outcome halvard(const std::string& cards, const std::string& extra_env, const std::string& args,
+                    std::string presses = "") {
+        if (presses.empty())
+            presses = first_line(DEMO_DIR "/presses.txt");
         const std::string game = fixture("demo_game");
         const std::string settings = "vsync = 0\n";
         save("display.ini", std::vector<uint8_t>(settings.begin(), settings.end()));
@@ -58,7 +62,7 @@ protected:
         std::string env = "SDL_VIDEO_DRIVER=dummy SDL_AUDIO_DRIVER=dummy PS2_RUNNER_HOLD=0 PS2_RUNNER_PACE=0 PS2_RUNNER_PROFILE=off PS2_RUNNER_RENDERER=cpu "
                           "PS2_RUNNER_VBLANKS=2000 PS2_RUNNER_DISPLAY=" + path("display.ini") + " PS2_RUNNER_MC_DIR=" + cards + " PS2_RUNNER_ISO=" +
                           fixture("demo.iso") + " PS2_RUNNER_GAMELIB=" + game + "/game.so PS2_RUNNER_FRAME_SUMS=" +
-                          sums + " PS2_RUNNER_PRESS=" + first_line(DEMO_DIR "/presses.txt") + " " + extra_env;
+                          sums + " PS2_RUNNER_PRESS=" + presses + " " + extra_env;
         std::string cmd = env + " " + HALVARD_PATH + " " + args + " >" + out + " 2>" + err;
         int rc = std::system(cmd.c_str());
         Outcome r;
@@ -170,12 +174,14 @@ TEST_F(EndToEnd, DemoPicturesMatchWithPipeWorkers) {
 }
 
 // The run counter on the memory card: each run reads what the one before saved.
+// START as soon as the pad answers: the counter is kept before the first frame.
 TEST_F(EndToEnd, SecondRunReadsTheSavedCounter) {
-    Outcome first = halvard(path("cards"), "", run_args());
+    const std::string quick = "start@40+2";
+    Outcome first = halvard(path("cards"), "", run_args(), quick);
     expect_clean(first);
     EXPECT_NE(first.out.find("demo: card counter saved 1\n"), std::string::npos) << first.out;
     EXPECT_TRUE(fs::exists(path("cards/card0.ps2")));
-    Outcome second = halvard(path("cards"), "", run_args());
+    Outcome second = halvard(path("cards"), "", run_args(), quick);
     expect_clean(second);
     EXPECT_NE(second.out.find("demo: card counter read 1\n"), std::string::npos) << second.out;
     EXPECT_NE(second.out.find("demo: card counter saved 2\n"), std::string::npos) << second.out;
