@@ -1,9 +1,6 @@
 // Texture packs as zip files: open, then every named texture is found by its
 // name and can be loaded (or is refused) without harm.
-#include "tests/fuzz/fuzz_support.h"
-#include "texture_replacement/ps2_texpack.h"
-
-#include <cstdlib>
+#include "tests/fuzz/texpack_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = fuzz_temp_path("pack.zip");
@@ -12,15 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Ps2TexPack* pack = ps2_texpack_open(path.c_str(), text, sizeof text);
     if (!pack)
         return 0;
-    uint32_t n = ps2_texpack_count(pack);
-    for (uint32_t i = 0; i < n && i < 64; ++i) {
-        uint64_t name = ps2_texpack_name(pack, i);
-        FUZZ_CHECK(ps2_texpack_has(pack, name));
-        uint32_t w = 0, h = 0;
-        uint8_t* rgba = ps2_texpack_load(pack, name, &w, &h);
+    check_pack_textures(pack, [](const uint8_t* rgba, uint32_t w, uint32_t h) {
         FUZZ_CHECK((rgba != nullptr) == (w > 0 && h > 0));
-        std::free(rgba);
-    }
+    });
     uint32_t places = ps2_texpack_places(pack);
     for (uint32_t i = 0; i < places && i < 64; ++i) {
         Ps2TexPackPlace place;

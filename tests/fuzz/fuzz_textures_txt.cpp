@@ -1,8 +1,7 @@
 // "textures.txt" of a folder pack: any text over a fixed folder of pictures;
 // every name it gives is in the index and loads.
 #include "fileformats/png_codec.h"
-#include "tests/fuzz/fuzz_support.h"
-#include "texture_replacement/ps2_texpack.h"
+#include "tests/fuzz/texpack_check.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,15 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(pack);
     char text[512];
     ps2_texpack_add_dir(pack, dir.c_str(), kNames, sizeof kNames / sizeof kNames[0], text, sizeof text);
-    uint32_t n = ps2_texpack_count(pack);
-    for (uint32_t i = 0; i < n && i < 64; ++i) {
-        uint64_t name = ps2_texpack_name(pack, i);
-        FUZZ_CHECK(ps2_texpack_has(pack, name));
-        uint32_t w = 0, h = 0;
-        uint8_t* rgba = ps2_texpack_load(pack, name, &w, &h);
+    check_pack_textures(pack, [](const uint8_t* rgba, uint32_t w, uint32_t h) {
         FUZZ_CHECK(rgba != nullptr && w == 2 && h == 3);
-        std::free(rgba);
-    }
+    });
     ps2_texpack_close(pack);
     return 0;
 }
