@@ -259,6 +259,28 @@ TEST_F(VkDevice, ScaledBatchOfMoreThan1024Blocks) {
     }
 }
 
+TEST_F(VkDevice, FreeingAnImageDropsItsQueuedScaledCopies) {
+    Image* gone = dev->make_image(64, 32);
+    Image* kept = image(128, 32);
+    ASSERT_TRUE(gone && kept);
+    uint32_t* blocks = dev->stage(Stage::blocks, 0x100000);
+    ASSERT_TRUE(blocks);
+    for (uint32_t i = 0; i < 4096; ++i)
+        blocks[i] = i;
+    dev->begin();
+    dev->stage_to_image_scaled(Stage::blocks, 0, gone, 0, 0, 64, 32);
+    dev->stage_to_image_scaled(Stage::blocks, 2048, kept, 0, 0, 64, 32);
+    dev->free_image(gone);
+    dev->stage_to_image_scaled(Stage::blocks, 0, kept, 64, 0, 64, 32); // a fresh slot, not the freed one's
+    ASSERT_TRUE(dev->submit());
+    std::vector<uint32_t> got = read(kept);
+    for (uint32_t y = 0; y < 32; ++y)
+        for (uint32_t x = 0; x < 64; ++x) {
+            ASSERT_EQ(got[y * 128 + x], 2048 + y * 64 + x);
+            ASSERT_EQ(got[y * 128 + 64 + x], y * 64 + x);
+        }
+}
+
 TEST_F(VkDevice, EnsureGrowth) {
     bool grown = false;
     ASSERT_TRUE(dev->ensure(Buf::prims, 64 << 10, &grown));
