@@ -1,5 +1,6 @@
 // The Vulkan device on the software driver with the validation layer on:
 // every test ends with no API error and no validation message.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -570,6 +571,24 @@ TEST_F(VkDrawStaged, UploadsWhileRecordingLandBeforeTheDraw) {
     dev->draw(pass, &g, 1);
     ASSERT_TRUE(dev->submit());
     EXPECT_EQ(read(frame)[0], 0x55667788u);
+}
+
+TEST(VkDeviceFactory, ExtensionLineAndPlainOptions) {
+    // Without the software preference and without validation the only device still qualifies.
+    ::testing::internal::CaptureStderr();
+    DevOptions o{0, 0, 1};
+    char err[200] = "";
+    DevPtr d(make_vulkan(o, err, sizeof err));
+    std::string text = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(d) << err;
+    EXPECT_TRUE(d->tiles());
+    EXPECT_FALSE(d->interlock());
+    EXPECT_THAT(text, ::testing::ContainsRegex("ps2_gpu \\(Vulkan\\): api [0-9]+\\.[0-9]+\\.[0-9]+ driver 0x[0-9a-f]+ "
+                                               "extensions [0-9]+: EXT_fragment_shader_interlock=[01] "
+                                               "EXT_rasterization_order_attachment_access=[01] "
+                                               "ARM_rasterization_order_attachment_access=[01] "
+                                               "KHR_dynamic_rendering_local_read=[01]\n"));
+    EXPECT_EQ(text.find("validation"), std::string::npos);
 }
 
 TEST(VkDeviceFactory, NoDriverFailsCleanly) {
