@@ -197,7 +197,8 @@ const PageTables& page_tables() {
 
 inline u32 word_at(const PageTables& pt, bool z, u32 base, u32 width, u32 x, u32 y) {
     const u32 page = base + (x / 64) % 32 + width * ((y / 32) % 64);
-    return (page * 2048 + (z ? pt.tz32 : pt.t32)[y % 32][x % 64]) & (PS2_GS_MEM_WORDS - 1);
+    const u16(*table)[64] = z ? pt.tz32 : pt.t32;
+    return (page * 2048 + table[y % 32][x % 64]) & (PS2_GS_MEM_WORDS - 1);
 }
 
 // Copies a rectangle of a PSMCT32 or PSMZ32 buffer out of GS memory into rows
