@@ -642,7 +642,10 @@ void draw_pending(Ps2Gpu* g) {
     pass.constants.scale[0] = pass.constants.scale[1] = 1;
     pass.constants.den[0] = pass.constants.den[1] = 1;
     pass.width = pass.height = kSpace;
-    pass.scissor = {0, 0, kSpace, kSpace};
+    // Every pixel a primitive may cover lies in the batch rectangle; outside
+    // it the shader would only reject fragments (huge triangles cost a lot).
+    pass.scissor = {g->batch_rect.x0, g->batch_rect.y0, u32(g->batch_rect.x1 - g->batch_rect.x0 + 1),
+                    u32(g->batch_rect.y1 - g->batch_rect.y0 + 1)};
     if (g->tile_batch) {
         if (dev->tiles())
             dev->draw_tiles(pass, u32(g->tile_entries.size() / 4));
