@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -35,8 +37,11 @@ struct Rig {
     }
 };
 
-void pictures(benchmark::State& state, bool vulkan) {
+enum class Renderer { vulkan, cpu };
+
+void pictures(benchmark::State& state, Renderer which) {
     Rig rig;
+    const bool vulkan = which == Renderer::vulkan;
     Ps2Gpu* gpu = nullptr;
     Ps2Sw* sw = nullptr;
     if (vulkan) {
@@ -49,7 +54,7 @@ void pictures(benchmark::State& state, bool vulkan) {
             return;
         }
         ps2_gpu_attach(gpu, &rig.gs);
-        state.SetLabel(ps2_gpu_device_name(gpu));
+        state.SetLabel(std::string(ps2_gpu_device_name(gpu)) + (ps2_gpu_tiles(gpu) ? ", tile pass" : ", draw groups"));
     } else {
         sw = ps2_sw_create();
         ps2_sw_attach(sw, &rig.gs);
@@ -60,12 +65,17 @@ void pictures(benchmark::State& state, bool vulkan) {
             state.SkipWithError("no picture");
             break;
         }
+    if (gpu) {
+        Ps2RenderStats s;
+        ps2_gpu_stats(&s, gpu);
+        state.counters["groups_per_picture"] = double(s.groups) / double(std::max<uint64_t>(1, state.iterations()));
+    }
     state.counters["pictures_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     ps2_gpu_destroy(gpu);
     ps2_sw_destroy(sw);
 }
 
-BENCHMARK_CAPTURE(pictures, vulkan, true)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(pictures, cpu, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(pictures, vulkan, Renderer::vulkan)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(pictures, cpu, Renderer::cpu)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

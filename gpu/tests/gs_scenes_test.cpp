@@ -167,29 +167,28 @@ std::string line_with(const std::string& text, const std::string& start) {
     return text.substr(at, text.find('\n', at) - at);
 }
 
+// The Vulkan renderer draws by draw groups and, with PS2_GPU_TILES=1, by the
+// compute tile pass; both are judged against the CPU renderer.
 TEST_F(Scenes, VulkanAndCpuDrawTheSameBytes) {
     const std::string image = tvk_test::fixture("gpu_scenes/image.bin");
     std::map<std::string, std::vector<uint8_t>> picture, ram;
     std::map<std::string, std::string> err;
-    for (const char* renderer : {"cpu", "vulkan"}) {
-        SCOPED_TRACE(renderer);
-        Env env = game(renderer);
-        env["PS2_RUNNER_RAM_DUMP"] = path(std::string("ram_") + renderer + ".bin");
-        const std::string ppm = path(std::string("final_") + renderer + ".ppm");
+    const char* runs[] = {"cpu", "vulkan", "tiles"};
+    for (const char* run_name : runs) {
+        SCOPED_TRACE(run_name);
+        const bool tiles = std::strcmp(run_name, "tiles") == 0;
+        Env env = game(tiles ? "vulkan" : run_name);
+        env["PS2_RUNNER_MC_DIR"] = path(std::string("cards_") + run_name);
+        if (tiles)
+            env["PS2_GPU_TILES"] = "1";
+        env["PS2_RUNNER_RAM_DUMP"] = path(std::string("ram_") + run_name + ".bin");
+        const std::string ppm = path(std::string("final_") + run_name + ".ppm");
         Result r = run({image, "100000", ppm}, env);
         ASSERT_EQ(r.code, 0) << r.err;
-        picture[renderer] = tvk_test::read_bytes(ppm);
-        ram[renderer] = tvk_test::read_bytes(path(std::string("ram_") + renderer + ".bin"));
-        err[renderer] = r.err;
+        picture[run_name] = tvk_test::read_bytes(ppm);
+        ram[run_name] = tvk_test::read_bytes(path(std::string("ram_") + run_name + ".bin"));
+        err[run_name] = r.err;
     }
-    EXPECT_NE(err["vulkan"].find("runner: renderer vulkan "), std::string::npos) << err["vulkan"];
-    const std::string render = line_with(err["vulkan"], "runner: render vulkan ");
-    EXPECT_NE(render.find(" api_errors=0 validation=0"), std::string::npos) << err["vulkan"];
-    // Both renderers refuse the same primitives for the same reasons.
-    EXPECT_EQ(line_with(err["vulkan"], "runner: render unsupported by reason:"),
-              line_with(err["cpu"], "runner: render unsupported by reason:"));
-    EXPECT_NE(line_with(err["cpu"], "runner: render unsupported by reason:"), "");
-
     const std::string header = "P6\n512 448\n255\n";
     ASSERT_EQ(picture["cpu"].size(), header.size() + 512 * 448 * 3);
     EXPECT_EQ(std::string(picture["cpu"].begin(), picture["cpu"].begin() + long(header.size())), header);
@@ -197,18 +196,34 @@ TEST_F(Scenes, VulkanAndCpuDrawTheSameBytes) {
     for (size_t i = header.size(); i < picture["cpu"].size(); ++i)
         lit += picture["cpu"][i] != 0;
     EXPECT_GT(lit, size_t(100000)) << "the scenes draw something";
-    ASSERT_EQ(picture["vulkan"].size(), picture["cpu"].size());
-    {
-        SCOPED_TRACE("final picture");
-        expect_same(picture["cpu"].data() + header.size(), picture["vulkan"].data() + header.size(), 512, 448, 3);
+    EXPECT_NE(line_with(err["cpu"], "runner: render unsupported by reason:"), "");
+
+    for (const char* gpu : {"vulkan", "tiles"}) {
+        SCOPED_TRACE(gpu);
+        EXPECT_NE(err[gpu].find("runner: renderer vulkan "), std::string::npos) << err[gpu];
+        const std::string render = line_with(err[gpu], "runner: render vulkan ");
+        EXPECT_NE(render.find(" api_errors=0 validation=0"), std::string::npos) << err[gpu];
+        // Both renderers refuse the same primitives for the same reasons.
+        EXPECT_EQ(line_with(err[gpu], "runner: render unsupported by reason:"),
+                  line_with(err["cpu"], "runner: render unsupported by reason:"));
+        ASSERT_EQ(picture[gpu].size(), picture["cpu"].size());
+        {
+            SCOPED_TRACE("final picture");
+            expect_same(picture["cpu"].data() + header.size(), picture[gpu].data() + header.size(), 512, 448, 3);
+        }
+        for (const Area& a : kAreas) {
+            SCOPED_TRACE(a.what);
+            const size_t end = size_t(a.address) + size_t(a.width) * a.height * 4;
+            ASSERT_GE(ram["cpu"].size(), end);
+            ASSERT_GE(ram[gpu].size(), end);
+            expect_same(ram["cpu"].data() + a.address, ram[gpu].data() + a.address, a.width, a.height, 4);
+        }
     }
-    for (const Area& a : kAreas) {
-        SCOPED_TRACE(a.what);
-        const size_t end = size_t(a.address) + size_t(a.width) * a.height * 4;
-        ASSERT_GE(ram["cpu"].size(), end);
-        ASSERT_GE(ram["vulkan"].size(), end);
-        expect_same(ram["cpu"].data() + a.address, ram["vulkan"].data() + a.address, a.width, a.height, 4);
-    }
+    // The tile pass draws every batch as one group.
+    const std::string tiles_render = line_with(err["tiles"], "runner: render vulkan ");
+    const std::string groups_render = line_with(err["vulkan"], "runner: render vulkan ");
+    EXPECT_NE(tiles_render.find(" groups=6 flushes=6 "), std::string::npos) << tiles_render;
+    EXPECT_EQ(groups_render.find(" groups=6 "), std::string::npos) << groups_render;
 }
 
 // Without a Vulkan driver the automatic choice ends on the CPU renderer with
