@@ -169,6 +169,13 @@ std::string line_with(const std::string& text, const std::string& start) {
 
 // The Vulkan renderer draws by draw groups and, with PS2_GPU_TILES=1, by the
 // compute tile pass; both are judged against the CPU renderer.
+// A counter of the render report line.
+long counter(const std::string& err, const std::string& name) {
+    const std::string line = line_with(err, "runner: render vulkan ");
+    const size_t at = line.find(" " + name + "=");
+    return at == std::string::npos ? -1 : std::stol(line.substr(at + name.size() + 2));
+}
+
 TEST_F(Scenes, VulkanAndCpuDrawTheSameBytes) {
     const std::string image = tvk_test::fixture("gpu_scenes/image.bin");
     std::map<std::string, std::vector<uint8_t>> picture, ram;
@@ -219,11 +226,10 @@ TEST_F(Scenes, VulkanAndCpuDrawTheSameBytes) {
             expect_same(ram["cpu"].data() + a.address, ram[gpu].data() + a.address, a.width, a.height, 4);
         }
     }
-    // The tile pass draws every batch as one group.
-    const std::string tiles_render = line_with(err["tiles"], "runner: render vulkan ");
-    const std::string groups_render = line_with(err["vulkan"], "runner: render vulkan ");
-    EXPECT_NE(tiles_render.find(" groups=6 flushes=6 "), std::string::npos) << tiles_render;
-    EXPECT_EQ(groups_render.find(" groups=6 "), std::string::npos) << groups_render;
+    // The tile pass draws every batch as one group; draw groups need more.
+    EXPECT_EQ(counter(err["tiles"], "groups"), counter(err["tiles"], "flushes")) << err["tiles"];
+    EXPECT_GT(counter(err["vulkan"], "groups"), counter(err["vulkan"], "flushes")) << err["vulkan"];
+    EXPECT_GT(counter(err["vulkan"], "flushes"), 0);
 }
 
 // Without a Vulkan driver the automatic choice ends on the CPU renderer with
