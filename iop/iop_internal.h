@@ -14,7 +14,8 @@ inline uint32_t rd32(const uint8_t* p) {
 }
 inline void wr32(uint8_t* p, uint32_t v) { std::memcpy(p, &v, 4); }
 
-inline uint32_t round16(uint32_t n) { return (n + 15u) & ~15u; }
+// Saturates where rounding would wrap, so a huge guest size stays huge.
+inline uint32_t round16(uint32_t n) { return n > 0xFFFFFFF0u ? 0xFFFFFFFFu : (n + 15u) & ~15u; }
 
 // A word of IOP RAM, faulting outside it.
 inline uint32_t iop_rd32(Ps2Iop* iop, uint32_t address) { return rd32(ps2_iop_mem(iop, address, 4)); }
@@ -49,12 +50,12 @@ struct IopHwAccess {
     uint32_t* (*d_stat)(Ps2Iop* iop);
 };
 extern const IopHwAccess* iop_hw_access;
-extern const IopHwAccess iop_hw_absent;
+extern const IopHwAccess iop_hw_real;
 
-// Module hook: the native modules that other parts of the IOP services supply
-// (ADX stream, sound driver, memory card server, pad server). Each entry is
-// null until its module is built; a null start leaves the module without
-// native services, and a null call or present means no server.
+// The native modules of the IOP services (ADX stream, sound driver, memory
+// card server, pad server): where the module table starts, frees and calls
+// them. A null start leaves a module without native services, and a null call
+// means no server.
 struct IopModuleHooks {
     int (*cri_start)(Ps2Iop* iop, const char* args, uint32_t length);
     int (*pad_start)(Ps2Iop* iop, const char* args);
