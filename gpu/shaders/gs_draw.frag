@@ -280,6 +280,12 @@ uint sample_gs(Prim p, int tu, int tv, bool bilinear) {
                   texel(p, uint(i1), uint(j1)), uint(ub & 15), uint(vb & 15));
 }
 
+// c mod size in 0 .. size - 1; GLSL leaves % of negative values undefined.
+int pos_mod(int c, int size) {
+    int m = c - (c / size) * size;
+    return m < 0 ? m + size : m;
+}
+
 // Larger texture: a frame buffer whose image at the pass's scale sits in hdtex.
 uint up(uint x, uint n, uint d) {
     return (x * n + d - 1u) / d;
@@ -287,7 +293,7 @@ uint up(uint x, uint n, uint d) {
 
 int hd_wrap(int c, uint size, uint mode, uint mn, uint mx, uint n, uint d) {
     if (mode == 0u)
-        return ((c % int(size)) + int(size)) % int(size);
+        return pos_mod(c, int(size));
     if (mode == 1u)
         return clamp(c, 0, int(size) - 1);
     int lo = int(up(mn, n, d)), hi = int(up(mx + 1u, n, d)) - 1;
@@ -357,7 +363,7 @@ uint sample_hd(Prim p, uvec2 XY, vec3 stq, bool bilinear) {
 // after it) standing for the area rep_zo / rep_zs of the game texture.
 int rep_wrap(int c, int size, uint mode, uint mn, uint mx, float s) {
     if (mode == 0u)
-        return ((c % size) + size) % size;
+        return pos_mod(c, size);
     if (mode == 1u)
         return clamp(c, 0, size - 1);
     int lo = int(floor(float(mn) * s)), hi = min(int(ceil(float(mx + 1u) * s)) - 1, size - 1);
