@@ -239,15 +239,24 @@ Result draw_gpu(ps2gpu::Dev* dev, const Memory& m, const std::vector<Ps2GsPrim>&
     }
     const std::vector<uint32_t> frame0 = linear(m.mem, PS2_PSMCT32, FBP), z0 = linear(m.mem, PS2_PSMZ32, ZBP);
 
-    // Every triangle in every tile: the shader's own edge test and the
-    // scissor decide which pixels it draws.
+    // Each triangle in the tiles its bounding box touches; the shader's own
+    // edge test and the scissor decide which pixels it draws.
     std::vector<uint32_t> tiles, tris;
     const uint32_t tri_count = uint32_t(verts.size() / 3);
     for (uint32_t ty = 0; ty < H / 16; ++ty)
         for (uint32_t tx = 0; tx < W / 16; ++tx) {
-            tiles.insert(tiles.end(), {tx * 16, ty * 16, uint32_t(tris.size()), tri_count});
-            for (uint32_t k = 0; k < tri_count; ++k)
-                tris.push_back(k);
+            const uint32_t first_tri = uint32_t(tris.size());
+            for (uint32_t k = 0; k < tri_count; ++k) {
+                float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+                for (uint32_t i = 0; i < 3; ++i) {
+                    const ps2gpu::Vertex& v = verts[3 * k + i];
+                    x0 = std::min(x0, v.x - 0.5f), x1 = std::max(x1, v.x - 0.5f);
+                    y0 = std::min(y0, v.y - 0.5f), y1 = std::max(y1, v.y - 0.5f);
+                }
+                if (x1 >= float(tx * 16) && x0 < float(tx * 16 + 16) && y1 >= float(ty * 16) && y0 < float(ty * 16 + 16))
+                    tris.push_back(k);
+            }
+            tiles.insert(tiles.end(), {tx * 16, ty * 16, first_tri, uint32_t(tris.size()) - first_tri});
         }
 
     dev->acquire();
