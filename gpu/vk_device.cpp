@@ -205,6 +205,7 @@ private:
     Stage scaled_stage_ = Stage::blocks;
     std::vector<VkBufferImageCopy> scaled_copies_;
     std::vector<ScaledBlit> scaled_blits_;
+    uint32_t scaled_next_ = 0; // next scratch slot
 };
 
 bool VkDev::check(VkResult r, const char* call) {
@@ -850,6 +851,12 @@ void VkDev::free_image(Image* image) {
     wait_pending();
     vkDeviceWaitIdle(dev_);
     VImage* im = V(image);
+    // Scaled requests still queued for this image would blit into freed memory.
+    for (size_t i = scaled_blits_.size(); i-- > 0;)
+        if (scaled_blits_[i].dst == im) {
+            scaled_blits_.erase(scaled_blits_.begin() + ptrdiff_t(i));
+            scaled_copies_.erase(scaled_copies_.begin() + ptrdiff_t(i));
+        }
     vkDestroyImageView(dev_, im->view, nullptr);
     vkDestroyImage(dev_, im->img, nullptr);
     vkFreeMemory(dev_, im->mem, nullptr);
@@ -1133,10 +1140,10 @@ void VkDev::stage_to_image_scaled(Stage s, uint64_t offset, Image* image, int x,
         return;
     }
     ensure_recording();
-    if (scaled_copies_.size() >= scaled_max || (!scaled_copies_.empty() && scaled_stage_ != s))
+    if (scaled_next_ >= scaled_max || (!scaled_copies_.empty() && scaled_stage_ != s))
         end_scaled();
     scaled_stage_ = s;
-    uint32_t n = uint32_t(scaled_copies_.size());
+    uint32_t n = scaled_next_++;
     int32_t sx = int32_t(n % 32 * 64), sy = int32_t(n / 32 * 32);
     VkBufferImageCopy c{};
     c.bufferOffset = offset * 4;
@@ -1156,6 +1163,7 @@ void VkDev::stage_to_image_scaled(Stage s, uint64_t offset, Image* image, int x,
 }
 
 void VkDev::end_scaled() {
+    scaled_next_ = 0;
     if (scaled_copies_.empty())
         return;
     if (barrier_needed_)
@@ -1252,6 +1260,8 @@ void VkDev::write_set(VkDescriptorSet set, const Pass& pass, bool tile_pass) {
 }
 
 void VkDev::draw(const Pass& pass, const Group* groups, uint64_t count) {
+    if (!groups)
+        count = 0;
     uint64_t vertices = bufs_[0].size / sizeof(Vertex);
     for (uint64_t g = 0; g < count; ++g)
         if (uint64_t(groups[g].first) + groups[g].count > vertices) {
