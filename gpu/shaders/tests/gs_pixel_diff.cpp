@@ -2,6 +2,8 @@
 
 #include "runtime/ps2_sw.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -212,6 +214,14 @@ Result draw_cpu(const Memory& m, const std::vector<Ps2GsPrim>& prims) {
     r.ok = true;
     return r;
 }
+
+// Kept loaded past the instance, the driver's and the layer's leftovers at
+// exit can be told apart (and suppressed) by the leak checker.
+const bool pinned = [] {
+    for (const char* lib : {"libvulkan_lvp.so", "libVkLayer_khronos_validation.so"})
+        dlopen(lib, RTLD_NOW | RTLD_NODELETE);
+    return true;
+}();
 
 ps2gpu::Dev* device(std::string* error) {
     static std::unique_ptr<ps2gpu::Dev> dev;
