@@ -237,7 +237,20 @@ ps2gpu::Dev* device(std::string* error) {
     return dev.get();
 }
 
-Result draw_gpu(ps2gpu::Dev* dev, const Memory& m, const std::vector<Ps2GsPrim>& prims, Path path) {
+Result enlarge(const Result& r, uint32_t n) {
+    Result o = r;
+    o.frame.assign(W * H * n * n, 0);
+    o.z.assign(W * H * n * n, 0);
+    for (uint32_t y = 0; y < H * n; ++y)
+        for (uint32_t x = 0; x < W * n; ++x) {
+            o.frame[y * W * n + x] = r.frame[(y / n) * W + x / n];
+            o.z[y * W * n + x] = r.z[(y / n) * W + x / n];
+        }
+    return o;
+}
+
+Result draw_gpu(ps2gpu::Dev* dev, const Memory& m, const std::vector<Ps2GsPrim>& prims, Path path,
+                uint32_t scale) {
     Result r;
     std::vector<Prim> recs;
     std::vector<ps2gpu::Vertex> verts;
@@ -247,7 +260,11 @@ Result draw_gpu(ps2gpu::Dev* dev, const Memory& m, const std::vector<Ps2GsPrim>&
         recs.push_back(Prim{});
         verts.push_back(ps2gpu::Vertex{});
     }
-    const std::vector<uint32_t> frame0 = linear(m.mem, PS2_PSMCT32, FBP), z0 = linear(m.mem, PS2_PSMZ32, ZBP);
+    Result start;
+    start.frame = linear(m.mem, PS2_PSMCT32, FBP);
+    start.z = linear(m.mem, PS2_PSMZ32, ZBP);
+    start = enlarge(start, scale);
+    const uint32_t w = W * scale, h = H * scale, words = w * h;
 
     // Each triangle in the tiles its bounding box touches; the shader's own
     // edge test and the scissor decide which pixels it draws.
@@ -270,11 +287,11 @@ Result draw_gpu(ps2gpu::Dev* dev, const Memory& m, const std::vector<Ps2GsPrim>&
         }
 
     dev->acquire();
-    ps2gpu::Image* fb = dev->make_image(W, H);
-    ps2gpu::Image* zb = dev->make_image(W, H);
-    uint32_t* sf = dev->stage(ps2gpu::Stage::frame, W * H);
-    uint32_t* sz = dev->stage(ps2gpu::Stage::z, W * H);
-    uint32_t* back = dev->stage(ps2gpu::Stage::readback, 2 * W * H);
+    ps2gpu::Image* fb = dev->make_image(w, h);
+    ps2gpu::Image* zb = dev->make_image(w, h);
+    uint32_t* sf = dev->stage(ps2gpu::Stage::frame, words);
+    uint32_t* sz = dev->stage(ps2gpu::Stage::z, words);
+    uint32_t* back = dev->stage(ps2gpu::Stage::readback, 2 * words);
     const uint32_t rep_dummy[4] = {0, 0, 0, 0};
     const struct {
         ps2gpu::Buf b;
@@ -300,17 +317,19 @@ Result draw_gpu(ps2gpu::Dev* dev, const Memory& m, const std::vector<Ps2GsPrim>&
     if (!ok) {
         r.error = "device set-up failed";
     } else {
-        std::memcpy(sf, frame0.data(), W * H * 4);
-        std::memcpy(sz, z0.data(), W * H * 4);
+        std::memcpy(sf, start.frame.data(), words * 4);
+        std::memcpy(sz, start.z.data(), words * 4);
         dev->begin();
-        dev->stage_to_image(ps2gpu::Stage::frame, 0, W, fb, 0, 0, W, H);
-        dev->stage_to_image(ps2gpu::Stage::z, 0, W, zb, 0, 0, W, H);
+        dev->stage_to_image(ps2gpu::Stage::frame, 0, w, fb, 0, 0, w, h);
+        dev->stage_to_image(ps2gpu::Stage::z, 0, w, zb, 0, 0, w, h);
         ps2gpu::Pass pass;
         pass.frame = fb;
         pass.z = zb;
-        pass.constants = {{1.0f / 1024, 1.0f / 1024}, {1, 1}, {0, 0}, {1, 1}};
+        // The viewport stays 2048 wide: ndc = 2 x scale / 2048.
+        const float ndc = 2.0f * float(scale) / 2048.0f;
+        pass.constants = {{ndc, ndc}, {scale, scale}, {0, 0}, {1, 1}};
         pass.width = pass.height = 2048;
-        pass.scissor = {0, 0, W, H};
+        pass.scissor = {0, 0, w, h};
         if (path == Path::tile) {
             dev->draw_tiles(pass, uint32_t(tiles.size() / 4));
         } else {
@@ -321,14 +340,14 @@ Result draw_gpu(ps2gpu::Dev* dev, const Memory& m, const std::vector<Ps2GsPrim>&
                 groups.push_back({first[i], first[i + 1] - first[i]});
             dev->draw(pass, groups.data(), groups.size());
         }
-        dev->image_to_stage(fb, 0, 0, W, H, ps2gpu::Stage::readback, 0, W);
-        dev->image_to_stage(zb, 0, 0, W, H, ps2gpu::Stage::readback, W * H, W);
+        dev->image_to_stage(fb, 0, 0, w, h, ps2gpu::Stage::readback, 0, w);
+        dev->image_to_stage(zb, 0, 0, w, h, ps2gpu::Stage::readback, words, w);
         if (!dev->submit()) {
             r.error = "submit failed";
         } else {
-            back = dev->stage(ps2gpu::Stage::readback, 2 * W * H);
-            r.frame.assign(back, back + W * H);
-            r.z.assign(back + W * H, back + 2 * W * H);
+            back = dev->stage(ps2gpu::Stage::readback, 2 * words);
+            r.frame.assign(back, back + words);
+            r.z.assign(back + words, back + 2 * words);
             r.ok = true;
         }
     }
@@ -338,7 +357,7 @@ Result draw_gpu(ps2gpu::Dev* dev, const Memory& m, const std::vector<Ps2GsPrim>&
     return r;
 }
 
-std::string compare(const Result& cpu, const Result& gpu) {
+std::string compare(const Result& cpu, const Result& gpu, uint32_t w) {
     if (!gpu.ok)
         return "GPU: " + gpu.error;
     std::string out;
@@ -346,14 +365,16 @@ std::string compare(const Result& cpu, const Result& gpu) {
     for (int plane = 0; plane < 2; ++plane) {
         const std::vector<uint32_t>& a = plane ? cpu.z : cpu.frame;
         const std::vector<uint32_t>& b = plane ? gpu.z : gpu.frame;
-        for (uint32_t i = 0; i < W * H; ++i) {
+        if (a.size() != b.size())
+            return "sizes differ\n";
+        for (uint32_t i = 0; i < a.size(); ++i) {
             if (a[i] == b[i])
                 continue;
             ++count;
             if (shown++ < 8) {
                 char line[128];
-                std::snprintf(line, sizeof line, "%s (%u, %u): cpu %08x gpu %08x\n", plane ? "z" : "frame", i % W,
-                              i / W, a[i], b[i]);
+                std::snprintf(line, sizeof line, "%s (%u, %u): cpu %08x gpu %08x\n", plane ? "z" : "frame", i % w,
+                              i / w, a[i], b[i]);
                 out += line;
             }
         }

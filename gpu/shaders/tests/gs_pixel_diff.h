@@ -60,9 +60,14 @@ Result draw_cpu(const Memory& m, const std::vector<Ps2GsPrim>& prims);
 enum class Path { fragment, tile };
 // Null device: the reason why none could be made is in error.
 ps2gpu::Dev* device(std::string* error);
-Result draw_gpu(ps2gpu::Dev* dev, const Memory& m, const std::vector<Ps2GsPrim>& prims, Path path);
+// At scale n the pass draws into an image n times the GS size per axis, the
+// buffers' starting contents enlarged n x n; the result comes back at that size.
+Result draw_gpu(ps2gpu::Dev* dev, const Memory& m, const std::vector<Ps2GsPrim>& prims, Path path,
+                uint32_t scale = 1);
+// A W x H result with every word made an n x n block.
+Result enlarge(const Result& r, uint32_t n);
 
-// Lists the first differences; empty when both match.
-std::string compare(const Result& cpu, const Result& gpu);
+// Lists the first differences; empty when both match. w is the row length.
+std::string compare(const Result& cpu, const Result& gpu, uint32_t w = W);
 
 } // namespace gsdiff

@@ -364,3 +364,36 @@ TEST(GsPixelDiff, ShadersMatchTheCpuRendererWordForWord) {
 }
 
 } // namespace
+
+namespace {
+
+// At scale 2 each GS pixel is four image pixels that sample the same GS
+// position's values for sprites whose colour, Z and nearest texel do not
+// change inside a pixel: the result is the CPU picture with every word made a
+// 2 x 2 block. A one-column scissor (10) gives image columns 20 and 21.
+TEST(GsPixelDiff, ScaleTwoDrawsEachGsPixelAsATwoByTwoBlock) {
+    std::string why;
+    ps2gpu::Dev* dev = gsdiff::device(&why);
+    ASSERT_NE(dev, nullptr) << "no Vulkan device: " << why;
+    const Scene at_scale[] = {
+        {"alpha_test", alpha_test},
+        {"date_and_depth", date_and_depth},
+        {"blend_all_selectors_0", [] { return blend(1); }},
+        {"blend_24bit", [] { return blend(2); }},
+        {"masks_and_functions", masks_and_functions},
+        {"scissor_and_offset", scissor_and_offset},
+    };
+    uint32_t seed = 100;
+    for (const Scene& s : at_scale) {
+        SCOPED_TRACE(s.name);
+        const std::vector<Ps2GsPrim> prims = s.build();
+        const gsdiff::Memory mem(seed++);
+        const gsdiff::Result cpu = gsdiff::enlarge(gsdiff::draw_cpu(mem, prims), 2);
+        EXPECT_EQ(gsdiff::compare(cpu, gsdiff::draw_gpu(dev, mem, prims, gsdiff::Path::fragment, 2), gsdiff::W * 2),
+                  "");
+    }
+    EXPECT_EQ(dev->errors, 0u);
+    EXPECT_EQ(dev->messages, 0u);
+}
+
+} // namespace
