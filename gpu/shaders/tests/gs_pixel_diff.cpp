@@ -250,12 +250,16 @@ Result enlarge(const Result& r, uint32_t n) {
 }
 
 Result draw_gpu(ps2gpu::Dev* dev, const Memory& m, const std::vector<Ps2GsPrim>& prims, Path path,
-                uint32_t scale) {
+                uint32_t scale, const HdTexture* hd) {
     Result r;
     std::vector<Prim> recs;
     std::vector<ps2gpu::Vertex> verts;
     std::vector<uint32_t> first;
     pack(prims, &recs, &verts, &first);
+    if (hd)
+        for (Prim& p : recs)
+            if (p.flags & F_TEX)
+                p.hd = hd->hd_word;
     if (recs.empty()) {
         recs.push_back(Prim{});
         verts.push_back(ps2gpu::Vertex{});
@@ -292,6 +296,8 @@ Result draw_gpu(ps2gpu::Dev* dev, const Memory& m, const std::vector<Ps2GsPrim>&
     uint32_t* sf = dev->stage(ps2gpu::Stage::frame, words);
     uint32_t* sz = dev->stage(ps2gpu::Stage::z, words);
     uint32_t* back = dev->stage(ps2gpu::Stage::readback, 2 * words);
+    ps2gpu::Image* hdimg = hd ? dev->make_image(hd->w, hd->h) : nullptr;
+    uint32_t* shd = hd ? dev->stage(ps2gpu::Stage::blocks, hd->words.size()) : nullptr;
     const uint32_t rep_dummy[4] = {0, 0, 0, 0};
     const struct {
         ps2gpu::Buf b;
@@ -306,7 +312,7 @@ Result draw_gpu(ps2gpu::Dev* dev, const Memory& m, const std::vector<Ps2GsPrim>&
         {ps2gpu::Buf::tiles, tiles.data(), tiles.size() * 4},
         {ps2gpu::Buf::tile_tris, tris.data(), std::max<size_t>(tris.size(), 1) * 4},
     };
-    bool ok = fb && zb && sf && sz && back;
+    bool ok = fb && zb && sf && sz && back && (!hd || (hdimg && shd));
     for (const auto& b : bufs) {
         if (!ok)
             break;
@@ -322,12 +328,17 @@ Result draw_gpu(ps2gpu::Dev* dev, const Memory& m, const std::vector<Ps2GsPrim>&
         dev->begin();
         dev->stage_to_image(ps2gpu::Stage::frame, 0, w, fb, 0, 0, w, h);
         dev->stage_to_image(ps2gpu::Stage::z, 0, w, zb, 0, 0, w, h);
+        if (hd) {
+            std::memcpy(shd, hd->words.data(), hd->words.size() * 4);
+            dev->stage_to_image(ps2gpu::Stage::blocks, 0, hd->w, hdimg, 0, 0, hd->w, hd->h);
+        }
         ps2gpu::Pass pass;
         pass.frame = fb;
         pass.z = zb;
         // The viewport stays 2048 wide: ndc = 2 x scale / 2048.
         const float ndc = 2.0f * float(scale) / 2048.0f;
-        pass.constants = {{ndc, ndc}, {scale, scale}, {0, 0}, {1, 1}};
+        pass.constants = {{ndc, ndc}, {scale, scale}, {hd ? hd->src_w : 0, hd ? hd->src_h : 0}, {1, 1}};
+        pass.hd = hdimg;
         pass.width = pass.height = 2048;
         pass.scissor = {0, 0, w, h};
         if (path == Path::tile) {
@@ -353,6 +364,7 @@ Result draw_gpu(ps2gpu::Dev* dev, const Memory& m, const std::vector<Ps2GsPrim>&
     }
     dev->free_image(fb);
     dev->free_image(zb);
+    dev->free_image(hdimg);
     dev->release();
     return r;
 }

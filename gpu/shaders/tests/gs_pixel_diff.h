@@ -60,10 +60,17 @@ Result draw_cpu(const Memory& m, const std::vector<Ps2GsPrim>& prims);
 enum class Path { fragment, tile };
 // Null device: the reason why none could be made is in error.
 ps2gpu::Dev* device(std::string* error);
+// A larger texture for the pass (bound as hd): w x h words; the buffer it
+// stands for is src_w x src_h GS pixels; hd_word goes into every textured Prim.
+struct HdTexture {
+    std::vector<uint32_t> words;
+    uint32_t w = 0, h = 0, src_w = 0, src_h = 0, hd_word = 0;
+};
+
 // At scale n the pass draws into an image n times the GS size per axis, the
 // buffers' starting contents enlarged n x n; the result comes back at that size.
 Result draw_gpu(ps2gpu::Dev* dev, const Memory& m, const std::vector<Ps2GsPrim>& prims, Path path,
-                uint32_t scale = 1);
+                uint32_t scale = 1, const HdTexture* hd = nullptr);
 // A W x H result with every word made an n x n block.
 Result enlarge(const Result& r, uint32_t n);
 

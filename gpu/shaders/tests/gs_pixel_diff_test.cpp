@@ -397,3 +397,49 @@ TEST(GsPixelDiff, ScaleTwoDrawsEachGsPixelAsATwoByTwoBlock) {
 }
 
 } // namespace
+
+namespace {
+
+// A frame buffer used as a texture at scale 2 reads its larger image: filled
+// with the texture enlarged 2 x 2, the picture is the CPU's enlarged; filled
+// with one colour, the rows whose texels lie inside the copied source area
+// (texel rows below 32 here) show that colour and the rows beyond it read GS
+// memory at half the coordinate, as the CPU does.
+TEST(GsPixelDiff, LargerTextureAtScaleTwoAndGsMemoryBeyondItsSource) {
+    std::string why;
+    ps2gpu::Dev* dev = gsdiff::device(&why);
+    ASSERT_NE(dev, nullptr) << "no Vulkan device: " << why;
+    const gsdiff::Memory mem(77);
+    Ps2GsPrim p = tex_sprite(0, 0, 64, 64, tex0(PS2_PSMCT32, 6, 6, 1, 1), 3, 5, 16, 16);
+    const std::vector<Ps2GsPrim> prims = {p};
+    const gsdiff::Result cpu = gsdiff::enlarge(gsdiff::draw_cpu(mem, prims), 2);
+
+    gsdiff::HdTexture hd;
+    hd.w = hd.h = 128;
+    hd.src_w = 64;
+    hd.src_h = 32;
+    hd.hd_word = 0x80000000u; // texture origin (0, 0)
+    hd.words.resize(hd.w * hd.h);
+    for (uint32_t y = 0; y < hd.h; ++y)
+        for (uint32_t x = 0; x < hd.w; ++x)
+            hd.words[y * hd.w + x] = ps2_gs_read_pixel(mem.mem.data(), PS2_PSMCT32, gsdiff::TBP, 2, x / 2, y / 2);
+    EXPECT_EQ(gsdiff::compare(cpu, gsdiff::draw_gpu(dev, mem, prims, gsdiff::Path::fragment, 2, &hd), gsdiff::W * 2),
+              "");
+
+    std::fill(hd.words.begin(), hd.words.end(), 0x11223344u);
+    const gsdiff::Result gpu = gsdiff::draw_gpu(dev, mem, prims, gsdiff::Path::fragment, 2, &hd);
+    ASSERT_TRUE(gpu.ok) << gpu.error;
+    int wrong = 0;
+    for (uint32_t y = 0; y < 2 * gsdiff::H; ++y)
+        for (uint32_t x = 0; x < 2 * gsdiff::W; ++x) {
+            const uint32_t i = y * 2 * gsdiff::W + x;
+            const uint32_t want = y < 64 ? 0x11223344u : cpu.frame[i];
+            if (gpu.frame[i] != want && wrong++ < 4)
+                ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << gpu.frame[i] << " not " << want;
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(dev->errors, 0u);
+    EXPECT_EQ(dev->messages, 0u);
+}
+
+} // namespace
