@@ -250,7 +250,7 @@ Result enlarge(const Result& r, uint32_t n) {
 }
 
 Result draw_gpu(ps2gpu::Dev* dev, const Memory& m, const std::vector<Ps2GsPrim>& prims, Path path,
-                uint32_t scale, const HdTexture* hd) {
+                uint32_t scale, const HdTexture* hd, const Replacement* rep) {
     Result r;
     std::vector<Prim> recs;
     std::vector<ps2gpu::Vertex> verts;
@@ -260,6 +260,14 @@ Result draw_gpu(ps2gpu::Dev* dev, const Memory& m, const std::vector<Ps2GsPrim>&
         for (Prim& p : recs)
             if (p.flags & F_TEX)
                 p.hd = hd->hd_word;
+    if (rep)
+        for (Prim& p : recs)
+            if (p.flags & F_TEX) {
+                p.rep_off = rep->off;
+                p.rep_wh = rep->wh;
+                p.rep_zo = rep->zo;
+                p.rep_zs = rep->zs;
+            }
     if (recs.empty()) {
         recs.push_back(Prim{});
         verts.push_back(ps2gpu::Vertex{});
@@ -308,7 +316,8 @@ Result draw_gpu(ps2gpu::Dev* dev, const Memory& m, const std::vector<Ps2GsPrim>&
         {ps2gpu::Buf::prims, recs.data(), recs.size() * sizeof(Prim)},
         {ps2gpu::Buf::gs_memory, m.mem.data(), PS2_GS_MEM_BYTES},
         {ps2gpu::Buf::cluts, m.clut, sizeof m.clut},
-        {ps2gpu::Buf::hd_texels, rep_dummy, sizeof rep_dummy},
+        {ps2gpu::Buf::hd_texels, rep ? static_cast<const void*>(rep->texels.data()) : rep_dummy,
+         rep ? rep->texels.size() * 4 : sizeof rep_dummy},
         {ps2gpu::Buf::tiles, tiles.data(), tiles.size() * 4},
         {ps2gpu::Buf::tile_tris, tris.data(), std::max<size_t>(tris.size(), 1) * 4},
     };

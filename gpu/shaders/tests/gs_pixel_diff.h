@@ -67,10 +67,17 @@ struct HdTexture {
     uint32_t w = 0, h = 0, src_w = 0, src_h = 0, hd_word = 0;
 };
 
+// A texture pack replacement: texels for Buf 4 and the four rep words that
+// every textured Prim gets.
+struct Replacement {
+    std::vector<uint32_t> texels;
+    uint32_t off = 0, wh = 0, zo = 0, zs = 0;
+};
+
 // At scale n the pass draws into an image n times the GS size per axis, the
 // buffers' starting contents enlarged n x n; the result comes back at that size.
 Result draw_gpu(ps2gpu::Dev* dev, const Memory& m, const std::vector<Ps2GsPrim>& prims, Path path,
-                uint32_t scale = 1, const HdTexture* hd = nullptr);
+                uint32_t scale = 1, const HdTexture* hd = nullptr, const Replacement* rep = nullptr);
 // A W x H result with every word made an n x n block.
 Result enlarge(const Result& r, uint32_t n);
 

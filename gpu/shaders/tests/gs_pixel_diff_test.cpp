@@ -443,3 +443,38 @@ TEST(GsPixelDiff, LargerTextureAtScaleTwoAndGsMemoryBeyondItsSource) {
 }
 
 } // namespace
+
+namespace {
+
+// A replacement of the same size as the game texture (one replacement texel
+// a texel, no smaller levels), holding the decoded texels, sampled nearest:
+// the picture is the CPU's, through T8 with its CLUT and in every wrap mode
+// that the replacement keeps (REPEAT and CLAMP).
+TEST(GsPixelDiff, SameSizeReplacementGivesTheGameTexture) {
+    std::string why;
+    ps2gpu::Dev* dev = gsdiff::device(&why);
+    ASSERT_NE(dev, nullptr) << "no Vulkan device: " << why;
+    const gsdiff::Memory mem(91);
+    std::vector<Ps2GsPrim> prims;
+    for (uint32_t i = 0; i < 4; ++i) {
+        Ps2GsPrim p = tex_sprite(int32_t(i % 2) * 32, int32_t(i / 2) * 32, 32, 32, tex0(PS2_PSMT8, 5, 5, i & 1, 1),
+                                 3 + 16 * 20 * i, 5 + 16 * 9 * i, 16 + 16 * (i / 2), 16);
+        p.clamp = i / 2; // WMS REPEAT or CLAMP
+        prims.push_back(p);
+    }
+    const gsdiff::Result cpu = gsdiff::draw_cpu(mem, prims);
+
+    gsdiff::Replacement rep;
+    rep.wh = 32 | 32 << 16;
+    rep.zs = 32 | 32 << 16;
+    for (uint32_t v = 0; v < 32; ++v)
+        for (uint32_t u = 0; u < 32; ++u) {
+            const uint32_t e = ps2_gs_read_pixel(mem.mem.data(), PS2_PSMT8, gsdiff::TBP, 2, u, v) & 255;
+            rep.texels.push_back(mem.clut[e] | uint32_t(mem.clut[256 + e]) << 16);
+        }
+    EXPECT_EQ(gsdiff::compare(cpu, gsdiff::draw_gpu(dev, mem, prims, gsdiff::Path::fragment, 1, nullptr, &rep)), "");
+    EXPECT_EQ(dev->errors, 0u);
+    EXPECT_EQ(dev->messages, 0u);
+}
+
+} // namespace
