@@ -24,6 +24,7 @@
 #include "runtime/ps2_sw.h"
 #include "runtime/ps2_vif1.h"
 #include "runtime/vu1_runner.h"
+#include "texture_replacement/ps2_texpack.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -134,7 +135,7 @@ int start_renderer() {
             std::fprintf(stderr, "runner: renderer %s %s%s\n", runner_api, ps2_gpu_device_name(gpu),
                          ps2_gpu_interlock(gpu) ? "" : " (no pixel interlock)");
             runner_hw_scan(gpu, stderr);
-            // ---- texture budgets and the texture set-up come with the hardware renderer ----
+            ps2_gpu_set_texture_budgets(gpu, runner_budget.ram_budget_mib << 20, runner_budget.gpu_budget_mib << 20);
         }
     }
     if (std::strcmp(name, "cpu") == 0) {
