@@ -18,7 +18,7 @@ typedef struct Ps2GpuOptions {
     int32_t validate;     /* API validation */
     int32_t no_interlock; /* no pixel interlock */
     int32_t api;          /* 0 Vulkan, 1 OpenGL, 2 Direct3D 11 */
-    int32_t reserved;     /* always 0 */
+    int32_t hd_textures;  /* larger textures from shown frame buffers; the runner passes 0 */
 } Ps2GpuOptions;
 
 typedef struct Ps2GpuInfo {
@@ -56,6 +56,10 @@ void ps2_gpu_info(Ps2Gpu* gpu, Ps2GpuInfo* out);
 int ps2_gpu_set_scale(Ps2Gpu* gpu, int multiple);
 void ps2_gpu_set_native(Ps2Gpu* gpu, int width, int height);
 void ps2_gpu_flush(Ps2Gpu* gpu);
+/* Draws what is pending, writes every target back and forgets them all. */
+void ps2_gpu_forget(Ps2Gpu* gpu);
+/* 1 when batches are drawn by the compute tile pass (PS2_GPU_TILES=1). */
+int ps2_gpu_tiles(const Ps2Gpu* gpu);
 void ps2_gpu_stats(Ps2RenderStats* out, const Ps2Gpu* gpu);
 void ps2_gpu_hd_stats(Ps2GpuHdStats* out, const Ps2Gpu* gpu);
 uint64_t ps2_gpu_submit_ns(const Ps2Gpu* gpu);

@@ -169,7 +169,10 @@ protected:
                 // profile would time the processor first.
                 {"PS2_RUNNER_PACE", "0"},
                 {"PS2_RUNNER_PROFILE", "off"},
-                {"PS2_RUNNER_DISPLAY", display_}};
+                {"PS2_RUNNER_DISPLAY", display_},
+                // No Vulkan driver: these runs judge the CPU renderer and the
+                // fall-back to it (the GPU renderer has its own tests).
+                {"VK_ICD_FILENAMES", (dir_ / "no_vulkan_driver.json").string()}};
     }
 
     fs::path dir_;
@@ -177,8 +180,10 @@ protected:
     std::string display_;
 };
 
-// No hardware renderer is built in, so the automatic choice ends on the CPU.
+// Without a Vulkan driver, and with neither OpenGL nor Direct3D 11 built in,
+// the automatic choice ends on the CPU.
 const std::string cpu_fallback =
+    "runner: renderer vulkan unavailable (vkCreateInstance failed)\n"
     "runner: GPU renderer unavailable (direct3d11: not built in this version): CPU renderer\n"
     "runner: renderer CPU\n";
 
@@ -684,8 +689,8 @@ TEST_F(Runner, RendererChoice) {
         {"auto", 0x34, cpu_fallback + "runner: presentation software\n", cpu_render},
         {"cpu", 0x34, "runner: renderer CPU\nrunner: presentation software\n", cpu_render},
         {"none", 0x34, "runner: presentation software\n", ""},
-        // A named renderer gets one try, and no hardware renderer is built in.
-        {"vulkan", 77, "runner: vulkan: not built in this version\n", ""},
+        // A named renderer gets one try: Vulkan has no driver here, the others are not built in.
+        {"vulkan", 77, "runner: renderer vulkan unavailable (vkCreateInstance failed)\nrunner: vulkan: vkCreateInstance failed\n", ""},
         {"opengl", 77, "runner: opengl: not built in this version\n", ""},
         {"direct3d11", 77, "runner: direct3d11: not built in this version\n", ""},
         {"bogus", 2, "runner: unknown PS2_RUNNER_RENDERER 'bogus" + unknown_tail, ""},
@@ -740,8 +745,8 @@ TEST_F(Runner, RendererChoice) {
     EXPECT_EQ(r.err.substr(head.size(), lead.size()), lead) << r.err;
 }
 
-// The final picture is read out of GS memory after the CPU renderer drew a
-// sprite sent through GIF DMA.
+// The final picture is read out of GS memory after the CPU renderer, or the
+// Vulkan renderer on the software driver, drew a sprite sent through GIF DMA.
 TEST_F(Runner, FinalPictureShowsTheSpriteDrawnThroughTheGif) {
     auto qw = [](std::vector<uint8_t>& b, uint64_t lo, uint64_t hi) {
         for (int i = 0; i < 8; ++i)
@@ -761,10 +766,13 @@ TEST_F(Runner, FinalPictureShowsTheSpriteDrawnThroughTheGif) {
     qw(packet, (4u * 16) << 16 | (8u * 16), 0x05);                   // XYZ2 (8, 4)
     qw(packet, (12u * 16) << 16 | (24u * 16), 0x05);                 // XYZ2 (24, 12)
     std::string img = save("sprite.bin", image({{0x00100000u, 0x100u, word(0)}, {0x00101000u, 0x100u, packet}}));
-    for (const char* renderer : {"auto", "none"}) {
+    for (const char* renderer : {"auto", "none", "vulkan"}) {
         SCOPED_TRACE(renderer);
         Env env = game("rn_sprite");
         env["PS2_RUNNER_RENDERER"] = std::string(renderer);
+        const bool vulkan = std::strcmp(renderer, "vulkan") == 0;
+        if (vulkan)
+            env["VK_ICD_FILENAMES"] = std::nullopt;
         env["PS2_RUNNER_MC_DIR"] = path(std::string("cards_") + renderer);
         std::string ppm = path(std::string("sprite_") + renderer + ".ppm");
         Result r = run({img, "100000", ppm}, env);
@@ -774,7 +782,7 @@ TEST_F(Runner, FinalPictureShowsTheSpriteDrawnThroughTheGif) {
         ASSERT_EQ(got.size(), header.size() + 64 * 32 * 3);
         EXPECT_EQ(std::string(got.begin(), got.begin() + header.size()), header);
         // Without a renderer nothing draws: the picture stays black.
-        const bool drawn = std::strcmp(renderer, "auto") == 0;
+        const bool drawn = std::strcmp(renderer, "none") != 0;
         int wrong = 0;
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 64; ++x) {
@@ -785,7 +793,10 @@ TEST_F(Runner, FinalPictureShowsTheSpriteDrawnThroughTheGif) {
             }
         EXPECT_EQ(wrong, 0);
         if (drawn) {
-            EXPECT_NE(r.err.find("runner: render cpu drawn=1 lines=0 "), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find(vulkan ? "runner: render vulkan drawn=1 lines=0 groups=1 flushes=1 "
+                                        : "runner: render cpu drawn=1 lines=0 "),
+                      std::string::npos)
+                << r.err;
         }
     }
 }

@@ -1,0 +1,1383 @@
+// The hardware renderer's front end: it takes the GS emulation's primitives
+// into batches of triangles with one packed record per primitive, orders
+// overlapping primitives into draw groups, keeps GPU render targets coherent
+// with GS local memory and hands each batch to the device in one submission.
+// Only the ps2_gpu_* functions leave this file.
+#include "gpu/ps2_gpu.h"
+
+#include "gpu/gpu_device.h"
+#include "runtime/ps2_gs.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <vector>
+
+namespace {
+
+using u8 = uint8_t;
+using u16 = uint16_t;
+using u32 = uint32_t;
+using i32 = int32_t;
+using u64 = uint64_t;
+using i64 = int64_t;
+
+constexpr u32 kSpace = 2048;          // drawing space and target image side, GS pixels
+constexpr u32 kCellsRow = 128;        // 16 x 16 cells (and tiles) a row of the drawing space
+constexpr u32 kCells = kCellsRow * kCellsRow;
+constexpr u32 kPages = 512;           // 8 KiB pages of GS memory
+constexpr u32 kPageBytes = 8192;
+constexpr u32 kClutBytes = 1024;
+constexpr u64 kStageWords = 0x400000; // frame and Z staging areas
+constexpr size_t kMaxTargets = 6;
+
+// Buffer and staging numbers of the device interface.
+constexpr ps2gpu::Buf kBufVertices = static_cast<ps2gpu::Buf>(0);
+constexpr ps2gpu::Buf kBufPrims = static_cast<ps2gpu::Buf>(1);
+constexpr ps2gpu::Buf kBufVram = static_cast<ps2gpu::Buf>(2);
+constexpr ps2gpu::Buf kBufClut = static_cast<ps2gpu::Buf>(3);
+constexpr ps2gpu::Buf kBufRep = static_cast<ps2gpu::Buf>(4);
+constexpr ps2gpu::Buf kBufTiles = static_cast<ps2gpu::Buf>(5);
+constexpr ps2gpu::Buf kBufTileTris = static_cast<ps2gpu::Buf>(6);
+constexpr ps2gpu::Stage kStageFrame = static_cast<ps2gpu::Stage>(0);
+constexpr ps2gpu::Stage kStageZ = static_cast<ps2gpu::Stage>(1);
+constexpr ps2gpu::Stage kStageBlocks = static_cast<ps2gpu::Stage>(2);
+
+// Prim flags, as the pixel shader reads them.
+enum : u32 {
+    F_GOURAUD = 1,
+    F_ZINTERP = 2,
+    F_ABE = 4,
+    F_PABE = 8,
+    F_FBA = 16,
+    F_COLCLAMP = 32,
+    F_FB24 = 64,
+    F_Z24 = 128,
+    F_ZMSK = 256,
+    F_TEX = 512,
+    F_FST = 1024,
+    F_SPRITE_UV = 2048,
+    F_FOG = 4096,
+    F_FOG_INTERP = 8192,
+};
+
+// Refusal reasons of the render statistics.
+enum : u32 {
+    R_TEXTURE = 0,
+    R_POINT = 1,
+    R_AA = 4,
+    R_DITHER = 5,
+    R_FRAME = 6,
+    R_ZBUF = 7,
+    R_MIPMAP = 8,
+};
+
+// One primitive's drawing state as the pixel shader reads it (std430, no padding).
+struct Prim {
+    u32 flags, rgba, z, fbmsk, test, alpha, fix, sx, sy;
+    u32 t0, t1;
+    i32 k;
+    u32 c0, c1, texa;
+    i32 spx0, spx1;
+    u32 spu0, spu1;
+    i32 spy0, spy1;
+    u32 spv0, spv1;
+    u32 clut, hd, rep_off, rep_wh, rep_zo, rep_zs, fog;
+};
+static_assert(sizeof(Prim) == 120, "Prim is 30 words");
+
+// Inclusive GS pixel rectangle; empty when x1 < x0 or y1 < y0.
+struct Rect {
+    i32 x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    bool empty() const { return x1 < x0 || y1 < y0; }
+};
+
+Rect unite(const Rect& a, const Rect& b) {
+    if (a.empty())
+        return b;
+    if (b.empty())
+        return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+bool contains(const Rect& outer, const Rect& inner) {
+    return !outer.empty() && inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 &&
+           inner.y1 <= outer.y1;
+}
+
+// The exact outline of a triangle (kind 3) or sprite (kind 4) in 12.4 fixed
+// point; every edge function gives at least 1 inside.
+struct Shape {
+    u32 kind = 0;
+    i32 x[4] = {}, y[4] = {};
+    i64 a[4] = {}, b[4] = {}, c[4] = {};
+    u32 corners() const { return kind == 4 ? 4 : 3; }
+};
+
+struct CellEntry {
+    u32 layer;
+    i32 shape; // index in shapes, or -1
+};
+
+struct Cell {
+    std::vector<u64> boxes;
+    std::vector<CellEntry> entries;
+};
+
+struct Target {
+    u32 base = 0, width = 0;
+    bool is_z = false;
+    ps2gpu::Image* image = nullptr;
+    Rect valid, dirty;
+    u64 last_use = 0;
+};
+
+struct Scale {
+    u32 num_x = 1, den_x = 1, num_y = 1, den_y = 1;
+    bool one() const { return num_x == den_x && num_y == den_y; }
+};
+
+inline u32 field(u64 v, int first, int count) {
+    return u32(v >> first) & ((1u << count) - 1);
+}
+
+// Four signed 16-bit lanes: a, b, -c, -d, each clamped to +-32767.
+u64 pack_box(i32 a, i32 b, i32 c, i32 d) {
+    auto lane = [](i64 v) { return u64(u16(int16_t(std::clamp<i64>(v, -32767, 32767)))); };
+    return lane(a) | lane(b) << 16 | lane(-i64(c)) << 32 | lane(-i64(d)) << 48;
+}
+
+// A query box overlaps a stored one when none of its lanes is below the stored lane.
+bool box_hit(u64 query, u64 stored) {
+    for (int i = 0; i < 4; ++i)
+        if (int16_t(query >> (16 * i)) < int16_t(stored >> (16 * i)))
+            return false;
+    return true;
+}
+
+// Block ranges [first, end) modulo the 16,384 blocks of GS memory.
+bool ranges_overlap(u32 af, u32 ae, u32 bf, u32 be) {
+    const u32 an = ae - af, bn = be - bf;
+    if (an == 0 || bn == 0 || ae < af || be < bf)
+        return false;
+    if (an >= PS2_GS_BLOCKS || bn >= PS2_GS_BLOCKS)
+        return true;
+    const u32 a = af % PS2_GS_BLOCKS, b = bf % PS2_GS_BLOCKS;
+    return (b - a + PS2_GS_BLOCKS) % PS2_GS_BLOCKS < an || (a - b + PS2_GS_BLOCKS) % PS2_GS_BLOCKS < bn;
+}
+
+// The whole page rows of a buffer that a rectangle's rows lie in.
+void rect_rows(u32 base, u32 width, const Rect& r, u32* first, u32* end) {
+    *first = base * 32 + u32(r.y0 / 32) * width * 32;
+    *end = base * 32 + u32(r.y1 / 32 + 1) * width * 32;
+}
+
+// Word index inside one 64 x 32 page of every pixel, for PSMCT32 and PSMZ32.
+struct PageTables {
+    u16 t32[32][64];
+    u16 tz32[32][64];
+    PageTables() {
+        for (u32 y = 0; y < 32; ++y)
+            for (u32 x = 0; x < 64; ++x) {
+                t32[y][x] = u16(ps2_gs_word(PS2_PSMCT32, 0, 1, x, y));
+                tz32[y][x] = u16(ps2_gs_word(PS2_PSMZ32, 0, 1, x, y));
+            }
+    }
+};
+
+const PageTables& page_tables() {
+    static const PageTables tables;
+    return tables;
+}
+
+inline u32 word_at(const PageTables& pt, bool z, u32 base, u32 width, u32 x, u32 y) {
+    const u32 page = base + (x / 64) % 32 + width * ((y / 32) % 64);
+    const u16(*table)[64] = z ? pt.tz32 : pt.t32;
+    return (page * 2048 + table[y % 32][x % 64]) & (PS2_GS_MEM_WORDS - 1);
+}
+
+// Copies a rectangle of a PSMCT32 or PSMZ32 buffer out of GS memory into rows
+// of (x1 - x0 + 1) words.
+void move_rect(const u32* mem, bool z, u32 base_block, u32 width, const Rect& r, u32* dst) {
+    const PageTables& pt = page_tables();
+    const u32 w = u32(r.x1 - r.x0 + 1);
+    for (i32 y = r.y0; y <= r.y1; ++y)
+        for (i32 x = r.x0; x <= r.x1; ++x)
+            dst[u64(y - r.y0) * w + u32(x - r.x0)] = mem[word_at(pt, z, base_block / 32, width, u32(x), u32(y))];
+}
+
+void store_rect(u32* mem, bool z, u32 base_block, u32 width, const Rect& r, const u32* src) {
+    const PageTables& pt = page_tables();
+    const u32 w = u32(r.x1 - r.x0 + 1);
+    for (i32 y = r.y0; y <= r.y1; ++y)
+        for (i32 x = r.x0; x <= r.x1; ++x)
+            mem[word_at(pt, z, base_block / 32, width, u32(x), u32(y))] = src[u64(y - r.y0) * w + u32(x - r.x0)];
+}
+
+} // namespace
+
+struct Ps2Gpu {
+    ps2gpu::Dev* dev = nullptr;
+    i32 api = 0;
+    bool interlock = false;
+    u64 batch_limit = 0;
+    bool tiles = false;
+    bool tile_batch = false;
+    std::vector<std::vector<u32>> tile_lists;
+    std::vector<u32> used_tiles;
+    std::vector<u32> tile_entries; // four words a used tile
+    std::vector<u32> tile_tris;
+    bool hd_textures = false;
+    ps2gpu::Image* scratch_image = nullptr;
+    std::vector<Target*> targets;
+    u64 target_clock = 0;
+    Ps2Gs* gs = nullptr;
+
+    // The pending batch.
+    std::vector<ps2gpu::Vertex> vertices;
+    std::vector<Prim> prims;
+    std::vector<ps2gpu::Group> groups;
+    std::vector<Shape> shapes;
+    std::vector<i32> shape_seen;
+    std::vector<u32> prim_layer;
+    u32 layer_count = 0;
+    std::vector<Cell> cells = std::vector<Cell>(kCells);
+    std::vector<u32> used_cells;
+    std::vector<ps2gpu::Vertex> sorted_vertices;
+    std::vector<u32> layer_starts;
+    Rect batch_rect;
+    bool batch_z = false, batch_tex = false;
+    u32 batch_fbp = 0, batch_fbw = 0, batch_fpsm = 0;
+    u32 batch_zbp = 0, batch_zpsm = 0;
+    std::vector<u8> clut_versions;
+    u64 clut_stamp = 0;
+    u8 tex_page_used[kPages] = {};
+    std::vector<u32> tex_pages;
+
+    // Counters of the render statistics.
+    u64 drawn = 0, lines = 0, groups_drawn = 0, flushes = 0, resolves = 0, readback_kib = 0;
+    u64 direct_pictures = 0;
+    u64 unsupported[9] = {};
+
+    // Internal resolution: pictures and batches stay at GS resolution here.
+    std::atomic<int> scale_request{1};
+    Scale scale_now;
+    u32 max_dim = 4096, max_viewport = 4096;
+
+    // Texture replacement's page tables: empty while no pack, export or
+    // upscaling is active, and then nothing is stamped.
+    std::vector<u64> page_stamp;
+    std::vector<u8> page_rendered;
+    u64 page_gen = 0;
+    u64 rep_limit = 0;
+    u64 rep_uploaded = 0;
+    std::vector<u32> rep_texels;
+};
+
+namespace {
+
+// Acquires the device for the scope, released on every way out.
+struct Use {
+    ps2gpu::Dev* dev;
+    explicit Use(Ps2Gpu* g) : dev(g->dev) { dev->acquire(); }
+    ~Use() { dev->release(); }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+};
+
+bool submit_timed(Ps2Gpu* g, bool wait) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = wait ? g->dev->submit() : g->dev->submit_async();
+    const auto spent = std::chrono::steady_clock::now() - start;
+    g->dev->submit_ns.fetch_add(u64(std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count()));
+    return ok;
+}
+
+void reset_pending(Ps2Gpu* g) {
+    for (u32 p : g->tex_pages)
+        g->tex_page_used[p] = 0;
+    g->tex_pages.clear();
+    g->clut_versions.clear();
+    g->vertices.clear();
+    g->prims.clear();
+    g->groups.clear();
+    for (u32 c : g->used_cells) {
+        g->cells[c].boxes.clear();
+        g->cells[c].entries.clear();
+    }
+    g->used_cells.clear();
+    g->prim_layer.clear();
+    for (u32 t : g->used_tiles)
+        g->tile_lists[t].clear();
+    g->used_tiles.clear();
+    g->tile_batch = false;
+    g->shapes.clear();
+    g->shape_seen.clear();
+    g->layer_count = 0;
+    g->batch_z = g->batch_tex = false;
+    g->batch_rect = Rect{};
+}
+
+// ---- Render targets ----
+
+void resolve(Ps2Gpu* g, Target& t) {
+    if (t.dirty.empty())
+        return;
+    const Rect r = t.dirty;
+    t.dirty = Rect{};
+    const u32 w = u32(r.x1 - r.x0 + 1), h = u32(r.y1 - r.y0 + 1);
+    u32* words = g->dev->stage(t.is_z ? kStageZ : kStageFrame, kStageWords);
+    bool ok = false;
+    if (words) {
+        g->dev->begin();
+        g->dev->image_to_stage(t.image, r.x0, r.y0, w, h, t.is_z ? kStageZ : kStageFrame, 0, w);
+        ok = submit_timed(g, true);
+        if (ok) {
+            g->resolves++;
+            g->readback_kib += (u64(w) * h * 4) >> 10;
+            store_rect(g->gs->mem, t.is_z, t.base * 32, t.width, r, words);
+        }
+    }
+    if (!ok)
+        t.valid = Rect{};
+}
+
+Target* get_target(Ps2Gpu* g, u32 base, u32 width, bool is_z, const Target* keep) {
+    for (Target* t : g->targets)
+        if (t->base == base && t->width == width && t->is_z == is_z) {
+            t->last_use = ++g->target_clock;
+            return t;
+        }
+    if (g->targets.size() >= kMaxTargets) {
+        size_t pick = g->targets.size();
+        for (size_t i = 0; i < g->targets.size(); ++i)
+            if (g->targets[i] != keep && (pick == g->targets.size() || g->targets[i]->last_use < g->targets[pick]->last_use))
+                pick = i;
+        if (pick < g->targets.size()) {
+            Target* old = g->targets[pick];
+            resolve(g, *old);
+            g->dev->free_image(old->image);
+            delete old;
+            g->targets.erase(g->targets.begin() + i64(pick));
+        }
+    }
+    ps2gpu::Image* image = g->dev->make_image(kSpace, kSpace);
+    if (!image)
+        return nullptr;
+    Target* t = new (std::nothrow) Target;
+    if (!t) {
+        g->dev->free_image(image);
+        return nullptr;
+    }
+    t->base = base;
+    t->width = width;
+    t->is_z = is_z;
+    t->image = image;
+    t->last_use = ++g->target_clock;
+    g->targets.push_back(t);
+    return t;
+}
+
+bool rows_overlap(const Target& t, const Rect& r, u32 first, u32 end) {
+    if (r.empty())
+        return false;
+    u32 f, e;
+    rect_rows(t.base, t.width, r, &f, &e);
+    return ranges_overlap(f, e, first, end);
+}
+
+void targets_forget(Ps2Gpu* g, u32 first, u32 end) {
+    for (Target* t : g->targets)
+        if (rows_overlap(*t, t->valid, first, end)) {
+            resolve(g, *t);
+            t->valid = Rect{};
+        }
+}
+
+// Pages of GS memory that the pending batch's rows of its frame (or Z) buffer cover.
+void batch_rows(const Ps2Gpu* g, bool z, u32* first, u32* end) {
+    *first = (z ? g->batch_zbp : g->batch_fbp) * 32 + u32(g->batch_rect.y0 / 32) * g->batch_fbw * 32;
+    *end = (z ? g->batch_zbp : g->batch_fbp) * 32 + u32(g->batch_rect.y1 / 32 + 1) * g->batch_fbw * 32;
+}
+
+// ---- Draw groups ----
+
+void make_edges(Shape& s) {
+    const u32 n = s.corners();
+    i64 twice = 0;
+    for (u32 k = 0; k < n; ++k) {
+        const u32 j = (k + 1) % n;
+        twice += i64(s.x[k]) * s.y[j] - i64(s.x[j]) * s.y[k];
+    }
+    if (twice == 0) {
+        s.kind = 0;
+        return;
+    }
+    const i64 sign = twice > 0 ? 1 : -1;
+    for (u32 k = 0; k < n; ++k) {
+        const u32 j = (k + 1) % n;
+        // Left of the edge k -> j is positive for a counter-clockwise outline.
+        s.a[k] = sign * (i64(s.y[k]) - s.y[j]);
+        s.b[k] = sign * (i64(s.x[j]) - s.x[k]);
+        s.c[k] = sign * (i64(s.x[k]) * s.y[j] - i64(s.x[j]) * s.y[k]);
+    }
+}
+
+// True when some edge of e has every corner of o on its outside (value below 1).
+bool separated_by(const Shape& e, const Shape& o) {
+    for (u32 k = 0; k < e.corners(); ++k) {
+        bool all_out = true;
+        for (u32 v = 0; v < o.corners() && all_out; ++v)
+            all_out = e.a[k] * o.x[v] + e.b[k] * o.y[v] + e.c[k] < 1;
+        if (all_out)
+            return true;
+    }
+    return false;
+}
+
+u32 layer_for(Ps2Gpu* g, const Rect& r, const Shape& s) {
+    i32 qs = -1;
+    if (s.kind) {
+        qs = i32(g->shapes.size());
+        g->shapes.push_back(s);
+        g->shape_seen.push_back(-1);
+    }
+    const i32 c0 = std::clamp(r.x0 >> 4, 0, i32(kCellsRow) - 1), c1 = std::clamp(r.x1 >> 4, 0, i32(kCellsRow) - 1);
+    const i32 r0 = std::clamp(r.y0 >> 4, 0, i32(kCellsRow) - 1), r1 = std::clamp(r.y1 >> 4, 0, i32(kCellsRow) - 1);
+    const u64 query = pack_box(r.x1, r.y1, r.x0, r.y0);
+    u32 result = 0;
+    for (i32 row = r0; row <= r1; ++row)
+        for (i32 col = c0; col <= c1; ++col) {
+            Cell& cell = g->cells[u32(row) * kCellsRow + u32(col)];
+            if (cell.entries.empty() || cell.entries.back().layer < result)
+                continue;
+            size_t low = 0;
+            if (result > 0)
+                low = size_t(std::lower_bound(cell.entries.begin(), cell.entries.end(), result,
+                                              [](const CellEntry& e, u32 l) { return e.layer < l; }) -
+                             cell.entries.begin());
+            for (size_t i = cell.entries.size(); i-- > low;) {
+                if (!box_hit(query, cell.boxes[i]))
+                    continue;
+                const CellEntry& e = cell.entries[i];
+                if (qs >= 0 && e.shape >= 0) {
+                    if (g->shape_seen[size_t(e.shape)] == qs)
+                        continue;
+                    const Shape& stored = g->shapes[size_t(e.shape)];
+                    if (separated_by(stored, g->shapes[size_t(qs)]) || separated_by(g->shapes[size_t(qs)], stored)) {
+                        g->shape_seen[size_t(e.shape)] = qs;
+                        continue;
+                    }
+                }
+                result = e.layer + 1;
+                break;
+            }
+        }
+    const u64 stored = pack_box(r.x0, r.y0, r.x1, r.y1);
+    for (i32 row = r0; row <= r1; ++row)
+        for (i32 col = c0; col <= c1; ++col) {
+            const u32 n = u32(row) * kCellsRow + u32(col);
+            Cell& cell = g->cells[n];
+            if (cell.entries.empty())
+                g->used_cells.push_back(n);
+            const size_t at = size_t(std::upper_bound(cell.entries.begin(), cell.entries.end(), result,
+                                                      [](u32 l, const CellEntry& e) { return l < e.layer; }) -
+                                     cell.entries.begin());
+            cell.entries.insert(cell.entries.begin() + i64(at), CellEntry{result, qs});
+            cell.boxes.insert(cell.boxes.begin() + i64(at), stored);
+        }
+    return result;
+}
+
+// ---- Batch submission ----
+
+void draw_pending(Ps2Gpu* g) {
+    if (g->prims.empty() || !g->gs) {
+        reset_pending(g);
+        return;
+    }
+    ps2gpu::Dev* dev = g->dev;
+
+    // 1. Layers become groups, vertices sorted by layer.
+    if (!g->interlock && !g->tile_batch) {
+        g->layer_starts.assign(g->layer_count + 1, 0);
+        for (const ps2gpu::Vertex& v : g->vertices)
+            g->layer_starts[g->prim_layer[v.pid] + 1]++;
+        for (u32 l = 0; l < g->layer_count; ++l)
+            g->layer_starts[l + 1] += g->layer_starts[l];
+        g->groups.clear();
+        for (u32 l = 0; l < g->layer_count; ++l)
+            if (g->layer_starts[l + 1] > g->layer_starts[l])
+                g->groups.push_back({g->layer_starts[l], g->layer_starts[l + 1] - g->layer_starts[l]});
+        g->sorted_vertices.resize(g->vertices.size());
+        for (const ps2gpu::Vertex& v : g->vertices)
+            g->sorted_vertices[g->layer_starts[g->prim_layer[v.pid]]++] = v;
+        g->vertices.swap(g->sorted_vertices);
+    }
+
+    // 2. Staging.
+    g->flushes++;
+    u32* frame_stage = dev->stage(kStageFrame, kStageWords);
+    u32* z_stage = dev->stage(kStageZ, kStageWords);
+    if (!frame_stage || !z_stage) {
+        reset_pending(g);
+        return;
+    }
+
+    // 3. Targets.
+    Target* t = get_target(g, g->batch_fbp, g->batch_fbw, false, nullptr);
+    Target* tz = nullptr;
+    if (t && g->batch_z)
+        tz = get_target(g, g->batch_zbp, g->batch_fbw, true, t);
+    if (!t || (g->batch_z && !tz)) {
+        reset_pending(g);
+        return;
+    }
+
+    // 4. Coherence: other targets over the batch's rows, texture sources,
+    // then the frame and Z uploads.
+    u32 ff, fe, zf = 0, ze = 0;
+    batch_rows(g, false, &ff, &fe);
+    if (tz)
+        batch_rows(g, true, &zf, &ze);
+    for (Target* o : g->targets) {
+        if (o == t || o == tz || o->valid.empty())
+            continue;
+        if (rows_overlap(*o, o->valid, ff, fe) || (tz && rows_overlap(*o, o->valid, zf, ze))) {
+            resolve(g, *o);
+            o->valid = Rect{};
+        }
+    }
+    if (g->batch_tex)
+        for (Target* o : g->targets) {
+            if (o->dirty.empty())
+                continue;
+            for (u32 p : g->tex_pages)
+                if (rows_overlap(*o, o->dirty, p * 32, p * 32 + 32)) {
+                    resolve(g, *o);
+                    break;
+                }
+        }
+    Rect up_frame, up_z;
+    auto upload_target = [&](Target* target, u32* stage_words, Rect* up) {
+        if (contains(target->valid, g->batch_rect))
+            return;
+        resolve(g, *target);
+        *up = target->valid.empty() ? g->batch_rect : unite(target->valid, g->batch_rect);
+        move_rect(g->gs->mem, target->is_z, target->base * 32, target->width, *up, stage_words);
+        target->valid = *up;
+    };
+    upload_target(t, frame_stage, &up_frame);
+    if (tz)
+        upload_target(tz, z_stage, &up_z);
+
+    // 5, 6. Buffer sizes.
+    const u64 vertex_bytes = g->vertices.size() * sizeof(ps2gpu::Vertex);
+    const u64 prim_bytes = g->prims.size() * sizeof(Prim);
+    bool grown = false;
+    if (!dev->ensure(kBufVertices, vertex_bytes, &grown) || !dev->ensure(kBufPrims, prim_bytes, &grown) ||
+        !dev->ensure(kBufClut, std::max<u64>(g->clut_versions.size(), kClutBytes), &grown)) {
+        reset_pending(g);
+        return;
+    }
+    if (g->tile_batch) {
+        g->tile_entries.clear();
+        g->tile_tris.clear();
+        for (u32 tile : g->used_tiles) {
+            const std::vector<u32>& list = g->tile_lists[tile];
+            g->tile_entries.insert(g->tile_entries.end(),
+                                   {(tile % kCellsRow) * 16, (tile / kCellsRow) * 16, u32(g->tile_tris.size()), u32(list.size())});
+            g->tile_tris.insert(g->tile_tris.end(), list.begin(), list.end());
+        }
+        if (!dev->ensure(kBufTiles, std::max<u64>(g->tile_entries.size() * 4, 16), &grown) ||
+            !dev->ensure(kBufTileTris, std::max<u64>(g->tile_tris.size() * 4, 4), &grown)) {
+            reset_pending(g);
+            return;
+        }
+    }
+
+    // 7. Replacement texels not yet on the device.
+    if (g->rep_uploaded < g->rep_texels.size()) {
+        bool rep_grown = false;
+        if (!dev->ensure(kBufRep, g->rep_limit * 4, &rep_grown)) {
+            reset_pending(g);
+            return;
+        }
+        const u64 from = rep_grown ? 0 : g->rep_uploaded;
+        dev->upload(kBufRep, from * 4, g->rep_texels.data() + from, (g->rep_texels.size() - from) * 4);
+        g->rep_uploaded = g->rep_texels.size();
+    }
+
+    // 10. Uploads.
+    dev->upload(kBufVertices, 0, g->vertices.data(), vertex_bytes);
+    if (g->tile_batch) {
+        dev->upload(kBufTiles, 0, g->tile_entries.data(), g->tile_entries.size() * 4);
+        dev->upload(kBufTileTris, 0, g->tile_tris.data(), g->tile_tris.size() * 4);
+    }
+    dev->upload(kBufPrims, 0, g->prims.data(), prim_bytes);
+    if (g->batch_tex) {
+        for (u32 p : g->tex_pages)
+            dev->upload(kBufVram, u64(p) * kPageBytes, g->gs->mem + u64(p) * (kPageBytes / 4), kPageBytes);
+        dev->upload(kBufClut, 0, g->clut_versions.data(), g->clut_versions.size());
+    }
+
+    // 11-13. Record and draw at GS resolution.
+    dev->begin();
+    if (!up_frame.empty())
+        dev->stage_to_image(kStageFrame, 0, u32(up_frame.x1 - up_frame.x0 + 1), t->image, up_frame.x0, up_frame.y0,
+                            u32(up_frame.x1 - up_frame.x0 + 1), u32(up_frame.y1 - up_frame.y0 + 1));
+    if (tz && !up_z.empty())
+        dev->stage_to_image(kStageZ, 0, u32(up_z.x1 - up_z.x0 + 1), tz->image, up_z.x0, up_z.y0,
+                            u32(up_z.x1 - up_z.x0 + 1), u32(up_z.y1 - up_z.y0 + 1));
+    ps2gpu::Pass pass{};
+    pass.frame = t->image;
+    pass.z = tz ? tz->image : g->scratch_image;
+    pass.hd = nullptr;
+    pass.constants.ndc[0] = pass.constants.ndc[1] = 1.0f / 1024.0f;
+    pass.constants.scale[0] = pass.constants.scale[1] = 1;
+    pass.constants.den[0] = pass.constants.den[1] = 1;
+    pass.width = pass.height = kSpace;
+    // Every pixel a primitive may cover lies in the batch rectangle; outside
+    // it the shader would only reject fragments (huge triangles cost a lot).
+    pass.scissor = {g->batch_rect.x0, g->batch_rect.y0, u32(g->batch_rect.x1 - g->batch_rect.x0 + 1),
+                    u32(g->batch_rect.y1 - g->batch_rect.y0 + 1)};
+    if (g->tile_batch) {
+        if (dev->tiles())
+            dev->draw_tiles(pass, u32(g->tile_entries.size() / 4));
+        g->groups_drawn += 1;
+    } else {
+        dev->draw(pass, g->groups.data(), g->groups.size());
+        g->groups_drawn += g->groups.size();
+    }
+
+    // 14. Texture page stamps for replacement.
+    if (!g->page_stamp.empty()) {
+        auto stamp_rows = [&](u32 base) {
+            const u64 stamp = ++g->page_gen;
+            const u32 first = base + u32(g->batch_rect.y0 / 32) * g->batch_fbw;
+            const u32 count = u32(g->batch_rect.y1 / 32 - g->batch_rect.y0 / 32 + 1) * g->batch_fbw;
+            for (u32 i = 0; i < std::min(count, kPages); ++i) {
+                g->page_stamp[(first + i) % kPages] = stamp;
+                g->page_rendered[(first + i) % kPages] = 1;
+            }
+        };
+        stamp_rows(g->batch_fbp);
+        if (g->batch_z)
+            stamp_rows(g->batch_zbp);
+    }
+
+    // 15. Submission; what was drawn becomes dirty.
+    if (submit_timed(g, false)) {
+        t->dirty = unite(t->dirty, g->batch_rect);
+        if (tz)
+            tz->dirty = unite(tz->dirty, g->batch_rect);
+    } else {
+        t->dirty = t->valid = Rect{};
+        if (tz)
+            tz->dirty = tz->valid = Rect{};
+    }
+    reset_pending(g);
+}
+
+// ---- Primitive intake ----
+
+void push_vertex(Ps2Gpu* g, float x, float y, const Ps2GsVertex& v, u32 pid, float s, float t, float q) {
+    ps2gpu::Vertex out{};
+    out.x = x + 0.5f;
+    out.y = y + 0.5f;
+    out.r = float(v.rgba & 0xFF);
+    out.g = float(v.rgba >> 8 & 0xFF);
+    out.b = float(v.rgba >> 16 & 0xFF);
+    out.a = float(v.rgba >> 24);
+    out.z = float(v.z);
+    out.pid = pid;
+    out.s = s;
+    out.t = t;
+    out.q = q;
+    out.f = float(v.f & 0xFF);
+    g->vertices.push_back(out);
+}
+
+// The texel rectangle a sprite shows: u start | v start << 16 | u width << 32
+// | v height << 48, or 0 for the whole texture or when it cannot be told.
+u64 sprite_area(const Ps2GsPrim& p, bool fst) {
+    const u32 tw = 1u << field(p.tex0, 26, 4), th = 1u << field(p.tex0, 30, 4);
+    double u[2], v[2];
+    for (int i = 0; i < 2; ++i) {
+        const Ps2GsVertex& s = p.v[i];
+        if (fst) {
+            u[i] = (s.uv & 0x3FFF) / 16.0;
+            v[i] = (s.uv >> 16 & 0x3FFF) / 16.0;
+        } else {
+            if (s.q == 0.0f)
+                return 0;
+            u[i] = double(s.s) / s.q * tw;
+            v[i] = double(s.t) / s.q * th;
+            if (!std::isfinite(u[i]) || !std::isfinite(v[i]))
+                return 0;
+        }
+    }
+    struct Axis {
+        u32 start, end;
+    };
+    auto axis = [](double a, double b, u32 wm, u32 lo, u32 hi, u32 size, Axis* out) {
+        const double low = std::min(a, b), high = std::max(a, b);
+        if (high - low > 4096)
+            return false;
+        const i64 a0 = i64(std::floor(low)), a1 = i64(std::ceil(high));
+        i64 ls, le;
+        if (wm == 2) {
+            ls = lo;
+            le = std::min<i64>(size, i64(hi) + 1);
+        } else if (wm == 1 || (wm == 0 && a0 >= 0 && std::max(a1, a0 + 1) <= i64(size))) {
+            ls = 0;
+            le = size;
+        } else {
+            return false;
+        }
+        const i64 start = std::min(le - 1, std::max(ls, a0));
+        const i64 end = std::min(le, std::max(start + 1, a0 < a1 ? a1 : a0 + 1));
+        if (start < 0 || end <= start)
+            return false;
+        out->start = u32(start);
+        out->end = u32(end);
+        return true;
+    };
+    Axis ua, va;
+    if (!axis(u[0], u[1], field(p.clamp, 0, 2), field(p.clamp, 4, 10), field(p.clamp, 14, 10), tw, &ua) ||
+        !axis(v[0], v[1], field(p.clamp, 2, 2), field(p.clamp, 24, 10), field(p.clamp, 34, 10), th, &va))
+        return 0;
+    if (ua.start == 0 && ua.end == tw && va.start == 0 && va.end == th)
+        return 0;
+    return u64(ua.start) | u64(va.start) << 16 | u64(ua.end - ua.start) << 32 | u64(va.end - va.start) << 48;
+}
+
+// Replacement textures come from a pack through the texture cache; without
+// page tables (no pack, export or upscaling) no primitive has one.
+i32 texture_rep(Ps2Gpu* g, const Ps2GsPrim*, u32, u32, u64, u64* zone) {
+    *zone = 0;
+    (void)g;
+    return -1;
+}
+
+// Block range that a texture may read, from TBP0.
+u32 texture_blocks(const Ps2GsPrim& p) {
+    const u32 psm = field(p.tex0, 20, 6), tbw = field(p.tex0, 14, 6);
+    u32 umax = (1u << field(p.tex0, 26, 4)) - 1, vmax = (1u << field(p.tex0, 30, 4)) - 1;
+    const u32 wms = field(p.clamp, 0, 2), wmt = field(p.clamp, 2, 2);
+    const u32 minu = field(p.clamp, 4, 10), maxu = field(p.clamp, 14, 10);
+    const u32 minv = field(p.clamp, 24, 10), maxv = field(p.clamp, 34, 10);
+    if (wms == 2)
+        umax = std::max({umax, minu, maxu});
+    else if (wms == 3)
+        umax = std::max(umax, minu | maxu);
+    if (wmt == 2)
+        vmax = std::max({vmax, minv, maxv});
+    else if (wmt == 3)
+        vmax = std::max(vmax, minv | maxv);
+    u32 pw = 64, ph = 32, wide = tbw;
+    if (psm == PS2_PSMT8 || psm == PS2_PSMT4) {
+        pw = 128;
+        ph = psm == PS2_PSMT8 ? 64 : 128;
+        wide = tbw / 2;
+    } else if (ps2_gs_psm_bits(psm) == 16) {
+        ph = 64;
+    }
+    return (vmax / ph + 1) * std::max(wide, umax / pw + 1) * 32;
+}
+
+void on_prim(void* user, const Ps2GsPrim* prim);
+
+void take_prim(Ps2Gpu* g, const Ps2GsPrim& p) {
+    const bool sprite = p.kind == 6;
+    const u32 attr = p.attr;
+    const bool iip = attr >> 3 & 1, tme = attr >> 4 & 1, fge = attr >> 5 & 1, abe = attr >> 6 & 1;
+    const bool aa1 = attr >> 7 & 1, fst = tme && (attr >> 8 & 1);
+
+    // 2. What the renderer cannot draw, or draws simplified.
+    if (tme) {
+        if (!ps2_gs_psm_valid(field(p.tex0, 20, 6)) || field(p.tex0, 26, 4) > 10 || field(p.tex0, 30, 4) > 10) {
+            g->unsupported[R_TEXTURE]++;
+            return;
+        }
+        if (field(p.tex1, 2, 3) != 0 && (field(p.tex1, 6, 3) & 6) != 0)
+            g->unsupported[R_MIPMAP]++;
+    }
+    if (aa1)
+        g->unsupported[R_AA]++;
+    if (p.dthe & 1)
+        g->unsupported[R_DITHER]++;
+    const u32 fbp = field(p.frame, 0, 9), fbw = field(p.frame, 16, 6), fpsm = field(p.frame, 24, 6);
+    if ((fpsm & 0x3E) != 0 || fbw == 0) {
+        g->unsupported[R_FRAME]++;
+        return;
+    }
+    const bool zte = p.test >> 16 & 1;
+    const u32 zbp = field(p.zbuf, 0, 9), zpsm = field(p.zbuf, 24, 4);
+    if (zte && (zpsm & 0xE) != 0) {
+        g->unsupported[R_ZBUF]++;
+        return;
+    }
+
+    // 3. A new frame or Z buffer, or a full batch, ends the pending batch.
+    if (!g->prims.empty()) {
+        if (g->batch_fbp != fbp || g->batch_fbw != fbw || g->batch_fpsm != fpsm ||
+            (zte && g->batch_z && (g->batch_zbp != zbp || g->batch_zpsm != zpsm))) {
+            Use use(g);
+            draw_pending(g);
+        } else if (g->batch_limit && g->prims.size() >= g->batch_limit) {
+            Use use(g);
+            draw_pending(g);
+        }
+    }
+    g->batch_fbp = fbp;
+    g->batch_fbw = fbw;
+    g->batch_fpsm = fpsm;
+
+    // 4. A texture read over what the batch draws waits for the batch.
+    u32 tex_span = 0;
+    const u32 tbp0 = field(p.tex0, 0, 14);
+    if (tme) {
+        tex_span = texture_blocks(p);
+        if (!g->prims.empty()) {
+            u32 f, e;
+            batch_rows(g, false, &f, &e);
+            bool hit = ranges_overlap(tbp0, tbp0 + tex_span, f, e);
+            if (!hit && g->batch_z) {
+                batch_rows(g, true, &f, &e);
+                hit = ranges_overlap(tbp0, tbp0 + tex_span, f, e);
+            }
+            if (hit) {
+                Use use(g);
+                draw_pending(g);
+                g->batch_fbp = fbp;
+                g->batch_fbw = fbw;
+                g->batch_fpsm = fpsm;
+            }
+        }
+    }
+
+    // 5. Z of the batch.
+    if (zte) {
+        g->batch_z = true;
+        g->batch_zbp = zbp;
+        g->batch_zpsm = zpsm;
+    }
+
+    // 6. Pixel rectangle.
+    const i32 ofx = i32(field(p.xyoffset, 0, 16)), ofy = i32(field(p.xyoffset, 32, 16));
+    const u32 n = sprite ? 2 : 3;
+    float gx[3], gy[3];
+    i32 fx[3], fy[3];
+    for (u32 i = 0; i < n; ++i) {
+        fx[i] = i32(p.v[i].x & 0xFFFF) - ofx;
+        fy[i] = i32(p.v[i].y & 0xFFFF) - ofy;
+        gx[i] = float(fx[i]) / 16.0f;
+        gy[i] = float(fy[i]) / 16.0f;
+    }
+    float minx = gx[0], maxx = gx[0], miny = gy[0], maxy = gy[0];
+    for (u32 i = 1; i < n; ++i) {
+        minx = std::min(minx, gx[i]);
+        maxx = std::max(maxx, gx[i]);
+        miny = std::min(miny, gy[i]);
+        maxy = std::max(maxy, gy[i]);
+    }
+    const i32 scax0 = i32(field(p.scissor, 0, 11)), scax1 = i32(field(p.scissor, 16, 11));
+    const i32 scay0 = i32(field(p.scissor, 32, 11)), scay1 = i32(field(p.scissor, 48, 11));
+    Rect r{std::max(scax0, i32(std::ceil(minx))), std::max(scay0, i32(std::ceil(miny))),
+           std::min(scax1, i32(std::ceil(maxx)) - 1), std::min(scay1, i32(std::ceil(maxy)) - 1)};
+    const bool one = g->scale_now.one();
+    if (r.empty()) {
+        if (one)
+            return;
+        const float m = 0.5f - 0.25f / float(std::max(g->scale_now.num_x / g->scale_now.den_x,
+                                                      g->scale_now.num_y / g->scale_now.den_y));
+        r = Rect{std::max(scax0, i32(std::ceil(minx - m))), std::max(scay0, i32(std::ceil(miny - m))),
+                 std::min({scax1, i32(fbw * 64) - 1, i32(std::ceil(maxx + m)) - 1}),
+                 std::min(scay1, i32(std::ceil(maxy + m)) - 1)};
+        if (r.empty())
+            return;
+    }
+
+    // 7. Flags and the untextured words.
+    const Ps2GsVertex& last = p.v[n - 1];
+    Prim rec{};
+    if (!sprite && iip)
+        rec.flags |= F_GOURAUD;
+    if (!sprite && !(p.v[0].z == p.v[1].z && p.v[1].z == p.v[2].z))
+        rec.flags |= F_ZINTERP;
+    if (abe)
+        rec.flags |= F_ABE;
+    if (p.pabe & 1)
+        rec.flags |= F_PABE;
+    if (p.fba & 1)
+        rec.flags |= F_FBA;
+    if (p.colclamp & 1)
+        rec.flags |= F_COLCLAMP;
+    if (fpsm == PS2_PSMCT24)
+        rec.flags |= F_FB24;
+    if (zpsm == 1)
+        rec.flags |= F_Z24;
+    if (p.zbuf >> 32 & 1)
+        rec.flags |= F_ZMSK;
+    if (fge)
+        rec.flags |= sprite ? F_FOG : F_FOG | F_FOG_INTERP;
+    rec.rgba = last.rgba;
+    rec.z = last.z;
+    rec.fbmsk = u32(p.frame >> 32);
+    rec.test = u32(p.test);
+    rec.alpha = u32(p.alpha);
+    rec.fix = field(p.alpha, 32, 8);
+    rec.sx = u32(scax0) | u32(scax1) << 16;
+    rec.sy = u32(scay0) | u32(scay1) << 16;
+    if (fge)
+        rec.fog = field(p.fogcol, 0, 24) | (last.f & 0xFF) << 24;
+
+    // 8. Texture words.
+    if (tme) {
+        u32 first_page = tbp0 / 32, last_page = (tbp0 + tex_span - 1) / 32;
+        if (last_page - first_page > 511) {
+            first_page = 0;
+            last_page = 511;
+        }
+        for (u32 pg = first_page; pg <= last_page; ++pg) {
+            const u32 page = pg % kPages;
+            if (!g->tex_page_used[page]) {
+                g->tex_page_used[page] = 1;
+                g->tex_pages.push_back(page);
+            }
+        }
+        if (!g->page_stamp.empty() && field(p.clamp, 0, 2) != 3 && field(p.clamp, 2, 2) != 3) {
+            const u64 area = sprite ? sprite_area(p, fst) : 0;
+            u64 zone = 0;
+            (void)texture_rep(g, &p, first_page % kPages, last_page % kPages, area, &zone);
+        }
+        if (g->clut_versions.empty() || g->clut_stamp != g->gs->clut_loads) {
+            const size_t at = g->clut_versions.size();
+            g->clut_versions.resize(at + kClutBytes);
+            std::memcpy(g->clut_versions.data() + at, g->gs->clut, kClutBytes);
+            g->clut_stamp = g->gs->clut_loads;
+        }
+        rec.clut = u32(g->clut_versions.size() / kClutBytes - 1);
+        g->batch_tex = true;
+        rec.flags |= F_TEX;
+        if (fst)
+            rec.flags |= F_FST;
+        if (fst && sprite)
+            rec.flags |= F_SPRITE_UV;
+        rec.t0 = u32(p.tex0 & 0x3FFFFFF) | field(p.tex0, 26, 4) << 26;
+        rec.t1 = field(p.tex0, 30, 4) | field(p.tex0, 34, 1) << 4 | field(p.tex0, 35, 2) << 5 |
+                 field(p.tex0, 51, 4) << 7 | field(p.tex0, 56, 5) << 11 | field(p.tex1, 5, 1) << 16 |
+                 field(p.tex1, 6, 3) << 17 | field(p.tex1, 0, 1) << 20 | field(p.tex1, 19, 2) << 21;
+        rec.k = i32(field(p.tex1, 32, 12) << 20) >> 20;
+        rec.c0 = field(p.clamp, 0, 24);
+        rec.c1 = u32(p.clamp >> 24) & 0xFFFFF;
+        rec.texa = field(p.texa, 0, 8) | field(p.texa, 15, 1) << 15 | field(p.texa, 32, 8) << 16;
+        if (sprite) {
+            rec.spx0 = fx[0];
+            rec.spx1 = fx[1];
+            rec.spu0 = p.v[0].uv & 0x3FFF;
+            rec.spu1 = p.v[1].uv & 0x3FFF;
+            rec.spy0 = fy[0];
+            rec.spy1 = fy[1];
+            rec.spv0 = p.v[0].uv >> 16 & 0x3FFF;
+            rec.spv1 = p.v[1].uv >> 16 & 0x3FFF;
+        }
+    }
+
+    // 10, 11. The record, then its group or tiles.
+    const u32 pid = u32(g->prims.size());
+    if (g->prims.empty())
+        g->tile_batch = g->tiles && !g->interlock && one;
+    g->prims.push_back(rec);
+    if (g->tile_batch) {
+        const u32 tri = u32(g->vertices.size() / 3);
+        const i32 tx0 = std::clamp(r.x0, 0, i32(kSpace) - 1) / 16, tx1 = std::clamp(r.x1, 0, i32(kSpace) - 1) / 16;
+        const i32 ty0 = std::clamp(r.y0, 0, i32(kSpace) - 1) / 16, ty1 = std::clamp(r.y1, 0, i32(kSpace) - 1) / 16;
+        for (i32 ty = ty0; ty <= ty1; ++ty)
+            for (i32 tx = tx0; tx <= tx1; ++tx) {
+                const u32 tile = u32(ty) * kCellsRow + u32(tx);
+                std::vector<u32>& list = g->tile_lists[tile];
+                if (list.empty())
+                    g->used_tiles.push_back(tile);
+                list.push_back(tri);
+                if (sprite)
+                    list.push_back(tri + 1);
+            }
+    } else if (!g->interlock) {
+        Shape shape;
+        if (one) {
+            shape.kind = sprite ? 4 : 3;
+            if (sprite) {
+                const i32 xs[4] = {fx[0], fx[1], fx[1], fx[0]}, ys[4] = {fy[0], fy[0], fy[1], fy[1]};
+                std::copy(xs, xs + 4, shape.x);
+                std::copy(ys, ys + 4, shape.y);
+            } else {
+                std::copy(fx, fx + 3, shape.x);
+                std::copy(fy, fy + 3, shape.y);
+            }
+            make_edges(shape);
+        }
+        Rect lr = r;
+        if (!one) {
+            lr.x0 = std::max(scax0, i32(std::floor(minx)));
+            lr.y0 = std::max(scay0, i32(std::floor(miny)));
+        }
+        const u32 layer = layer_for(g, lr, shape);
+        g->prim_layer.push_back(layer);
+        g->layer_count = std::max(g->layer_count, layer + 1);
+    }
+
+    // 12, 13.
+    g->batch_rect = unite(g->batch_rect, r);
+    const size_t before = g->vertices.size();
+    if (sprite) {
+        const Ps2GsVertex& v0 = p.v[0];
+        const Ps2GsVertex& v1 = p.v[1];
+        float s0, s1, t0, t1, q;
+        if (fst) {
+            s0 = float(v0.uv & 0x3FFF) / 16.0f;
+            s1 = float(v1.uv & 0x3FFF) / 16.0f;
+            t0 = float(v0.uv >> 16 & 0x3FFF) / 16.0f;
+            t1 = float(v1.uv >> 16 & 0x3FFF) / 16.0f;
+            q = 1.0f;
+        } else {
+            s0 = v0.s;
+            s1 = v1.s;
+            t0 = v0.t;
+            t1 = v1.t;
+            q = v1.q;
+        }
+        push_vertex(g, gx[0], gy[0], v1, pid, s0, t0, q);
+        push_vertex(g, gx[1], gy[0], v1, pid, s1, t0, q);
+        push_vertex(g, gx[0], gy[1], v1, pid, s0, t1, q);
+        push_vertex(g, gx[1], gy[0], v1, pid, s1, t0, q);
+        push_vertex(g, gx[1], gy[1], v1, pid, s1, t1, q);
+        push_vertex(g, gx[0], gy[1], v1, pid, s0, t1, q);
+    } else {
+        for (u32 i = 0; i < 3; ++i) {
+            const Ps2GsVertex& v = p.v[i];
+            if (fst)
+                push_vertex(g, gx[i], gy[i], v, pid, float(v.uv & 0x3FFF) / 16.0f, float(v.uv >> 16 & 0x3FFF) / 16.0f, 1.0f);
+            else
+                push_vertex(g, gx[i], gy[i], v, pid, v.s, v.t, v.q);
+        }
+    }
+    if (g->interlock) {
+        if (g->groups.empty())
+            g->groups.push_back({0, 0});
+        g->groups[0].count += u32(g->vertices.size() - before);
+    }
+    g->drawn++;
+}
+
+void on_prim(void* user, const Ps2GsPrim* prim) {
+    Ps2Gpu* g = static_cast<Ps2Gpu*>(user);
+    switch (prim->kind) {
+    case 0:
+        g->unsupported[R_POINT]++;
+        return;
+    case 1: {
+        Ps2GsPrim tri[2];
+        if (!ps2_gs_line_triangles(prim, tri))
+            return;
+        g->lines++;
+        take_prim(g, tri[0]);
+        take_prim(g, tri[1]);
+        return;
+    }
+    case 3:
+    case 6:
+        take_prim(g, *prim);
+        return;
+    default:
+        return;
+    }
+}
+
+// ---- GS memory hooks ----
+
+void flush_all(Ps2Gpu* g, bool forget) {
+    if (!g->gs) {
+        reset_pending(g);
+        return;
+    }
+    Use use(g);
+    draw_pending(g);
+    for (Target* t : g->targets) {
+        resolve(g, *t);
+        if (forget)
+            t->valid = Rect{};
+    }
+}
+
+void on_flush(void* user) {
+    flush_all(static_cast<Ps2Gpu*>(user), false);
+}
+
+int on_writes(void* user, u32 first, u32 end) {
+    const Ps2Gpu* g = static_cast<const Ps2Gpu*>(user);
+    for (const Target* t : g->targets)
+        if (rows_overlap(*t, t->dirty, first, end))
+            return 1;
+    if (!g->prims.empty()) {
+        u32 f, e;
+        batch_rows(g, false, &f, &e);
+        if (ranges_overlap(f, e, first, end))
+            return 1;
+        if (g->batch_z) {
+            batch_rows(g, true, &f, &e);
+            if (ranges_overlap(f, e, first, end))
+                return 1;
+        }
+    }
+    return 0;
+}
+
+int on_touches(void* user, u32 first, u32 end) {
+    if (on_writes(user, first, end))
+        return 1;
+    const Ps2Gpu* g = static_cast<const Ps2Gpu*>(user);
+    if (g->prims.empty())
+        return 0;
+    if (end - first >= PS2_GS_BLOCKS)
+        return g->tex_pages.empty() ? 0 : 1;
+    if (end <= first)
+        return 0;
+    for (u32 pg = first / 32; pg <= (end - 1) / 32; ++pg)
+        if (g->tex_page_used[pg % kPages])
+            return 1;
+    return 0;
+}
+
+void on_flush_blocks(void* user, u32 first, u32 end) {
+    Ps2Gpu* g = static_cast<Ps2Gpu*>(user);
+    if (!g->gs) {
+        reset_pending(g);
+        return;
+    }
+    Use use(g);
+    draw_pending(g);
+    for (Target* t : g->targets)
+        if (rows_overlap(*t, t->dirty, first, end))
+            resolve(g, *t);
+}
+
+void on_changed(void* user, u32 first, u32 end) {
+    Ps2Gpu* g = static_cast<Ps2Gpu*>(user);
+    if (!g->page_stamp.empty()) {
+        const u64 stamp = ++g->page_gen;
+        if (end - first >= PS2_GS_BLOCKS) {
+            std::fill(g->page_stamp.begin(), g->page_stamp.end(), stamp);
+        } else if (end > first) {
+            for (u32 pg = first / 32; pg <= (end - 1) / 32; ++pg) {
+                g->page_stamp[pg % kPages] = stamp;
+                g->page_rendered[pg % kPages] = 0;
+            }
+        }
+    }
+    Use use(g);
+    targets_forget(g, first, end);
+}
+
+void on_copy_dest(void* user, u32 first, u32 end) {
+    Ps2Gpu* g = static_cast<Ps2Gpu*>(user);
+    if (!g->page_stamp.empty())
+        std::fill(g->page_stamp.begin(), g->page_stamp.end(), ++g->page_gen);
+    Use use(g);
+    targets_forget(g, first, end);
+}
+
+// At GS resolution the picture is read out of GS memory, which the GS makes
+// current through on_flush_blocks over the shown rows.
+int on_picture(void*, const Ps2GsPicture*, u8*, u64, u32*, u32*) {
+    return 0;
+}
+
+// Device factories by API number; the OpenGL device is not in this build.
+using Factory = ps2gpu::Dev* (*)(const ps2gpu::DevOptions&, char*, size_t);
+Factory factory(int api) {
+    return api == 0 ? &ps2gpu::make_vulkan : nullptr;
+}
+
+} // namespace
+
+extern "C" {
+
+const char* ps2_gpu_api_name(int api) {
+    switch (api) {
+    case 0: return "vulkan";
+    case 1: return "opengl";
+    case 2: return "direct3d11";
+    default: return "?";
+    }
+}
+
+int ps2_gpu_api_built(int api) {
+    return unsigned(api) <= 2 && factory(api) ? 1 : 0;
+}
+
+Ps2Gpu* ps2_gpu_create(const Ps2GpuOptions* options, char* text, size_t capacity) {
+    Ps2GpuOptions o{};
+    if (options)
+        o = *options;
+    Factory make = unsigned(o.api) <= 2 ? factory(o.api) : nullptr;
+    if (!make) {
+        if (text && capacity)
+            std::snprintf(text, capacity, "%s", "renderer not built in this version");
+        return nullptr;
+    }
+    ps2gpu::DevOptions dev_options{};
+    dev_options.software = o.software;
+    dev_options.validate = o.validate;
+    dev_options.no_interlock = o.no_interlock;
+    ps2gpu::Dev* dev = make(dev_options, text, capacity);
+    if (!dev)
+        return nullptr;
+    Ps2Gpu* g = new (std::nothrow) Ps2Gpu;
+    if (!g) {
+        delete dev;
+        if (text && capacity)
+            std::snprintf(text, capacity, "%s", "renderer resource creation failed");
+        return nullptr;
+    }
+    g->dev = dev;
+    g->api = o.api;
+    g->hd_textures = o.hd_textures != 0;
+    bool ok;
+    {
+        Use use(g);
+        g->interlock = dev->interlock();
+        if (const char* limit = std::getenv("PS2_GPU_BATCH"))
+            g->batch_limit = std::strtoul(limit, nullptr, 10);
+        const char* tiles = std::getenv("PS2_GPU_TILES");
+        if (tiles && std::strcmp(tiles, "1") == 0 && !g->interlock && dev->tiles()) {
+            g->tiles = true;
+            g->tile_lists.resize(kCells);
+        }
+        g->max_dim = dev->max_dim();
+        g->max_viewport = dev->max_viewport();
+        const u64 storage = dev->max_storage();
+        g->rep_limit = storage < (u64(256) << 20) ? storage / 4 : 0x4000000;
+        g->scratch_image = dev->make_image(kSpace, kSpace);
+        ok = g->scratch_image && dev->ensure(kBufVertices, 64 << 10, nullptr) &&
+             dev->ensure(kBufPrims, 64 << 10, nullptr) && dev->ensure(kBufVram, PS2_GS_MEM_BYTES, nullptr) &&
+             dev->ensure(kBufClut, kClutBytes, nullptr) && dev->ensure(kBufRep, 16, nullptr) &&
+             dev->stage(kStageFrame, kStageWords) && dev->stage(kStageZ, kStageWords) &&
+             dev->stage(kStageBlocks, 0x100000);
+    }
+    if (!ok) {
+        if (text && capacity)
+            std::snprintf(text, capacity, "%s", "renderer resource creation failed");
+        ps2_gpu_destroy(g);
+        return nullptr;
+    }
+    return g;
+}
+
+void ps2_gpu_destroy(Ps2Gpu* gpu) {
+    if (!gpu)
+        return;
+    if (gpu->dev) {
+        {
+            Use use(gpu);
+            for (Target* t : gpu->targets)
+                gpu->dev->free_image(t->image);
+            gpu->dev->free_image(gpu->scratch_image);
+        }
+        delete gpu->dev;
+    }
+    for (Target* t : gpu->targets)
+        delete t;
+    delete gpu;
+}
+
+void ps2_gpu_attach(Ps2Gpu* gpu, struct Ps2Gs* gs) {
+    gpu->gs = gs;
+    Ps2GsHooks& h = gs->hooks;
+    h.user = gpu;
+    h.on_prim = on_prim;
+    h.on_flush = on_flush;
+    h.on_flush_blocks = on_flush_blocks;
+    h.on_writes = on_writes;
+    h.on_touches = on_touches;
+    h.on_changed = on_changed;
+    h.on_copy_dest = on_copy_dest;
+    h.on_picture = on_picture;
+}
+
+void ps2_gpu_flush(Ps2Gpu* gpu) {
+    flush_all(gpu, false);
+}
+
+void ps2_gpu_forget(Ps2Gpu* gpu) {
+    flush_all(gpu, true);
+}
+
+int ps2_gpu_api(const Ps2Gpu* gpu) {
+    return gpu->api;
+}
+
+int ps2_gpu_interlock(const Ps2Gpu* gpu) {
+    return gpu->interlock ? 1 : 0;
+}
+
+int ps2_gpu_tiles(const Ps2Gpu* gpu) {
+    return gpu->tiles ? 1 : 0;
+}
+
+const char* ps2_gpu_device_name(const Ps2Gpu* gpu) {
+    return gpu->dev->name();
+}
+
+int ps2_gpu_kind(const Ps2Gpu* gpu) {
+    return gpu->dev->kind();
+}
+
+uint64_t ps2_gpu_vram_mib(const Ps2Gpu* gpu) {
+    return gpu->dev->vram_mib();
+}
+
+void ps2_gpu_info(Ps2Gpu* gpu, Ps2GpuInfo* out) {
+    gpu->dev->info(out);
+}
+
+// Pictures and batches are drawn at GS resolution: a request is kept and the
+// multiple in force is 1.
+int ps2_gpu_set_scale(Ps2Gpu* gpu, int multiple) {
+    gpu->scale_request.store(std::clamp(multiple, 1, 4));
+    return 1;
+}
+
+void ps2_gpu_set_native(Ps2Gpu* gpu, int, int) {
+    gpu->scale_request.store(1);
+}
+
+uint64_t ps2_gpu_submit_ns(const Ps2Gpu* gpu) {
+    return gpu->dev->submit_ns.load();
+}
+
+void ps2_gpu_stats(Ps2RenderStats* out, const Ps2Gpu* gpu) {
+    out->drawn = gpu->drawn;
+    out->lines = gpu->lines;
+    out->groups = gpu->groups_drawn;
+    out->flushes = gpu->flushes;
+    out->resolves = gpu->resolves;
+    out->readback_kib = gpu->readback_kib;
+    out->direct_pictures = gpu->direct_pictures;
+    out->api_errors = gpu->dev->errors;
+    out->validation_messages = gpu->dev->messages;
+    std::memcpy(out->refused, gpu->unsupported, sizeof out->refused);
+}
+
+void ps2_gpu_hd_stats(Ps2GpuHdStats* out, const Ps2Gpu*) {
+    std::memset(out, 0, sizeof *out);
+    out->scale = 1;
+}
+
+} // extern "C"

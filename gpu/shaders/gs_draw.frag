@@ -1,0 +1,743 @@
+#version 450
+// The GS pixel pipeline for one pixel: texture fetch from the copy of GS
+// memory, texture function, fog, the alpha, destination alpha and Z tests,
+// blending and the masked frame and Z writes. All of it is integer work on
+// the frame and Z words, so the results match the GS rules bit for bit.
+// With GS_TILE the same pipeline runs as a compute pass in which each
+// invocation owns one GS pixel of a 16 x 16 tile and walks its triangles.
+
+#ifdef PS2_INTERLOCK
+#extension GL_ARB_fragment_shader_interlock : require
+#endif
+
+#ifdef VULKAN
+#define BIND(n) set = 0, binding = n
+layout(push_constant) uniform PC {
+    vec2 ndc;
+    uvec2 scale;
+    uvec2 src;
+    uvec2 den;
+} pc;
+#else
+#define BIND(n) binding = n
+layout(std140, binding = 0) uniform PC {
+    vec2 ndc;
+    uvec2 scale;
+    uvec2 src;
+    uvec2 den;
+} pc;
+#endif
+
+struct Prim {
+    uint flags, rgba, z, fbmsk, test, alpha, fix, sx, sy;
+    uint t0, t1;
+    int k;
+    uint c0, c1, texa;
+    int spx0, spx1;
+    uint spu0, spu1;
+    int spy0, spy1;
+    uint spv0, spv1;
+    uint clut, hd, rep_off, rep_wh, rep_zo, rep_zs, fog;
+};
+
+layout(BIND(0), r32ui) uniform coherent uimage2D fb;
+layout(BIND(1), r32ui) uniform coherent uimage2D zb;
+layout(std430, BIND(2)) readonly buffer Prims { Prim prims[]; };
+layout(std430, BIND(3)) readonly buffer Vram { uint vram[]; };
+layout(std430, BIND(4)) readonly buffer Clut { uint clut[]; };
+layout(BIND(5), r32ui) uniform readonly uimage2D hdtex;
+layout(std430, BIND(6)) readonly buffer Rep { uint rep[]; };
+
+const uint F_GOURAUD = 1u, F_ZINTERP = 2u, F_ABE = 4u, F_PABE = 8u, F_FBA = 16u, F_COLCLAMP = 32u,
+           F_FB24 = 64u, F_Z24 = 128u, F_ZMSK = 256u, F_TEX = 512u, F_FST = 1024u,
+           F_SPRITE_UV = 2048u, F_FOG = 4096u, F_FOG_INTERP = 8192u;
+
+// ---- GS memory layout ----
+
+const uint block32[32] = uint[](0u, 1u, 4u, 5u, 16u, 17u, 20u, 21u, 2u, 3u, 6u, 7u, 18u, 19u, 22u, 23u,
+    8u, 9u, 12u, 13u, 24u, 25u, 28u, 29u, 10u, 11u, 14u, 15u, 26u, 27u, 30u, 31u);
+const uint blockz32[32] = uint[](24u, 25u, 28u, 29u, 8u, 9u, 12u, 13u, 26u, 27u, 30u, 31u, 10u, 11u, 14u, 15u,
+    16u, 17u, 20u, 21u, 0u, 1u, 4u, 5u, 18u, 19u, 22u, 23u, 2u, 3u, 6u, 7u);
+const uint block16[32] = uint[](0u, 2u, 8u, 10u, 1u, 3u, 9u, 11u, 4u, 6u, 12u, 14u, 5u, 7u, 13u, 15u,
+    16u, 18u, 24u, 26u, 17u, 19u, 25u, 27u, 20u, 22u, 28u, 30u, 21u, 23u, 29u, 31u);
+const uint block16s[32] = uint[](0u, 2u, 16u, 18u, 1u, 3u, 17u, 19u, 8u, 10u, 24u, 26u, 9u, 11u, 25u, 27u,
+    4u, 6u, 20u, 22u, 5u, 7u, 21u, 23u, 12u, 14u, 28u, 30u, 13u, 15u, 29u, 31u);
+const uint blockz16[32] = uint[](24u, 26u, 16u, 18u, 25u, 27u, 17u, 19u, 28u, 30u, 20u, 22u, 29u, 31u, 21u, 23u,
+    8u, 10u, 0u, 2u, 9u, 11u, 1u, 3u, 12u, 14u, 4u, 6u, 13u, 15u, 5u, 7u);
+const uint blockz16s[32] = uint[](24u, 26u, 8u, 10u, 25u, 27u, 9u, 11u, 16u, 18u, 0u, 2u, 17u, 19u, 1u, 3u,
+    28u, 30u, 12u, 14u, 29u, 31u, 13u, 15u, 20u, 22u, 4u, 6u, 21u, 23u, 5u, 7u);
+const uint column32[16] = uint[](0u, 1u, 4u, 5u, 8u, 9u, 12u, 13u, 2u, 3u, 6u, 7u, 10u, 11u, 14u, 15u);
+const uint column16[32] = uint[](0u, 2u, 8u, 10u, 16u, 18u, 24u, 26u, 1u, 3u, 9u, 11u, 17u, 19u, 25u, 27u,
+    4u, 6u, 12u, 14u, 20u, 22u, 28u, 30u, 5u, 7u, 13u, 15u, 21u, 23u, 29u, 31u);
+const uint column8[128] = uint[](
+    0u, 4u, 16u, 20u, 32u, 36u, 48u, 52u, 2u, 6u, 18u, 22u, 34u, 38u, 50u, 54u,
+    8u, 12u, 24u, 28u, 40u, 44u, 56u, 60u, 10u, 14u, 26u, 30u, 42u, 46u, 58u, 62u,
+    33u, 37u, 49u, 53u, 1u, 5u, 17u, 21u, 35u, 39u, 51u, 55u, 3u, 7u, 19u, 23u,
+    41u, 45u, 57u, 61u, 9u, 13u, 25u, 29u, 43u, 47u, 59u, 63u, 11u, 15u, 27u, 31u,
+    32u, 36u, 48u, 52u, 0u, 4u, 16u, 20u, 34u, 38u, 50u, 54u, 2u, 6u, 18u, 22u,
+    40u, 44u, 56u, 60u, 8u, 12u, 24u, 28u, 42u, 46u, 58u, 62u, 10u, 14u, 26u, 30u,
+    1u, 5u, 17u, 21u, 33u, 37u, 49u, 53u, 3u, 7u, 19u, 23u, 35u, 39u, 51u, 55u,
+    9u, 13u, 25u, 29u, 41u, 45u, 57u, 61u, 11u, 15u, 27u, 31u, 43u, 47u, 59u, 63u);
+const uint column4[256] = uint[](
+    0u, 8u, 32u, 40u, 64u, 72u, 96u, 104u, 2u, 10u, 34u, 42u, 66u, 74u, 98u, 106u,
+    4u, 12u, 36u, 44u, 68u, 76u, 100u, 108u, 6u, 14u, 38u, 46u, 70u, 78u, 102u, 110u,
+    16u, 24u, 48u, 56u, 80u, 88u, 112u, 120u, 18u, 26u, 50u, 58u, 82u, 90u, 114u, 122u,
+    20u, 28u, 52u, 60u, 84u, 92u, 116u, 124u, 22u, 30u, 54u, 62u, 86u, 94u, 118u, 126u,
+    65u, 73u, 97u, 105u, 1u, 9u, 33u, 41u, 67u, 75u, 99u, 107u, 3u, 11u, 35u, 43u,
+    69u, 77u, 101u, 109u, 5u, 13u, 37u, 45u, 71u, 79u, 103u, 111u, 7u, 15u, 39u, 47u,
+    81u, 89u, 113u, 121u, 17u, 25u, 49u, 57u, 83u, 91u, 115u, 123u, 19u, 27u, 51u, 59u,
+    85u, 93u, 117u, 125u, 21u, 29u, 53u, 61u, 87u, 95u, 119u, 127u, 23u, 31u, 55u, 63u,
+    64u, 72u, 96u, 104u, 0u, 8u, 32u, 40u, 66u, 74u, 98u, 106u, 2u, 10u, 34u, 42u,
+    68u, 76u, 100u, 108u, 4u, 12u, 36u, 44u, 70u, 78u, 102u, 110u, 6u, 14u, 38u, 46u,
+    80u, 88u, 112u, 120u, 16u, 24u, 48u, 56u, 82u, 90u, 114u, 122u, 18u, 26u, 50u, 58u,
+    84u, 92u, 116u, 124u, 20u, 28u, 52u, 60u, 86u, 94u, 118u, 126u, 22u, 30u, 54u, 62u,
+    1u, 9u, 33u, 41u, 65u, 73u, 97u, 105u, 3u, 11u, 35u, 43u, 67u, 75u, 99u, 107u,
+    5u, 13u, 37u, 45u, 69u, 77u, 101u, 109u, 7u, 15u, 39u, 47u, 71u, 79u, 103u, 111u,
+    17u, 25u, 49u, 57u, 81u, 89u, 113u, 121u, 19u, 27u, 51u, 59u, 83u, 91u, 115u, 123u,
+    21u, 29u, 53u, 61u, 85u, 93u, 117u, 125u, 23u, 31u, 55u, 63u, 87u, 95u, 119u, 127u);
+
+uint gs_block(uint bp, uint page, uint b) {
+    return (bp + 32u * page + b) & 0x3fffu;
+}
+
+uint vram_word(uint i) {
+    return vram[i & 0xfffffu];
+}
+
+// The stored field of pixel (x, y) of the buffer at block bp, bw 64 pixels wide.
+uint read_field(uint bp, uint bw, uint psm, uint x, uint y) {
+    x &= 2047u;
+    y &= 2047u;
+    if (psm == 0x02u || psm == 0x0au || psm == 0x32u || psm == 0x3au) {
+        uint i = ((y >> 3) & 7u) * 4u + ((x >> 4) & 3u);
+        uint b = psm == 0x02u ? block16[i] : psm == 0x0au ? block16s[i] : psm == 0x32u ? blockz16[i] : blockz16s[i];
+        uint h = gs_block(bp, (y >> 6) * bw + (x >> 6), b) * 128u + ((y >> 1) & 3u) * 32u +
+                 column16[(y & 1u) * 16u + (x & 15u)];
+        return (vram_word(h >> 1) >> (16u * (h & 1u))) & 0xffffu;
+    }
+    if (psm == 0x13u) {
+        uint n = gs_block(bp, (y >> 6) * (bw >> 1) + (x >> 7), block32[((y >> 4) & 3u) * 8u + ((x >> 4) & 7u)]) * 256u +
+                 ((y >> 2) & 3u) * 64u + column8[(y & 7u) * 16u + (x & 15u)];
+        return (vram_word(n >> 2) >> (8u * (n & 3u))) & 0xffu;
+    }
+    if (psm == 0x14u) {
+        uint n = gs_block(bp, (y >> 7) * (bw >> 1) + (x >> 7), block16[((y >> 4) & 7u) * 4u + ((x >> 5) & 3u)]) * 512u +
+                 ((y >> 2) & 3u) * 128u + column4[(y & 7u) * 32u + (x & 31u)];
+        return (vram_word(n >> 3) >> (4u * (n & 7u))) & 0xfu;
+    }
+    uint i = ((y >> 3) & 3u) * 8u + ((x >> 3) & 7u);
+    uint w = vram_word(gs_block(bp, (y >> 5) * bw + (x >> 6), psm >= 0x30u ? blockz32[i] : block32[i]) * 64u +
+                       ((y >> 1) & 3u) * 16u + column32[(y & 1u) * 8u + (x & 7u)]);
+    if (psm == 0x1bu)
+        return w >> 24;
+    if (psm == 0x24u)
+        return (w >> 24) & 15u;
+    if (psm == 0x2cu)
+        return w >> 28;
+    if (psm == 0x01u || psm == 0x31u)
+        return w & 0xffffffu;
+    return w;
+}
+
+uint clut_half(uint v, uint i) {
+    uint h = v * 512u + i;
+    return (clut[h >> 1] >> (16u * (h & 1u))) & 0xffffu;
+}
+
+uint pack4(uint r, uint g, uint b, uint a) {
+    return r | g << 8 | b << 16 | a << 24;
+}
+
+uint ch(uint c, uint i) {
+    return (c >> (8u * i)) & 0xffu;
+}
+
+uint expand16(uint c, uint texa) {
+    uint a = (c & 0x8000u) != 0u ? (texa >> 16) & 0xffu : ((texa & 0x8000u) != 0u && (c & 0x7fffu) == 0u) ? 0u : texa & 0xffu;
+    return pack4((c & 31u) << 3, ((c >> 5) & 31u) << 3, ((c >> 10) & 31u) << 3, a);
+}
+
+uint expand24(uint c, uint texa) {
+    c &= 0xffffffu;
+    return c | (((texa & 0x8000u) != 0u && c == 0u) ? 0u : texa & 0xffu) << 24;
+}
+
+// Texel (u, v) of the primitive's texture as R | G << 8 | B << 16 | A << 24.
+uint texel(Prim p, uint u, uint v) {
+    uint psm = (p.t0 >> 20) & 63u;
+    uint c = read_field(p.t0 & 0x3fffu, (p.t0 >> 14) & 63u, psm, u, v);
+    if (psm == 0x00u || psm == 0x30u)
+        return c;
+    if (psm == 0x01u || psm == 0x31u)
+        return expand24(c, p.texa);
+    if (psm == 0x13u || psm == 0x14u || psm == 0x1bu || psm == 0x24u || psm == 0x2cu) {
+        uint e = ((p.t1 >> 11) & 31u) * 16u + c;
+        if (((p.t1 >> 7) & 15u) == 0u)
+            return clut_half(p.clut, e & 255u) | clut_half(p.clut, 256u + (e & 255u)) << 16;
+        return expand16(clut_half(p.clut, e & 511u), p.texa);
+    }
+    return expand16(c, p.texa);
+}
+
+// ---- Integer helpers ----
+
+// floor(v) as an integer; infinities are held to +-2^30 and NaN gives 0.
+int floor_int(float v) {
+    if (!(v == v))
+        return 0;
+    return int(clamp(floor(v), -1073741824.0, 1073741824.0));
+}
+
+int floor_div32(int a, int b) {
+    int q = a / b;
+    if (q * b != a && ((a < 0) != (b < 0)))
+        q -= 1;
+    return q;
+}
+
+// floor(a * b / c) for c != 0, exact when the product does not fit in 32 bits
+// (sprites far from the origin): a 64 by 32 bit long division. The result
+// keeps the low 32 bits of the quotient.
+int mul_floor_div(int a, int b, int c) {
+    int hi, lo;
+    imulExtended(a, b, hi, lo);
+    if (hi == (lo >> 31))
+        return floor_div32(lo, c);
+    bool neg = (hi < 0) != (c < 0);
+    uint nhi = uint(hi), nlo = uint(lo);
+    if (hi < 0) {
+        uint borrow;
+        nlo = usubBorrow(0u, nlo, borrow);
+        nhi = 0u - nhi - borrow;
+    }
+    uint d = uint(abs(c));
+    uint r = 0u, q = 0u;
+    for (int i = 63; i >= 0; --i) {
+        uint bit = i >= 32 ? (nhi >> uint(i - 32)) & 1u : (nlo >> uint(i)) & 1u;
+        // r < d < 2^31, so 2r + 1 fits.
+        r = (r << 1) | bit;
+        q <<= 1;
+        if (r >= d) {
+            r -= d;
+            q |= 1u;
+        }
+    }
+    int iq = int(q);
+    if (neg)
+        iq = r != 0u ? -iq - 1 : -iq;
+    return iq;
+}
+
+int clamp255(float v) {
+    if (!(v > 0.0))
+        return 0;
+    return int(min(floor(v + 0.5), 255.0));
+}
+
+uint mul7(uint a, uint b) {
+    uint p = a * b;
+    return p > 0x7fffu ? 255u : p >> 7;
+}
+
+// ---- Texture sampling ----
+
+int wrap(int c, uint mask, uint mode, uint mn, uint mx) {
+    if (mode == 0u)
+        return c & int(mask);
+    if (mode == 1u)
+        return c < 0 ? 0 : min(c, int(mask));
+    if (mode == 2u)
+        return c < int(mn) ? int(mn) : min(c, int(mx));
+    return (c & int(mn)) | int(mx);
+}
+
+uint bilerp(uint t00, uint t10, uint t01, uint t11, uint fu, uint fv) {
+    uint o = 0u;
+    for (uint c = 0u; c < 4u; ++c) {
+        uint v = (ch(t00, c) * (16u - fu) * (16u - fv) + ch(t10, c) * fu * (16u - fv) + ch(t01, c) * (16u - fu) * fv +
+                  ch(t11, c) * fu * fv) >> 8;
+        o |= v << (8u * c);
+    }
+    return o;
+}
+
+uint sample_gs(Prim p, int tu, int tv, bool bilinear) {
+    uint tw = (p.t0 >> 26) & 15u, th = p.t1 & 15u;
+    uint mu = (1u << tw) - 1u, mv = (1u << th) - 1u;
+    uint wms = p.c0 & 3u, wmt = (p.c0 >> 2) & 3u;
+    uint minu = (p.c0 >> 4) & 0x3ffu, maxu = (p.c0 >> 14) & 0x3ffu;
+    uint minv = p.c1 & 0x3ffu, maxv = (p.c1 >> 10) & 0x3ffu;
+    if (!bilinear)
+        return texel(p, uint(wrap(tu >> 4, mu, wms, minu, maxu)), uint(wrap(tv >> 4, mv, wmt, minv, maxv)));
+    int ub = tu - 8, vb = tv - 8;
+    int i0 = wrap(ub >> 4, mu, wms, minu, maxu), i1 = wrap((ub >> 4) + 1, mu, wms, minu, maxu);
+    int j0 = wrap(vb >> 4, mv, wmt, minv, maxv), j1 = wrap((vb >> 4) + 1, mv, wmt, minv, maxv);
+    if (wms == 1u && ub < 0)
+        i0 = i1 = 0;
+    if (wmt == 1u && vb < 0)
+        j0 = j1 = 0;
+    return bilerp(texel(p, uint(i0), uint(j0)), texel(p, uint(i1), uint(j0)), texel(p, uint(i0), uint(j1)),
+                  texel(p, uint(i1), uint(j1)), uint(ub & 15), uint(vb & 15));
+}
+
+// c mod size in 0 .. size - 1; GLSL leaves % of negative values undefined.
+int pos_mod(int c, int size) {
+    int m = c - (c / size) * size;
+    return m < 0 ? m + size : m;
+}
+
+// Larger texture: a frame buffer whose image at the pass's scale sits in hdtex.
+uint up(uint x, uint n, uint d) {
+    return (x * n + d - 1u) / d;
+}
+
+int hd_wrap(int c, uint size, uint mode, uint mn, uint mx, uint n, uint d) {
+    if (mode == 0u)
+        return pos_mod(c, int(size));
+    if (mode == 1u)
+        return clamp(c, 0, int(size) - 1);
+    int lo = int(up(mn, n, d)), hi = int(up(mx + 1u, n, d)) - 1;
+    return c < lo ? lo : min(c, hi);
+}
+
+uint hd_texel(Prim p, int a, int b) {
+    uvec2 o = uvec2(up(p.hd & 0xfffu, pc.scale.x, pc.den.x) + uint(a), up((p.hd >> 12) & 0xfffu, pc.scale.y, pc.den.y) + uint(b));
+    if (o.x >= up(pc.src.x, pc.scale.x, pc.den.x) || o.y >= up(pc.src.y, pc.scale.y, pc.den.y))
+        return texel(p, uint(a) * pc.den.x / pc.scale.x, uint(b) * pc.den.y / pc.scale.y);
+    uint w = imageLoad(hdtex, ivec2(o)).x;
+    return ((p.t0 >> 20) & 63u) == 0u ? w : expand24(w, p.texa);
+}
+
+uint sample_hd(Prim p, uvec2 XY, vec3 stq, bool bilinear) {
+    uint tw = (p.t0 >> 26) & 15u, th = p.t1 & 15u;
+    uvec2 n = pc.scale, d = pc.den;
+    int hu, hv;
+    if (d.x == 1u && d.y == 1u) {
+        if ((p.flags & F_SPRITE_UV) != 0u) {
+            hu = p.spx1 == p.spx0 ? int(p.spu0 * n.x)
+                                  : int(p.spu0 * n.x) + mul_floor_div(int(XY.x * 16u) - p.spx0 * int(n.x),
+                                                                      int(p.spu1) - int(p.spu0), p.spx1 - p.spx0);
+            hv = p.spy1 == p.spy0 ? int(p.spv0 * n.y)
+                                  : int(p.spv0 * n.y) + mul_floor_div(int(XY.y * 16u) - p.spy0 * int(n.y),
+                                                                      int(p.spv1) - int(p.spv0), p.spy1 - p.spy0);
+        } else if ((p.flags & F_FST) != 0u) {
+            hu = floor_int(stq.x * 16.0 * float(n.x));
+            hv = floor_int(stq.y * 16.0 * float(n.y));
+        } else {
+            hu = floor_int(stq.x / stq.z * float(1u << tw) * 16.0 * float(n.x));
+            hv = floor_int(stq.y / stq.z * float(1u << th) * 16.0 * float(n.y));
+        }
+    } else {
+        vec2 s = vec2(n) / vec2(d);
+        vec2 t16;
+        if ((p.flags & F_SPRITE_UV) != 0u) {
+            vec2 x16 = vec2(XY) * 16.0 / s;
+            t16.x = p.spx1 == p.spx0 ? float(p.spu0)
+                                     : float(p.spu0) + (x16.x - float(p.spx0)) * (float(p.spu1) - float(p.spu0)) /
+                                                           float(p.spx1 - p.spx0);
+            t16.y = p.spy1 == p.spy0 ? float(p.spv0)
+                                     : float(p.spv0) + (x16.y - float(p.spy0)) * (float(p.spv1) - float(p.spv0)) /
+                                                           float(p.spy1 - p.spy0);
+        } else if ((p.flags & F_FST) != 0u) {
+            t16 = stq.xy * 16.0;
+        } else {
+            t16 = stq.xy / stq.z * vec2(float(1u << tw), float(1u << th)) * 16.0;
+        }
+        hu = floor_int(t16.x * s.x);
+        hv = floor_int(t16.y * s.y);
+    }
+    uint su = up(1u << tw, n.x, d.x), sv = up(1u << th, n.y, d.y);
+    uint wms = p.c0 & 3u, wmt = (p.c0 >> 2) & 3u;
+    uint minu = (p.c0 >> 4) & 0x3ffu, maxu = (p.c0 >> 14) & 0x3ffu;
+    uint minv = p.c1 & 0x3ffu, maxv = (p.c1 >> 10) & 0x3ffu;
+    if (!bilinear)
+        return hd_texel(p, hd_wrap(hu >> 4, su, wms, minu, maxu, n.x, d.x), hd_wrap(hv >> 4, sv, wmt, minv, maxv, n.y, d.y));
+    int ub = hu - 8, vb = hv - 8;
+    int i0 = hd_wrap(ub >> 4, su, wms, minu, maxu, n.x, d.x), i1 = hd_wrap((ub >> 4) + 1, su, wms, minu, maxu, n.x, d.x);
+    int j0 = hd_wrap(vb >> 4, sv, wmt, minv, maxv, n.y, d.y), j1 = hd_wrap((vb >> 4) + 1, sv, wmt, minv, maxv, n.y, d.y);
+    return bilerp(hd_texel(p, i0, j0), hd_texel(p, i1, j0), hd_texel(p, i0, j1), hd_texel(p, i1, j1), uint(ub & 15),
+                  uint(vb & 15));
+}
+
+// Texture pack replacement: a picture of rep_wh texels (with smaller levels
+// after it) standing for the area rep_zo / rep_zs of the game texture.
+int rep_wrap(int c, int size, uint mode, uint mn, uint mx, float s) {
+    if (mode == 0u)
+        return pos_mod(c, size);
+    if (mode == 1u)
+        return clamp(c, 0, size - 1);
+    int lo = int(floor(float(mn) * s)), hi = min(int(ceil(float(mx + 1u) * s)) - 1, size - 1);
+    return c < lo ? lo : min(c, hi);
+}
+
+vec4 rep_texel(uint off, int w, int x, int y) {
+    return vec4(unpackUnorm4x8(rep[(off + uint(y * w + x)) & 0x7ffffffu]) * 255.0);
+}
+
+uint rep_bilinear(uint off, int w, int h, vec2 r, uint wms, uint wmt, uvec4 mm, vec2 s) {
+    vec2 b = r - 0.5;
+    vec2 i = floor(b), f = b - i;
+    int x0 = rep_wrap(int(i.x), w, wms, mm.x, mm.y, s.x), x1 = rep_wrap(int(i.x) + 1, w, wms, mm.x, mm.y, s.x);
+    int y0 = rep_wrap(int(i.y), h, wmt, mm.z, mm.w, s.y), y1 = rep_wrap(int(i.y) + 1, h, wmt, mm.z, mm.w, s.y);
+    vec4 c = mix(mix(rep_texel(off, w, x0, y0), rep_texel(off, w, x1, y0), f.x),
+                 mix(rep_texel(off, w, x0, y1), rep_texel(off, w, x1, y1), f.x), f.y);
+    uvec4 q = uvec4(clamp(floor(c + 0.5), 0.0, 255.0));
+    return pack4(q.x, q.y, q.z, q.w);
+}
+
+uint sample_rep(Prim p, uvec2 XY, vec3 stq, vec2 ddx, vec2 ddy, bool bilinear) {
+    uint tw = (p.t0 >> 26) & 15u, th = p.t1 & 15u;
+    int rw = int(p.rep_wh & 0xffffu), rh = int(p.rep_wh >> 16);
+    float zw = float(max(p.rep_zs & 0xffffu, 1u)), zh = float(max(p.rep_zs >> 16, 1u));
+    vec2 s = vec2(float(rw) / zw, float(rh) / zh);
+    uint wms = p.c0 & 3u, wmt = (p.c0 >> 2) & 3u;
+    if ((p.rep_zs & 0xffffu) != (1u << tw) || (p.rep_zs >> 16) != (1u << th) || p.rep_zo != 0u) {
+        wms = 1u;
+        wmt = 1u;
+    }
+    uvec4 mm = uvec4((p.c0 >> 4) & 0x3ffu, (p.c0 >> 14) & 0x3ffu, p.c1 & 0x3ffu, (p.c1 >> 10) & 0x3ffu);
+    vec2 t, dx, dy;
+    if ((p.flags & F_SPRITE_UV) != 0u) {
+        vec2 x16 = vec2(XY) * 16.0 * vec2(pc.den) / vec2(pc.scale);
+        t.x = p.spx1 == p.spx0 ? float(p.spu0) / 16.0
+                               : (float(p.spu0) + (x16.x - float(p.spx0)) * (float(p.spu1) - float(p.spu0)) /
+                                                      float(p.spx1 - p.spx0)) / 16.0;
+        t.y = p.spy1 == p.spy0 ? float(p.spv0) / 16.0
+                               : (float(p.spv0) + (x16.y - float(p.spy0)) * (float(p.spv1) - float(p.spv0)) /
+                                                      float(p.spy1 - p.spy0)) / 16.0;
+        dx = vec2(p.spx1 == p.spx0 ? 0.0
+                                   : (float(p.spu1) - float(p.spu0)) * float(pc.den.x) /
+                                         (float(p.spx1 - p.spx0) * float(pc.scale.x)), 0.0);
+        dy = vec2(0.0, p.spy1 == p.spy0 ? 0.0
+                                        : (float(p.spv1) - float(p.spv0)) * float(pc.den.y) /
+                                              (float(p.spy1 - p.spy0) * float(pc.scale.y)));
+    } else if ((p.flags & F_FST) != 0u) {
+        t = stq.xy;
+        dx = ddx;
+        dy = ddy;
+    } else {
+        vec2 size = vec2(float(1u << tw), float(1u << th));
+        t = stq.xy / stq.z * size;
+        dx = ddx * size;
+        dy = ddy * size;
+    }
+    vec2 t0 = t - vec2(float(p.rep_zo & 0xffffu), float(p.rep_zo >> 16));
+    vec2 r = t0 * s;
+    uint levels = p.rep_off >> 27, off = p.rep_off & 0x7ffffffu;
+    float lod = 0.0;
+    if (levels != 0u) {
+        float rho = max(length(dx * s), length(dy * s));
+        if (rho > 1.0 && rho < 65536.0)
+            lod = min(log2(rho), float(levels));
+    }
+    if (lod <= 0.0) {
+        if (!bilinear && s.x <= 1.0 && s.y <= 1.0) {
+            vec2 i = floor(r);
+            int x = rep_wrap(int(i.x), rw, wms, mm.x, mm.y, s.x), y = rep_wrap(int(i.y), rh, wmt, mm.z, mm.w, s.y);
+            return packUnorm4x8(rep_texel(off, rw, x, y) / 255.0);
+        }
+        return rep_bilinear(off, rw, rh, r, wms, wmt, mm, s);
+    }
+    uint l = uint(floor(lod + 0.5));
+    int w = rw, h = rh;
+    for (uint i = 0u; i < l; ++i) {
+        off += uint(w * h);
+        w = max(w >> 1, 1);
+        h = max(h >> 1, 1);
+    }
+    vec2 sl = vec2(float(w) / zw, float(h) / zh);
+    return rep_bilinear(off, w, h, t0 * sl, wms, wmt, mm, sl);
+}
+
+uint sample_texture(Prim p, uvec2 XY, vec3 stq, vec2 ddx, vec2 ddy) {
+    uint tw = (p.t0 >> 26) & 15u, th = p.t1 & 15u;
+    float lod = float(p.k) / 16.0;
+    int tu, tv;
+    if ((p.flags & F_SPRITE_UV) != 0u) {
+        int x16 = int((XY.x * 16u * pc.den.x) / pc.scale.x), y16 = int((XY.y * 16u * pc.den.y) / pc.scale.y);
+        tu = p.spx1 == p.spx0 ? int(p.spu0)
+                              : int(p.spu0) + mul_floor_div(x16 - p.spx0, int(p.spu1) - int(p.spu0), p.spx1 - p.spx0);
+        tv = p.spy1 == p.spy0 ? int(p.spv0)
+                              : int(p.spv0) + mul_floor_div(y16 - p.spy0, int(p.spv1) - int(p.spv0), p.spy1 - p.spy0);
+    } else if ((p.flags & F_FST) != 0u) {
+        tu = floor_int(stq.x * 16.0);
+        tv = floor_int(stq.y * 16.0);
+    } else {
+        tu = floor_int(stq.x / stq.z * float(1u << tw) * 16.0);
+        tv = floor_int(stq.y / stq.z * float(1u << th) * 16.0);
+        if (((p.t1 >> 20) & 1u) == 0u)
+            lod += float(1u << ((p.t1 >> 21) & 3u)) * log2(1.0 / abs(stq.z));
+    }
+    uint mmin = (p.t1 >> 17) & 7u;
+    bool bilinear = lod <= 0.0 ? ((p.t1 >> 16) & 1u) == 1u : (mmin == 1u || mmin == 4u || mmin == 5u);
+    if (p.rep_wh != 0u)
+        return sample_rep(p, XY, stq, ddx, ddy, bilinear);
+    if ((p.hd & 0x80000000u) != 0u && pc.scale != pc.den)
+        return sample_hd(p, XY, stq, bilinear);
+    return sample_gs(p, tu, tv, bilinear);
+}
+
+// ---- The pipeline ----
+
+bool alpha_passes(uint test, uint a) {
+    if ((test & 1u) == 0u)
+        return true;
+    uint aref = (test >> 4) & 0xffu;
+    switch ((test >> 1) & 7u) {
+    case 0u: return false;
+    case 1u: return true;
+    case 2u: return a < aref;
+    case 3u: return a <= aref;
+    case 4u: return a == aref;
+    case 5u: return a >= aref;
+    case 6u: return a > aref;
+    default: return a != aref;
+    }
+}
+
+int blend_pick(uint sel, int cs, int cd) {
+    return sel == 0u ? cs : sel == 1u ? cd : 0;
+}
+
+void pipeline(ivec2 P, vec4 col, float zin, uint pid, vec3 stq, float fin, vec2 ddx, vec2 ddy) {
+    Prim p = prims[pid];
+    uvec2 XY = uvec2(P);
+    uvec2 g = XY * pc.den / pc.scale;
+    if (g.x < (p.sx & 0xffffu) || g.x > (p.sx >> 16) || g.y < (p.sy & 0xffffu) || g.y > (p.sy >> 16))
+        return;
+
+    // Fragment colour.
+    int r, gr, b, a;
+    if ((p.flags & F_GOURAUD) != 0u) {
+        r = clamp255(col.r);
+        gr = clamp255(col.g);
+        b = clamp255(col.b);
+        a = clamp255(col.a);
+    } else {
+        r = int(ch(p.rgba, 0u));
+        gr = int(ch(p.rgba, 1u));
+        b = int(ch(p.rgba, 2u));
+        a = int(ch(p.rgba, 3u));
+    }
+
+    // Texture function.
+    if ((p.flags & F_TEX) != 0u) {
+        uint t = sample_texture(p, XY, stq, ddx, ddy);
+        uint tr = ch(t, 0u), tg = ch(t, 1u), tb = ch(t, 2u), ta = ch(t, 3u);
+        uint fr = uint(r), fg = uint(gr), fbl = uint(b), fa = uint(a);
+        uint tfx = (p.t1 >> 5) & 3u;
+        bool tcc = ((p.t1 >> 4) & 1u) != 0u;
+        if (tfx == 0u) {
+            r = int(mul7(tr, fr));
+            gr = int(mul7(tg, fg));
+            b = int(mul7(tb, fbl));
+            a = int(tcc ? mul7(ta, fa) : fa);
+        } else if (tfx == 1u) {
+            r = int(tr);
+            gr = int(tg);
+            b = int(tb);
+            a = int(tcc ? ta : fa);
+        } else {
+            r = int(min(255u, mul7(tr, fr) + fa));
+            gr = int(min(255u, mul7(tg, fg) + fa));
+            b = int(min(255u, mul7(tb, fbl) + fa));
+            if (tcc)
+                a = int(tfx == 2u ? min(255u, fa + ta) : ta);
+        }
+    }
+
+    // Fog: a shift by 8, as the GS does.
+    if ((p.flags & F_FOG) != 0u) {
+        int f = (p.flags & F_FOG_INTERP) != 0u ? clamp255(fin) : int(p.fog >> 24);
+        r = (f * r + (255 - f) * int(ch(p.fog, 0u))) >> 8;
+        gr = (f * gr + (255 - f) * int(ch(p.fog, 1u))) >> 8;
+        b = (f * b + (255 - f) * int(ch(p.fog, 2u))) >> 8;
+    }
+
+    // Z value.
+    uint zf;
+    if ((p.flags & F_ZINTERP) != 0u)
+        zf = !(zin > 0.0) ? 0u : zin > 4294967040.0 ? 0xffffff00u : uint(zin);
+    else
+        zf = p.z;
+    bool z24 = (p.flags & F_Z24) != 0u;
+    if (z24)
+        zf &= 0xffffffu;
+
+    // Alpha test.
+    uint afail = (p.test >> 12) & 3u;
+    bool alpha_ok = alpha_passes(p.test, uint(a));
+    if (!alpha_ok && afail == 0u)
+        return;
+
+    // Destination alpha test.
+    uint d = imageLoad(fb, P).x;
+    if (((p.test >> 14) & 1u) != 0u && (d >> 31) != ((p.test >> 15) & 1u))
+        return;
+
+    // Z test and what is written.
+    bool zwrite = false;
+    uint zd = 0u;
+    if (((p.test >> 16) & 1u) != 0u) {
+        zd = imageLoad(zb, P).x;
+        uint zmask = z24 ? 0xffffffu : 0xffffffffu;
+        uint zs = zd & zmask, zc = zf & zmask;
+        uint ztst = (p.test >> 17) & 3u;
+        bool pass = ztst == 1u || (ztst == 2u && zc >= zs) || (ztst == 3u && zc > zs);
+        if (!pass)
+            return;
+        bool zmsk = (p.flags & F_ZMSK) != 0u;
+        if (alpha_ok) {
+            zwrite = !zmsk;
+        } else if (afail == 2u) {
+            if (!zmsk)
+                imageStore(zb, P, uvec4(z24 ? zf | (zd & 0xff000000u) : zf));
+            return;
+        }
+    } else if (!alpha_ok && afail == 2u) {
+        return;
+    }
+
+    // Blending.
+    bool fb24 = (p.flags & F_FB24) != 0u;
+    if ((p.flags & F_ABE) != 0u && ((p.flags & F_PABE) == 0u || a >= 128)) {
+        uint sa = p.alpha & 3u, sb = (p.alpha >> 2) & 3u, sc = (p.alpha >> 4) & 3u, sd = (p.alpha >> 6) & 3u;
+        int c = sc == 0u ? a : sc == 1u ? (fb24 ? 128 : int(d >> 24)) : int(p.fix & 0xffu);
+        ivec3 cs = ivec3(r, gr, b);
+        ivec3 cd = ivec3(int(ch(d, 0u)), int(ch(d, 1u)), int(ch(d, 2u)));
+        ivec3 o;
+        for (int i = 0; i < 3; ++i) {
+            int v = blend_pick(sd, cs[i], cd[i]) + (((blend_pick(sa, cs[i], cd[i]) - blend_pick(sb, cs[i], cd[i])) * c) >> 7);
+            o[i] = (p.flags & F_COLCLAMP) != 0u ? clamp(v, 0, 255) : (v & 255);
+        }
+        r = o.x;
+        gr = o.y;
+        b = o.z;
+    }
+
+    // Frame write with the masks.
+    uint value = pack4(uint(r), uint(gr), uint(b), (uint(a) | ((p.flags & F_FBA) != 0u ? 0x80u : 0u)) & 0xffu);
+    uint mask = p.fbmsk;
+    if (fb24 || (!alpha_ok && afail == 3u))
+        mask |= 0xff000000u;
+    imageStore(fb, P, uvec4((d & mask) | (value & ~mask)));
+
+    if (zwrite)
+        imageStore(zb, P, uvec4(z24 ? zf | (zd & 0xff000000u) : zf));
+}
+
+#ifdef GS_TILE
+
+// ---- Tile pass: one invocation per GS pixel, triangles in list order ----
+
+layout(local_size_x = 16, local_size_y = 16) in;
+
+struct Vert {
+    float x, y, r, g, b, a, z;
+    uint pid;
+    float s, t, q, f;
+};
+layout(std430, BIND(7)) readonly buffer Verts { Vert verts[]; };
+layout(std430, BIND(8)) readonly buffer Tiles { uvec4 tiles[]; };
+layout(std430, BIND(9)) readonly buffer TriList { uint tri_list[]; };
+
+// 64-bit signed values as (low, high) halves.
+uvec2 mul64(int a, int b) {
+    int hi, lo;
+    imulExtended(a, b, hi, lo);
+    return uvec2(uint(lo), uint(hi));
+}
+
+uvec2 sub64(uvec2 a, uvec2 b) {
+    uint borrow;
+    uint lo = usubBorrow(a.x, b.x, borrow);
+    return uvec2(lo, a.y - b.y - borrow);
+}
+
+int sign64(uvec2 a) {
+    return int(a.y) < 0 ? -1 : (a.x | a.y) == 0u ? 0 : 1;
+}
+
+float float64(uvec2 a) {
+    return float(int(a.y)) * 4294967296.0 + float(a.x);
+}
+
+ivec2 corner(Vert v) {
+    return ivec2(int(floor((v.x - 0.5) * 16.0 + 0.5)), int(floor((v.y - 0.5) * 16.0 + 0.5)));
+}
+
+// Edge value of the sample S against the edge from a to b, and whether S is
+// inside it given the sign of the area (ties go to left and top edges).
+bool edge_inside(ivec2 a, ivec2 b, ivec2 S, int as, out uvec2 ev) {
+    ivec2 E = b - a;
+    ev = sub64(mul64(E.x, S.y - a.y), mul64(E.y, S.x - a.x));
+    int es = sign64(ev) * as;
+    ivec2 En = as < 0 ? -E : E;
+    return es > 0 || (es == 0 && (En.y < 0 || (En.y == 0 && En.x > 0)));
+}
+
+vec3 mix3(vec3 l, vec3 a, vec3 b, vec3 c) {
+    return l.x * a + l.y * b + l.z * c;
+}
+
+void main() {
+    uvec4 tile = tiles[gl_WorkGroupID.x];
+    ivec2 P = ivec2(tile.xy + gl_LocalInvocationID.xy);
+    ivec2 S = P * 16;
+    for (uint i = 0u; i < tile.w; ++i) {
+        uint k = tri_list[tile.z + i];
+        Vert v0 = verts[3u * k], v1 = verts[3u * k + 1u], v2 = verts[3u * k + 2u];
+        ivec2 c0 = corner(v0), c1 = corner(v1), c2 = corner(v2);
+        uvec2 area = sub64(mul64(c1.x - c0.x, c2.y - c0.y), mul64(c1.y - c0.y, c2.x - c0.x));
+        int as = sign64(area);
+        if (as == 0)
+            continue;
+        uvec2 e0, e1, e2;
+        if (!edge_inside(c0, c1, S, as, e0) || !edge_inside(c1, c2, S, as, e1) || !edge_inside(c2, c0, S, as, e2))
+            continue;
+        float fa = float64(area);
+        vec3 l = vec3(float64(e1), float64(e2), float64(e0)) / fa;
+        vec4 col = l.x * vec4(v0.r, v0.g, v0.b, v0.a) + l.y * vec4(v1.r, v1.g, v1.b, v1.a) +
+                   l.z * vec4(v2.r, v2.g, v2.b, v2.a);
+        float z = l.x * v0.z + l.y * v1.z + l.z * v2.z;
+        float f = l.x * v0.f + l.y * v1.f + l.z * v2.f;
+        vec3 s0 = vec3(v0.s, v0.t, v0.q), s1 = vec3(v1.s, v1.t, v1.q), s2 = vec3(v2.s, v2.t, v2.q);
+        vec3 stq = mix3(l, s0, s1, s2);
+        // Change of the weights per GS pixel, edge by edge: (S, T, Q) one
+        // pixel to the right and one down.
+        vec3 ldx = vec3(-16.0 * float(c2.y - c1.y), -16.0 * float(c0.y - c2.y), -16.0 * float(c1.y - c0.y)) / fa;
+        vec3 ldy = vec3(16.0 * float(c2.x - c1.x), 16.0 * float(c0.x - c2.x), 16.0 * float(c1.x - c0.x)) / fa;
+        vec3 stq_x = mix3(l + ldx, s0, s1, s2), stq_y = mix3(l + ldy, s0, s1, s2);
+        vec2 st = stq.xy / stq.z;
+        pipeline(P, col, z, v0.pid, stq, f, stq_x.xy / stq_x.z - st, stq_y.xy / stq_y.z - st);
+    }
+}
+
+#else
+
+// ---- Fragment stage ----
+
+layout(location = 0) noperspective in vec4 v_color;
+layout(location = 1) noperspective in float v_z;
+layout(location = 2) flat in uint v_pid;
+layout(location = 3) noperspective in vec3 v_stq;
+layout(location = 4) noperspective in float v_f;
+
+#ifdef PS2_INTERLOCK
+layout(pixel_interlock_ordered) in;
+#endif
+
+void main() {
+    // Derivatives need uniform control flow: take them before any branch.
+    vec2 st = v_stq.xy / v_stq.z;
+    vec2 ddx = dFdx(st), ddy = dFdy(st);
+#ifdef PS2_INTERLOCK
+    beginInvocationInterlockARB();
+#endif
+    pipeline(ivec2(gl_FragCoord.xy), v_color, v_z, v_pid, v_stq, v_f, ddx, ddy);
+#ifdef PS2_INTERLOCK
+    endInvocationInterlockARB();
+#endif
+}
+
+#endif

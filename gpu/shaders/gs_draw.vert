@@ -1,0 +1,41 @@
+#version 450
+// Places the batched vertices: a vertex at GS x lands at x * N + 0.5 image
+// pixels, so image pixel i samples GS position i / N at its top-left corner.
+
+#ifdef VULKAN
+layout(push_constant) uniform PC {
+    vec2 ndc;
+    uvec2 scale;
+    uvec2 src;
+    uvec2 den;
+} pc;
+#else
+layout(std140, binding = 0) uniform PC {
+    vec2 ndc;
+    uvec2 scale;
+    uvec2 src;
+    uvec2 den;
+} pc;
+#endif
+
+layout(location = 0) in vec2 in_pos;
+layout(location = 1) in vec4 in_color;
+layout(location = 2) in float in_z;
+layout(location = 3) in uint in_pid;
+layout(location = 4) in vec4 in_stqf;
+
+layout(location = 0) noperspective out vec4 v_color;
+layout(location = 1) noperspective out float v_z;
+layout(location = 2) flat out uint v_pid;
+layout(location = 3) noperspective out vec3 v_stq;
+layout(location = 4) noperspective out float v_f;
+
+void main() {
+    vec2 p = in_pos - 0.5 + 0.5 * vec2(pc.den) / vec2(pc.scale);
+    gl_Position = vec4(p * pc.ndc - 1.0, 0.0, 1.0);
+    v_color = in_color;
+    v_z = in_z;
+    v_pid = in_pid;
+    v_stq = in_stqf.xyz;
+    v_f = in_stqf.w;
+}

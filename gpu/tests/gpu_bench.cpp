@@ -1,0 +1,81 @@
+// Pictures per second of a heavy scene (640 x 448, four layers of textured,
+// blended sprites and triangles): the GIF packet goes through the GS into the
+// Vulkan renderer (lavapipe here) or the CPU renderer, and each picture is
+// read out as the runner reads it.
+#include "gpu/ps2_gpu.h"
+#include "runtime/ps2_gs.h"
+#include "runtime/ps2_sw.h"
+#include "tests/support/test_support.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Rig {
+    std::vector<uint32_t> mem = std::vector<uint32_t>(PS2_GS_MEM_WORDS, 0);
+    Ps2Gs gs;
+    std::vector<uint8_t> packet = tvk_test::read_bytes(tvk_test::fixture("gpu_scenes/heavy.gif"));
+    std::vector<uint8_t> rgba = std::vector<uint8_t>(640 * 448 * 4);
+
+    Rig() {
+        ps2_gs_init(&gs, mem.data());
+        ps2_gs_priv_write(&gs, 0x0000, 1);                                           // PMODE: circuit 1
+        ps2_gs_priv_write(&gs, 0x0070, uint64_t(10) << 9);                           // DISPFB1: FBW 10
+        ps2_gs_priv_write(&gs, 0x0080, uint64_t(447) << 44 | uint64_t(639) << 32); // DISPLAY1
+    }
+    bool picture() {
+        const uint64_t qwords = packet.size() / 16;
+        uint64_t done = 0;
+        while (done < qwords)
+            done += ps2_gs_gif(&gs, packet.data() + 16 * done, qwords - done);
+        uint32_t w = 0, h = 0;
+        return ps2_gs_display(&gs, rgba.data(), 640 * 448, &w, &h) && w == 640 && h == 448;
+    }
+};
+
+enum class Renderer { vulkan, cpu };
+
+void pictures(benchmark::State& state, Renderer which) {
+    Rig rig;
+    const bool vulkan = which == Renderer::vulkan;
+    Ps2Gpu* gpu = nullptr;
+    Ps2Sw* sw = nullptr;
+    if (vulkan) {
+        Ps2GpuOptions options{};
+        options.software = 1;
+        char text[200] = "";
+        gpu = ps2_gpu_create(&options, text, sizeof text);
+        if (!gpu) {
+            state.SkipWithError(text);
+            return;
+        }
+        ps2_gpu_attach(gpu, &rig.gs);
+        state.SetLabel(std::string(ps2_gpu_device_name(gpu)) + (ps2_gpu_tiles(gpu) ? ", tile pass" : ", draw groups"));
+    } else {
+        sw = ps2_sw_create();
+        ps2_sw_attach(sw, &rig.gs);
+        state.SetLabel("CPU renderer");
+    }
+    for (auto _ : state)
+        if (!rig.picture()) {
+            state.SkipWithError("no picture");
+            break;
+        }
+    if (gpu) {
+        Ps2RenderStats s;
+        ps2_gpu_stats(&s, gpu);
+        state.counters["groups_per_picture"] = double(s.groups) / double(std::max<uint64_t>(1, state.iterations()));
+    }
+    state.counters["pictures_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    ps2_gpu_destroy(gpu);
+    ps2_sw_destroy(sw);
+}
+
+BENCHMARK_CAPTURE(pictures, vulkan, Renderer::vulkan)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(pictures, cpu, Renderer::cpu)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

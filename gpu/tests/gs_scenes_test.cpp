@@ -1,0 +1,258 @@
+// The scene corpus drawn by halvard with the Vulkan renderer (lavapipe, the
+// validation layer on) and with the CPU renderer: the final pictures and the
+// GS memory that the guest reads back (frame, Z, a drawn area read while
+// drawing goes on, a 24-bit frame) must be the same bytes. The device choice
+// without a usable Vulkan driver is judged through halvard too.
+//
+// Where the two renderers may differ, as their rules allow:
+// - Interpolation. The GPU interpolates colour, Z, fog and S, T, Q in single
+//   precision across the triangle (the vertex record holds floats), the CPU
+//   renderer in double precision from exact edge functions. Where a value
+//   lands next to a rounding boundary the two round apart by one step, which
+//   can also flip a Z test or pick the neighbouring texel. The cells whose
+//   primitives interpolate (kInterpolated) may differ in a few pixels (at most
+//   kInterpolatedSlack words of the 4,096 of a cell); every other cell, and the
+//   whole of every flat, sprite or UV-addressed scene, is the same bytes.
+// - Nothing else: both refuse points, 16-bit frames, 16-bit Z buffers and
+//   textures past 1,024 texels, and count them by the same reasons.
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <optional>
+
+namespace fs = std::filesystem;
+extern char** environ;
+
+namespace {
+
+using Env = std::map<std::string, std::optional<std::string>>;
+
+struct Result {
+    int code = -1;
+    std::string err;
+};
+
+std::string text_of(const std::string& path) {
+    std::vector<uint8_t> b = tvk_test::read_bytes(path);
+    return std::string(b.begin(), b.end());
+}
+
+// Guest addresses of the read-backs (the generator's READ_*), with their widths.
+struct Area {
+    const char* what;
+    uint32_t address, width, height;
+};
+constexpr Area kAreas[] = {
+    {"frame", 0x00400000u, 512, 448},
+    {"Z buffer", 0x00500000u, 512, 448},
+    {"area read while drawing", 0x00600000u, 128, 64},
+    {"24-bit frame", 0x00680000u, 64, 64},
+};
+
+// Cells (64 x 64, eight a row) whose scenes interpolate: Gouraud triangles,
+// strips and fans, Gouraud lines, perspective texturing, interpolated Z, a
+// Gouraud blend, interpolated fog, a sampled copy of cells 0 and 1, and the
+// strip kicked by VU1.
+constexpr int kInterpolated[] = {1, 2, 3, 5, 11, 13, 14, 16, 55};
+constexpr int kInterpolatedSlack = 64;
+
+bool interpolated(int cell) {
+    for (int c : kInterpolated)
+        if (c == cell)
+            return true;
+    return false;
+}
+
+// Words (or pixels of `size` bytes) that differ, per 64 x 64 cell.
+std::map<int, int> differing_cells(const uint8_t* a, const uint8_t* b, uint32_t width, uint32_t height, int size) {
+    std::map<int, int> cells;
+    for (uint32_t y = 0; y < height; ++y)
+        for (uint32_t x = 0; x < width; ++x) {
+            const size_t at = (size_t(y) * width + x) * size_t(size);
+            if (std::memcmp(a + at, b + at, size_t(size)) != 0)
+                cells[int(y / 64) * 8 + int(x / 64)]++;
+        }
+    return cells;
+}
+
+void expect_same(const uint8_t* cpu, const uint8_t* gpu, uint32_t width, uint32_t height, int size) {
+    for (const auto& [cell, count] : differing_cells(cpu, gpu, width, height, size)) {
+        if (interpolated(cell)) {
+            EXPECT_LE(count, kInterpolatedSlack) << "interpolated cell " << cell;
+        } else {
+            ADD_FAILURE() << count << " differing in cell " << cell;
+        }
+    }
+}
+
+class Scenes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("tvk_gpu_scenes_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        tvk_test::write_bytes(path("display.ini"), {'v', 's', 'y', 'n', 'c', ' ', '=', ' ', '0', '\n'});
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    Env game(const std::string& renderer) const {
+        return {{"PS2_RUNNER_GAMELIB", tvk_test::fixture("gpu_scenes.so")},
+                {"PS2_RUNNER_ISO", tvk_test::fixture("demo.iso")},
+                {"PS2_RUNNER_RENDERER", renderer},
+                {"PS2_RUNNER_VALIDATE", "1"},
+                {"PS2_RUNNER_MC_DIR", path("cards_" + renderer)},
+                {"SDL_VIDEO_DRIVER", "dummy"},
+                {"PS2_RUNNER_AUDIO", "0"},
+                {"PS2_RUNNER_HOLD", "0"},
+                {"PS2_RUNNER_PACE", "0"},
+                {"PS2_RUNNER_PROFILE", "off"},
+                {"PS2_RUNNER_DISPLAY", path("display.ini")}};
+    }
+
+    Result run(const std::vector<std::string>& args, const Env& env) {
+        const std::string err_path = path("stderr");
+        pid_t pid = fork();
+        if (pid == 0) {
+            std::vector<std::string> drop;
+            for (char** e = environ; *e; ++e) {
+                std::string kv = *e;
+                if (kv.rfind("PS2_", 0) == 0 || kv.rfind("TVK_", 0) == 0)
+                    drop.push_back(kv.substr(0, kv.find('=')));
+            }
+            for (const std::string& name : drop)
+                unsetenv(name.c_str());
+            setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
+            for (const auto& [name, value] : env)
+                if (value)
+                    setenv(name.c_str(), value->c_str(), 1);
+                else
+                    unsetenv(name.c_str());
+            int o = open("/dev/null", O_WRONLY);
+            int e = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(o, 1);
+            dup2(e, 2);
+            std::vector<char*> argv{const_cast<char*>(HALVARD_PATH)};
+            for (const std::string& a : args)
+                argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(HALVARD_PATH, argv.data());
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        Result r;
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+        r.err = text_of(err_path);
+        return r;
+    }
+
+    fs::path dir_;
+};
+
+std::string line_with(const std::string& text, const std::string& start) {
+    size_t at = text.find(start);
+    if (at == std::string::npos)
+        return "";
+    return text.substr(at, text.find('\n', at) - at);
+}
+
+// The Vulkan renderer draws by draw groups and, with PS2_GPU_TILES=1, by the
+// compute tile pass; both are judged against the CPU renderer.
+// A counter of the render report line.
+long counter(const std::string& err, const std::string& name) {
+    const std::string line = line_with(err, "runner: render vulkan ");
+    const size_t at = line.find(" " + name + "=");
+    return at == std::string::npos ? -1 : std::stol(line.substr(at + name.size() + 2));
+}
+
+TEST_F(Scenes, VulkanAndCpuDrawTheSameBytes) {
+    const std::string image = tvk_test::fixture("gpu_scenes/image.bin");
+    std::map<std::string, std::vector<uint8_t>> picture, ram;
+    std::map<std::string, std::string> err;
+    const char* runs[] = {"cpu", "vulkan", "tiles"};
+    for (const char* run_name : runs) {
+        SCOPED_TRACE(run_name);
+        const bool tiles = std::strcmp(run_name, "tiles") == 0;
+        Env env = game(tiles ? "vulkan" : run_name);
+        env["PS2_RUNNER_MC_DIR"] = path(std::string("cards_") + run_name);
+        if (tiles)
+            env["PS2_GPU_TILES"] = "1";
+        env["PS2_RUNNER_RAM_DUMP"] = path(std::string("ram_") + run_name + ".bin");
+        const std::string ppm = path(std::string("final_") + run_name + ".ppm");
+        Result r = run({image, "100000", ppm}, env);
+        ASSERT_EQ(r.code, 0) << r.err;
+        picture[run_name] = tvk_test::read_bytes(ppm);
+        ram[run_name] = tvk_test::read_bytes(path(std::string("ram_") + run_name + ".bin"));
+        err[run_name] = r.err;
+    }
+    const std::string header = "P6\n512 448\n255\n";
+    ASSERT_EQ(picture["cpu"].size(), header.size() + 512 * 448 * 3);
+    EXPECT_EQ(std::string(picture["cpu"].begin(), picture["cpu"].begin() + long(header.size())), header);
+    size_t lit = 0;
+    for (size_t i = header.size(); i < picture["cpu"].size(); ++i)
+        lit += picture["cpu"][i] != 0;
+    EXPECT_GT(lit, size_t(100000)) << "the scenes draw something";
+    EXPECT_NE(line_with(err["cpu"], "runner: render unsupported by reason:"), "");
+
+    for (const char* gpu : {"vulkan", "tiles"}) {
+        SCOPED_TRACE(gpu);
+        EXPECT_NE(err[gpu].find("runner: renderer vulkan "), std::string::npos) << err[gpu];
+        const std::string render = line_with(err[gpu], "runner: render vulkan ");
+        EXPECT_NE(render.find(" api_errors=0 validation=0"), std::string::npos) << err[gpu];
+        // Both renderers refuse the same primitives for the same reasons.
+        EXPECT_EQ(line_with(err[gpu], "runner: render unsupported by reason:"),
+                  line_with(err["cpu"], "runner: render unsupported by reason:"));
+        ASSERT_EQ(picture[gpu].size(), picture["cpu"].size());
+        {
+            SCOPED_TRACE("final picture");
+            expect_same(picture["cpu"].data() + header.size(), picture[gpu].data() + header.size(), 512, 448, 3);
+        }
+        for (const Area& a : kAreas) {
+            SCOPED_TRACE(a.what);
+            const size_t end = size_t(a.address) + size_t(a.width) * a.height * 4;
+            ASSERT_GE(ram["cpu"].size(), end);
+            ASSERT_GE(ram[gpu].size(), end);
+            expect_same(ram["cpu"].data() + a.address, ram[gpu].data() + a.address, a.width, a.height, 4);
+        }
+    }
+    // The tile pass draws every batch as one group; draw groups need more.
+    EXPECT_EQ(counter(err["tiles"], "groups"), counter(err["tiles"], "flushes")) << err["tiles"];
+    EXPECT_GT(counter(err["vulkan"], "groups"), counter(err["vulkan"], "flushes")) << err["vulkan"];
+    EXPECT_GT(counter(err["vulkan"], "flushes"), 0);
+}
+
+// Without a Vulkan driver the automatic choice ends on the CPU renderer with
+// its line, and a named Vulkan renderer ends the run with 77.
+TEST_F(Scenes, NoVulkanDriver) {
+    const std::string image = tvk_test::fixture("gpu_scenes/image.bin");
+    for (const char* renderer : {"auto", "vulkan"}) {
+        SCOPED_TRACE(renderer);
+        Env env = game(renderer);
+        env["VK_ICD_FILENAMES"] = path("no_driver.json");
+        Result r = run({image, "100000"}, env);
+        if (std::strcmp(renderer, "vulkan") == 0) {
+            EXPECT_EQ(r.code, 77) << r.err;
+            EXPECT_NE(r.err.find("runner: vulkan: "), std::string::npos) << r.err;
+        } else {
+            EXPECT_EQ(r.code, 0) << r.err;
+            EXPECT_NE(r.err.find("runner: renderer vulkan unavailable ("), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find("runner: GPU renderer unavailable (direct3d11: not built in this version): CPU "
+                                 "renderer\nrunner: renderer CPU\n"),
+                      std::string::npos)
+                << r.err;
+        }
+    }
+}
+
+} // namespace

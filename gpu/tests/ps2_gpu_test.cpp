@@ -1,0 +1,680 @@
+// The renderer front end over a recording device: creation, primitive intake
+// and the Prim record, draw groups, render targets and their coherence with
+// GS memory. The device keeps its images and buffers in host memory and
+// "draws" each triangle as its bounding box in the flat colour, enough for
+// sprites; GS memory itself is judged with the runtime's own pixel reader.
+#include "gpu/gpu_device.h"
+#include "gpu/ps2_gpu.h"
+#include "runtime/ps2_gs.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Word30 {
+    uint32_t w[30];
+};
+static_assert(sizeof(Word30) == 120, "Prim record");
+
+enum Field { FLAGS = 0, RGBA, Z, FBMSK, TEST, ALPHA, FIX, SX, SY, T0, T1, K, C0, C1, TEXA, SPX0, SPX1, SPU0, SPU1,
+             SPY0, SPY1, SPV0, SPV1, CLUT, HD, REP_OFF, REP_WH, REP_ZO, REP_ZS, FOG };
+
+class FakeImage : public ps2gpu::Image {
+public:
+    std::vector<uint32_t> px;
+    FakeImage(uint32_t w, uint32_t h) : px(size_t(w) * h, 0) {
+        width = w;
+        height = h;
+    }
+};
+
+struct FakeDev : ps2gpu::Dev {
+    // What the test can change.
+    bool fail_images = false;
+    bool fail_submit = false;
+    bool has_interlock = false;
+    bool has_tiles = false;
+
+    std::vector<std::string> log;
+    std::vector<std::vector<uint8_t>> bufs = std::vector<std::vector<uint8_t>>(7);
+    std::vector<std::vector<uint32_t>> stages = std::vector<std::vector<uint32_t>>(4);
+    std::vector<std::vector<ps2gpu::Group>> draws; // groups of each draw call
+    std::vector<ps2gpu::Vertex> drawn_vertices;   // Buf 0 as the last draw saw it
+    std::vector<Word30> drawn_prims;              // Buf 1 as the last draw saw it
+    int images = 0, acquired = 0, deleted_marker = 0;
+    int* deleted = nullptr;
+
+    ~FakeDev() override {
+        if (deleted)
+            ++*deleted;
+    }
+    const char* name() const override { return "recording device"; }
+    bool interlock() const override { return has_interlock; }
+    uint32_t max_dim() const override { return 16384; }
+    uint32_t max_viewport() const override { return 16384; }
+    uint64_t max_storage() const override { return 1ull << 27; }
+    void acquire() override { ++acquired; }
+    void release() override { --acquired; }
+    ps2gpu::Image* make_image(uint32_t w, uint32_t h) override {
+        if (fail_images)
+            return nullptr;
+        ++images;
+        return new FakeImage(w, h);
+    }
+    void free_image(ps2gpu::Image* image) override {
+        if (image)
+            --images;
+        delete image;
+    }
+    uint32_t* stage(ps2gpu::Stage s, uint64_t words) override {
+        auto& v = stages[size_t(s)];
+        if (v.size() < words)
+            v.resize(words);
+        return v.data();
+    }
+    bool ensure(ps2gpu::Buf b, uint64_t bytes, bool* grown) override {
+        auto& v = bufs[size_t(b)];
+        if (v.size() >= bytes)
+            return true;
+        if (grown)
+            *grown = true;
+        v.assign(std::max<uint64_t>(bytes, 2 * v.size()), 0);
+        return true;
+    }
+    void upload(ps2gpu::Buf b, uint64_t offset, const void* data, uint64_t bytes) override {
+        auto& v = bufs[size_t(b)];
+        if (bytes == 0 || offset + bytes > v.size())
+            return;
+        std::memcpy(v.data() + offset, data, bytes);
+        if (b == ps2gpu::Buf::gs_memory)
+            log.push_back("page " + std::to_string(offset / 8192));
+    }
+    void begin() override { log.push_back("begin"); }
+    void stage_to_image(ps2gpu::Stage s, uint64_t offset, uint32_t row, ps2gpu::Image* image, int x, int y, uint32_t w,
+                        uint32_t h) override {
+        auto* im = static_cast<FakeImage*>(image);
+        for (uint32_t j = 0; j < h; ++j)
+            for (uint32_t i = 0; i < w; ++i)
+                im->px[size_t(y + j) * im->width + x + i] = stages[size_t(s)][offset + size_t(j) * row + i];
+        log.push_back("upload " + std::to_string(int(s)) + " " + std::to_string(x) + "," + std::to_string(y) + " " +
+                      std::to_string(w) + "x" + std::to_string(h));
+    }
+    void image_to_stage(ps2gpu::Image* image, int x, int y, uint32_t w, uint32_t h, ps2gpu::Stage s, uint64_t offset,
+                        uint32_t row) override {
+        auto* im = static_cast<FakeImage*>(image);
+        for (uint32_t j = 0; j < h; ++j)
+            for (uint32_t i = 0; i < w; ++i)
+                stages[size_t(s)][offset + size_t(j) * row + i] = im->px[size_t(y + j) * im->width + x + i];
+        log.push_back("readback " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" +
+                      std::to_string(h));
+    }
+    void stage_to_image_scaled(ps2gpu::Stage, uint64_t, ps2gpu::Image*, int, int, uint32_t, uint32_t) override {}
+    void copy_image(ps2gpu::Image*, ps2gpu::Image*, int, int, uint32_t, uint32_t) override {}
+    void draw(const ps2gpu::Pass& pass, const ps2gpu::Group* groups, uint64_t count) override {
+        draws.emplace_back(groups, groups + count);
+        const auto* v = reinterpret_cast<const ps2gpu::Vertex*>(bufs[0].data());
+        const auto* p = reinterpret_cast<const Word30*>(bufs[1].data());
+        uint64_t nv = 0;
+        for (uint64_t g = 0; g < count; ++g)
+            nv = std::max<uint64_t>(nv, groups[g].first + groups[g].count);
+        drawn_vertices.assign(v, v + nv);
+        uint32_t np = 0;
+        for (uint64_t i = 0; i < nv; ++i)
+            np = std::max(np, v[i].pid + 1);
+        drawn_prims.assign(p, p + np);
+        auto* frame = static_cast<FakeImage*>(pass.frame);
+        for (uint64_t g = 0; g < count; ++g)
+            for (uint32_t k = groups[g].first; k + 2 < groups[g].first + groups[g].count; k += 3) {
+                float x0 = std::min({v[k].x, v[k + 1].x, v[k + 2].x}) - 0.5f, x1 = std::max({v[k].x, v[k + 1].x, v[k + 2].x}) - 0.5f;
+                float y0 = std::min({v[k].y, v[k + 1].y, v[k + 2].y}) - 0.5f, y1 = std::max({v[k].y, v[k + 1].y, v[k + 2].y}) - 0.5f;
+                const uint32_t colour = p[v[k].pid].w[RGBA];
+                for (int y = int(std::ceil(y0)); y < int(std::ceil(y1)); ++y)
+                    for (int x = int(std::ceil(x0)); x < int(std::ceil(x1)); ++x)
+                        if (x >= 0 && y >= 0 && x < 2048 && y < 2048)
+                            frame->px[size_t(y) * 2048 + x] = colour;
+            }
+        log.push_back("draw " + std::to_string(count));
+    }
+    bool tiles() const override { return has_tiles; }
+    bool submit() override {
+        log.push_back("submit");
+        return !fail_submit;
+    }
+};
+
+// The device the next ps2_gpu_create gets; null makes the factory fail.
+FakeDev* next_dev;
+
+} // namespace
+
+namespace ps2gpu {
+Dev* make_vulkan(const DevOptions&, char* error, size_t capacity) {
+    if (!next_dev) {
+        std::snprintf(error, capacity, "%s", "no device here");
+        return nullptr;
+    }
+    Dev* d = next_dev;
+    next_dev = nullptr;
+    return d;
+}
+} // namespace ps2gpu
+
+namespace {
+
+constexpr uint64_t frame_reg(uint32_t fbp, uint32_t fbw, uint32_t psm = 0, uint32_t fbmsk = 0) {
+    return fbp | uint64_t(fbw) << 16 | uint64_t(psm) << 24 | uint64_t(fbmsk) << 32;
+}
+constexpr uint64_t kScissorAll = uint64_t(2047) << 16 | uint64_t(2047) << 48;
+
+class Gpu : public ::testing::Test {
+protected:
+    std::vector<uint32_t> mem = std::vector<uint32_t>(PS2_GS_MEM_WORDS, 0);
+    Ps2Gs gs{};
+    FakeDev* dev = nullptr;
+    Ps2Gpu* gpu = nullptr;
+
+    void SetUp() override {
+        unsetenv("PS2_GPU_BATCH");
+        unsetenv("PS2_GPU_TILES");
+        ps2_gs_init(&gs, mem.data());
+    }
+    void TearDown() override { ps2_gpu_destroy(gpu); }
+
+    void make(bool attach = true) {
+        dev = new FakeDev;
+        next_dev = dev;
+        char text[200] = "";
+        gpu = ps2_gpu_create(nullptr, text, sizeof text);
+        ASSERT_NE(gpu, nullptr) << text;
+        if (attach)
+            ps2_gpu_attach(gpu, &gs);
+        dev->log.clear();
+    }
+    void w(uint32_t reg, uint64_t v) { ps2_gs_write(&gs, reg, v); }
+    void context(uint64_t frame, uint64_t test = 0, uint64_t zbuf = uint64_t(1) << 32) {
+        w(PS2_GS_FRAME_1, frame);
+        w(PS2_GS_ZBUF_1, zbuf);
+        w(PS2_GS_TEST_1, test);
+        w(PS2_GS_SCISSOR_1, kScissorAll);
+    }
+    void xy(uint32_t reg, int x16, int y16, uint32_t z = 0) {
+        w(reg, uint64_t(uint32_t(x16) & 0xFFFF) | uint64_t(uint32_t(y16) & 0xFFFF) << 16 | uint64_t(z) << 32);
+    }
+    void sprite(int x0, int y0, int x1, int y1, uint32_t rgba, uint64_t prim = 6) {
+        w(PS2_GS_PRIM, prim);
+        w(PS2_GS_RGBAQ, rgba);
+        xy(PS2_GS_XYZ2, x0 * 16, y0 * 16);
+        xy(PS2_GS_XYZ2, x1 * 16, y1 * 16);
+    }
+    void triangle(const int (&p)[6], uint32_t rgba, uint64_t prim = 3) {
+        w(PS2_GS_PRIM, prim);
+        w(PS2_GS_RGBAQ, rgba);
+        for (int i = 0; i < 3; ++i)
+            xy(PS2_GS_XYZ2, p[2 * i] * 16, p[2 * i + 1] * 16);
+    }
+    Ps2RenderStats stats() {
+        Ps2RenderStats s;
+        ps2_gpu_stats(&s, gpu);
+        return s;
+    }
+    uint32_t pixel(uint32_t fbp, uint32_t fbw, uint32_t x, uint32_t y) {
+        return ps2_gs_read_pixel(mem.data(), PS2_PSMCT32, fbp * 32, fbw, x, y);
+    }
+    int count(const std::string& prefix) {
+        int n = 0;
+        for (const std::string& l : dev->log)
+            n += l.rfind(prefix, 0) == 0;
+        return n;
+    }
+};
+
+TEST_F(Gpu, ApiNamesAndBuiltApis) {
+    EXPECT_STREQ(ps2_gpu_api_name(0), "vulkan");
+    EXPECT_STREQ(ps2_gpu_api_name(1), "opengl");
+    EXPECT_STREQ(ps2_gpu_api_name(2), "direct3d11");
+    EXPECT_STREQ(ps2_gpu_api_name(5), "?");
+    EXPECT_EQ(ps2_gpu_api_built(0), 1);
+    // The OpenGL device is not part of this build.
+    EXPECT_EQ(ps2_gpu_api_built(1), 0);
+    EXPECT_EQ(ps2_gpu_api_built(2), 0);
+    EXPECT_EQ(ps2_gpu_api_built(-1), 0);
+}
+
+TEST_F(Gpu, CreationFailuresNameTheirReason) {
+    struct Case {
+        int api;
+        bool device, images;
+        const char* text;
+    } cases[] = {
+        {2, true, true, "renderer not built in this version"},
+        {7, true, true, "renderer not built in this version"},
+        {1, true, true, "renderer not built in this version"},
+        {0, false, true, "no device here"},
+        {0, true, false, "renderer resource creation failed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        int deleted = 0;
+        FakeDev* d = c.device ? new FakeDev : nullptr;
+        if (d) {
+            d->deleted = &deleted;
+            d->fail_images = !c.images;
+        }
+        next_dev = d;
+        Ps2GpuOptions o{};
+        o.api = c.api;
+        char text[200] = "";
+        EXPECT_EQ(ps2_gpu_create(&o, text, sizeof text), nullptr);
+        EXPECT_STREQ(text, c.text);
+        if (d && next_dev == d) {
+            delete d; // never handed out
+            next_dev = nullptr;
+        } else if (d) {
+            EXPECT_EQ(deleted, 1) << "the renderer deletes the device it was given";
+        }
+    }
+}
+
+TEST_F(Gpu, NullOptionsGiveVulkanAndTheDeviceAnswers) {
+    make(false);
+    EXPECT_EQ(ps2_gpu_api(gpu), 0);
+    EXPECT_STREQ(ps2_gpu_device_name(gpu), "recording device");
+    EXPECT_EQ(ps2_gpu_interlock(gpu), 0);
+    EXPECT_EQ(ps2_gpu_kind(gpu), 0);
+    EXPECT_EQ(ps2_gpu_vram_mib(gpu), 0u);
+    Ps2GpuInfo info;
+    std::memset(&info, 0x5A, sizeof info);
+    ps2_gpu_info(gpu, &info);
+    EXPECT_EQ(info.vendor_id, 0x5A5A5A5Au) << "a device without a description leaves the record alone";
+    EXPECT_EQ(dev->acquired, 0);
+    EXPECT_EQ(dev->images, 1) << "the scratch Z image";
+    EXPECT_EQ(ps2_gpu_set_scale(gpu, 3), 1);
+    ps2_gpu_destroy(nullptr);
+}
+
+TEST_F(Gpu, TileModeOnlyForExactlyOneWithoutInterlock) {
+    struct Case {
+        const char* value;
+        bool interlock, tiles;
+        int want;
+    } cases[] = {{"1", false, true, 1}, {"11", false, true, 0}, {"1x", false, true, 0},
+                 {"1", true, true, 0},  {"1", false, false, 0}, {"0", false, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        setenv("PS2_GPU_TILES", c.value, 1);
+        FakeDev* d = new FakeDev;
+        d->has_interlock = c.interlock;
+        d->has_tiles = c.tiles;
+        next_dev = d;
+        Ps2Gpu* g = ps2_gpu_create(nullptr, nullptr, 0);
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(ps2_gpu_tiles(g), c.want);
+        ps2_gpu_destroy(g);
+    }
+}
+
+// Reasons are refusals (the primitive is dropped) or simplifications (drawn).
+TEST_F(Gpu, UnsupportedInputIsCountedByReason) {
+    struct Case {
+        const char* what;
+        uint64_t frame, test, zbuf, tex0, tex1, dthe;
+        uint32_t prim;
+        int reason;
+        bool drawn;
+    } cases[] = {
+        {"point", frame_reg(0, 1), 0, 1ull << 32, 0, 0, 0, 0, 1, false},
+        {"16-bit frame", frame_reg(0, 1, PS2_PSMCT16), 0, 1ull << 32, 0, 0, 0, 6, 6, false},
+        {"FBW 0", frame_reg(0, 0), 0, 1ull << 32, 0, 0, 0, 6, 6, false},
+        {"16-bit Z tested", frame_reg(0, 1), 0x30000, uint64_t(PS2_PSMZ16 & 15) << 24, 0, 0, 0, 6, 7, false},
+        {"TW 11", frame_reg(0, 1), 0, 1ull << 32, uint64_t(11) << 26 | uint64_t(3) << 30, 0, 0, 6 | 16, 0, false},
+        {"antialiasing", frame_reg(0, 1), 0, 1ull << 32, 0, 0, 0, 6 | 128, 4, true},
+        {"dithering", frame_reg(0, 1), 0, 1ull << 32, 0, 0, 1, 6, 5, true},
+        {"mipmapping", frame_reg(0, 1), 0, 1ull << 32, uint64_t(3) << 26 | uint64_t(3) << 30,
+         uint64_t(1) << 2 | uint64_t(4) << 6, 0, 6 | 16, 8, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        make();
+        context(c.frame, c.test, c.zbuf);
+        w(PS2_GS_TEX0_1, c.tex0);
+        w(PS2_GS_TEX1_1, c.tex1);
+        w(PS2_GS_DTHE, c.dthe);
+        w(PS2_GS_PRIM, c.prim);
+        xy(PS2_GS_XYZ2, 16, 16);
+        if (c.prim != 0)
+            xy(PS2_GS_XYZ2, 64, 64);
+        Ps2RenderStats s = stats();
+        for (int r = 0; r < 9; ++r)
+            EXPECT_EQ(s.refused[r], r == c.reason ? 1u : 0u) << "reason " << r;
+        EXPECT_EQ(s.drawn, c.drawn ? 1u : 0u);
+        ps2_gpu_destroy(gpu);
+        gpu = nullptr;
+    }
+    // A 16-bit Z buffer that is not tested does not matter; a line of no length adds nothing.
+    make();
+    context(frame_reg(0, 1), 0, uint64_t(PS2_PSMZ16 & 15) << 24);
+    sprite(1, 1, 4, 4, 0x80FFFFFF);
+    w(PS2_GS_PRIM, 1);
+    xy(PS2_GS_XYZ2, 32, 32);
+    xy(PS2_GS_XYZ2, 32, 32);
+    Ps2RenderStats s = stats();
+    EXPECT_EQ(s.drawn, 1u);
+    EXPECT_EQ(s.lines, 0u);
+    EXPECT_EQ(s.refused[7], 0u);
+}
+
+TEST_F(Gpu, TexturedSpriteRecordAndVertices) {
+    make();
+    context(frame_reg(0, 4, PS2_PSMCT24, 0xFF000000u), 0x1234F, uint64_t(1) << 32 | uint64_t(1) << 24);
+    const uint64_t tex0 = 0x2000 | uint64_t(2) << 14 | uint64_t(PS2_PSMT8) << 20 | uint64_t(6) << 26 |
+                          uint64_t(5) << 30 | uint64_t(1) << 34 | uint64_t(1) << 35 | uint64_t(0x3FFF) << 37 |
+                          uint64_t(PS2_PSMCT32) << 51 | uint64_t(3) << 56;
+    w(PS2_GS_TEX0_1, tex0);
+    w(PS2_GS_TEX1_1, uint64_t(1) | uint64_t(1) << 5 | uint64_t(5) << 6 | uint64_t(2) << 19 | uint64_t(0xFF0) << 32);
+    w(PS2_GS_CLAMP_1, 1 | 1 << 2);
+    w(PS2_GS_TEXA, 0x40 | 1 << 15 | uint64_t(0x7F) << 32);
+    w(PS2_GS_ALPHA_1, 0x44 | uint64_t(0x80) << 32);
+    w(PS2_GS_XYOFFSET_1, uint64_t(100 * 16) | uint64_t(50 * 16) << 32);
+    w(PS2_GS_FOGCOL, 0x112233);
+    w(PS2_GS_COLCLAMP, 1);
+    w(PS2_GS_PABE, 1);
+    w(PS2_GS_FOG, uint64_t(0x99) << 56);
+    // Corners right to left: vertex 0 stays the first corner.
+    w(PS2_GS_PRIM, 6 | 1 << 4 | 1 << 5 | 1 << 6 | 1 << 8);
+    w(PS2_GS_RGBAQ, 0x11223344);
+    w(PS2_GS_UV, 64 * 16 | (0 << 16));
+    xy(PS2_GS_XYZF2, (100 + 40) * 16, (50 + 10) * 16, 7);
+    w(PS2_GS_RGBAQ, 0x55667788);
+    w(PS2_GS_UV, 0 | (32 * 16) << 16);
+    w(PS2_GS_XYZF2, uint64_t((100 + 8) * 16) | uint64_t((50 + 20) * 16) << 16 | uint64_t(9) << 32 | uint64_t(0x99) << 56);
+    ps2_gpu_flush(gpu);
+    ASSERT_EQ(dev->drawn_prims.size(), 1u);
+    const uint32_t* r = dev->drawn_prims[0].w;
+    EXPECT_EQ(r[FLAGS], 4u | 8 | 32 | 64 | 128 | 256 | 512 | 1024 | 2048 | 4096);
+    EXPECT_EQ(r[RGBA], 0x55667788u);
+    EXPECT_EQ(r[Z], 9u);
+    EXPECT_EQ(r[FBMSK], 0xFF000000u);
+    EXPECT_EQ(r[TEST], 0x1234Fu);
+    EXPECT_EQ(r[ALPHA], 0x44u);
+    EXPECT_EQ(r[FIX], 0x80u);
+    EXPECT_EQ(r[SX], 2047u << 16);
+    EXPECT_EQ(r[SY], 2047u << 16);
+    EXPECT_EQ(r[T0], uint32_t(tex0 & 0x3FFFFFF) | 6u << 26);
+    EXPECT_EQ(r[T1], 5u | 1 << 4 | 1 << 5 | uint32_t(PS2_PSMCT32) << 7 | 3 << 11 | 1 << 16 | 5 << 17 | 1 << 20 | 2 << 21);
+    EXPECT_EQ(int32_t(r[K]), -16);
+    EXPECT_EQ(r[C0], 5u);
+    EXPECT_EQ(r[TEXA], 0x40u | 1 << 15 | 0x7Fu << 16);
+    EXPECT_EQ(int32_t(r[SPX0]), 40 * 16);
+    EXPECT_EQ(int32_t(r[SPX1]), 8 * 16);
+    EXPECT_EQ(r[SPU0], 64u * 16);
+    EXPECT_EQ(r[SPU1], 0u);
+    EXPECT_EQ(int32_t(r[SPY0]), 10 * 16);
+    EXPECT_EQ(int32_t(r[SPY1]), 20 * 16);
+    EXPECT_EQ(r[SPV0], 0u);
+    EXPECT_EQ(r[SPV1], 32u * 16);
+    EXPECT_EQ(r[CLUT], 0u);
+    EXPECT_EQ(r[HD], 0u);
+    EXPECT_EQ(r[REP_WH], 0u);
+    EXPECT_EQ(r[FOG], 0x112233u | 0x99u << 24);
+
+    ASSERT_EQ(dev->drawn_vertices.size(), 6u);
+    const float want[6][4] = {{40.5f, 10.5f, 64, 0},  {8.5f, 10.5f, 0, 0},  {40.5f, 20.5f, 64, 32},
+                              {8.5f, 10.5f, 0, 0},    {8.5f, 20.5f, 0, 32}, {40.5f, 20.5f, 64, 32}};
+    for (int i = 0; i < 6; ++i) {
+        const ps2gpu::Vertex& v = dev->drawn_vertices[size_t(i)];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(v.x, want[i][0]);
+        EXPECT_EQ(v.y, want[i][1]);
+        EXPECT_EQ(v.s, want[i][2]);
+        EXPECT_EQ(v.t, want[i][3]);
+        EXPECT_EQ(v.q, 1.0f);
+        EXPECT_EQ(v.pid, 0u);
+        EXPECT_EQ(v.z, 9.0f);
+        EXPECT_EQ(v.r, 0x88);
+        EXPECT_EQ(v.a, 0x55);
+        EXPECT_EQ(v.f, float(0x99));
+    }
+    // The texture's pages went up once, with one CLUT version.
+    // 64 x 32 texels of PSMT8 fit the one page at TBP0 0x2000; the sprite
+    // covers x 8..39, y 10..19 of the frame and of the Z buffer (TEST.ZTE).
+    EXPECT_EQ(dev->log, (std::vector<std::string>{"page 256", "begin", "upload 0 8,10 32x10", "upload 1 8,10 32x10",
+                                                  "draw 1", "submit", "begin", "readback 8,10 32x10", "submit", "begin",
+                                                  "readback 8,10 32x10", "submit"}));
+}
+
+TEST_F(Gpu, ClutVersionsFollowLoads) {
+    make();
+    context(frame_reg(0, 1));
+    w(PS2_GS_TEX0_1, uint64_t(0x1000) | uint64_t(1) << 14 | uint64_t(4) << 26 | uint64_t(4) << 30);
+    for (int i = 0; i < 3; ++i) {
+        if (i == 2)
+            gs.clut_loads++;
+        sprite(i * 4, 0, i * 4 + 4, 4, 0x80808080, 6 | 1 << 4 | 1 << 8);
+    }
+    ps2_gpu_flush(gpu);
+    ASSERT_EQ(dev->drawn_prims.size(), 3u);
+    EXPECT_EQ(dev->drawn_prims[0].w[CLUT], 0u);
+    EXPECT_EQ(dev->drawn_prims[1].w[CLUT], 0u);
+    EXPECT_EQ(dev->drawn_prims[2].w[CLUT], 1u);
+}
+
+TEST_F(Gpu, LayersBecomeGroupsInOrder) {
+    make();
+    context(frame_reg(0, 4));
+    sprite(0, 0, 32, 32, 0x80000001);   // layer 0
+    sprite(16, 16, 48, 48, 0x80000002); // over the first: layer 1
+    sprite(64, 0, 96, 32, 0x80000003);  // over neither: layer 0
+    // Two triangles of one quad share an edge and a layer (2, above the second sprite).
+    triangle({20, 20, 40, 20, 20, 40}, 0x80000004);
+    triangle({40, 20, 40, 40, 20, 40}, 0x80000005);
+    ps2_gpu_flush(gpu);
+    ASSERT_EQ(dev->draws.size(), 1u);
+    const auto& groups = dev->draws[0];
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[0].first, 0u);
+    EXPECT_EQ(groups[0].count, 12u);
+    EXPECT_EQ(groups[1].count, 6u);
+    EXPECT_EQ(groups[2].count, 6u);
+    std::vector<uint32_t> order;
+    for (const ps2gpu::Vertex& v : dev->drawn_vertices)
+        if (order.empty() || order.back() != v.pid)
+            order.push_back(v.pid);
+    EXPECT_EQ(order, (std::vector<uint32_t>{0, 2, 1, 3, 4}));
+    EXPECT_EQ(stats().groups, 3u);
+}
+
+TEST_F(Gpu, FarLayersAcrossCellsAndBorders) {
+    make();
+    context(frame_reg(0, 32));
+    // Layers 0..5 stacked in the right cell, one in the left cell.
+    sprite(0, 0, 8, 8, 0x80000001);
+    for (int i = 0; i < 6; ++i)
+        sprite(40, 0, 48, 8, 0x80000001);
+    // One rectangle over both cells lands above the highest: layer 6.
+    sprite(4, 2, 44, 6, 0x80000002);
+    // Beyond the scissor: no pixel, not counted.
+    sprite(3000, 3000, 3010, 3010, 0x80000003);
+    ps2_gpu_flush(gpu);
+    ASSERT_EQ(dev->draws.size(), 1u);
+    EXPECT_EQ(dev->draws[0].size(), 7u);
+    EXPECT_EQ(stats().drawn, 8u);
+}
+
+TEST_F(Gpu, InterlockKeepsOneGroup) {
+    dev = new FakeDev;
+    dev->has_interlock = true;
+    next_dev = dev;
+    gpu = ps2_gpu_create(nullptr, nullptr, 0);
+    ASSERT_NE(gpu, nullptr);
+    ps2_gpu_attach(gpu, &gs);
+    context(frame_reg(0, 4));
+    sprite(0, 0, 32, 32, 0x80000001);
+    sprite(16, 16, 48, 48, 0x80000002);
+    ps2_gpu_flush(gpu);
+    ASSERT_EQ(dev->draws.size(), 1u);
+    ASSERT_EQ(dev->draws[0].size(), 1u);
+    EXPECT_EQ(dev->draws[0][0].count, 12u);
+}
+
+TEST_F(Gpu, DrawnAreaReachesGsMemoryAtFlush) {
+    make();
+    context(frame_reg(3, 2));
+    mem[ps2_gs_word(PS2_PSMCT32, 3 * 32, 2, 5, 5)] = 0xDEADBEEF;
+    sprite(8, 4, 24, 12, 0x80FF8020);
+    sprite(70, 40, 100, 50, 0x80112233);
+    EXPECT_EQ(pixel(3, 2, 10, 6), 0u) << "nothing is drawn before a flush";
+    EXPECT_EQ(gs.hooks.on_writes(gs.hooks.user, 3 * 32, 3 * 32 + 1), 1) << "the pending batch covers the rows";
+    ps2_gpu_flush(gpu);
+    int wrong = 0;
+    for (uint32_t y = 0; y < 64; ++y)
+        for (uint32_t x = 0; x < 128; ++x) {
+            uint32_t want = 0;
+            if (x >= 8 && x < 24 && y >= 4 && y < 12)
+                want = 0x80FF8020;
+            else if (x >= 70 && x < 100 && y >= 40 && y < 50)
+                want = 0x80112233;
+            else if (x == 5 && y == 5)
+                want = 0xDEADBEEF; // uploaded with the batch area and written back unchanged
+            wrong += pixel(3, 2, x, y) != want;
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(stats().resolves, 1u);
+    // Clean now: a valid but not dirty target does not write.
+    EXPECT_EQ(gs.hooks.on_writes(gs.hooks.user, 0, PS2_GS_BLOCKS), 0);
+    // The next batch inside the valid area uploads nothing.
+    dev->log.clear();
+    sprite(10, 10, 20, 20, 0x80000000);
+    ps2_gpu_flush(gpu);
+    EXPECT_EQ(count("upload "), 0);
+    EXPECT_EQ(pixel(3, 2, 15, 15), 0x80000000u);
+}
+
+TEST_F(Gpu, TouchesAndWritesOverRanges) {
+    make();
+    context(frame_reg(0, 1));
+    w(PS2_GS_TEX0_1, uint64_t(0x3000) | uint64_t(1) << 14 | uint64_t(4) << 26 | uint64_t(4) << 30);
+    sprite(0, 0, 8, 8, 0x80808080, 6 | 1 << 4 | 1 << 8);
+    const Ps2GsHooks& h = gs.hooks;
+    EXPECT_EQ(h.on_writes(h.user, 0x3000, 0x3001), 0);
+    EXPECT_EQ(h.on_touches(h.user, 0x3000, 0x3001), 1) << "a texture page of the pending batch";
+    EXPECT_EQ(h.on_touches(h.user, 0x3020, 0x3040), 0);
+    EXPECT_EQ(h.on_touches(h.user, 0, PS2_GS_BLOCKS), 1);
+    // A range that wraps past the end of memory meets the frame rows at block 0.
+    EXPECT_EQ(h.on_writes(h.user, 16380, 16390), 1);
+    EXPECT_EQ(h.on_writes(h.user, 16380, 16384), 0);
+    ps2_gpu_flush(gpu);
+    EXPECT_EQ(h.on_touches(h.user, 0x3000, 0x3001), 0);
+}
+
+TEST_F(Gpu, SeventhBufferEvictsTheOldestAfterWritingItBack) {
+    make();
+    for (uint32_t i = 0; i < 8; ++i) {
+        context(frame_reg(i * 16, 1));
+        sprite(0, 0, 4, 4, 0x80000000u + i);
+    }
+    // Seven drawn, still on the GPU except what the seventh pushed out.
+    EXPECT_EQ(pixel(0, 1, 1, 1), 0x80000000u) << "the oldest went back to memory when evicted";
+    EXPECT_EQ(pixel(16, 1, 1, 1), 0u);
+    EXPECT_EQ(dev->images, 1 + 6);
+    ps2_gpu_flush(gpu);
+    for (uint32_t i = 0; i < 8; ++i)
+        EXPECT_EQ(pixel(i * 16, 1, 1, 1), 0x80000000u + i) << i;
+}
+
+TEST_F(Gpu, NewZBufferAtSixTargetsKeepsEveryDrawing) {
+    make();
+    // Six frame targets, then a batch whose frame is the oldest and whose Z is new.
+    for (uint32_t i = 0; i < 6; ++i) {
+        context(frame_reg(i * 16, 1));
+        sprite(0, 0, 4, 4, 0x80000000u + i);
+    }
+    context(frame_reg(0, 1), 0x30000, uint64_t(200));
+    sprite(0, 0, 4, 4, 0x800000AA);
+    ps2_gpu_flush(gpu);
+    EXPECT_EQ(pixel(0, 1, 1, 1), 0x800000AAu);
+    for (uint32_t i = 1; i < 6; ++i)
+        EXPECT_EQ(pixel(i * 16, 1, 1, 1), 0x80000000u + i) << i;
+}
+
+TEST_F(Gpu, HostTransferOverADrawnBufferIsUploadedAgain) {
+    make();
+    context(frame_reg(0, 1));
+    sprite(0, 0, 16, 16, 0x80FFFFFF);
+    ps2_gpu_flush(gpu);
+    // A host-to-local transfer writes the buffer: the target is forgotten.
+    gs.hooks.on_changed(gs.hooks.user, 0, 32);
+    mem[ps2_gs_word(PS2_PSMCT32, 0, 1, 2, 2)] = 0x12345678;
+    dev->log.clear();
+    sprite(4, 4, 8, 8, 0x80000000);
+    ps2_gpu_flush(gpu);
+    EXPECT_EQ(count("upload 0"), 1);
+    EXPECT_EQ(pixel(0, 1, 2, 2), 0x12345678u);
+    EXPECT_EQ(pixel(0, 1, 5, 5), 0x80000000u);
+}
+
+TEST_F(Gpu, FailedReadBackLeavesMemoryAndForgetsTheTarget) {
+    make();
+    context(frame_reg(0, 1));
+    sprite(0, 0, 16, 16, 0x80FFFFFF);
+    dev->fail_submit = false;
+    // The draw's own submission succeeds, the read-back's fails.
+    {
+        Ps2GsHooks h = gs.hooks;
+        h.on_flush_blocks(h.user, 0, 0); // draws without reading back
+    }
+    dev->fail_submit = true;
+    ps2_gpu_flush(gpu);
+    EXPECT_EQ(pixel(0, 1, 1, 1), 0u);
+    EXPECT_EQ(stats().resolves, 0u);
+    dev->fail_submit = false;
+    dev->log.clear();
+    sprite(0, 0, 2, 2, 0x80000001);
+    ps2_gpu_flush(gpu);
+    EXPECT_EQ(count("upload 0"), 1) << "the target was invalid and is uploaded again";
+}
+
+TEST_F(Gpu, TextureOverThePendingFrameEndsTheBatch) {
+    make();
+    context(frame_reg(0, 1));
+    sprite(0, 0, 8, 8, 0x80FFFFFF);
+    // The second sprite reads its texture from the frame buffer's own blocks.
+    w(PS2_GS_TEX0_1, uint64_t(0) | uint64_t(1) << 14 | uint64_t(3) << 26 | uint64_t(3) << 30);
+    sprite(16, 0, 24, 8, 0x80808080, 6 | 1 << 4 | 1 << 8);
+    EXPECT_EQ(stats().flushes, 1u) << "the first was drawn before the second was taken in";
+    ps2_gpu_flush(gpu);
+    EXPECT_EQ(stats().flushes, 2u);
+}
+
+TEST_F(Gpu, BatchLimitAndFlushBeforeAttach) {
+    setenv("PS2_GPU_BATCH", "2", 1);
+    make();
+    context(frame_reg(0, 1));
+    for (int i = 0; i < 5; ++i)
+        sprite(i, 0, i + 1, 1, 0x80000000);
+    EXPECT_EQ(stats().flushes, 2u);
+    ps2_gpu_destroy(gpu);
+    gpu = nullptr;
+    for (const char* none : {"0", "abc"}) {
+        setenv("PS2_GPU_BATCH", none, 1);
+        make();
+        context(frame_reg(0, 1));
+        for (int i = 0; i < 5; ++i)
+            sprite(i, 0, i + 1, 1, 0x80000000);
+        EXPECT_EQ(stats().flushes, 0u) << none;
+        ps2_gpu_destroy(gpu);
+        gpu = nullptr;
+    }
+    make(false);
+    ps2_gpu_flush(gpu);
+    EXPECT_TRUE(dev->log.empty()) << "no device work before attach";
+}
+
+} // namespace
