@@ -52,7 +52,7 @@ TEST(EndToEnd, DemoDiscRunsToItsVerdict) {
     const fs::path cards = fs::temp_directory_path() / ("tvk_e2e_cards_" + std::to_string(::getpid()));
     const std::string env = "PS2_RUNNER_HOLD=0 PS2_RUNNER_PACE=0 PS2_RUNNER_PROFILE=off PS2_RUNNER_MC_DIR=" +
                             cards.string() + " PS2_RUNNER_ISO=" + fixture("demo.iso") + " PS2_RUNNER_GAMELIB=" + game +
-                            "/game.so";
+                            "/game.so VK_ICD_FILENAMES=" + cards.string() + "/no_vulkan_driver.json";
     Outcome check = halvard(env, "--check-lib");
     EXPECT_EQ(check.status, 0) << check.err;
 
