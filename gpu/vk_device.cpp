@@ -2,6 +2,8 @@
 // Images are storage images of 32-bit words in the general layout; the GS pixel
 // pipeline runs in the fragment shader (or the compute tile pass) and reaches
 // every pixel through them, so no attachment, window or swapchain exists.
+#include <dlfcn.h>
+#include <link.h>
 #include <vulkan/vulkan.h>
 
 #include <algorithm>
@@ -82,6 +84,28 @@ uint64_t now_ns() {
 bool rect_inside(int x, int y, uint32_t w, uint32_t h, uint32_t w_max, uint32_t h_max) {
     return x >= 0 && y >= 0 && w > 0 && h > 0 && uint64_t(x) + w <= w_max && uint64_t(y) + h <= h_max;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under the leak checker: the software driver and the validation layer keep a
+// few allocations until exit, and the loader unloads them with the instance,
+// which hides where those came from. Kept loaded they are named, and skipped.
+void pin_driver_libraries() {
+    std::vector<std::string> paths;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            const char* base = info->dlpi_name ? strrchr(info->dlpi_name, '/') : nullptr;
+            if (base && (strcmp(base + 1, "libvulkan_lvp.so") == 0 ||
+                         strcmp(base + 1, "libVkLayer_khronos_validation.so") == 0))
+                static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
+            return 0;
+        },
+        &paths);
+    for (const std::string& path : paths)
+        dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void pin_driver_libraries() {}
+#endif
 
 class VkDev final : public Dev {
 public:
@@ -205,6 +229,7 @@ private:
     Stage scaled_stage_ = Stage::blocks;
     std::vector<VkBufferImageCopy> scaled_copies_;
     std::vector<ScaledBlit> scaled_blits_;
+    uint32_t scaled_next_ = 0; // next scratch slot
 };
 
 bool VkDev::check(VkResult r, const char* call) {
@@ -284,6 +309,7 @@ bool VkDev::init(const DevOptions& options, char* error, size_t capacity) {
         instance_ = VK_NULL_HANDLE;
         return fail_init(error, capacity, "vkCreateInstance failed");
     }
+    pin_driver_libraries();
     if (validation) {
         auto create = reinterpret_cast<PFN_vkCreateDebugUtilsMessengerEXT>(
             vkGetInstanceProcAddr(instance_, "vkCreateDebugUtilsMessengerEXT"));
@@ -850,6 +876,12 @@ void VkDev::free_image(Image* image) {
     wait_pending();
     vkDeviceWaitIdle(dev_);
     VImage* im = V(image);
+    // Scaled requests still queued for this image would blit into freed memory.
+    for (size_t i = scaled_blits_.size(); i-- > 0;)
+        if (scaled_blits_[i].dst == im) {
+            scaled_blits_.erase(scaled_blits_.begin() + ptrdiff_t(i));
+            scaled_copies_.erase(scaled_copies_.begin() + ptrdiff_t(i));
+        }
     vkDestroyImageView(dev_, im->view, nullptr);
     vkDestroyImage(dev_, im->img, nullptr);
     vkFreeMemory(dev_, im->mem, nullptr);
@@ -1133,10 +1165,10 @@ void VkDev::stage_to_image_scaled(Stage s, uint64_t offset, Image* image, int x,
         return;
     }
     ensure_recording();
-    if (scaled_copies_.size() >= scaled_max || (!scaled_copies_.empty() && scaled_stage_ != s))
+    if (scaled_next_ >= scaled_max || (!scaled_copies_.empty() && scaled_stage_ != s))
         end_scaled();
     scaled_stage_ = s;
-    uint32_t n = uint32_t(scaled_copies_.size());
+    uint32_t n = scaled_next_++;
     int32_t sx = int32_t(n % 32 * 64), sy = int32_t(n / 32 * 32);
     VkBufferImageCopy c{};
     c.bufferOffset = offset * 4;
@@ -1156,6 +1188,7 @@ void VkDev::stage_to_image_scaled(Stage s, uint64_t offset, Image* image, int x,
 }
 
 void VkDev::end_scaled() {
+    scaled_next_ = 0;
     if (scaled_copies_.empty())
         return;
     if (barrier_needed_)
@@ -1252,6 +1285,8 @@ void VkDev::write_set(VkDescriptorSet set, const Pass& pass, bool tile_pass) {
 }
 
 void VkDev::draw(const Pass& pass, const Group* groups, uint64_t count) {
+    if (!groups)
+        count = 0;
     uint64_t vertices = bufs_[0].size / sizeof(Vertex);
     for (uint64_t g = 0; g < count; ++g)
         if (uint64_t(groups[g].first) + groups[g].count > vertices) {
@@ -1369,3 +1404,9 @@ Dev* make_vulkan(const DevOptions& options, char* error, size_t capacity) {
 }
 
 } // namespace ps2gpu
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libvulkan_lvp.so\nleak:libVkLayer_khronos_validation.so\nleak:libLLVM\n";
+}
+#endif

@@ -1,8 +1,7 @@
 // The Vulkan device on the software driver with the validation layer on:
 // every test ends with no API error and no validation message.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -18,14 +17,6 @@ namespace {
 using namespace ps2gpu;
 namespace vc = ps2gpu::vkchoice;
 
-// The loader unloads the driver and the layer when an instance goes; kept
-// loaded, their own leftovers at exit can be told apart (and suppressed) by
-// the leak checker.
-const bool pinned = [] {
-    for (const char* lib : {"libvulkan_lvp.so", "libVkLayer_khronos_validation.so"})
-        dlopen(lib, RTLD_NOW | RTLD_NODELETE);
-    return true;
-}();
 
 constexpr uint32_t v13 = (1u << 22) | (3u << 12);
 constexpr uint32_t v12 = (1u << 22) | (2u << 12) | 190;
@@ -257,6 +248,28 @@ TEST_F(VkDevice, ScaledBatchOfMoreThan1024Blocks) {
         ASSERT_EQ(got[at], 1000 + i % 512) << i;
         ASSERT_EQ(got[at + 31 * 2048 + 63], 5000 + i % 512) << i;
     }
+}
+
+TEST_F(VkDevice, FreeingAnImageDropsItsQueuedScaledCopies) {
+    Image* gone = dev->make_image(64, 32);
+    Image* kept = image(128, 32);
+    ASSERT_TRUE(gone && kept);
+    uint32_t* blocks = dev->stage(Stage::blocks, 0x100000);
+    ASSERT_TRUE(blocks);
+    for (uint32_t i = 0; i < 4096; ++i)
+        blocks[i] = i;
+    dev->begin();
+    dev->stage_to_image_scaled(Stage::blocks, 0, gone, 0, 0, 64, 32);
+    dev->stage_to_image_scaled(Stage::blocks, 2048, kept, 0, 0, 64, 32);
+    dev->free_image(gone);
+    dev->stage_to_image_scaled(Stage::blocks, 0, kept, 64, 0, 64, 32); // a fresh slot, not the freed one's
+    ASSERT_TRUE(dev->submit());
+    std::vector<uint32_t> got = read(kept);
+    for (uint32_t y = 0; y < 32; ++y)
+        for (uint32_t x = 0; x < 64; ++x) {
+            ASSERT_EQ(got[y * 128 + x], 2048 + y * 64 + x);
+            ASSERT_EQ(got[y * 128 + 64 + x], y * 64 + x);
+        }
 }
 
 TEST_F(VkDevice, EnsureGrowth) {
@@ -548,6 +561,24 @@ TEST_F(VkDrawStaged, UploadsWhileRecordingLandBeforeTheDraw) {
     dev->draw(pass, &g, 1);
     ASSERT_TRUE(dev->submit());
     EXPECT_EQ(read(frame)[0], 0x55667788u);
+}
+
+TEST(VkDeviceFactory, ExtensionLineAndPlainOptions) {
+    // Without the software preference and without validation the only device still qualifies.
+    ::testing::internal::CaptureStderr();
+    DevOptions o{0, 0, 1};
+    char err[200] = "";
+    DevPtr d(make_vulkan(o, err, sizeof err));
+    std::string text = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(d) << err;
+    EXPECT_TRUE(d->tiles());
+    EXPECT_FALSE(d->interlock());
+    EXPECT_THAT(text, ::testing::ContainsRegex("ps2_gpu \\(Vulkan\\): api [0-9]+\\.[0-9]+\\.[0-9]+ driver 0x[0-9a-f]+ "
+                                               "extensions [0-9]+: EXT_fragment_shader_interlock=[01] "
+                                               "EXT_rasterization_order_attachment_access=[01] "
+                                               "ARM_rasterization_order_attachment_access=[01] "
+                                               "KHR_dynamic_rendering_local_read=[01]\n"));
+    EXPECT_EQ(text.find("validation"), std::string::npos);
 }
 
 TEST(VkDeviceFactory, NoDriverFailsCleanly) {

@@ -280,6 +280,12 @@ uint sample_gs(Prim p, int tu, int tv, bool bilinear) {
                   texel(p, uint(i1), uint(j1)), uint(ub & 15), uint(vb & 15));
 }
 
+// c mod size in 0 .. size - 1; GLSL leaves % of negative values undefined.
+int pos_mod(int c, int size) {
+    int m = c - (c / size) * size;
+    return m < 0 ? m + size : m;
+}
+
 // Larger texture: a frame buffer whose image at the pass's scale sits in hdtex.
 uint up(uint x, uint n, uint d) {
     return (x * n + d - 1u) / d;
@@ -287,7 +293,7 @@ uint up(uint x, uint n, uint d) {
 
 int hd_wrap(int c, uint size, uint mode, uint mn, uint mx, uint n, uint d) {
     if (mode == 0u)
-        return ((c % int(size)) + int(size)) % int(size);
+        return pos_mod(c, int(size));
     if (mode == 1u)
         return clamp(c, 0, int(size) - 1);
     int lo = int(up(mn, n, d)), hi = int(up(mx + 1u, n, d)) - 1;
@@ -357,7 +363,7 @@ uint sample_hd(Prim p, uvec2 XY, vec3 stq, bool bilinear) {
 // after it) standing for the area rep_zo / rep_zs of the game texture.
 int rep_wrap(int c, int size, uint mode, uint mn, uint mx, float s) {
     if (mode == 0u)
-        return ((c % size) + size) % size;
+        return pos_mod(c, size);
     if (mode == 1u)
         return clamp(c, 0, size - 1);
     int lo = int(floor(float(mn) * s)), hi = min(int(ceil(float(mx + 1u) * s)) - 1, size - 1);
@@ -660,49 +666,50 @@ ivec2 corner(Vert v) {
     return ivec2(int(floor((v.x - 0.5) * 16.0 + 0.5)), int(floor((v.y - 0.5) * 16.0 + 0.5)));
 }
 
+// Edge value of the sample S against the edge from a to b, and whether S is
+// inside it given the sign of the area (ties go to left and top edges).
+bool edge_inside(ivec2 a, ivec2 b, ivec2 S, int as, out uvec2 ev) {
+    ivec2 E = b - a;
+    ev = sub64(mul64(E.x, S.y - a.y), mul64(E.y, S.x - a.x));
+    int es = sign64(ev) * as;
+    ivec2 En = as < 0 ? -E : E;
+    return es > 0 || (es == 0 && (En.y < 0 || (En.y == 0 && En.x > 0)));
+}
+
+vec3 mix3(vec3 l, vec3 a, vec3 b, vec3 c) {
+    return l.x * a + l.y * b + l.z * c;
+}
+
 void main() {
     uvec4 tile = tiles[gl_WorkGroupID.x];
     ivec2 P = ivec2(tile.xy + gl_LocalInvocationID.xy);
     ivec2 S = P * 16;
     for (uint i = 0u; i < tile.w; ++i) {
         uint k = tri_list[tile.z + i];
-        Vert v[3] = Vert[3](verts[3u * k], verts[3u * k + 1u], verts[3u * k + 2u]);
-        ivec2 c[3] = ivec2[3](corner(v[0]), corner(v[1]), corner(v[2]));
-        ivec2 e1 = c[1] - c[0], e2 = c[2] - c[0];
-        uvec2 area = sub64(mul64(e1.x, e2.y), mul64(e1.y, e2.x));
+        Vert v0 = verts[3u * k], v1 = verts[3u * k + 1u], v2 = verts[3u * k + 2u];
+        ivec2 c0 = corner(v0), c1 = corner(v1), c2 = corner(v2);
+        uvec2 area = sub64(mul64(c1.x - c0.x, c2.y - c0.y), mul64(c1.y - c0.y, c2.x - c0.x));
         int as = sign64(area);
         if (as == 0)
             continue;
-        uvec2 ev[3];
-        bool inside = true;
-        for (int e = 0; e < 3 && inside; ++e) {
-            ivec2 E = c[(e + 1) % 3] - c[e];
-            ev[e] = sub64(mul64(E.x, S.y - c[e].y), mul64(E.y, S.x - c[e].x));
-            int es = sign64(ev[e]) * as;
-            ivec2 En = as < 0 ? -E : E;
-            if (es < 0 || (es == 0 && !(En.y < 0 || (En.y == 0 && En.x > 0))))
-                inside = false;
-        }
-        if (!inside)
+        uvec2 e0, e1, e2;
+        if (!edge_inside(c0, c1, S, as, e0) || !edge_inside(c1, c2, S, as, e1) || !edge_inside(c2, c0, S, as, e2))
             continue;
         float fa = float64(area);
-        vec3 l = vec3(float64(ev[1]), float64(ev[2]), float64(ev[0])) / fa;
-        vec4 col = l.x * vec4(v[0].r, v[0].g, v[0].b, v[0].a) + l.y * vec4(v[1].r, v[1].g, v[1].b, v[1].a) +
-                   l.z * vec4(v[2].r, v[2].g, v[2].b, v[2].a);
-        float z = l.x * v[0].z + l.y * v[1].z + l.z * v[2].z;
-        float f = l.x * v[0].f + l.y * v[1].f + l.z * v[2].f;
-        vec3 stq = l.x * vec3(v[0].s, v[0].t, v[0].q) + l.y * vec3(v[1].s, v[1].t, v[1].q) +
-                   l.z * vec3(v[2].s, v[2].t, v[2].q);
-        // Change of the weights per GS pixel, edge by edge.
-        vec3 ldx = vec3(-16.0 * float(c[2].y - c[1].y), -16.0 * float(c[0].y - c[2].y), -16.0 * float(c[1].y - c[0].y)) / fa;
-        vec3 ldy = vec3(16.0 * float(c[2].x - c[1].x), 16.0 * float(c[0].x - c[2].x), 16.0 * float(c[1].x - c[0].x)) / fa;
-        vec3 lx = l + ldx, ly = l + ldy;
-        vec3 stq_x = lx.x * vec3(v[0].s, v[0].t, v[0].q) + lx.y * vec3(v[1].s, v[1].t, v[1].q) +
-                     lx.z * vec3(v[2].s, v[2].t, v[2].q);
-        vec3 stq_y = ly.x * vec3(v[0].s, v[0].t, v[0].q) + ly.y * vec3(v[1].s, v[1].t, v[1].q) +
-                     ly.z * vec3(v[2].s, v[2].t, v[2].q);
+        vec3 l = vec3(float64(e1), float64(e2), float64(e0)) / fa;
+        vec4 col = l.x * vec4(v0.r, v0.g, v0.b, v0.a) + l.y * vec4(v1.r, v1.g, v1.b, v1.a) +
+                   l.z * vec4(v2.r, v2.g, v2.b, v2.a);
+        float z = l.x * v0.z + l.y * v1.z + l.z * v2.z;
+        float f = l.x * v0.f + l.y * v1.f + l.z * v2.f;
+        vec3 s0 = vec3(v0.s, v0.t, v0.q), s1 = vec3(v1.s, v1.t, v1.q), s2 = vec3(v2.s, v2.t, v2.q);
+        vec3 stq = mix3(l, s0, s1, s2);
+        // Change of the weights per GS pixel, edge by edge: (S, T, Q) one
+        // pixel to the right and one down.
+        vec3 ldx = vec3(-16.0 * float(c2.y - c1.y), -16.0 * float(c0.y - c2.y), -16.0 * float(c1.y - c0.y)) / fa;
+        vec3 ldy = vec3(16.0 * float(c2.x - c1.x), 16.0 * float(c0.x - c2.x), 16.0 * float(c1.x - c0.x)) / fa;
+        vec3 stq_x = mix3(l + ldx, s0, s1, s2), stq_y = mix3(l + ldy, s0, s1, s2);
         vec2 st = stq.xy / stq.z;
-        pipeline(P, col, z, v[0].pid, stq, f, stq_x.xy / stq_x.z - st, stq_y.xy / stq_y.z - st);
+        pipeline(P, col, z, v0.pid, stq, f, stq_x.xy / stq_x.z - st, stq_y.xy / stq_y.z - st);
     }
 }
 
