@@ -170,6 +170,8 @@ private:
     void flush_ring();
     void end_scaled();
     bool stage_range_ok(Stage s, uint64_t offset, uint32_t row_length, uint32_t w, uint32_t h);
+    void copy_stage(bool to_image, Stage s, uint64_t offset, uint32_t row_length, Image* image, int x, int y,
+                    uint32_t w, uint32_t h);
     VkDescriptorSet next_set(VkDescriptorPool pool, VkDescriptorSetLayout layout, std::vector<VkDescriptorSet>& sets,
                              uint32_t& used);
     bool prepare_pass(const Pass& pass, bool tile_pass);
@@ -1089,12 +1091,14 @@ bool VkDev::stage_range_ok(Stage s, uint64_t offset, uint32_t row_length, uint32
     return last <= stages_[i].size / 4;
 }
 
-void VkDev::stage_to_image(Stage s, uint64_t offset, uint32_t row_length, Image* image, int x, int y, uint32_t w,
-                           uint32_t h) {
+// One copy between a staging area and an image rectangle, either way.
+void VkDev::copy_stage(bool to_image, Stage s, uint64_t offset, uint32_t row_length, Image* image, int x, int y,
+                       uint32_t w, uint32_t h) {
     if (!image || !rect_inside(x, y, w, h, image->width, image->height) ||
         !stage_range_ok(s, offset, row_length, w, h)) {
         if (w && h)
-            refuse("copy from staging area outside its image or area");
+            refuse(to_image ? "copy from staging area outside its image or area"
+                            : "copy to staging area outside its image or area");
         return;
     }
     ensure_recording();
@@ -1108,29 +1112,20 @@ void VkDev::stage_to_image(Stage s, uint64_t offset, uint32_t row_length, Image*
     r.imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
     r.imageOffset = {x, y, 0};
     r.imageExtent = {w, h, 1};
-    vkCmdCopyBufferToImage(cmd_, stages_[int(s)].buf, V(image)->img, VK_IMAGE_LAYOUT_GENERAL, 1, &r);
+    if (to_image)
+        vkCmdCopyBufferToImage(cmd_, stages_[int(s)].buf, V(image)->img, VK_IMAGE_LAYOUT_GENERAL, 1, &r);
+    else
+        vkCmdCopyImageToBuffer(cmd_, V(image)->img, VK_IMAGE_LAYOUT_GENERAL, stages_[int(s)].buf, 1, &r);
+}
+
+void VkDev::stage_to_image(Stage s, uint64_t offset, uint32_t row_length, Image* image, int x, int y, uint32_t w,
+                           uint32_t h) {
+    copy_stage(true, s, offset, row_length, image, x, y, w, h);
 }
 
 void VkDev::image_to_stage(Image* image, int x, int y, uint32_t w, uint32_t h, Stage s, uint64_t offset,
                            uint32_t row_length) {
-    if (!image || !rect_inside(x, y, w, h, image->width, image->height) ||
-        !stage_range_ok(s, offset, row_length, w, h)) {
-        if (w && h)
-            refuse("copy to staging area outside its image or area");
-        return;
-    }
-    ensure_recording();
-    end_scaled();
-    full_barrier_if_needed();
-    barrier_needed_ = true;
-    to_general(V(image));
-    VkBufferImageCopy r{};
-    r.bufferOffset = offset * 4;
-    r.bufferRowLength = row_length;
-    r.imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
-    r.imageOffset = {x, y, 0};
-    r.imageExtent = {w, h, 1};
-    vkCmdCopyImageToBuffer(cmd_, V(image)->img, VK_IMAGE_LAYOUT_GENERAL, stages_[int(s)].buf, 1, &r);
+    copy_stage(false, s, offset, row_length, image, x, y, w, h);
 }
 
 void VkDev::copy_image(Image* src, Image* dst, int x, int y, uint32_t w, uint32_t h) {
