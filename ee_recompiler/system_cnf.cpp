@@ -57,7 +57,7 @@ SystemCnf parse_system_cnf(const uint8_t* bytes, size_t size) {
     if (boot2 != cnf.entries.end())
         cnf.boot2 = boot2->second;
     if (cnf.boot2.empty())
-        throw ps2::FormatError("SYSTEM.CNF has no BOOT2 entry");
+        throw ps2::FormatError(kSystemCnfNoBoot2);
 
     static const char kDevice[] = "cdrom0:";
     bool on_disc = cnf.boot2.size() >= 7;
@@ -76,3 +76,5 @@ SystemCnf parse_system_cnf(const uint8_t* bytes, size_t size) {
     cnf.boot_path = path;
     return cnf;
 }
+
+std::string boot_file_name(const SystemCnf& cnf) { return cnf.boot_path.substr(cnf.boot_path.rfind('/') + 1); }

@@ -7,6 +7,7 @@
 #include "ee_recompiler/ir_text.h"
 #include "ee_recompiler/json_writer.h"
 #include "ee_recompiler/memory_image.h"
+#include "ee_recompiler/part_count.h"
 #include "ee_recompiler/number_text.h"
 #include "ee_recompiler/program_loader.h"
 #include "ee_recompiler/r5900_opcodes.h"
@@ -48,8 +49,8 @@ bool parse_trennel_args(const std::vector<std::string>& args, TrennelSettings& s
                 s.image_out = v;
             else if (arg == "--max-insns")
                 s.max_insns = std::strtoull(v.c_str(), nullptr, 10);
-            else
-                s.split = std::strtoull(v.c_str(), nullptr, 10);
+            else if (!read_part_count(v, s.split))
+                return false;
             continue;
         }
         if (!arg.empty() && arg[0] == '-')

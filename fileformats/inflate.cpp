@@ -231,7 +231,10 @@ struct State {
             bit_buf |= load_le64(in + in_pos) << bit_count;
             in_pos += (63 - bit_count) >> 3;
             bit_count |= 56;
-            return decode_buffered(bit_buf, bit_count, h);
+            int sym = decode_buffered(bit_buf, bit_count, h);
+            if (sym < 0)
+                error = PS2_INFLATE_BAD_DATA;
+            return sym;
         }
         if (bit_count <= 14)
             refill();
@@ -426,11 +429,12 @@ int codes_step(State& s, const Huffman& lit, const Huffman& dist) {
     if (s.out_cap - s.out_pos < len)
         return PS2_INFLATE_NO_ROOM;
     uint8_t* op = s.out + s.out_pos;
+    const uint8_t* from = op - d;
     if (d >= len)
-        std::memcpy(op, op - d, len);
+        std::memcpy(op, from, len);
     else
         for (size_t i = 0; i < len; ++i)
-            op[i] = op[i - d];
+            op[i] = from[i];
     s.out_pos += len;
     return 1;
 }
@@ -490,6 +494,12 @@ int dynamic(State& s) {
     Huffman lencode;
     if (build(lencode, lengths, 19) != 0)
         return PS2_INFLATE_BAD_DATA;
+    if (lencode.count[0] == 19) {
+        // No codes at all: read, as zlib does, as one bit per length, each 0.
+        // The end-of-block code then has no length, unless the input ends first.
+        uint64_t left = s.bit_count + 8 * uint64_t(s.in_len - s.in_pos);
+        return left < uint64_t(nlen + ndist) ? PS2_INFLATE_NEED_INPUT : PS2_INFLATE_BAD_DATA;
+    }
 
     // Every one of the nlen + ndist lengths is written below before it is read.
     int index = 0;

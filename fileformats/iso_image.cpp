@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <iterator>
+#include <map>
 #include <unordered_set>
 
 namespace ps2 {
@@ -111,7 +113,12 @@ void IsoImage::walk() {
     std::deque<Pending> queue;
     queue.push_back({root_extent_, root_size_, 0, std::string()});
     std::unordered_set<uint32_t> visited;
+    // Sector ranges of the directories read, first sector to one past the
+    // last. Directories that share sectors would list the same records again
+    // under ever longer paths.
+    std::map<uint32_t, uint32_t> ranges;
     std::vector<uint8_t> buffer;
+    uint64_t walked = 0, path_bytes = 0;
 
     while (!queue.empty()) {
         Pending dir = std::move(queue.front());
@@ -126,6 +133,17 @@ void IsoImage::walk() {
             throw FormatError("directory too large: " + shown);
         if (!inside_volume(dir.extent, dir.size))
             throw FormatError("extent outside volume: " + shown);
+        if (dir.size > 0) {
+            const uint32_t end = dir.extent + static_cast<uint32_t>((uint64_t{dir.size} + kSectorSize - 1) / kSectorSize);
+            auto next = ranges.lower_bound(dir.extent);
+            if ((next != ranges.end() && next->first < end) ||
+                (next != ranges.begin() && std::prev(next)->second > dir.extent))
+                throw FormatError("directory overlaps another directory: " + shown);
+            ranges.emplace(dir.extent, end);
+        }
+        walked += dir.size;
+        if (walked > limits_.max_walk_bytes)
+            throw FormatError("directories too large in total");
 
         buffer.resize(dir.size);
         source_.read_at(uint64_t{dir.extent} * kSectorSize, buffer);
@@ -183,6 +201,9 @@ void IsoImage::walk() {
                 throw FormatError("extent outside volume: " + path);
             if (entries_.size() >= limits_.max_entries)
                 throw FormatError("too many directory entries");
+            path_bytes += path.size();
+            if (path_bytes > limits_.max_path_bytes)
+                throw FormatError("directory paths too long in total");
             if (is_dir)
                 queue.push_back({extent, size, dir.depth + 1, path});
             entries_.push_back({std::move(path), extent, size, is_dir});

@@ -16,6 +16,8 @@ struct IsoLimits {
     uint32_t max_depth = 32;             // deepest directory level read; the root is 0
     uint64_t max_entries = 1000000;      // files and directories, the root not counted
     uint32_t max_dir_bytes = 16777216;   // largest data length one directory may declare
+    uint64_t max_walk_bytes = 256u << 20; // directory data read in all
+    uint64_t max_path_bytes = 64u << 20;  // path text of all entries
 };
 
 // One file or directory. `path` is "/" + names from below the root, with the

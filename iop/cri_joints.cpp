@@ -44,6 +44,14 @@ void node_set(Ps2Iop* iop, uint32_t n, uint32_t next, Ps2CriChunk c) {
     iop_wr32(iop, n + 12, static_cast<uint32_t>(c.length));
 }
 
+// A lane holds no more nodes than the pool has; a longer walk means the
+// guest's list loops, and the module would never return.
+uint32_t lane_next(Ps2Iop* iop, const Ps2CriJoint* j, uint32_t n, int32_t* steps) {
+    if (++*steps > std::max(j->node_count, 1))
+        ps2_iop_fault(iop, PS2_CRI_SERVER, 0, "SJUNI chunk list longer than its node pool");
+    return node_next(iop, n);
+}
+
 // A free node, or 0.
 uint32_t take_node(Ps2Iop* iop, Ps2CriJoint* j) {
     uint32_t n = j->free_nodes;
@@ -214,8 +222,9 @@ void ps2_iop_cri_sj_put(Ps2Iop* iop, Ps2CriJoint* j, int32_t lane, Ps2CriChunk c
             return;
         }
         uint32_t last = j->lanes[lane];
-        while (last && node_next(iop, last))
-            last = node_next(iop, last);
+        int32_t steps = 0;
+        for (uint32_t n = last ? lane_next(iop, j, last, &steps) : 0; n; n = lane_next(iop, j, n, &steps))
+            last = n;
         if (last && j->mode == 1) {
             Ps2CriChunk t = node_chunk(iop, last);
             if (t.address + uint32_t(t.length) == c.address) {
@@ -307,7 +316,8 @@ int32_t ps2_iop_cri_sj_amount(Ps2Iop* iop, Ps2CriJoint* j, int32_t lane) {
         if (lane < 0 || lane > 3)
             break;
         int64_t sum = 0;
-        for (uint32_t n = j->lanes[lane]; n; n = node_next(iop, n))
+        int32_t steps = 0;
+        for (uint32_t n = j->lanes[lane]; n; n = lane_next(iop, j, n, &steps))
             sum += node_chunk(iop, n).length;
         return int32_t(sum);
     }

@@ -14,7 +14,8 @@ inline uint32_t rd32(const uint8_t* p) {
 }
 inline void wr32(uint8_t* p, uint32_t v) { std::memcpy(p, &v, 4); }
 
-inline uint32_t round16(uint32_t n) { return (n + 15u) & ~15u; }
+// Saturates where rounding would wrap, so a huge guest size stays huge.
+inline uint32_t round16(uint32_t n) { return n > 0xFFFFFFF0u ? 0xFFFFFFFFu : (n + 15u) & ~15u; }
 
 // A word of IOP RAM, faulting outside it.
 inline uint32_t iop_rd32(Ps2Iop* iop, uint32_t address) { return rd32(ps2_iop_mem(iop, address, 4)); }

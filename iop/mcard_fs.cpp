@@ -75,7 +75,8 @@ int lookup(Ps2Mcard* card, const Ps2McardInfo* info, const uint8_t* dir, const c
         if (p == kNoPage)
             return PS2_MCARD_DAMAGED;
         const uint8_t* e = entry_at(card, p);
-        if (!(mode_of(e) & PS2_MCARD_EXISTS) || !name_is(e, name, len))
+        // A stored name holds its first 32 bytes only.
+        if (!(mode_of(e) & PS2_MCARD_EXISTS) || !name_is(e, name, std::min<size_t>(len, PS2_MCARD_NAME_BYTES)))
             continue;
         out->loc = {first, i};
         out->page = p;
@@ -259,24 +260,30 @@ struct ChainGrow {
     uint32_t cluster = 0;
     bool started = false;
     uint32_t free_from = 0; // no free cluster below this one since the last allocation
+    ChainSeen seen = {};
 
     int64_t reach(uint32_t want) {
         if (!started || want < step) {
             cluster = first;
             step = 0;
             started = true;
+            seen.seen.reset();
+            seen.visit(first);
         }
         while (step < want) {
             uint32_t v;
             if (!fat_get(card, info, cluster, &v))
                 return PS2_MCARD_DAMAGED;
             if ((v & kInUse) && (v & kLinkMask) != kEndOfChain) {
+                if (!seen.visit(v & kLinkMask))
+                    return PS2_MCARD_DAMAGED;
                 cluster = v & kLinkMask;
             } else {
                 int nc = find_free(card, info, free_from);
                 if (nc < 0)
                     return nc;
                 free_from = uint32_t(nc) + 1;
+                seen.visit(uint32_t(nc));
                 fat_set(card, info, cluster, kInUse | uint32_t(nc));
                 cluster = uint32_t(nc);
             }

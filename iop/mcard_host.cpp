@@ -267,6 +267,15 @@ int ps2_mcard_load_or_create(Ps2Mcard* card, const char* folder, int port, const
     int err;
     int r = load_file(card, path, &err);
     if (r == -3) {
+        // The newest complete image wins, as for a missing card: a finished
+        // ".tmp" (a save cut off between its renames) before the ".bak". The
+        // ".bak" path saves, which would first truncate that ".tmp".
+        if (full_size_file(tmp)) {
+            if (rename(path, bad) == 0 && rename(tmp, path) == 0 && load_file(card, path, &err) == 0)
+                return 3;
+            ps2_mcard_free(card);
+            return -2;
+        }
         if (full_size_file(bak) && rename(path, bad) == 0 && load_file(card, bak, &err) == 0) {
             card->dirty = 1;
             if (ps2_mcard_save(card, path) == 0)

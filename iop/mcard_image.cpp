@@ -118,10 +118,13 @@ uint32_t EntryCursor::page(uint32_t index) {
         cluster = first;
         step = 0;
         started = true;
+        seen.seen.reset();
+        seen.visit(first);
     }
     while (step < want) {
         uint32_t v;
-        if (!fat_get(card, info, cluster, &v) || !(v & kInUse) || (v & kLinkMask) == kEndOfChain)
+        if (!fat_get(card, info, cluster, &v) || !(v & kInUse) || (v & kLinkMask) == kEndOfChain ||
+            !seen.visit(v & kLinkMask))
             return kNoPage;
         cluster = v & kLinkMask;
         ++step;

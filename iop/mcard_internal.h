@@ -4,6 +4,7 @@
 
 #include "iop/ps2_mcard.h"
 
+#include <bitset>
 #include <cstdint>
 #include <cstring>
 
@@ -64,6 +65,19 @@ uint32_t cluster_page(const Ps2McardInfo* info, uint32_t c, uint32_t half);
 // Page of entry index of the directory starting at first_cluster, or kNoPage.
 uint32_t entry_page(const Ps2Mcard* card, const Ps2McardInfo* info, uint32_t first_cluster, uint32_t index);
 
+// The clusters one chain walk has met. A chain that meets a cluster twice
+// loops, and following it would give one page two positions.
+struct ChainSeen {
+    std::bitset<PS2_MCARD_CLUSTERS> seen;
+    // False for a cluster met before or past the card's last one.
+    bool visit(uint32_t c) {
+        if (c >= PS2_MCARD_CLUSTERS || seen[c])
+            return false;
+        seen[c] = true;
+        return true;
+    }
+};
+
 // Walks one directory's entries in order without restarting the chain each time.
 struct EntryCursor {
     const Ps2Mcard* card;
@@ -72,6 +86,7 @@ struct EntryCursor {
     uint32_t step = 0;    // chain position of `cluster`
     uint32_t cluster = 0; // valid when started
     bool started = false;
+    ChainSeen seen = {};
     uint32_t page(uint32_t index);
 };
 

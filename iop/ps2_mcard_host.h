@@ -44,8 +44,9 @@ int ps2_mcard_save(Ps2Mcard* card, const char* path);
  * image size, -4 out of memory. */
 int ps2_mcard_load_file(Ps2Mcard* card, const char* path);
 /* 0 loaded, 1 created a new formatted card, 2 restored from ".bak" (the
- * damaged file kept as ".bad"), -1 path problem, -2 input/output failure,
- * -3 wrong size without a usable backup, -4 out of memory. */
+ * damaged file kept as ".bad"), 3 restored from a complete ".tmp" (the same),
+ * -1 path problem, -2 input/output failure, -3 wrong size without a usable
+ * backup, -4 out of memory. */
 int ps2_mcard_load_or_create(Ps2Mcard* card, const char* folder, int port, const Ps2McardClock* clock);
 
 /* Returns stamp->exists. */

@@ -2,52 +2,37 @@
 // that the disc's SYSTEM.CNF names.
 #include "launcher/launcher.h"
 
+#include "ee_recompiler/system_cnf.h"
+#include "fileformats/file_layer.h"
 #include "fileformats/ps2_disc.h"
 
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
-static bool blank(char c) { return c == ' ' || c == '\t'; }
+namespace {
+
+// The boot file's name by the recompilers' own rule; false with a reason when
+// the text names none that a build could load.
+bool boot_name(const char* text, size_t length, char* name, size_t capacity, char* reason, size_t reason_cap) {
+    try {
+        SystemCnf cnf = parse_system_cnf(reinterpret_cast<const uint8_t*>(text), length);
+        std::snprintf(name, capacity, "%s", boot_file_name(cnf).c_str());
+        return true;
+    } catch (const ps2::FormatError& e) {
+        if (std::strcmp(e.what(), kSystemCnfNoBoot2) == 0)
+            std::snprintf(reason, reason_cap, "SYSTEM.CNF sans ligne BOOT2");
+        else
+            std::snprintf(reason, reason_cap, "SYSTEM.CNF illisible: %s", e.what());
+        return false;
+    }
+}
+
+}  // namespace
 
 bool systemcnf_boot2(const char* text, size_t length, char* name, size_t capacity) {
-    size_t i = 0;
-    while (i < length) {
-        size_t end = i;
-        while (end < length && text[end] != '\r' && text[end] != '\n')
-            ++end;
-        size_t p = i;
-        i = end + 1;
-        while (p < end && blank(text[p]))
-            ++p;
-        if (end - p <= 4 || std::strncmp(text + p, "BOOT2", 5) != 0)
-            continue;
-        size_t eq = p;
-        while (eq < end && text[eq] != '=')
-            ++eq;
-        if (eq == end)
-            continue;
-        size_t start = eq + 1;
-        for (size_t k = eq + 1; k < end; ++k)
-            if (text[k] == '\\' || text[k] == '/' || text[k] == ':')
-                start = k + 1;
-        while (start < end && blank(text[start]))
-            ++start;
-        size_t stop = start;
-        while (stop < end && !blank(text[stop]) && text[stop] != ';')
-            ++stop;
-        if (stop == start)
-            continue;
-        size_t n = stop - start;
-        if (capacity == 0)
-            return true;
-        if (n > capacity - 1)
-            n = capacity - 1;
-        std::memcpy(name, text + start, n);
-        name[n] = 0;
-        return true;
-    }
-    return false;
+    char reason[160];
+    return capacity > 0 && boot_name(text, length, name, capacity, reason, sizeof reason);
 }
 
 bool boot_file_matches(const char* name) { return SDL_strcasecmp(name, "SLPS_999.01") == 0; }
@@ -68,12 +53,11 @@ bool check_iso(const char* image, char* reason) {
         std::snprintf(reason, cap, "pas de SYSTEM.CNF: ce n'est pas un disque PS2");
     else if (!ps2_disc_read(disc, lba, (size + 2047) / 2048, buf.data()))
         std::snprintf(reason, cap, "lecture de SYSTEM.CNF impossible");
-    else if (!systemcnf_boot2(buf.data(), size, name, sizeof name))
-        std::snprintf(reason, cap, "SYSTEM.CNF sans ligne BOOT2");
-    else if (!boot_file_matches(name))
-        std::snprintf(reason, cap, "jeu %s non pris en charge (attendu: SLPS_999.01, Tavrin Vesk JP)", name);
-    else
-        ok = true;
+    else if (boot_name(buf.data(), size, name, sizeof name, reason, cap)) {
+        ok = boot_file_matches(name);
+        if (!ok)
+            std::snprintf(reason, cap, "jeu %s non pris en charge (attendu: SLPS_999.01, Tavrin Vesk JP)", name);
+    }
     ps2_disc_close(disc);
     return ok;
 }

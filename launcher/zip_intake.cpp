@@ -4,9 +4,12 @@
 
 #include "fileformats/zip.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,6 +50,77 @@ bool companion_name(const char* b) {
         return false;
     b += n;
     return is_sep(*b);  // the ".png" ending was checked by the caller
+}
+
+// What placing a zip in the mods folder did, so that a refusal can undo it.
+struct Placed {
+    bool made;                 // the destination is a new name of the chosen zip
+    bool kept_old;             // the older file of that name waits under `old`
+    char old[kPathCap];
+};
+
+bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// A new name for `from` at `to` (which must not exist): a hard link of the
+// file itself (not of a symbolic link to it) when the file system allows it,
+// else a copy.
+bool new_name_for(const char* from, const char* to) {
+    if (::linkat(AT_FDCWD, from, AT_FDCWD, to, AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    if (SDL_CopyFile(from, to))
+        return true;
+    ::unlink(to);
+    return false;
+}
+
+// Puts the zip at `dest` without ever leaving a part of a file there: the new
+// file is made under a hidden name and renamed over the destination, and an
+// older mod of the same name is kept under another hidden name until the new
+// one is accepted. A zip that already is the destination (the same file by
+// another path) is left as it is.
+bool place_in_mods(const char* path, const char* dir, const char* base, const char* dest, Placed* out) {
+    struct stat src, dst;
+    if (::stat(path, &src) != 0) {
+        SDL_SetError("%s", std::strerror(errno));
+        return false;
+    }
+    bool exists = ::stat(dest, &dst) == 0;
+    if (exists && same_file(src, dst))
+        return true;
+    char fresh[kPathCap];
+    std::snprintf(fresh, sizeof fresh, "%s/.%s.new", dir, base);
+    std::snprintf(out->old, sizeof out->old, "%s/.%s.old", dir, base);
+    ::unlink(fresh);
+    if (!new_name_for(path, fresh))
+        return false;
+    if (exists) {
+        ::unlink(out->old);
+        if (!new_name_for(dest, out->old)) {
+            ::unlink(fresh);
+            return false;
+        }
+        out->kept_old = true;
+    }
+    if (::rename(fresh, dest) != 0) {
+        SDL_SetError("%s", std::strerror(errno));
+        ::unlink(fresh);
+        if (out->kept_old)
+            ::unlink(out->old);
+        out->kept_old = false;
+        return false;
+    }
+    out->made = true;
+    return true;
+}
+
+// Puts back what was in the mods folder before the refused zip came.
+void undo_placing(const char* dest, Placed* placed) {
+    if (!placed->made)
+        return;
+    if (placed->kept_old)
+        ::rename(placed->old, dest);
+    else
+        ::unlink(dest);
 }
 
 }  // namespace
@@ -170,15 +244,10 @@ void add_mod_zip(const char* path) {
     path_join(dir, sizeof dir, g_ui.paths.data, "mods");
     SDL_CreateDirectory(dir);
     path_join(dest, sizeof dest, dir, base);
-    bool made = false;
-    if (std::strcmp(dest, path) != 0) {
-        // A hard link costs no space; a copy serves across file systems.
-        if (::link(path, dest) == 0 || SDL_CopyFile(path, dest)) {
-            made = true;
-        } else {
-            show_message(kScreenMods, "Copie du mod impossible.", SDL_GetError(), dest);
-            return;
-        }
+    Placed placed{};
+    if (!place_in_mods(path, dir, base, dest, &placed)) {
+        show_message(kScreenMods, "Copie du mod impossible.", SDL_GetError(), dest);
+        return;
     }
     mods_reload();
     int found = -1;
@@ -189,13 +258,14 @@ void add_mod_zip(const char* path) {
             found = i;
     }
     if (found < 0) {
-        if (made)
-            SDL_RemovePath(dest);
+        undo_placing(dest, &placed);
         back_to_mods();
         show_message(kScreenMods, "Ce mod n'a pas ete accepte (mod.json invalide ou id deja utilise).",
                      "Ouvre-le avec vardelle pour voir l'erreur.", base);
         return;
     }
+    if (placed.kept_old)
+        ::unlink(placed.old);
     g_ui.mods[found].enabled = 1;
     char line[300];
     if (has_json)

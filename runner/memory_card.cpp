@@ -85,7 +85,10 @@ int runner_card_start(Ps2Iop* iop) {
         iop->card_changed = runner_mcard_changed;
         iop->card_changed_user = &rcard;
         file = "card0.ps2";
-        state = r == 0 ? "loaded" : r == 1 ? "created formatted" : "recovered from card0.ps2.bak (damaged file kept as .bad)";
+        state = r == 0   ? "loaded"
+                : r == 1 ? "created formatted"
+                : r == 3 ? "recovered from card0.ps2.tmp (damaged file kept as .bad)"
+                         : "recovered from card0.ps2.bak (damaged file kept as .bad)";
     }
     std::fprintf(stderr, "runner: memory card 0: %s (%s)\n", state, file);
     return 0;

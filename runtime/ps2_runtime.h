@@ -159,7 +159,7 @@ PS2_RUNTIME_API Ps2FuncEntry* ps2_override_table(const Ps2FuncEntry* table, uint
                                                  const Ps2FuncEntry* overrides, uint64_t n,
                                                  Ps2GuestFn* replaced);
 PS2_RUNTIME_API void ps2_syscall(Ps2Ctx* c, uint32_t pc, uint32_t code);
-PS2_RUNTIME_API PS2_NORETURN void ps2_fault(Ps2Ctx* c, uint32_t kind, uint32_t pc, uint32_t address);
+PS2_NORETURN PS2_RUNTIME_API void ps2_fault(Ps2Ctx* c, uint32_t kind, uint32_t pc, uint32_t address);
 PS2_RUNTIME_API const char* ps2_fault_name(uint32_t kind);
 PS2_RUNTIME_API void ps2_tick(Ps2Ctx* c);
 PS2_RUNTIME_API void ps2_idle(Ps2Ctx* c, uint32_t loop);
@@ -212,6 +212,223 @@ PS2_RUNTIME_API int64_t ps2f_key(uint32_t a);
 /* Four lanes of add (op 0), subtract (1) or multiply (2), one lane at a time. */
 PS2_RUNTIME_API void ps2fi_op4_slow(uint32_t out[4], const uint32_t a[4], const uint32_t b[4], unsigned op,
                                     uint32_t* flags);
+
+/* The float cores inline, shared by compiled code and the exported functions
+ * above: a call into the host for each float instruction costs more than the
+ * work itself. Sums of close operands and all products are exact in double
+ * precision, so truncating the double gives the console's result. */
+#define PS2F_SIGN 0x80000000u
+#define PS2F_MAX_MAG 0x7FFFFFFFu
+
+static inline uint32_t ps2f_exponent(uint32_t x) { return (x >> 23) & 0xFFu; }
+
+/* The exact double of a pattern whose exponent is not 0. */
+static inline double ps2f_widen(uint32_t x) {
+    uint64_t bits = (uint64_t)(x & PS2F_SIGN) << 32 | (uint64_t)(ps2f_exponent(x) + 1023u - 127u) << 52 |
+                    (uint64_t)(x & 0x7FFFFFu) << 29;
+    double d;
+    memcpy(&d, &bits, 8);
+    return d;
+}
+
+/* An exact double result (of nonzero operands) truncated to 24 significant bits. */
+static inline uint32_t ps2f_narrow(double d, uint32_t* flags) {
+    uint64_t bits;
+    uint32_t sign;
+    int e;
+    memcpy(&bits, &d, 8);
+    if ((bits << 1) == 0)
+        return 0; /* operands that cancel give +0 */
+    sign = (uint32_t)(bits >> 32) & PS2F_SIGN;
+    e = (int)((bits >> 52) & 0x7FFu) - 1023 + 127;
+    if (e > 255) {
+        *flags |= PS2F_OVERFLOW;
+        return sign | PS2F_MAX_MAG;
+    }
+    if (e < 1) {
+        *flags |= PS2F_UNDERFLOW;
+        return sign;
+    }
+    return sign | (uint32_t)e << 23 | ((uint32_t)(bits >> 29) & 0x7FFFFFu);
+}
+
+static inline uint32_t ps2f_add_inline(uint32_t a, uint32_t b, uint32_t* flags) {
+    uint32_t ea = ps2f_exponent(a), eb = ps2f_exponent(b), big;
+    int gap;
+    if (ea == 0)
+        return eb ? b : (a & b & PS2F_SIGN);
+    if (eb == 0)
+        return a;
+    gap = (int)ea - (int)eb;
+    if (gap <= 24 && gap >= -24)
+        return ps2f_narrow(ps2f_widen(a) + ps2f_widen(b), flags);
+    /* Far apart: the smaller value is below half an ulp of the larger, so the
+     * truncated sum is the larger one, or the next smaller magnitude when the
+     * signs differ. */
+    big = gap > 0 ? a : b;
+    return ((a ^ b) & PS2F_SIGN) ? big - 1 : big;
+}
+
+static inline uint32_t ps2f_sub_inline(uint32_t a, uint32_t b, uint32_t* flags) {
+    return ps2f_add_inline(a, b ^ PS2F_SIGN, flags);
+}
+
+static inline uint32_t ps2f_mul_inline(uint32_t a, uint32_t b, uint32_t* flags) {
+    if (ps2f_exponent(a) == 0 || ps2f_exponent(b) == 0)
+        return (a ^ b) & PS2F_SIGN;
+    return ps2f_narrow(ps2f_widen(a) * ps2f_widen(b), flags);
+}
+
+static inline int64_t ps2f_key_inline(uint32_t a) {
+    int64_t mag = a & PS2F_MAX_MAG;
+    if (ps2f_exponent(a) == 0)
+        return 0;
+    return (a & PS2F_SIGN) ? -mag : mag;
+}
+
+/* ---- EE FPU instructions inline ---- */
+
+#define PS2_FPU_OVER_UNDER (PS2F_OVERFLOW | PS2F_UNDERFLOW)
+#define PS2_FPU_COND (1u << 23)
+
+/* Clears the given flag pair, then raises what the operation reported with its
+ * sticky copy (each sticky bit sits 11 places below its flag). */
+static inline void ps2_fpu_flags(Ps2Ctx* c, uint32_t pair, uint32_t raised) {
+    raised &= pair;
+    c->fcr31 = (c->fcr31 & ~pair) | raised | (raised >> 11);
+}
+
+/* acc + s * t (or acc - s * t) as the multiply-accumulate forms do it: a zero
+ * factor leaves the accumulator, or a zero signed by both. */
+static inline uint32_t ps2f_mac_inline(uint32_t acc, uint32_t s, uint32_t t, int subtract, uint32_t* flags) {
+    uint32_t p;
+    if (ps2f_exponent(s) == 0 || ps2f_exponent(t) == 0)
+        return ps2f_exponent(acc) ? acc : ((s ^ t) & acc & PS2F_SIGN);
+    p = ps2f_mul_inline(s, t, flags);
+    return subtract ? ps2f_sub_inline(acc, p, flags) : ps2f_add_inline(acc, p, flags);
+}
+
+#define PS2_FPU_ARITH(name, dest, expr)                                        \
+    static inline void name(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) { \
+        uint32_t fl = 0;                                                       \
+        uint32_t s = c->fpr[fs & 31], t = c->fpr[ft & 31];                     \
+        (void)fd, (void)t;                                                     \
+        dest = expr;                                                           \
+        ps2_fpu_flags(c, PS2_FPU_OVER_UNDER, fl);                              \
+    }
+PS2_FPU_ARITH(ps2_add_s_inline, c->fpr[fd & 31], ps2f_add_inline(s, t, &fl))
+PS2_FPU_ARITH(ps2_sub_s_inline, c->fpr[fd & 31], ps2f_sub_inline(s, t, &fl))
+PS2_FPU_ARITH(ps2_mul_s_inline, c->fpr[fd & 31], ps2f_mul_inline(s, t, &fl))
+PS2_FPU_ARITH(ps2_adda_s_inline, c->fpu_acc, ps2f_add_inline(s, t, &fl))
+PS2_FPU_ARITH(ps2_suba_s_inline, c->fpu_acc, ps2f_sub_inline(s, t, &fl))
+PS2_FPU_ARITH(ps2_mula_s_inline, c->fpu_acc, ps2f_mul_inline(s, t, &fl))
+PS2_FPU_ARITH(ps2_madd_s_inline, c->fpr[fd & 31], ps2f_mac_inline(c->fpu_acc, s, t, 0, &fl))
+PS2_FPU_ARITH(ps2_msub_s_inline, c->fpr[fd & 31], ps2f_mac_inline(c->fpu_acc, s, t, 1, &fl))
+PS2_FPU_ARITH(ps2_madda_s_inline, c->fpu_acc, ps2f_mac_inline(c->fpu_acc, s, t, 0, &fl))
+PS2_FPU_ARITH(ps2_msuba_s_inline, c->fpu_acc, ps2f_mac_inline(c->fpu_acc, s, t, 1, &fl))
+PS2_FPU_ARITH(ps2_abs_s_inline, c->fpr[fd & 31], s & PS2F_MAX_MAG)
+PS2_FPU_ARITH(ps2_neg_s_inline, c->fpr[fd & 31], s ^ PS2F_SIGN)
+PS2_FPU_ARITH(ps2_max_s_inline, c->fpr[fd & 31], ps2f_key_inline(t) <= ps2f_key_inline(s) ? s : t)
+PS2_FPU_ARITH(ps2_min_s_inline, c->fpr[fd & 31], ps2f_key_inline(t) >= ps2f_key_inline(s) ? s : t)
+#undef PS2_FPU_ARITH
+
+static inline void ps2_mov_s_inline(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) {
+    (void)ft;
+    c->fpr[fd & 31] = c->fpr[fs & 31];
+}
+
+/* Float to integer, truncating; out-of-range values saturate by sign. */
+static inline void ps2_cvt_w_s_inline(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) {
+    uint32_t x = c->fpr[fs & 31], e = ps2f_exponent(x), r;
+    (void)ft;
+    if (e <= 126) {
+        r = 0;
+    } else if (e >= 158) {
+        r = (x & PS2F_SIGN) ? 0x80000000u : 0x7FFFFFFFu;
+    } else {
+        uint32_t m = (x & 0x7FFFFFu) | 0x800000u;
+        m = e >= 150 ? m << (e - 150) : m >> (150 - e);
+        r = (x & PS2F_SIGN) ? 0u - m : m;
+    }
+    c->fpr[fd & 31] = r;
+}
+
+/* Integer to float, dropping the bits below 24 significant ones. */
+static inline void ps2_cvt_s_w_inline(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) {
+    uint32_t v = c->fpr[fs & 31], sign, m;
+    int e = 150, width;
+    (void)ft;
+    if (v == 0) {
+        c->fpr[fd & 31] = 0;
+        return;
+    }
+    sign = v & PS2F_SIGN;
+    m = sign ? 0u - v : v;
+#if defined(__GNUC__) || defined(__clang__)
+    width = 32 - __builtin_clz(m);
+#else
+    for (width = 32; !(m >> (width - 1)); --width)
+        ;
+#endif
+    if (width > 24) {
+        m >>= width - 24;
+        e += width - 24;
+    } else {
+        m <<= 24 - width;
+        e -= 24 - width;
+    }
+    c->fpr[fd & 31] = sign | (uint32_t)e << 23 | (m & 0x7FFFFFu);
+}
+
+static inline void ps2_fpu_cond(Ps2Ctx* c, int on) {
+    c->fcr31 = on ? (c->fcr31 | PS2_FPU_COND) : (c->fcr31 & ~PS2_FPU_COND);
+}
+
+static inline void ps2_c_f_s_inline(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) {
+    (void)fd, (void)fs, (void)ft;
+    ps2_fpu_cond(c, 0);
+}
+
+static inline void ps2_c_eq_s_inline(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) {
+    (void)fd;
+    ps2_fpu_cond(c, ps2f_key_inline(c->fpr[fs & 31]) == ps2f_key_inline(c->fpr[ft & 31]));
+}
+
+static inline void ps2_c_lt_s_inline(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) {
+    (void)fd;
+    ps2_fpu_cond(c, ps2f_key_inline(c->fpr[fs & 31]) < ps2f_key_inline(c->fpr[ft & 31]));
+}
+
+static inline void ps2_c_le_s_inline(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) {
+    (void)fd;
+    ps2_fpu_cond(c, ps2f_key_inline(c->fpr[fs & 31]) <= ps2f_key_inline(c->fpr[ft & 31]));
+}
+
+/* Compiled code reaches the inline forms under the exported names; the file
+ * that defines the exported functions asks for the plain names. */
+#ifndef PS2_RUNTIME_FPU_EXPORTS
+#define ps2_add_s(c, fd, fs, ft) ps2_add_s_inline(c, fd, fs, ft)
+#define ps2_sub_s(c, fd, fs, ft) ps2_sub_s_inline(c, fd, fs, ft)
+#define ps2_mul_s(c, fd, fs, ft) ps2_mul_s_inline(c, fd, fs, ft)
+#define ps2_abs_s(c, fd, fs, ft) ps2_abs_s_inline(c, fd, fs, ft)
+#define ps2_neg_s(c, fd, fs, ft) ps2_neg_s_inline(c, fd, fs, ft)
+#define ps2_mov_s(c, fd, fs, ft) ps2_mov_s_inline(c, fd, fs, ft)
+#define ps2_adda_s(c, fd, fs, ft) ps2_adda_s_inline(c, fd, fs, ft)
+#define ps2_suba_s(c, fd, fs, ft) ps2_suba_s_inline(c, fd, fs, ft)
+#define ps2_mula_s(c, fd, fs, ft) ps2_mula_s_inline(c, fd, fs, ft)
+#define ps2_madd_s(c, fd, fs, ft) ps2_madd_s_inline(c, fd, fs, ft)
+#define ps2_msub_s(c, fd, fs, ft) ps2_msub_s_inline(c, fd, fs, ft)
+#define ps2_madda_s(c, fd, fs, ft) ps2_madda_s_inline(c, fd, fs, ft)
+#define ps2_msuba_s(c, fd, fs, ft) ps2_msuba_s_inline(c, fd, fs, ft)
+#define ps2_cvt_w_s(c, fd, fs, ft) ps2_cvt_w_s_inline(c, fd, fs, ft)
+#define ps2_cvt_s_w(c, fd, fs, ft) ps2_cvt_s_w_inline(c, fd, fs, ft)
+#define ps2_max_s(c, fd, fs, ft) ps2_max_s_inline(c, fd, fs, ft)
+#define ps2_min_s(c, fd, fs, ft) ps2_min_s_inline(c, fd, fs, ft)
+#define ps2_c_f_s(c, fd, fs, ft) ps2_c_f_s_inline(c, fd, fs, ft)
+#define ps2_c_eq_s(c, fd, fs, ft) ps2_c_eq_s_inline(c, fd, fs, ft)
+#define ps2_c_lt_s(c, fd, fs, ft) ps2_c_lt_s_inline(c, fd, fs, ft)
+#define ps2_c_le_s(c, fd, fs, ft) ps2_c_le_s_inline(c, fd, fs, ft)
+#endif
 
 /* VU0 macro operations and COP2 moves. */
 #define PS2_VU_OP6(name) \
@@ -402,31 +619,109 @@ static inline uint64_t ps2_extend(uint64_t v, unsigned width, int is_signed) {
     }
 }
 
-static inline uint64_t ps2_ld(Ps2Ctx* c, uint32_t address, unsigned width, int is_signed, uint32_t pc) {
+/* The rare paths of guest loads and stores stay out of line, so each access
+ * in compiled code is only its fast path. */
+#if defined(__GNUC__) || defined(__clang__)
+#define PS2_SLOW_PATH static __attribute__((noinline, cold, unused))
+#else
+#define PS2_SLOW_PATH static inline
+#endif
+
+/* One load of the access's own width: copying a narrow value into part of a
+ * wider local makes the compiler go through the stack, and the wide reload
+ * after the narrow store stalls the host for many cycles. */
+static inline uint64_t ps2_ram_load(const uint8_t* p, unsigned width) {
+    switch (width) {
+    case 1: return *p;
+    case 2: {
+        uint16_t h;
+        memcpy(&h, p, 2);
+        return h;
+    }
+    case 4: {
+        uint32_t w;
+        memcpy(&w, p, 4);
+        return w;
+    }
+    default: {
+        uint64_t d;
+        memcpy(&d, p, 8);
+        return d;
+    }
+    }
+}
+
+/* A store into guest RAM or the scratchpad. Neither is ever part of the
+ * context, but a plain byte copy tells the compiler that any memory may have
+ * changed, so it would reload every guest register after each guest store.
+ * On x86-64 the store is an asm statement whose memory operand has a type that
+ * no context field has: the compiler keeps the registers, while every load of
+ * guest memory (byte-typed) still sees the store, and the volatile statements
+ * keep all guest stores in program order whatever their widths. */
+#if defined(__GNUC__) && defined(__x86_64__)
+#ifdef __cplusplus
+typedef bool ps2_store_u8_t;
+#else
+typedef _Bool ps2_store_u8_t;
+#endif
+static inline void ps2_ram_store(uint8_t* p, unsigned width, uint64_t value) {
+    switch (width) {
+    case 1: __asm__ volatile("movb %b1, %0" : "=m"(*(ps2_store_u8_t*)(void*)p) : "q"(value)); break;
+    case 2: __asm__ volatile("movw %w1, %0" : "=m"(*(uint16_t*)(void*)p) : "r"(value)); break;
+    case 4: __asm__ volatile("movl %k1, %0" : "=m"(*(float*)(void*)p) : "r"(value)); break;
+    default: __asm__ volatile("movq %1, %0" : "=m"(*(double*)(void*)p) : "r"(value)); break;
+    }
+}
+#else
+static inline void ps2_ram_store(uint8_t* p, unsigned width, uint64_t value) { memcpy(p, &value, width); }
+#endif
+
+/* Aligned RAM through any segment but the scratchpad and the I/O range: the
+ * physical address is the low 29 bits, and every other address (scratchpad,
+ * I/O, the upper half of the second segment, misaligned) lands above RAM or
+ * fails the alignment test and takes the full map in ps2_mem_at. */
+static inline uint8_t* ps2_ram_direct(Ps2Ctx* c, uint32_t address, unsigned width) {
+    uint32_t phys = address & 0x1FFFFFFFu;
+    return (!(address & (width - 1)) && phys < PS2_RAM_SIZE) ? c->ram + phys : NULL;
+}
+
+PS2_SLOW_PATH uint64_t ps2_ld_slow(Ps2Ctx* c, uint32_t address, unsigned width, uint32_t pc) {
     uint32_t phys = 0;
     uint64_t v = 0;
     uint8_t* p = ps2_mem_at(c, address, width, pc, c->load_hook != NULL, &phys);
-    if (p) {
-        memcpy(&v, p, width);
-    } else {
-        c->io_neutral = 0;
-        /* An I/O address that no hook serves lies outside RAM. */
-        if (!c->load_hook(c, phys, width, &v, pc))
-            ps2_fault(c, PS2_FAULT_ADDRESS, pc, address);
-        if (!c->io_neutral)
-            ++c->progress;
-    }
+    if (p)
+        return ps2_ram_load(p, width);
+    c->io_neutral = 0;
+    /* An I/O address that no hook serves lies outside RAM. */
+    if (!c->load_hook(c, phys, width, &v, pc))
+        ps2_fault(c, PS2_FAULT_ADDRESS, pc, address);
+    if (!c->io_neutral)
+        ++c->progress;
+    return v;
+}
+
+PS2_SLOW_PATH void ps2_st_slow(Ps2Ctx* c, uint32_t address, unsigned width, uint64_t value,
+                                      uint32_t pc) {
+    uint32_t phys = 0;
+    uint8_t* p = ps2_mem_at(c, address, width, pc, c->store_hook != NULL, &phys);
+    if (p)
+        ps2_ram_store(p, width, value);
+    else if (!c->store_hook(c, phys, width, value, pc))
+        ps2_fault(c, PS2_FAULT_ADDRESS, pc, address);
+}
+
+static inline uint64_t ps2_ld(Ps2Ctx* c, uint32_t address, unsigned width, int is_signed, uint32_t pc) {
+    uint8_t* p = ps2_ram_direct(c, address, width);
+    uint64_t v = p ? ps2_ram_load(p, width) : ps2_ld_slow(c, address, width, pc);
     return ps2_extend(v, width, is_signed);
 }
 
 static inline void ps2_st(Ps2Ctx* c, uint32_t address, unsigned width, uint64_t value, uint32_t pc) {
-    uint32_t phys = 0;
-    uint8_t* p = ps2_mem_at(c, address, width, pc, c->store_hook != NULL, &phys);
-    if (p) {
-        memcpy(p, &value, width);
-    } else if (!c->store_hook(c, phys, width, value, pc)) {
-        ps2_fault(c, PS2_FAULT_ADDRESS, pc, address);
-    }
+    uint8_t* p = ps2_ram_direct(c, address, width);
+    if (p)
+        ps2_ram_store(p, width, value);
+    else
+        ps2_st_slow(c, address, width, value, pc);
 }
 
 /* 128-bit accesses ignore the low four address bits, as the R5900 does, and go

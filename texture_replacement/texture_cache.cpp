@@ -90,8 +90,8 @@ uint8_t* mip_chain(uint8_t* rgba, uint32_t width, uint32_t height, uint32_t* lev
 TexCache::Tex::~Tex() { std::free(texels); }
 
 TexCache::TexCache(const Ps2TexPack* pack_, uint64_t budget_, int worker_count, bool preload,
-                   const std::vector<uint64_t>* order, int max_extra_)
-    : pack(pack_), budget(budget_ ? budget_ : auto_budget()) {
+                   const std::vector<uint64_t>* order, int max_extra_, bool held)
+    : pack(pack_), budget(budget_ ? budget_ : auto_budget()), hold(held) {
     if (worker_count < 1)
         worker_count = auto_workers();
     max_extra = max_extra_ < 0 ? auto_extra(worker_count) : max_extra_;

@@ -67,8 +67,9 @@ public:
     // budget 0, workers < 1 and max_extra < 0 choose their own. With preload,
     // the names of order that the pack has come first, then the rest of the
     // pack. Starts the workers; throws std::system_error when it cannot.
+    // With held, decoding starts held as by hold_decoding(true).
     TexCache(const Ps2TexPack* pack, uint64_t budget, int workers, bool preload, const std::vector<uint64_t>* order,
-             int max_extra);
+             int max_extra, bool held = false);
     ~TexCache();
     TexCache(const TexCache&) = delete;
     TexCache& operator=(const TexCache&) = delete;

@@ -1,6 +1,7 @@
 #include "vu1_recompiler/quorrel_driver.h"
 
 #include "ee_recompiler/json_writer.h"
+#include "ee_recompiler/part_count.h"
 #include "ee_recompiler/program_loader.h"
 #include "fileformats/file_layer.h"
 #include "vu1_recompiler/vu1_discovery.h"
@@ -34,8 +35,8 @@ bool parse_quorrel_args(const std::vector<std::string>& args, QuorrelSettings& s
                 s.list = value;
             else if (arg == "--report")
                 s.report = value;
-            else
-                s.split = std::strtoul(value.c_str(), nullptr, 10);
+            else if (!read_part_count(value, s.split))
+                return false;
             continue;
         }
         if (arg[0] == '-' || !s.input.empty())
@@ -125,6 +126,54 @@ bool is_c_identifier(const std::string& name) {
     return true;
 }
 
+bool starts_with(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+bool ends_with(const std::string& s, const std::string& suffix) {
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// A name the generated C or its header already gives a meaning: C keywords, the
+// runtime's names, and what the standard headers that the runtime header
+// includes declare or reserve (stddef.h, stdint.h, string.h).
+bool reserved_in_c(const std::string& name) {
+    static const char* const kWords[] = {
+        "auto", "break", "case", "char", "const", "continue", "default", "do", "double", "else", "enum", "extern",
+        "float", "for", "goto", "if", "inline", "int", "long", "register", "restrict", "return", "short", "signed",
+        "sizeof", "static", "struct", "switch", "typedef", "union", "unsigned", "void", "volatile", "while",
+        "NULL", "offsetof", "SIZE_MAX", "PTRDIFF_MIN", "PTRDIFF_MAX", "SIG_ATOMIC_MIN", "SIG_ATOMIC_MAX",
+        "WCHAR_MIN", "WCHAR_MAX", "WINT_MIN", "WINT_MAX"};
+    for (const char* w : kWords)
+        if (name == w)
+            return true;
+    if (name[0] == '_' || ends_with(name, "_t"))
+        return true;
+    std::string lower = name;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (starts_with(lower, "ps2"))
+        return true;
+    for (const char* p : {"str", "mem", "wcs"})
+        if (starts_with(name, p) && name.size() > 3 && std::islower(static_cast<unsigned char>(name[3])))
+            return true;
+    if (starts_with(name, "INT") || starts_with(name, "UINT"))
+        for (const char* e : {"_MAX", "_MIN", "_C"})
+            if (ends_with(name, e))
+                return true;
+    return false;
+}
+
+// Each image gives the C text two file-scope names: its function and
+// "<name>_code", its code array.
+void check_raw_name(const std::string& name, const std::vector<MicroImage>& taken) {
+    if (!is_c_identifier(name))
+        throw ps2::FormatError("raw image name is not a C identifier: " + name);
+    if (reserved_in_c(name) || reserved_in_c(name + "_code"))
+        throw ps2::FormatError("raw image " + name + ": name reserved in the generated C");
+    for (const MicroImage& m : taken)
+        if (m.name == name || m.name == name + "_code" || m.name + "_code" == name)
+            throw ps2::FormatError("raw image " + name + ": name clashes with raw image " + m.name);
+}
+
 // Signals a malformed --raw value: the usage text and status 2.
 struct BadRawArg {};
 
@@ -141,18 +190,14 @@ void run_quorrel(const QuorrelSettings& s) {
     std::vector<MicroImage> images;
     std::string source = "raw";
     if (s.input.empty()) {
+        // One value after the other, so the first problem on the command line
+        // is the one reported.
         for (const std::string& raw_arg : s.raw) {
             std::string name, path;
             uint32_t address = 0;
             if (!split_raw_arg(raw_arg, name, address, path))
                 throw BadRawArg{};
-        }
-        for (const std::string& raw_arg : s.raw) {
-            std::string name, path;
-            uint32_t address = 0;
-            split_raw_arg(raw_arg, name, address, path);
-            if (!is_c_identifier(name))
-                throw ps2::FormatError("raw image name is not a C identifier: " + name);
+            check_raw_name(name, images);
             images.push_back(read_raw_image(name, address, path));
         }
     } else {

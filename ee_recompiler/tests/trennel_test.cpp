@@ -78,6 +78,11 @@ TEST_F(Trennel, RefusedCommandLinesPrintUsageAndCreateNothing) {
         {disc, "--out", out, "-"},
         {disc, "--out", out, "--verbose"},
         {"--out", out},
+        // part counts beyond what a build can use, a negative one included
+        {disc, "--out", out, "--split", "65"},
+        {disc, "--out", out, "--split", "3000000"},
+        {disc, "--out", out, "--split", "-1"},
+        {disc, "--out", out, "--split", "99999999999999999999"},
     };
     for (const auto& args : rows) {
         Result r = trennel(args);

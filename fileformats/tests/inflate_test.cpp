@@ -246,6 +246,35 @@ TEST(Inflate, HandMadeBlocks) {
     EXPECT_EQ(decode(0, dynamic_block({2, 2}), 4).code, PS2_INFLATE_BAD_DATA);
 }
 
+Bytes from_hex(const std::string& h) {
+    Bytes b;
+    for (size_t i = 0; i + 1 < h.size(); i += 2)
+        b.push_back(uint8_t(std::stoi(h.substr(i, 2), nullptr, 16)));
+    return b;
+}
+
+// Small hand-made streams, each judged by Python's zlib at build time
+// (make_inflate_verdicts.py): the same verdict and the same output.
+TEST(Inflate, HandMadeStreamsAgreeWithZlib) {
+    FILE* f = std::fopen(tvk_test::fixture("inflate_verdicts.txt").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    char name[64], verdict[16], stream[512], out[512];
+    int cases = 0;
+    while (std::fscanf(f, "%63s %15s %511s %511s", name, verdict, stream, out) == 4) {
+        SCOPED_TRACE(name);
+        ++cases;
+        const std::string v = verdict;
+        const int want = v == "ok" ? PS2_INFLATE_OK : v == "incomplete" ? PS2_INFLATE_NEED_INPUT : PS2_INFLATE_BAD_DATA;
+        Result r = decode(0, from_hex(stream), 256);
+        EXPECT_EQ(r.code, want);
+        if (want == PS2_INFLATE_OK) {
+            EXPECT_EQ(r.out, from_hex(out));
+        }
+    }
+    std::fclose(f);
+    EXPECT_EQ(cases, 7);
+}
+
 TEST(Inflate, ZlibFraming) {
     const Bytes empty = {0x01, 0x00, 0x00, 0xFF, 0xFF};
     auto zlib_of = [&](uint8_t cmf, uint8_t flg, uint32_t adler) {

@@ -233,6 +233,16 @@ TEST(IsoImage, DirectoryWalkErrorsAndWarnings) {
         {"directory too large", [](auto&) {}, "directory too large: /", {}, {32, 1000000, 1024}},
         {"too many entries", [](auto&) {}, "too many directory entries", {}, {32, 2, 16777216}},
         {"loop", loop_patch, "directory loop detected: /LOOP", {}},
+        {"directory in the root's second sector", [](auto& b) {
+             write_root(b, {dot(b, 0), dot(b, 1), record("SUB", root_extent(b) + 1, 2048, 2)}, 2 * kSector);
+         }, "directory overlaps another directory: /SUB", {}},
+        {"directory around the root", [](auto& b) {
+             write_root(b, {dot(b, 0), dot(b, 1), record("SUB", root_extent(b) - 1, 3 * 2048, 2)});
+         }, "directory overlaps another directory: /SUB", {}},
+        {"directory data in total", [](auto&) {}, "directories too large in total", {},
+         {32, 1000000, 16777216, 2048, 64u << 20}},
+        {"path text in total", [](auto&) {}, "directory paths too long in total", {},
+         {32, 1000000, 16777216, 256u << 20, 3}},
         {"no '..' record", [](auto& b) { write_root(b, {dot(b, 0), file_rec("X;1")}); }, "", {two_dots + "/"}},
         {"misplaced '..'", [](auto& b) { write_root(b, {dot(b, 0), file_rec("X;1"), dot(b, 1)}); }, "",
          {"misplaced '.'/'..' record in /"}},
@@ -243,6 +253,36 @@ TEST(IsoImage, DirectoryWalkErrorsAndWarnings) {
              b[rec + 17] ^= 1;  // size, big-endian copy
          }, "", {"LE/BE mismatch in directory record of /DIR"}},
     });
+}
+
+// A small hostile image: directories in sectors added at the volume's end,
+// each one holding long-named subdirectories that start further into its
+// own data. Read as they claim, they list the same records again
+// under ever longer paths; the first shared sector ends the walk.
+TEST(IsoImage, NestedDirectoriesSharingSectorsAreRefused) {
+    auto img = plain();
+    const uint32_t base = volume_sectors(img);
+    const uint32_t n = 24;
+    img.resize(img.size() + n * kSector, 0);
+    put_both32(img, kPvd + 80, base + n);
+    for (uint32_t k = 0; k < n; ++k) {
+        std::vector<uint8_t> sector;
+        for (uint8_t d : {0, 1}) {
+            auto r = record(std::string(1, char(d)), base + k, (n - k) * 2048, 2);
+            sector.insert(sector.end(), r.begin(), r.end());
+        }
+        for (uint32_t i = 0; k + 1 + i < n && i < 8; ++i) {
+            const uint32_t at = k + 1 + i;
+            auto r = record(std::string(200, char('A' + i)), base + at, (n - at) * 2048, 2);
+            if (sector.size() + r.size() > kSector)
+                break;
+            sector.insert(sector.end(), r.begin(), r.end());
+        }
+        std::copy(sector.begin(), sector.end(), img.begin() + (base + k) * kSector);
+    }
+    write_root(img, {dot(img, 0), dot(img, 1), record("H", base, n * 2048, 2)});
+    Outcome o = build(img);
+    EXPECT_EQ(o.error.rfind("directory overlaps another directory: /H/", 0), 0u) << o.error;
 }
 
 TEST(IsoImage, ZeroLengthRecordSkipsToTheNextSector) {

@@ -124,6 +124,26 @@ TEST(CriJoints, ChunkListMergesInModeOneOnly) {
     EXPECT_EQ(x.m->sj_errors, 2u);
 }
 
+// The lists live in guest memory: a list the guest made loop ends in a fault
+// instead of a walk without end.
+TEST(CriJoints, LoopedChunkListFaults) {
+    const char* text = "SJUNI chunk list longer than its node pool";
+    for (uint32_t function : {1064u, 1065u}) {
+        SCOPED_TRACE(function);
+        CriEnv x;
+        uint32_t h = x.call0(1058, {0, kData, 64});
+        x.call(1064, {h, 1, 0x1000, 16});
+        x.call(1064, {h, 1, 0x2000, 16});
+        EXPECT_EQ(x.call0(1065, {h, 1}), 32u);
+        // The second node (the lane's last) now points back at the first.
+        std::memcpy(x.e.iop->ram + kData + 16, &kData, 4);
+        if (function == 1064)
+            expect_cri_fault(x, [&] { x.call(1064, {h, 1, 0x3000, 16}); }, text, 0);
+        else
+            expect_cri_fault(x, [&] { x.call(1065, {h, 1}); }, text, 0);
+    }
+}
+
 TEST(CriJoints, InterfaceIdsAndBadHandles) {
     CriEnv x;
     uint32_t r = x.call0(1056, {kData, 64, 0});

@@ -325,10 +325,16 @@ TEST_F(Card, NamesOnTheCard) {
     // A long name is kept to its first 32 bytes.
     std::string longname = "/" + std::string(40, 'L');
     ASSERT_EQ(save(longname.c_str(), {4}), 1);
+    const int entspace_before = ps2_mcard_entspace(&card, &info, "/");
     auto names = list("/*");
     ASSERT_EQ(names.size(), 4u);
     EXPECT_EQ(names[3], std::string(32, 'L'));
     EXPECT_EQ(read_all(("/" + std::string(32, 'L')).c_str()), (std::vector<uint8_t>{4}));
+    // The same long path names that entry again: created anew, not twice.
+    ASSERT_EQ(save(longname.c_str(), {5, 6}), 2);
+    EXPECT_EQ(list("/*").size(), 4u);
+    EXPECT_EQ(read_all(longname.c_str()), (std::vector<uint8_t>{5, 6}));
+    EXPECT_EQ(ps2_mcard_entspace(&card, &info, "/"), entspace_before);
 }
 
 TEST_F(Card, PathsStayInsideTheCard) {
@@ -390,6 +396,31 @@ TEST_F(Card, DamagedTablesAreReportedNotFollowed) {
     // A current directory that no longer exists.
     info.cur_cluster = 0x7FFFFFFF;
     EXPECT_EQ(open("X", PS2_MCARD_O_READ), PS2_MCARD_DAMAGED);
+}
+
+// A directory chain that comes back to its first cluster, where "." lies:
+// walks and creates report a damaged card and never write over ".".
+TEST_F(Card, LoopedDirectoryChain) {
+    ASSERT_EQ(mkdir("/A"), 0);
+    ASSERT_EQ(save("/A/F", {1}), 1); // index 2: the chain grows to a second cluster
+    ASSERT_EQ(save("/A/G", {2}), 1); // index 3
+    uint8_t* a = const_cast<uint8_t*>(entry("/A"));
+    ASSERT_NE(a, nullptr);
+    const uint32_t dc = rd32(a + kCluster);
+    const uint32_t dc2 = fat(dc) & kLinkMask;
+    ASSERT_EQ(fat(dc2), 0xFFFFFFFFu);
+    fat_set(&card, &info, dc2, kInUse | dc);
+    EXPECT_EQ(open("/A/H", PS2_MCARD_O_CREATE), PS2_MCARD_DAMAGED);
+    const uint8_t* dot = ps2_mcard_dir_entry(&card, &info, dc, 0);
+    ASSERT_NE(dot, nullptr);
+    EXPECT_STREQ(reinterpret_cast<const char*>(dot + kName), ".");
+    EXPECT_EQ(read_all("/A/G"), (std::vector<uint8_t>{2}));
+    EXPECT_EQ(ps2_mcard_getdir(&card, &info, &scan, "/A/*", 0, -1, nullptr), 4);
+    // A length that reaches into the loop.
+    wr32(a + kLength, 6);
+    EXPECT_EQ(open("/A/NOPE", PS2_MCARD_O_READ), PS2_MCARD_DAMAGED);
+    EXPECT_EQ(ps2_mcard_getdir(&card, &info, &scan, "/A/*", 0, -1, nullptr), PS2_MCARD_DAMAGED);
+    EXPECT_EQ(ps2_mcard_entspace(&card, &info, "/A"), PS2_MCARD_DAMAGED);
 }
 
 TEST_F(Card, DeleteRules) {

@@ -212,6 +212,32 @@ TEST_F(HostCards, WrongSizeCardIsSetAsideAndTheBackupRestored) {
     EXPECT_EQ(read_bytes(card + ".bak"), image(0x11));
 }
 
+// A complete ".tmp" is the newest save: it wins over the ".bak" and is not
+// overwritten by a save of the older image.
+TEST_F(HostCards, WrongSizeCardPrefersACompleteTmp) {
+    for (bool with_bak : {true, false}) {
+        SCOPED_TRACE(with_bak);
+        fs::remove(card + ".bak");
+        fs::remove(card + ".bad");
+        std::vector<uint8_t> damaged(100, 0xAB);
+        put(card, damaged);
+        put(card + ".tmp", image(0x77));
+        if (with_bak)
+            put(card + ".bak", image(0x66));
+        ASSERT_EQ(ps2_mcard_load_or_create(&mc, dir.c_str(), 0, &kClock), 3);
+        ASSERT_NE(mc.image, nullptr);
+        EXPECT_EQ(mc.image[0], 0x77);
+        EXPECT_EQ(mc.dirty, 0);
+        EXPECT_EQ(read_bytes(card), image(0x77));
+        EXPECT_EQ(read_bytes(card + ".bad"), damaged);
+        EXPECT_FALSE(exists(card + ".tmp"));
+        EXPECT_EQ(exists(card + ".bak"), with_bak);
+        if (with_bak) {
+            EXPECT_EQ(read_bytes(card + ".bak"), image(0x66));
+        }
+    }
+}
+
 TEST_F(HostCards, WrongSizeWithoutBackupIsRefusedAndKept) {
     auto longer = image(0x11);
     longer.push_back(0);

@@ -105,6 +105,18 @@ TEST(IopSif, RefusedPacketsAndAddresses) {
     expect_iop_fault(g, [&] { g.dma({{Bytes(16), 0x00200000, 0}}); }, "IOP address outside IOP RAM", 0x00200000, 16);
     expect_iop_fault(g, [&] { g.dma({{Bytes(32), 0x001FFFF0, 0}}); }, "IOP address outside IOP RAM", 0x001FFFF0, 32);
     EXPECT_EQ(trap([&] { g.dma({{Bytes(16), 0xE01FFFF0u, 0}}); }).raised, false);
+    // Sizes whose rounding to 16 would wrap to 0 are too long, not empty.
+    for (uint32_t size : {0xFFFFFFF1u, 0xFFFFFFFFu, 0x00200001u}) {
+        SCOPED_TRACE(size);
+        g.g.put32(kRecords, 0x100000);
+        g.g.put32(kRecords + 4, 0x20000);
+        g.g.put32(kRecords + 8, size);
+        g.g.put32(kRecords + 12, 0);
+        const uint64_t before = g.iop->transfers;
+        expect_iop_fault(g, [&] { g.sys(119, kRecords, 1); }, "IOP address outside IOP RAM", 0x20000,
+                         size > 0xFFFFFFF0u ? 0xFFFFFFFFu : (size + 15) & ~15u);
+        EXPECT_EQ(g.iop->transfers, before);
+    }
     // EE sources: the scratchpad and addresses past 32 MiB fault with "address".
     struct Case {
         uint32_t src;

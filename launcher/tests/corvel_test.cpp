@@ -154,6 +154,120 @@ TEST_F(Corvel, RefusesOtherDiscs) {
     EXPECT_FALSE(fs::exists(data_ / "build-new"));
 }
 
+namespace {
+
+// Writes a zip with Python's zipfile: members as name=text.
+void make_zip(const fs::path& zip, const std::vector<std::string>& members) {
+    std::string cmd = "python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w')\n"
+                      "for m in sys.argv[2:]:\n    n,_,d=m.partition('='); z.writestr(n, d)\nz.close()\n\" " +
+                      quote(zip.string());
+    for (const std::string& m : members)
+        cmd += " " + quote(m);
+    tvk_test::run(cmd);
+}
+
+}  // namespace
+
+// The zip intake through the window: the browser lists `folder`, and its first
+// zip is added. A zip that is already the mods folder's file (reached through
+// another path) is left whole; a refused zip leaves the older mod of its name
+// whole; an accepted one replaces it without writing through to other names of
+// the old file.
+TEST_F(Corvel, ZipIntakeKeepsEveryModWhole) {
+    fs::create_directories(dir_ / "run");
+    fs::create_directories(data_ / "mods");
+    fs::create_directories(dir_ / "user");
+    fs::create_directories(dir_ / "first");
+    fs::create_symlink(data_, dir_ / "home");
+    const fs::path mod = data_ / "mods/Pack.zip";
+    make_zip(dir_ / "first/Pack.zip", {"0123456789abcdef.png=old"});
+    const std::string old_bytes = slurp(dir_ / "first/Pack.zip");
+
+    auto add_from = [&](const fs::path& folder) {
+        std::string ini = "folder=" + folder.string() + "\n";
+        tvk_test::write_bytes((data_ / "launcher.ini").string(), std::vector<uint8_t>(ini.begin(), ini.end()));
+        Result r = corvel("", "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) +
+                                  " PS2_LAUNCHER_SCRIPT=down,down,down,ok,down,ok,down,ok,wait");
+        EXPECT_EQ(r.status, 0) << r.out;
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(data_ / "mods"))
+            names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"Pack.zip"}) << folder;  // nothing left beside it
+    };
+    auto enabled = [&] {
+        std::string state = slurp(data_ / "mods.ini");
+        Ps2Mod mods[2]{};
+        bool on = ps2_mods_scan((data_ / "mods").c_str(), mods, 2, state.c_str(), nullptr) == 1 && mods[0].enabled;
+        ps2_mod_free(&mods[0]);
+        return on;
+    };
+
+    // The mods folder's own file, by other paths: nothing is copied.
+    for (const fs::path& folder : {data_ / "mods/.", dir_ / "home/mods"}) {
+        fs::remove(mod);
+        fs::copy_file(dir_ / "first/Pack.zip", mod);
+        fs::remove(data_ / "mods.ini");
+        add_from(folder);
+        EXPECT_EQ(slurp(mod), old_bytes) << folder;
+        EXPECT_TRUE(enabled()) << folder;
+    }
+
+    // The old mod is a hard link of the player's own file, as an earlier intake made it.
+    fs::remove(mod);
+    fs::create_hard_link(dir_ / "first/Pack.zip", mod);
+    make_zip(dir_ / "user/Pack.zip", {"mod.json={}", "0123456789abcdef.png=bad"});
+    add_from(dir_ / "user");
+    EXPECT_EQ(slurp(mod), old_bytes);  // refused: the working mod stays
+    EXPECT_EQ(slurp(dir_ / "first/Pack.zip"), old_bytes);
+
+    make_zip(dir_ / "user/Pack.zip", {"0123456789abcdef.png=new", "fedcba9876543210.png=new"});
+    const std::string new_bytes = slurp(dir_ / "user/Pack.zip");
+    add_from(dir_ / "user");
+    EXPECT_EQ(slurp(mod), new_bytes);  // accepted: replaced
+    EXPECT_TRUE(enabled());
+    EXPECT_EQ(slurp(dir_ / "first/Pack.zip"), old_bytes);  // and not through the old link
+    EXPECT_EQ(slurp(dir_ / "user/Pack.zip"), new_bytes);
+}
+
+// The disc check reads SYSTEM.CNF as the recompilers do, so it judges the
+// executable that the build would compile. Accepted discs start the build,
+// which a recompiler that fails at once ends.
+TEST_F(Corvel, DiscCheckReadsSystemCnfAsTheBuildDoes) {
+    fs::remove(tools_ / "trennel");
+    write_script(tools_ / "trennel", "exit 3\n");
+    struct Case {
+        const char* cnf;
+        const char* refusal;  // null: accepted
+    } cases[] = {
+        {"BOOT2 = cdrom0:\\SLPS_999.01;1\r\nBOOT2 = cdrom0:\\OTHER.ELF;1\r\n",
+         "jeu OTHER.ELF non pris en charge (attendu: SLPS_999.01, Tavrin Vesk JP)"},
+        {"BOOT2 = cdrom0:\\OTHER.ELF;1\r\nBOOT2 = cdrom0:\\SLPS_999.01;1\r\n", nullptr},
+        {"boot2 = cdrom0:\\SLPS_999.01;1\r\n", nullptr},
+        {"BOOT2 = cdrom0:\\SLPS_999.01 X;1\r\n",
+         "jeu SLPS_999.01 X non pris en charge (attendu: SLPS_999.01, Tavrin Vesk JP)"},
+        {"BOOT2 = host0:SLPS_999.01\r\n", "SYSTEM.CNF illisible: BOOT2 does not point to cdrom0:"},
+        {"VER = 1.00\r\n", "SYSTEM.CNF sans ligne BOOT2"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        fs::path root = dir_ / ("root" + std::to_string(n));
+        fs::create_directories(root);
+        tvk_test::write_bytes((root / "SYSTEM.CNF").string(), std::vector<uint8_t>(c.cnf, c.cnf + std::strlen(c.cnf)));
+        fs::copy_file(fixture("demo.elf"), root / "SLPS_999.01");
+        fs::copy_file(fixture("demo.elf"), root / "OTHER.ELF");
+        std::string iso = (dir_ / ("d" + std::to_string(n++) + ".iso")).string();
+        tvk_test::run("xorriso -as mkisofs -quiet -iso-level 1 --norock -V T -o " + quote(iso) + " " +
+                      quote(root.string()) + " >/dev/null 2>&1");
+        Result r = corvel("--build " + quote(iso));
+        EXPECT_EQ(r.status, 1) << c.cnf;
+        if (c.refusal) {
+            EXPECT_EQ(r.out, std::string("corvel: ") + c.refusal + "\n") << c.cnf;
+        } else {
+            EXPECT_EQ(r.out.rfind("[", 0), 0u) << c.cnf << r.out;  // the build began
+        }
+    }
+}
+
 // One build of the demo disc through a compiler that refuses -march=native:
 // the compiles restart once for a generic processor and the build succeeds.
 TEST_F(Corvel, BuildsTheDemoDisc) {

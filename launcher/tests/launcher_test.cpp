@@ -109,8 +109,15 @@ TEST(LauncherDiscCheck, Boot2Lines) {
         {"BOOT2 = cdrom0:\\SLPS_999.01;1\r\nVER = 1.00\r\n", "SLPS_999.01"},
         {"BOOT2=cdrom0:\\slps_999.01;1", "slps_999.01"},
         {"\t\tBOOT2 = cdrom0:\\SLPS_999.01;1\n", "SLPS_999.01"},
-        {"boot2 = cdrom0:\\SLPS_999.01;1\n", nullptr},
+        // The recompilers' reading: any letter case of the key, the last BOOT2
+        // line, blanks inside the value, the device checked, bad lines refused.
+        {"boot2 = cdrom0:\\SLPS_999.01;1\n", "SLPS_999.01"},
         {"BOOT2 = cdrom0:\\;1\nBOOT2 = cdrom0:\\SLUS_1.2;1\n", "SLUS_1.2"},
+        {"BOOT2 = cdrom0:\\SLPS_999.01;1\nBOOT2 = cdrom0:\\OTHER.ELF;1\n", "OTHER.ELF"},
+        {"BOOT2 = cdrom0:\\SLPS_999.01 X;1\n", "SLPS_999.01 X"},
+        {"BOOT2 = cdrom0:\\DIR\\SLPS_999.01;1\n", "SLPS_999.01"},
+        {"BOOT2 = host0:SLPS_999.01\n", nullptr},
+        {"BOOT2 = cdrom0:\\SLPS_999.01;1\nVER\n", nullptr},
         {"BOOT2 cdrom0\n", nullptr},
         {"VER = 1.00\n", nullptr},
     };

@@ -496,6 +496,14 @@ TEST_F(Runner, MemoryCardInPortZero) {
     EXPECT_EQ(r.code, 0x34) << r.err;
     EXPECT_EQ(card_line(r), line + "recovered from card0.ps2.bak (damaged file kept as .bad) (card0.ps2)\n");
     EXPECT_EQ(fs::file_size(path("cards/card0.ps2.bad")), 100u);
+    // A damaged card beside a finished save whose rename was cut off.
+    fs::copy_file(card, path("cards/card0.ps2.tmp"));
+    save("cards/card0.ps2", std::vector<uint8_t>(50, 2));
+    r = run({boot_image_, "100100"}, env);
+    EXPECT_EQ(r.code, 0x34) << r.err;
+    EXPECT_EQ(card_line(r), line + "recovered from card0.ps2.tmp (damaged file kept as .bad) (card0.ps2)\n");
+    EXPECT_EQ(fs::file_size(path("cards/card0.ps2.bad")), 50u);
+    EXPECT_FALSE(fs::exists(path("cards/card0.ps2.tmp")));
 
     // A card that cannot be read: no card, and the game still runs.
     fs::create_directories(path("odd/card0.ps2"));

@@ -141,6 +141,8 @@ const Kernel kKernels[] = {
     {"nt_sort", 1 << 14, 4096, 1},
     {"nt_sieve", 1 << 20, 1 << 20, 0},
     {"nt_matmul", 1 << 14, 31, 5},
+    {"nt_float_matmul", 1 << 14, 15, 5},
+    {"nt_compute", 1 << 16, 40, 7},
 };
 
 void guest_kernel(benchmark::State& state) {
@@ -181,7 +183,7 @@ void guest_kernel(benchmark::State& state) {
     state.counters["guest_us"] = benchmark::Counter(guest_s / n * 1e6);
     state.counters["guest_per_native"] = benchmark::Counter(native_s > 0 ? guest_s / native_s : 0);
 }
-BENCHMARK(guest_kernel)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(guest_kernel)->DenseRange(0, 5)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void report_parts(benchmark::State& state, const fs::path& dir, const Batch& b) {
     for (int i = 0; i < 8; ++i)

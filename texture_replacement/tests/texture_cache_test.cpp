@@ -120,6 +120,8 @@ TEST(TexCache, MissThenHitAndFailedNames) {
     EXPECT_EQ(std::memcmp(t->texels, want.data(), want.size()), 0);
     EXPECT_EQ(cache.get(0x99, &t), 2);
     EXPECT_EQ(cache.get(0x99, &t), 2);
+    // Held, so the counts below cannot see it decoded.
+    cache.hold_decoding(true);
     EXPECT_EQ(cache.get(0x20, &t), 1); // asked for, never installed
 
     const auto st = cache.stats();
@@ -235,12 +237,10 @@ TEST(TexCache, HeldDecodesKeepWaitBlocked) {
 // is installed over the budget and counts as on demand.
 TEST(TexCache, GetDuringPreloadMakesItADemand) {
     Pack pk({7});
-    TexCache cache(pk.pack, 1, 1, true, nullptr, 0);
-    cache.hold_decoding(true);
-    while (cache.stats().decoding == 0 && cache.finished.load() == 0)
+    TexCache cache(pk.pack, 1, 1, true, nullptr, 0, true);
+    while (cache.stats().decoding == 0) // the worker has taken the preload and waits
         std::this_thread::yield();
-    if (cache.finished.load() != 0)
-        GTEST_SKIP() << "the preload finished before the get";
+    EXPECT_EQ(cache.finished.load(), 0u);
     TexPtr t;
     EXPECT_EQ(cache.get(7, &t), 1);
     cache.hold_decoding(false);

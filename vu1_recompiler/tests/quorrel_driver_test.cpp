@@ -88,6 +88,9 @@ TEST_F(Quorrel, RefusedCommandLines) {
         {"--raw", "a:0", "--out", "vu1.c"},
         {"--raw", "", "--out", "vu1.c"},
         {"--raw", "a:0:a.bin", "--raw", "b:8", "--out", "vu1.c"},
+        {"--raw", "a:0:a.bin", "--out", "vu1.c", "--split", "65"},
+        {"--raw", "a:0:a.bin", "--out", "vu1.c", "--split", "3000000"},
+        {"--raw", "a:0:a.bin", "--out", "vu1.c", "--split", "-1"},
     };
     for (const auto& args : cases) {
         std::string shown;
@@ -172,11 +175,79 @@ TEST_F(Quorrel, RawImageChecks) {
         EXPECT_EQ(r.err.rfind("quorrel: raw image name is not a C identifier: ", 0), 0u) << r.err;
         EXPECT_FALSE(fs::exists(dir_ / "name.c"));
     }
+    // Raw images are taken one after the other: a missing file ends the run
+    // before a malformed later value is looked at.
+    r = run({"--raw", "a:0:missing.bin", "--raw", "b:8", "--out", "missing.c"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err.rfind("quorrel: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("missing.bin"), std::string::npos) << r.err;
     // Raw images keep their command-line order.
     r = run({"--raw", "second:0x80:code.bin", "--raw", "first:0:code.bin", "--out", "order.c", "--list", "order.txt"});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string l = slurp(dir_ / "order.txt");
     EXPECT_LT(l.find("== second"), l.find("== first"));
+}
+
+// Raw names become file-scope names of the generated C: names that would clash
+// with each other, with the exported tables or with what the runtime header
+// declares are refused; the others give C that the compiler accepts.
+TEST_F(Quorrel, RawNamesThatTheGeneratedCannotCarry) {
+    write("code.bin", 64);
+    const std::vector<std::vector<std::string>> refused = {
+        {"a", "a"},
+        {"a", "a_code"},
+        {"a_code", "a"},
+        {"ps2_vu1_images"},
+        {"ps2_vu1_image_count"},
+        {"ps2_vu_stop"},
+        {"Ps2Vu"},
+        {"PS2_EXPORT"},
+        {"int"},
+        {"_Bool"},
+        {"_x"},
+        {"memcpy"},
+        {"strlen"},
+        {"size_t"},
+        {"uint32_t"},
+        {"NULL"},
+        {"UINT32_MAX"},
+        {"INT64_C"},
+        {"offsetof"},
+    };
+    for (const auto& names : refused) {
+        std::vector<std::string> args;
+        std::string shown;
+        for (size_t k = 0; k < names.size(); ++k) {
+            args.push_back("--raw");
+            args.push_back(names[k] + ":" + std::to_string(0x100 * k) + ":code.bin");
+            shown += names[k] + " ";
+        }
+        for (const char* split : {"1", "2"}) {
+            std::vector<std::string> a = args;
+            a.insert(a.end(), {"--out", "names.c", "--split", split, "--report", "r.json"});
+            Result r = run(a);
+            EXPECT_EQ(r.status, 1) << shown;
+            EXPECT_EQ(r.err.rfind("quorrel: raw image " + names.back() + ": ", 0), 0u) << shown << r.err;
+            EXPECT_EQ(files(), std::vector<std::string>{"code.bin"}) << shown;
+        }
+    }
+
+    const std::string cc = tvk_test::tool("CC", "cc");
+    const std::vector<std::string> accepted = {"mesh", "int8", "mesh_t1", "str", "Uint32", "INTRO", "code", "v", "pc"};
+    std::vector<std::string> args;
+    for (size_t k = 0; k < accepted.size(); ++k)
+        args.insert(args.end(), {"--raw", accepted[k] + ":" + std::to_string(0x100 * k) + ":code.bin"});
+    for (const char* split : {"1", "2"}) {
+        fs::create_directories(dir_ / split);
+        std::vector<std::string> a = args;
+        a.insert(a.end(), {"--out", std::string(split) + "/vu1.c", "--split", split, "--report", "r.json"});
+        Result r = run(a);
+        ASSERT_EQ(r.status, 0) << r.err;
+        fs::remove(dir_ / "r.json");
+        for (const auto& e : fs::directory_iterator(dir_ / split))
+            tvk_test::run(cc + " -std=c11 -fsyntax-only -Werror=implicit-function-declaration -I" +
+                          quoted(TVK_SOURCE_DIR) + " " + quoted(e.path().string()));
+    }
 }
 
 // Reads the addresses of the fixture's labels with the outside nm.
