@@ -2,6 +2,8 @@
 // Images are storage images of 32-bit words in the general layout; the GS pixel
 // pipeline runs in the fragment shader (or the compute tile pass) and reaches
 // every pixel through them, so no attachment, window or swapchain exists.
+#include <dlfcn.h>
+#include <link.h>
 #include <vulkan/vulkan.h>
 
 #include <algorithm>
@@ -82,6 +84,28 @@ uint64_t now_ns() {
 bool rect_inside(int x, int y, uint32_t w, uint32_t h, uint32_t w_max, uint32_t h_max) {
     return x >= 0 && y >= 0 && w > 0 && h > 0 && uint64_t(x) + w <= w_max && uint64_t(y) + h <= h_max;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under the leak checker: the software driver and the validation layer keep a
+// few allocations until exit, and the loader unloads them with the instance,
+// which hides where those came from. Kept loaded they are named, and skipped.
+void pin_driver_libraries() {
+    std::vector<std::string> paths;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            const char* base = info->dlpi_name ? strrchr(info->dlpi_name, '/') : nullptr;
+            if (base && (strcmp(base + 1, "libvulkan_lvp.so") == 0 ||
+                         strcmp(base + 1, "libVkLayer_khronos_validation.so") == 0))
+                static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
+            return 0;
+        },
+        &paths);
+    for (const std::string& path : paths)
+        dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void pin_driver_libraries() {}
+#endif
 
 class VkDev final : public Dev {
 public:
@@ -285,6 +309,7 @@ bool VkDev::init(const DevOptions& options, char* error, size_t capacity) {
         instance_ = VK_NULL_HANDLE;
         return fail_init(error, capacity, "vkCreateInstance failed");
     }
+    pin_driver_libraries();
     if (validation) {
         auto create = reinterpret_cast<PFN_vkCreateDebugUtilsMessengerEXT>(
             vkGetInstanceProcAddr(instance_, "vkCreateDebugUtilsMessengerEXT"));
@@ -1379,3 +1404,9 @@ Dev* make_vulkan(const DevOptions& options, char* error, size_t capacity) {
 }
 
 } // namespace ps2gpu
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libvulkan_lvp.so\nleak:libVkLayer_khronos_validation.so\nleak:libLLVM\n";
+}
+#endif

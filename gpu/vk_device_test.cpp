@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -19,14 +17,6 @@ namespace {
 using namespace ps2gpu;
 namespace vc = ps2gpu::vkchoice;
 
-// The loader unloads the driver and the layer when an instance goes; kept
-// loaded, their own leftovers at exit can be told apart (and suppressed) by
-// the leak checker.
-const bool pinned = [] {
-    for (const char* lib : {"libvulkan_lvp.so", "libVkLayer_khronos_validation.so"})
-        dlopen(lib, RTLD_NOW | RTLD_NODELETE);
-    return true;
-}();
 
 constexpr uint32_t v13 = (1u << 22) | (3u << 12);
 constexpr uint32_t v12 = (1u << 22) | (2u << 12) | 190;
