@@ -258,8 +258,8 @@ TEST_F(Gpu, CreationFailuresNameTheirReason) {
     } cases[] = {
         {2, true, true, "renderer not built in this version"},
         {7, true, true, "renderer not built in this version"},
-        {1, true, true, "renderer not built in this version"},
         {0, false, true, "no device here"},
+        {1, false, true, "no device here"},
         {0, true, false, "renderer resource creation failed"},
     };
     for (const Case& c : cases) {
