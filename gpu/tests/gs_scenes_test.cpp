@@ -1,8 +1,9 @@
 // The scene corpus drawn by halvard with the Vulkan renderer (lavapipe, the
-// validation layer on) and with the CPU renderer: the final pictures and the
+// validation layer on), the OpenGL renderer (llvmpipe, debug output on) and
+// with the CPU renderer: the final pictures and the
 // GS memory that the guest reads back (frame, Z, a drawn area read while
 // drawing goes on, a 24-bit frame) must be the same bytes. The device choice
-// without a usable Vulkan driver is judged through halvard too.
+// without a usable Vulkan driver or OpenGL context is judged through halvard too.
 //
 // Where the two renderers may differ, as their rules allow:
 // - Interpolation. The GPU interpolates colour, Z, fog and S, T, Q in single
@@ -37,6 +38,12 @@ using Env = std::map<std::string, std::optional<std::string>>;
 
 struct Result {
     int code = -1;
+    std::string err;
+};
+
+// What one renderer left: the final picture, the guest's RAM and its messages.
+struct Drawn {
+    std::vector<uint8_t> picture, ram;
     std::string err;
 };
 
@@ -157,6 +164,26 @@ protected:
         return r;
     }
 
+    // One run of the corpus; the OpenGL device gets its context from SDL's
+    // offscreen video driver.
+    Drawn draw(const std::string& renderer) {
+        SCOPED_TRACE(renderer);
+        Env env = game(renderer);
+        if (renderer == "opengl")
+            env["SDL_VIDEO_DRIVER"] = "offscreen";
+        env["PS2_RUNNER_RAM_DUMP"] = path("ram_" + renderer + ".bin");
+        const std::string ppm = path("final_" + renderer + ".ppm");
+        Result r = run({tvk_test::fixture("gpu_scenes/image.bin"), "100000", ppm}, env);
+        Drawn d;
+        d.err = r.err;
+        EXPECT_EQ(r.code, 0) << r.err;
+        if (r.code == 0) {
+            d.picture = tvk_test::read_bytes(ppm);
+            d.ram = tvk_test::read_bytes(path("ram_" + renderer + ".bin"));
+        }
+        return d;
+    }
+
     fs::path dir_;
 };
 
@@ -167,70 +194,101 @@ std::string line_with(const std::string& text, const std::string& start) {
     return text.substr(at, text.find('\n', at) - at);
 }
 
-TEST_F(Scenes, VulkanAndCpuDrawTheSameBytes) {
-    const std::string image = tvk_test::fixture("gpu_scenes/image.bin");
-    std::map<std::string, std::vector<uint8_t>> picture, ram;
-    std::map<std::string, std::string> err;
-    for (const char* renderer : {"cpu", "vulkan"}) {
-        SCOPED_TRACE(renderer);
-        Env env = game(renderer);
-        env["PS2_RUNNER_RAM_DUMP"] = path(std::string("ram_") + renderer + ".bin");
-        const std::string ppm = path(std::string("final_") + renderer + ".ppm");
-        Result r = run({image, "100000", ppm}, env);
-        ASSERT_EQ(r.code, 0) << r.err;
-        picture[renderer] = tvk_test::read_bytes(ppm);
-        ram[renderer] = tvk_test::read_bytes(path(std::string("ram_") + renderer + ".bin"));
-        err[renderer] = r.err;
-    }
-    EXPECT_NE(err["vulkan"].find("runner: renderer vulkan "), std::string::npos) << err["vulkan"];
-    const std::string render = line_with(err["vulkan"], "runner: render vulkan ");
-    EXPECT_NE(render.find(" api_errors=0 validation=0"), std::string::npos) << err["vulkan"];
-    // Both renderers refuse the same primitives for the same reasons.
-    EXPECT_EQ(line_with(err["vulkan"], "runner: render unsupported by reason:"),
-              line_with(err["cpu"], "runner: render unsupported by reason:"));
-    EXPECT_NE(line_with(err["cpu"], "runner: render unsupported by reason:"), "");
+const std::string kHeader = "P6\n512 448\n255\n";
 
-    const std::string header = "P6\n512 448\n255\n";
-    ASSERT_EQ(picture["cpu"].size(), header.size() + 512 * 448 * 3);
-    EXPECT_EQ(std::string(picture["cpu"].begin(), picture["cpu"].begin() + long(header.size())), header);
-    size_t lit = 0;
-    for (size_t i = header.size(); i < picture["cpu"].size(); ++i)
-        lit += picture["cpu"][i] != 0;
-    EXPECT_GT(lit, size_t(100000)) << "the scenes draw something";
-    ASSERT_EQ(picture["vulkan"].size(), picture["cpu"].size());
+// The final pictures and the read-back areas of two renderers, cell by cell.
+void expect_same_drawing(const Drawn& a, const Drawn& b) {
+    ASSERT_EQ(a.picture.size(), kHeader.size() + 512 * 448 * 3);
+    ASSERT_EQ(b.picture.size(), a.picture.size());
     {
         SCOPED_TRACE("final picture");
-        expect_same(picture["cpu"].data() + header.size(), picture["vulkan"].data() + header.size(), 512, 448, 3);
+        expect_same(a.picture.data() + kHeader.size(), b.picture.data() + kHeader.size(), 512, 448, 3);
     }
-    for (const Area& a : kAreas) {
-        SCOPED_TRACE(a.what);
-        const size_t end = size_t(a.address) + size_t(a.width) * a.height * 4;
-        ASSERT_GE(ram["cpu"].size(), end);
-        ASSERT_GE(ram["vulkan"].size(), end);
-        expect_same(ram["cpu"].data() + a.address, ram["vulkan"].data() + a.address, a.width, a.height, 4);
+    for (const Area& area : kAreas) {
+        SCOPED_TRACE(area.what);
+        const size_t end = size_t(area.address) + size_t(area.width) * area.height * 4;
+        ASSERT_GE(a.ram.size(), end);
+        ASSERT_GE(b.ram.size(), end);
+        expect_same(a.ram.data() + area.address, b.ram.data() + area.address, area.width, area.height, 4);
     }
 }
 
-// Without a Vulkan driver the automatic choice ends on the CPU renderer with
-// its line, and a named Vulkan renderer ends the run with 77.
+// A GPU renderer's run: started with its line, no API error or message, and
+// the same refusals as the CPU renderer.
+void expect_clean_gpu_run(const std::string& api, const Drawn& gpu, const Drawn& cpu) {
+    EXPECT_NE(gpu.err.find("runner: renderer " + api + " "), std::string::npos) << gpu.err;
+    const std::string render = line_with(gpu.err, "runner: render " + api + " ");
+    EXPECT_NE(render.find(" api_errors=0 validation=0"), std::string::npos) << gpu.err;
+    EXPECT_EQ(line_with(gpu.err, "runner: render unsupported by reason:"),
+              line_with(cpu.err, "runner: render unsupported by reason:"));
+}
+
+TEST_F(Scenes, VulkanAndCpuDrawTheSameBytes) {
+    Drawn cpu = draw("cpu"), vulkan = draw("vulkan");
+    if (HasFatalFailure())
+        return;
+    expect_clean_gpu_run("vulkan", vulkan, cpu);
+    EXPECT_NE(line_with(cpu.err, "runner: render unsupported by reason:"), "");
+    EXPECT_EQ(std::string(cpu.picture.begin(), cpu.picture.begin() + long(kHeader.size())), kHeader);
+    size_t lit = 0;
+    for (size_t i = kHeader.size(); i < cpu.picture.size(); ++i)
+        lit += cpu.picture[i] != 0;
+    EXPECT_GT(lit, size_t(100000)) << "the scenes draw something";
+    expect_same_drawing(cpu, vulkan);
+}
+
+// The OpenGL device on the software rasteriser, its context through SDL's
+// offscreen video driver: the same bytes as the CPU renderer and as the
+// Vulkan renderer. The two GPU paths set up their interpolation apart, so
+// they too may round apart in a few pixels of the interpolated cells.
+TEST_F(Scenes, OpenGlDrawsTheSameBytesAsCpuAndVulkan) {
+    Drawn cpu = draw("cpu"), vulkan = draw("vulkan"), opengl = draw("opengl");
+    if (HasFatalFailure())
+        return;
+    expect_clean_gpu_run("opengl", opengl, cpu);
+    EXPECT_NE(opengl.err.find("runner: renderer opengl llvmpipe"), std::string::npos) << opengl.err;
+    expect_same_drawing(cpu, opengl);
+    expect_same_drawing(vulkan, opengl);
+}
+
+// The try list without a Vulkan driver: with an OpenGL context "auto" starts
+// OpenGL; without one (SDL's dummy video driver has none) it ends on the CPU
+// renderer; a named renderer that cannot start ends the run with 77.
 TEST_F(Scenes, NoVulkanDriver) {
     const std::string image = tvk_test::fixture("gpu_scenes/image.bin");
-    for (const char* renderer : {"auto", "vulkan"}) {
-        SCOPED_TRACE(renderer);
-        Env env = game(renderer);
-        env["VK_ICD_FILENAMES"] = path("no_driver.json");
+    struct Case {
+        const char* renderer;
+        const char* video;
+        int code;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"auto", "offscreen", 0,
+         {"runner: renderer vulkan unavailable (", "runner: renderer opengl llvmpipe",
+          " (no pixel interlock)\n"}},
+        {"auto", "dummy", 0,
+         {"runner: renderer vulkan unavailable (", "runner: renderer opengl unavailable (window: ",
+          "runner: GPU renderer unavailable (direct3d11: not built in this version): CPU renderer\n"
+          "runner: renderer CPU\n"}},
+        {"vulkan", "offscreen", 77, {"runner: vulkan: "}},
+        {"opengl", "dummy", 77, {"runner: opengl: window: "}},
+        // Named, OpenGL gets its one try even when Vulkan would work.
+        {"opengl", "offscreen", 0, {"runner: renderer opengl llvmpipe"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.renderer) + " with the " + c.video + " video driver");
+        Env env = game(c.renderer);
+        env["SDL_VIDEO_DRIVER"] = c.video;
+        if (std::strcmp(c.renderer, "opengl") != 0)
+            env["VK_ICD_FILENAMES"] = path("no_driver.json");
         Result r = run({image, "100000"}, env);
-        if (std::strcmp(renderer, "vulkan") == 0) {
-            EXPECT_EQ(r.code, 77) << r.err;
-            EXPECT_NE(r.err.find("runner: vulkan: "), std::string::npos) << r.err;
-        } else {
-            EXPECT_EQ(r.code, 0) << r.err;
-            EXPECT_NE(r.err.find("runner: renderer vulkan unavailable ("), std::string::npos) << r.err;
-            EXPECT_NE(r.err.find("runner: GPU renderer unavailable (direct3d11: not built in this version): CPU "
-                                 "renderer\nrunner: renderer CPU\n"),
-                      std::string::npos)
-                << r.err;
-        }
+        EXPECT_EQ(r.code, c.code) << r.err;
+        for (const std::string& line : c.lines)
+            EXPECT_NE(r.err.find(line), std::string::npos) << line << "\n" << r.err;
+        if (c.code == 77)
+            EXPECT_EQ(r.err.find("runner: renderer CPU"), std::string::npos) << r.err;
+        if (std::strcmp(c.renderer, "opengl") == 0)
+            EXPECT_EQ(r.err.find("renderer vulkan"), std::string::npos) << r.err;
     }
 }
 
