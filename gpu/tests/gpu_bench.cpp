@@ -1,12 +1,14 @@
 // Pictures per second of a heavy scene (640 x 448, four layers of textured,
 // blended sprites and triangles): the GIF packet goes through the GS into the
-// Vulkan renderer (lavapipe here) or the CPU renderer, and each picture is
-// read out as the runner reads it.
+// Vulkan renderer (lavapipe here), the OpenGL renderer (llvmpipe here, its
+// context from SDL's offscreen video driver unless another is named) or the
+// CPU renderer, and each picture is read out as the runner reads it.
 #include "gpu/ps2_gpu.h"
 #include "runtime/ps2_gs.h"
 #include "runtime/ps2_sw.h"
 #include "tests/support/test_support.h"
 
+#include <SDL3/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -35,13 +37,19 @@ struct Rig {
     }
 };
 
-void pictures(benchmark::State& state, bool vulkan) {
+constexpr int kCpu = -1;
+
+// api: 0 Vulkan, 1 OpenGL, kCpu the CPU renderer.
+void pictures(benchmark::State& state, int api) {
     Rig rig;
     Ps2Gpu* gpu = nullptr;
     Ps2Sw* sw = nullptr;
-    if (vulkan) {
+    if (api != kCpu) {
+        // The environment's SDL_VIDEO_DRIVER, when set, wins over this hint.
+        SDL_SetHint(SDL_HINT_VIDEO_DRIVER, "offscreen");
         Ps2GpuOptions options{};
         options.software = 1;
+        options.api = api;
         char text[200] = "";
         gpu = ps2_gpu_create(&options, text, sizeof text);
         if (!gpu) {
@@ -65,7 +73,8 @@ void pictures(benchmark::State& state, bool vulkan) {
     ps2_sw_destroy(sw);
 }
 
-BENCHMARK_CAPTURE(pictures, vulkan, true)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(pictures, cpu, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(pictures, vulkan, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(pictures, opengl, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(pictures, cpu, kCpu)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
