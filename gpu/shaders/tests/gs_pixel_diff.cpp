@@ -230,7 +230,14 @@ ps2gpu::Dev* device(std::string* error) {
     if (!tried) {
         tried = true;
         char buf[256] = {0};
+#ifdef GS_DIFF_OPENGL
+        // Its context stays current on the one thread the tests run on.
+        dev.reset(ps2gpu::make_opengl(ps2gpu::DevOptions{1, 1, 0}, buf, sizeof buf));
+        if (dev)
+            dev->acquire();
+#else
         dev.reset(ps2gpu::make_vulkan(ps2gpu::DevOptions{0, 1, 0}, buf, sizeof buf));
+#endif
         reason = buf;
     }
     *error = reason;
