@@ -50,12 +50,12 @@ struct IopHwAccess {
     uint32_t* (*d_stat)(Ps2Iop* iop);
 };
 extern const IopHwAccess* iop_hw_access;
-extern const IopHwAccess iop_hw_absent;
+extern const IopHwAccess iop_hw_real;
 
-// Module hook: the native modules that other parts of the IOP services supply
-// (ADX stream, sound driver, memory card server, pad server). Each entry is
-// null until its module is built; a null start leaves the module without
-// native services, and a null call or present means no server.
+// The native modules of the IOP services (ADX stream, sound driver, memory
+// card server, pad server): where the module table starts, frees and calls
+// them. A null start leaves a module without native services, and a null call
+// means no server.
 struct IopModuleHooks {
     int (*cri_start)(Ps2Iop* iop, const char* args, uint32_t length);
     int (*pad_start)(Ps2Iop* iop, const char* args);

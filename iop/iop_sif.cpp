@@ -207,8 +207,8 @@ bool path_refused(const char* s, size_t n) {
 namespace ps2_iop_detail {
 
 uint32_t* hw_d_stat(Ps2Iop* iop) { return iop->hw ? &iop->hw->d_stat : nullptr; }
-const IopHwAccess iop_hw_absent = {hw_d_stat};
-const IopHwAccess* iop_hw_access = &iop_hw_absent;
+const IopHwAccess iop_hw_real = {hw_d_stat};
+const IopHwAccess* iop_hw_access = &iop_hw_real;
 
 void queue_to_ee(Ps2Iop* iop, const uint8_t* packet, uint32_t size, uint32_t full_code) {
     if (iop->to_ee_count >= PS2_IOP_QUEUE)
@@ -223,8 +223,8 @@ void queue_to_ee(Ps2Iop* iop, const uint8_t* packet, uint32_t size, uint32_t ful
 void try_delivery(Ps2Iop* iop) {
     if (!iop->to_ee_count || !(iop->chcr[0] & kStr) || !iop->ee_recv_addr)
         return;
-    // EE hardware hook: without the EE DMA layer there is no D_STAT; the
-    // packet still lands, but no DMAC interrupt follows.
+    // Without EE hardware there is no D_STAT; the packet still lands, but no
+    // DMAC interrupt follows.
     uint32_t* stat = d_stat(iop);
     if (stat && (*stat & (1u << 5)))
         return;

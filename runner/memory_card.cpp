@@ -3,6 +3,7 @@
 #include "runner/runner.h"
 
 #include "iop/ps2_iop.h"
+#include "iop/iop_mcserv.h"
 #include "iop/ps2_mcard_host.h"
 
 #include <cstdio>
@@ -14,6 +15,8 @@ Ps2RunnerCard rcard;
 namespace {
 
 Ps2McardLock* card_lock;
+// card0.ps2 is taken from the disk only at the card image's size.
+constexpr int64_t kCardFileBytes = 0x840000;
 
 void print_saved(uint64_t saves) {
     if (saves <= 3 || saves % 100 == 0)
@@ -92,4 +95,69 @@ int runner_card_start(Ps2Iop* iop) {
     }
     std::fprintf(stderr, "runner: memory card 0: %s (%s)\n", state, file);
     return 0;
+}
+
+void runner_card_check(Ps2RunnerCard* rc) {
+    if (!rc->card_path[0])
+        return;
+    // The game is in the middle of a file on the card: leave the file alone.
+    if (rc->iop && ps2_iop_mc_port_busy(rc->iop, 0))
+        return;
+    Ps2McardStamp now{};
+    ps2_mcard_stamp(rc->card_path, &now);
+    if (ps2_mcard_stamp_equal(&now, &rc->saved)) {
+        rc->pending = Ps2McardStamp{};
+        return;
+    }
+    if (now.exists) {
+        if (now.size != kCardFileBytes)
+            return;
+        if (!ps2_mcard_stamp_equal(&now, &rc->pending)) {
+            // Wait one more check: the file may still be being written.
+            rc->pending = now;
+            return;
+        }
+        const int other = 1 - rc->active;
+        ps2_mcard_free(&rc->slots[other]);
+        if (ps2_mcard_load_file(&rc->slots[other], rc->card_path) != 0)
+            return;
+        if (rc->present && rc->slots[rc->active].dirty)
+            card_keep(rc, rc->active);
+        ps2_mcard_free(&rc->slots[rc->active]);
+        if (rc->iop)
+            rc->iop->cards[0] = &rc->slots[other];
+        rc->active = other;
+        ++rc->changed_outside;
+        rc->saved = now;
+        rc->pending = Ps2McardStamp{};
+        rc->present = 1;
+        std::fprintf(stderr, "runner: memory card 0: card0.ps2 changed on the disk, inserted as a new card\n");
+        return;
+    }
+    if (rc->present) {
+        if (rc->slots[rc->active].dirty)
+            card_keep(rc, rc->active);
+        ++rc->removed;
+        if (rc->iop)
+            rc->iop->cards[0] = nullptr;
+        rc->present = 0;
+        std::fprintf(stderr, "runner: memory card 0: card0.ps2 removed, no card in port 0\n");
+    }
+    rc->saved = now;
+}
+
+void runner_card_finish(Ps2RunnerCard* rc) {
+    if (rc->present && rc->slots[rc->active].dirty)
+        runner_mcard_changed(rc, 0);
+    if (rc->changed_outside || rc->removed || rc->kept)
+        std::fprintf(stderr, "runner: memory card 0: changed outside the game %llu, removed %llu, kept copies %llu\n",
+                     static_cast<unsigned long long>(rc->changed_outside), static_cast<unsigned long long>(rc->removed),
+                     static_cast<unsigned long long>(rc->kept));
+    if (rc->iop)
+        rc->iop->cards[0] = nullptr;
+    ps2_mcard_free(&rc->slots[0]);
+    ps2_mcard_free(&rc->slots[1]);
+    rc->present = 0;
+    ps2_mcard_unlock(card_lock);
+    card_lock = nullptr;
 }

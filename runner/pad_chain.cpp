@@ -183,3 +183,12 @@ void runner_pad_input(void* user, int port, Ps2Ds2* pad) {
     ps2_input_apply(&rin->map, &sample, &pad->buttons);
     ++rin->samples;
 }
+
+void runner_input_install(Ps2Iop* iop, Ps2RunnerInput* rin, Ps2HostInput* input, const char* input_env) {
+    if (input_env && input_env[0] == '0')
+        return;
+    rin->input = input;
+    ps2_input_map_default(&rin->map);
+    iop->pad_input = runner_pad_input;
+    iop->pad_input_user = rin;
+}

@@ -19,6 +19,11 @@ struct Ps2RunnerInput {
 
 // Host gamepads, keyboard and touch controls into port 0; user is the input record.
 void runner_pad_input(void* user, int port, Ps2Ds2* pad);
+// The core of the chain: unless input_env (PS2_RUNNER_INPUT) begins with "0",
+// runner_pad_input with rin (its host input may be null) becomes the IOP's
+// pad callback; else the slot stays empty, so scripted presses start from a
+// released pad at every call.
+void runner_input_install(Ps2Iop* iop, Ps2RunnerInput* rin, Ps2HostInput* input, const char* input_env);
 
 struct Ps2ScriptedPress {
     uint16_t buttons; // 0 for a stick press

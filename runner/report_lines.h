@@ -12,6 +12,15 @@ struct Ps2IopSdrStats;
 struct Ps2Vu1Stats;
 struct Ps2Vif1Stats;
 struct Ps2RenderStats;
+struct Ps2PipeStats;
+struct Ps2IopCriStats;
+struct Ps2IopMcStats;
+struct Ps2IopPadStats;
+struct Ps2Gs;
+struct Ps2GsStats;
+struct Ps2HwStats;
+struct Ps2IopAmStats;
+struct Ps2Hsyn;
 
 // Prefix, then " %d x%llu" per nonzero reason; nothing when all are 0.
 void report_by_reason(const char* prefix, const uint64_t* counts, int n, std::FILE* out);
@@ -36,3 +45,19 @@ void report_vu1(const Ps2Vu1Stats* vu, const Ps2Vif1Stats* vif, std::FILE* out);
 // A renderer's counters under its API name ("cpu" for the CPU renderer),
 // then its refusals by reason.
 void report_render(const char* name, const Ps2RenderStats* s, std::FILE* out);
+
+// Only when the graphics pipe ran.
+void report_pipe(const Ps2PipeStats* s, std::FILE* out);
+// The ADX stream module, its players in use, and its output.
+void report_cri(const Ps2IopCriStats* s, std::FILE* out);
+void report_mc(const Ps2IopMcStats* s, std::FILE* out);
+// The pad server with every open slot and port 0's controller model.
+void report_pad(const Ps2IopPadStats* s, std::FILE* out);
+// GIF packets, the display and drawing registers, the refusals of both.
+void report_gs_hw(const Ps2Gs* gs, const Ps2GsStats* g, const Ps2HwStats* h, std::FILE* out);
+// The sound driver module's own lines that come before the synthesizer's.
+void report_am(const Ps2IopAmStats* a, std::FILE* out);
+// The synthesizer; with voices, one line per active voice of hsyn.
+void report_hsyn(const Ps2IopAmStats* a, const Ps2Hsyn* hsyn, bool voices, std::FILE* out);
+// The module's MIDI lines after the synthesizer's.
+void report_am_midi(const Ps2IopAmStats* a, std::FILE* out);

@@ -80,7 +80,7 @@ int fault_status(const Ps2Ctx* c, const Ps2Kernel* k, const Ps2Iop* iop) {
         }
         std::fprintf(stderr, "runner: stopped by the user at VBLANK %llu\n",
                      static_cast<unsigned long long>(k->vblank_count));
-        // ---- log copy (export_log) goes here with the window ----
+        export_log();
         dump_threads(c, k);
         return 5;
     default:

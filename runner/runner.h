@@ -1,7 +1,10 @@
-// halvard's own units: start-up (runner_main.cpp), the game library
-// (gamelib.cpp), image.bin (image_loader.cpp), the host callbacks
-// (host_callbacks.cpp) and the run end (run_end.cpp). Everything here lives on
-// the main thread, which becomes the game thread.
+// halvard's own units: start-up (runner_main.cpp), and in the library that
+// the tests link too, the game library (gamelib.cpp), image.bin
+// (image_loader.cpp), the host callbacks (host_callbacks.cpp), the memory card
+// (memory_card.cpp), the per-vblank hook (vblank_hook.cpp), the run end
+// (run_end.cpp), the texture set-up (texture_startup.cpp) and the globals they
+// share (runner_state.cpp). Everything here lives on the main thread, which
+// becomes the game thread.
 #pragma once
 
 #include "game_adaptation/ps2_mods.h"
@@ -18,6 +21,9 @@
 struct Ps2Kernel;
 struct Ps2Disc;
 struct Ps2Iop;
+struct Ps2Gpu;
+struct Ps2TexPack;
+struct TvkGraftSettings;
 
 // ---- Game library (gamelib.cpp) ----
 
@@ -47,6 +53,21 @@ int disc_find(void* disc, const char* path, uint32_t* lba, uint32_t* size);
 int disc_read(void* disc, uint32_t lba, uint32_t count, void* dst);
 // The kernel's TTY writer: guest bytes go to standard output unchanged.
 void tty(void* user, const char* bytes, size_t count);
+
+// The settings menu's callbacks; user is the GPU renderer.
+int runner_set_scale(void* gpu, int multiple);
+void runner_set_native(void* gpu, int width, int height);
+
+// The grafts' host: the settings page from and into the window's display
+// settings (get gives the defaults without a window, set needs one), and the
+// title menu's EXIT, which ends the run with 0.
+void graft_get(void* user, TvkGraftSettings* out);
+void graft_set(void* user, const TvkGraftSettings* in);
+[[noreturn]] void graft_quit(void* user);
+
+// With PS2_ANDROID_LOG and PS2_ANDROID_LOG_EXPORT both set, copies the log
+// file to the export path.
+void export_log();
 
 // ---- Run end (run_end.cpp) ----
 
@@ -100,6 +121,21 @@ int runner_card_start(Ps2Iop* iop);
 void runner_mcard_changed(void* user, int port);
 // Saves the card of a slot under a dated name next to card0.ps2.
 void card_keep(Ps2RunnerCard* rc, int slot);
+// The check of card0.ps2 on the disk (every 60 vblanks): a file changed by
+// another program becomes the card in port 0 once it has settled; a deleted
+// file takes the card out. A dirty card is kept under a dated name first.
+void runner_card_check(Ps2RunnerCard* rc);
+// Run end: a card still dirty is saved once more, the card line, then both
+// slots are freed and the folder lock is released.
+void runner_card_finish(Ps2RunnerCard* rc);
+
+// ---- Texture replacement at start-up (texture_startup.cpp) ----
+
+// With a GPU renderer: the texture budgets, then the pack (with the mods'
+// textures and the place names from disc), export, cache, naming log, usage
+// file, preload wait and upscaling from the PS2_RUNNER_TEXTURE_* variables.
+// Sets runner_texpack, and usage_gpu when a usage file is in use.
+void runner_texture_start(Ps2Gpu* gpu, Ps2Disc* disc);
 
 // ---- Window and frame pacer (runner_main.cpp) ----
 
@@ -119,3 +155,10 @@ extern uint32_t runner_nmods;
 // 1 when the grafts are installed.
 extern int grafts;
 extern Ps2RunnerAudio raud;
+// 1 when the 60 Hz code variant is active.
+extern int runner_pal60;
+// The GPU renderer whose texture usage list is saved, the one the live
+// statistics ask for its submit time, and the open texture pack; null without.
+extern Ps2Gpu* usage_gpu;
+extern Ps2Gpu* report_gpu;
+extern Ps2TexPack* runner_texpack;

@@ -18,26 +18,22 @@
 #include "runner/pacer_report.h"
 #include "runner/runner_audio.h"
 #include "runner/sampler.h"
+#include "texture_replacement/ps2_texpack.h"
+#include "iop/iop_mcserv.h"
+#include "iop/iop_padman.h"
+#include "iop/ps2_iop_am.h"
+#include "iop/ps2_iop_cri.h"
+#include "runtime/gfx_pipe.h"
 #include "runtime/ps2_gs.h"
 #include "runtime/ps2_hw.h"
 #include "runtime/ps2_kernel.h"
 #include "runtime/ps2_sw.h"
 #include "runtime/ps2_vif1.h"
 #include "runtime/vu1_runner.h"
-#include "texture_replacement/ps2_texpack.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-Ps2Live* runner_live;
-uint64_t stats_every;
-int32_t runner_display_scale = 1;
-Ps2FrameHandoff frames;
-Ps2Mod runner_mods[64];
-uint32_t runner_nmods;
-int grafts;
-Ps2RunnerAudio raud;
 
 namespace {
 
@@ -51,8 +47,6 @@ Ps2Vu vu1;
 Ps2Vif1 vif1;
 alignas(16) uint8_t scratchpad[PS2_SPR_SIZE];
 uint32_t* gs_mem; // 4 MiB GS local memory
-
-int runner_pal60;
 
 Ps2Disc* disc;
 // Where the IOP's CD/DVD server will find the disc: the disc itself, or the
@@ -135,7 +129,7 @@ int start_renderer() {
             std::fprintf(stderr, "runner: renderer %s %s%s\n", runner_api, ps2_gpu_device_name(gpu),
                          ps2_gpu_interlock(gpu) ? "" : " (no pixel interlock)");
             runner_hw_scan(gpu, stderr);
-            ps2_gpu_set_texture_budgets(gpu, runner_budget.ram_budget_mib << 20, runner_budget.gpu_budget_mib << 20);
+            runner_texture_start(gpu, disc);
         }
     }
     if (std::strcmp(name, "cpu") == 0) {
@@ -160,21 +154,6 @@ int start_renderer() {
 int usage() {
     std::fprintf(stderr, "usage: runner <image.bin> <entry-hex> [display.ppm]\n");
     return 2;
-}
-
-// ---- Graft host: the grafts' settings menu and title-menu EXIT ----
-
-void graft_get(void*, TvkGraftSettings* out) {
-    // ---- the display settings and the window fill this once they exist ----
-    std::memset(out, 0, sizeof *out);
-}
-
-// Settings are applied only to a window.
-void graft_set(void*, const TvkGraftSettings*) {}
-
-[[noreturn]] void graft_quit(void* user) {
-    menu_quit = 1;
-    ps2_fault(static_cast<Ps2Ctx*>(user), PS2_FAULT_STOP, 0, 0);
 }
 
 const TvkGraftHost host = {&ctx, graft_get, graft_set, graft_quit};
@@ -281,7 +260,11 @@ void start_settings_menu(int32_t scale) {
     Ps2LiveMenu menu{};
     menu.internal_scale = scale;
     menu.settings_path = std::getenv("PS2_RUNNER_DISPLAY");
-    // ---- with a GPU renderer (and s not 1, or grafts on): renderer, runner_set_scale, runner_set_native ----
+    if (gpu && (scale != 1 || grafts)) {
+        menu.user = gpu;
+        menu.set_scale = runner_set_scale;
+        menu.set_native = runner_set_native;
+    }
     ps2_live_menu(runner_live, &menu);
     ps2_live_set_max_scale(runner_live, hw_profile.max_scale);
 }
@@ -319,7 +302,12 @@ void finish_window() {
 int finish(const char* picture_path) {
     int status = fault_status(&ctx, &kernel, &iop);
 
-    // ---- graphics pipe: its line, then stop the workers ----
+    if (hw.pipe) {
+        Ps2PipeStats ps;
+        ps2_pipe_stats(&ps, hw.pipe);
+        report_pipe(&ps, stderr);
+        ps2_hw_pipe_stop(&hw);
+    }
     if (frames.sums) {
         std::fclose(frames.sums);
         frames.sums = nullptr;
@@ -335,11 +323,22 @@ int finish(const char* picture_path) {
     while (nmodules < 64 && (modules[nmodules] = ps2_iop_module(&iop, nmodules)))
         ++nmodules;
     report_iop(&is, modules, nmodules, stderr);
-    // ---- the ADX stream module's lines go here ----
+    if (iop.cri) {
+        Ps2IopCriStats cs{};
+        ps2_iop_cri_stats(&iop, &cs);
+        report_cri(&cs, stderr);
+    }
     Ps2IopSdrStats sdr;
     if (ps2_iop_sdr_stats(&iop, &sdr))
         report_sdr(&sdr, stderr);
-    // ---- the memory card server's and the pad server's lines go here ----
+    Ps2IopMcStats mcs{};
+    if (ps2_iop_mc_stats(&iop, &mcs))
+        report_mc(&mcs, stderr);
+    if (iop.pad) {
+        Ps2IopPadStats pads{};
+        ps2_iop_pad_stats(&iop, &pads);
+        report_pad(&pads, stderr);
+    }
     report_pad_chain(npresses, presses_applied, confirm_on, confirm_swapped, tvk_graft_fight_vblanks(), stderr);
     runner_audio_finish(&raud, iop.audio_out != nullptr);
     iop.audio_out = nullptr;
@@ -351,13 +350,24 @@ int finish(const char* picture_path) {
     rin.input = nullptr;
     iop.pad_input = nullptr;
     iop.pad_input_user = nullptr;
-    // ---- sound driver module lines ----
+    if (iop.am) {
+        // Large: kept off the stack.
+        static Ps2IopAmStats as;
+        ps2_iop_am_stats(&iop, &as);
+        report_am(&as, stderr);
+        report_hsyn(&as, &iop.am->hsyn, std::getenv("PS2_RUNNER_HSYN_VOICES") != nullptr, stderr);
+        report_am_midi(&as, stderr);
+    }
     ps2_kernel_free(&kernel);
-    // ---- IOP services freed ----
+    ps2_iop_free(&iop);
     ps2_disc_close(disc);
     disc = nullptr;
-    // ---- memory card: last save, line, lock released ----
-    // ---- the GS's and the EE hardware's lines go here ----
+    runner_card_finish(&rcard);
+    Ps2GsStats gss;
+    Ps2HwStats hws;
+    ps2_gs_stats(&gs, &gss);
+    ps2_hw_stats(&hw, &hws);
+    report_gs_hw(&gs, &gss, &hws, stderr);
     Ps2Vu1Stats vs;
     Ps2Vif1Stats fs;
     ps2_vu1_stats(&vu1, &vs);
@@ -390,9 +400,14 @@ int finish(const char* picture_path) {
         Ps2RenderStats rs = ps2_sw_stats(sw);
         report_render("cpu", &rs, stderr);
     }
-    // ---- texture usage list and texture pack freed ----
+    if (usage_gpu && ps2_gpu_texpack_usage_save(usage_gpu))
+        std::fprintf(stderr, "runner: texture usage list written\n");
+    usage_gpu = nullptr;
+    report_gpu = nullptr;
     ps2_gpu_destroy(gpu);
     gpu = nullptr;
+    ps2_texpack_close(runner_texpack);
+    runner_texpack = nullptr;
     if (runner_nmods || mod_disc)
         report_mods(runner_nmods, mods_written, mod_disc ? ps2_mod_disc_replaced(mod_disc) : 0,
                     mod_disc ? ps2_mod_disc_hits(mod_disc) : 0, stderr);
@@ -408,7 +423,7 @@ int finish(const char* picture_path) {
     std::free(ctx.ram);
     ctx.ram = nullptr;
     ps2_sampler_stop();
-    // ---- log copy ----
+    export_log();
     return status;
 }
 
@@ -522,11 +537,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "runner: input: %d controller mappings loaded\n",
                          ps2_host_input_db_mappings(host_input));
     }
-    // Presses and the confirm swap work on top of this even without host input.
-    rin.input = host_input;
-    ps2_input_map_default(&rin.map);
-    iop.pad_input = runner_pad_input;
-    iop.pad_input_user = &rin;
+    // Presses and the confirm swap work on top of this even when the host
+    // input could not be made.
+    runner_input_install(&iop, &rin, host_input, input_on);
     // 16. VU1 with the library's images, VIF1 in front of it.
     ps2_vu1_init(&vu1, &gs, static_cast<const Ps2VuImage*>(gl_vu1), gl_vu1_count);
     ps2_vif1_init(&vif1, &vu1, &gs);
@@ -536,6 +549,7 @@ int main(int argc, char** argv) {
                                               &runner_renderer_explicit);
     if (int code = start_renderer())
         return code;
+    report_gpu = gpu;
     // 18. Frame hand-off.
     frames.gs = &gs;
     frames.hw = &hw;
@@ -548,8 +562,13 @@ int main(int argc, char** argv) {
     const char* scale_env = std::getenv("PS2_RUNNER_SCALE");
     int32_t scale = non_empty(scale_env) ? static_cast<int32_t>(std::strtol(scale_env, nullptr, 10))
                                          : (runner_display_scale == -1 ? -1 : 0);
-    // ---- with a GPU renderer and scale > 1: ps2_gpu_set_scale and its line ----
-    // 22. ---- scheduled scale changes go here ----
+    if (non_empty(scale_env) && scale > 1 && gpu)
+        std::fprintf(stderr, "runner: internal scale %d\n", ps2_gpu_set_scale(gpu, scale));
+    // 22. Scheduled scale changes (they take effect with worker threads).
+    if (gpu) {
+        frames.scale_gpu = gpu;
+        frames.scale_count = frame_parse_scales(std::getenv("PS2_RUNNER_SCALE_AT"), frames.scale_at, frames.scale_to);
+    }
     // 23. Settings menu.
     start_settings_menu(scale);
     // 24. Frame sums.
@@ -573,7 +592,18 @@ int main(int argc, char** argv) {
         frames.snap_from = from ? std::strtoull(from, nullptr, 10) : 0;
         frames.capture_on = 1;
     }
-    // 26. ---- graphics pipe worker threads go here ----
+    // 26. Graphics pipe worker threads.
+    if (begins_with_1(std::getenv("PS2_RUNNER_THREADS"))) {
+        if (hw_profile.threads_ok) {
+            if (!ps2_hw_pipe_start(&hw)) {
+                std::fprintf(stderr, "runner: worker threads not started\n");
+                return 2;
+            }
+            ps2_pipe_on_mark(hw.pipe, frame_mark, &frames);
+        } else {
+            std::fprintf(stderr, "runner: one CPU thread only: VIF / GS stay on the game's thread (DEC-122)\n");
+        }
+    }
     // 27. The runner's VBLANK hook.
     kernel.vblank_hook = runner_vblank;
     kernel.vblank_user = &frames;

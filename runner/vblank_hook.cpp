@@ -9,8 +9,12 @@
 #include "runner/pacer_report.h"
 #include "runner/runner_audio.h"
 #include "runner/vblank_work.h"
+#include "gpu/ps2_gpu.h"
+#include "runtime/gfx_pipe.h"
 #include "runtime/ps2_gs.h"
+#include "runtime/ps2_hw.h"
 #include "runtime/ps2_kernel.h"
+#include "texture_replacement/ps2_texpack.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -52,19 +56,28 @@ void live_statistics(void*, uint64_t v) {
     now.ns = ps2_live_now_ns();
     now.vblank = v;
     now.ee_wait_ns = ee_wait_ns;
-    // ---- the graphics pipe's idle times (ps2_pipe_idle_ns) and the GPU submit time go here ----
-    const int pipe = 0;
+    Ps2Pipe* pipe = frames.hw ? frames.hw->pipe : nullptr;
+    if (pipe)
+        ps2_pipe_idle_ns(pipe, &now.vif_idle_ns, &now.gs_idle_ns);
+    if (report_gpu)
+        now.gpu_ns = ps2_gpu_submit_ns(report_gpu);
     now.disc_ns = disc_ns.load(std::memory_order_relaxed);
     now.disc_sectors = disc_sectors.load(std::memory_order_relaxed);
     uint64_t worst = disc_max_ns.exchange(0, std::memory_order_relaxed);
     char line[600];
-    if (ps2_live_period_line(line, sizeof line, &previous_period, &now, pipe, worst)) {
+    if (ps2_live_period_line(line, sizeof line, &previous_period, &now, pipe != nullptr, worst)) {
         std::fputs(line, stderr);
         std::fflush(stderr);
     }
-    // ---- the log copy (export_log) goes here ----
+    export_log();
     previous_period = now;
 }
+
+void mark_pipe(void* pipe, uint64_t v) { ps2_pipe_mark(static_cast<Ps2Pipe*>(pipe), v); }
+
+void save_usage(void*) { ps2_gpu_texpack_usage_save(usage_gpu); }
+
+void check_card(void*) { runner_card_check(&rcard); }
 
 int present(void* u, uint64_t v) {
     auto* h = static_cast<HookState*>(u);
@@ -72,8 +85,8 @@ int present(void* u, uint64_t v) {
     if (!frames->capture_on)
         return 1;
     const int pal = frames->kernel->pal;
-    // ---- with graphics pipe workers (the EE hardware's pipe exists):
-    //      return frame_present_piped(frames, v, pal, <ps2_pipe_mark on the pipe>, pipe, &ee_wait_ns); ----
+    if (Ps2Pipe* pipe = frames->hw ? frames->hw->pipe : nullptr)
+        return frame_present_piped(frames, v, pal, mark_pipe, pipe, &ee_wait_ns);
     if (!ps2_live_capture(frames->gs, &frames->capture, &frames->capture_capacity, &frames->capture_width,
                           &frames->capture_height, frames->gs ? frames->gs->field : 0)) {
         frames->capture_width = 0;
@@ -100,12 +113,14 @@ void runner_vblank(Ps2Ctx* c, void* user) {
     w.user = &state;
     if (pokes.count)
         w.pokes = write_pokes;
-    // ---- the texture usage list save (usage_gpu) goes here ----
+    if (usage_gpu)
+        w.usage_save = save_usage;
     if (runner_nmods)
         w.mods = patch_mods;
     if (grafts == 1)
         w.grafts = graft_vblank;
-    // ---- the memory card file check goes here with the card server ----
+    if (rcard.card_path[0])
+        w.card_check = check_card;
     if (runner_live)
         w.stats = live_statistics;
     w.stats_every = stats_every;

@@ -279,6 +279,26 @@ Ps2DisplaySettings ps2_window_options(const Ps2Window* w) {
     return s;
 }
 
+namespace {
+// Finger positions come normalised to the output; the layout follows the
+// output size.
+void touch_finger(Ps2Window* w, const SDL_Event& e) {
+    int ow = 0, oh = 0;
+    if (SDL_GetRenderOutputSize(w->sdl_renderer, &ow, &oh) && ow > 0 && oh > 0 &&
+        (ow != w->touch.width || oh != w->touch.height))
+        ps2_touch_layout(&w->touch, ow, oh);
+    const float x = e.tfinger.x * static_cast<float>(w->touch.width);
+    const float y = e.tfinger.y * static_cast<float>(w->touch.height);
+    const uint64_t id = static_cast<uint64_t>(e.tfinger.fingerID);
+    if (e.type == SDL_EVENT_FINGER_DOWN)
+        ps2_touch_down(&w->touch, id, x, y);
+    else if (e.type == SDL_EVENT_FINGER_MOTION)
+        ps2_touch_move(&w->touch, id, x, y);
+    else
+        ps2_touch_up(&w->touch, id);
+}
+} // namespace
+
 int ps2_window_poll(Ps2Window* w) {
     if (!w)
         return 0;
@@ -303,14 +323,22 @@ int ps2_window_poll(Ps2Window* w) {
                 apply_fullscreen(w);
             }
             break;
+        case SDL_EVENT_FINGER_DOWN:
+        case SDL_EVENT_FINGER_MOTION:
+        case SDL_EVENT_FINGER_UP:
+        case SDL_EVENT_FINGER_CANCELED:
+            if (w->touch_on)
+                touch_finger(w, e);
+            break;
         default:
             break;
         }
     }
     if (w->touch_on) {
-        // The touch controls publish their packed word here once they exist;
-        // with a gamepad in use every touch counts as released.
-        touch_state.exchange(touch_gamepad.load() ? 0 : touch_state.load());
+        // With a gamepad in use every touch counts as released.
+        if (touch_gamepad.load())
+            ps2_touch_clear(&w->touch);
+        touch_state.exchange(ps2_touch_pack(&w->touch));
     }
     return 1;
 }
@@ -371,8 +399,8 @@ int ps2_window_present(Ps2Window* w, const uint8_t* rgba, int32_t width, int32_t
     SDL_RenderClear(w->sdl_renderer);
     SDL_FRect dst = {static_cast<float>(px), static_cast<float>(py), static_cast<float>(pw), static_cast<float>(ph)};
     SDL_RenderTexture(w->sdl_renderer, source, nullptr, &dst);
-    // The touch overlay is drawn here by the touch controls when touch_on
-    // and no gamepad is in use.
+    if (w->touch_on && !touch_gamepad.load())
+        ps2_touch_draw(&w->touch, w->sdl_renderer);
     return SDL_RenderPresent(w->sdl_renderer) ? 1 : 0;
 }
 

@@ -6,6 +6,7 @@
 #ifndef PS2_WINDOW_H
 #define PS2_WINDOW_H
 
+#include "runner/touch_controls.h"
 #include "runner/display_settings.h"
 
 #include <stdbool.h>
@@ -36,8 +37,7 @@ typedef struct Ps2Window {
     float headroom;       /* 1.0 to 4.0 */
     uint16_t curve[256];  /* half float of each 8-bit sRGB level */
     int32_t touch_on;
-    /* The touch controls keep their layout and finger state next to this
-     * record; the poll forwards fingers to them once they exist. */
+    Ps2TouchLayout touch; /* the on-screen controller's layout and fingers */
 } Ps2Window;
 
 /* "vulkan", "opengl" or "direct3d11" is asked for first when the renderer is

@@ -27,7 +27,7 @@ int hw_irq(Ps2Ctx* c, uint32_t* seen) { return hw_has_gs(c) ? ps2_hw_gs_irq(c->h
 
 namespace ps2_kernel_detail {
 
-const HwAccess hw_absent = {hw_d_stat, hw_has_gs, hw_vblank_start, hw_read, hw_write, hw_irq};
-const HwAccess* hw_access = &hw_absent;
+const HwAccess hw_real = {hw_d_stat, hw_has_gs, hw_vblank_start, hw_read, hw_write, hw_irq};
+const HwAccess* hw_access = &hw_real;
 
 } // namespace ps2_kernel_detail

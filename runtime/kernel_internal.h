@@ -33,9 +33,9 @@ bool serve_system(Ps2Ctx* c, Ps2Kernel* k, int32_t n, uint32_t pc);
 void set_line_ratio(Ps2Kernel* k);
 
 // EE hardware hook: everything the kernel asks of the EE hardware layer (D_STAT
-// and the GS) goes through this table. kernel_hw.cpp holds the answers; until
-// that layer is built they are those of a machine without it. Tests may point
-// hw_access at a stand-in.
+// and the GS) goes through this table. kernel_hw.cpp holds the answers, which
+// are those of a machine without it when the context has no EE hardware.
+// Tests may point hw_access at a stand-in.
 struct HwAccess {
     uint32_t* (*d_stat)(Ps2Ctx* c); // the DMAC's D_STAT word; null without EE hardware
     int (*has_gs)(Ps2Ctx* c);
@@ -45,7 +45,7 @@ struct HwAccess {
     int (*gs_irq)(Ps2Ctx* c, uint32_t* seen); // nonzero: raise INTC cause 0
 };
 extern const HwAccess* hw_access;
-extern const HwAccess hw_absent;
+extern const HwAccess hw_real;
 
 inline void set_v0(Ps2Ctx* c, int32_t v) { c->gpr[2][0] = static_cast<uint64_t>(static_cast<int64_t>(v)); }
 

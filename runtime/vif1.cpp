@@ -67,8 +67,16 @@ void start_program(Ps2Vif1* f, uint32_t micro_addr) {
 // Whole GIF qwords to the pipe, or to the GS until it has taken them all.
 void send_gif(Ps2Vif1* f, const void* qwords, uint64_t count) {
     if (f->gif_out_fn) {
-        int done = 0;
-        f->gif_out_fn(f->gif_out_user, static_cast<const uint64_t*>(qwords), count, &done);
+        // The pipe's output stops at every packet end: offer the rest again.
+        const uint64_t* q = static_cast<const uint64_t*>(qwords);
+        while (count) {
+            int done = 0;
+            uint64_t n = f->gif_out_fn(f->gif_out_user, q, count, &done);
+            if (n == 0 || n > count)
+                break;
+            q += 2 * n;
+            count -= n;
+        }
     } else if (f->gs) {
         const uint8_t* p = static_cast<const uint8_t*>(qwords);
         while (count) {

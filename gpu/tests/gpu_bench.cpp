@@ -11,6 +11,8 @@
 #include <SDL3/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -37,19 +39,18 @@ struct Rig {
     }
 };
 
-constexpr int kCpu = -1;
+enum class Renderer { vulkan, opengl, cpu };
 
-// api: 0 Vulkan, 1 OpenGL, kCpu the CPU renderer.
-void pictures(benchmark::State& state, int api) {
+void pictures(benchmark::State& state, Renderer which) {
     Rig rig;
     Ps2Gpu* gpu = nullptr;
     Ps2Sw* sw = nullptr;
-    if (api != kCpu) {
+    if (which != Renderer::cpu) {
         // The environment's SDL_VIDEO_DRIVER, when set, wins over this hint.
         SDL_SetHint(SDL_HINT_VIDEO_DRIVER, "offscreen");
         Ps2GpuOptions options{};
         options.software = 1;
-        options.api = api;
+        options.api = which == Renderer::opengl ? 1 : 0;
         char text[200] = "";
         gpu = ps2_gpu_create(&options, text, sizeof text);
         if (!gpu) {
@@ -57,7 +58,7 @@ void pictures(benchmark::State& state, int api) {
             return;
         }
         ps2_gpu_attach(gpu, &rig.gs);
-        state.SetLabel(ps2_gpu_device_name(gpu));
+        state.SetLabel(std::string(ps2_gpu_device_name(gpu)) + (ps2_gpu_tiles(gpu) ? ", tile pass" : ", draw groups"));
     } else {
         sw = ps2_sw_create();
         ps2_sw_attach(sw, &rig.gs);
@@ -68,13 +69,18 @@ void pictures(benchmark::State& state, int api) {
             state.SkipWithError("no picture");
             break;
         }
+    if (gpu) {
+        Ps2RenderStats s;
+        ps2_gpu_stats(&s, gpu);
+        state.counters["groups_per_picture"] = double(s.groups) / double(std::max<uint64_t>(1, state.iterations()));
+    }
     state.counters["pictures_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     ps2_gpu_destroy(gpu);
     ps2_sw_destroy(sw);
 }
 
-BENCHMARK_CAPTURE(pictures, vulkan, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(pictures, opengl, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(pictures, cpu, kCpu)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(pictures, vulkan, Renderer::vulkan)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(pictures, opengl, Renderer::opengl)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(pictures, cpu, Renderer::cpu)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -213,6 +213,71 @@ void expect_same_drawing(const Drawn& a, const Drawn& b) {
     }
 }
 
+// The Vulkan renderer draws by draw groups and, with PS2_GPU_TILES=1, by the
+// compute tile pass; both are judged against the CPU renderer.
+// A counter of the render report line.
+long counter(const std::string& err, const std::string& name) {
+    const std::string line = line_with(err, "runner: render vulkan ");
+    const size_t at = line.find(" " + name + "=");
+    return at == std::string::npos ? -1 : std::stol(line.substr(at + name.size() + 2));
+}
+
+TEST_F(Scenes, VulkanAndCpuDrawTheSameBytes) {
+    const std::string image = tvk_test::fixture("gpu_scenes/image.bin");
+    std::map<std::string, std::vector<uint8_t>> picture, ram;
+    std::map<std::string, std::string> err;
+    const char* runs[] = {"cpu", "vulkan", "tiles"};
+    for (const char* run_name : runs) {
+        SCOPED_TRACE(run_name);
+        const bool tiles = std::strcmp(run_name, "tiles") == 0;
+        Env env = game(tiles ? "vulkan" : run_name);
+        env["PS2_RUNNER_MC_DIR"] = path(std::string("cards_") + run_name);
+        if (tiles)
+            env["PS2_GPU_TILES"] = "1";
+        env["PS2_RUNNER_RAM_DUMP"] = path(std::string("ram_") + run_name + ".bin");
+        const std::string ppm = path(std::string("final_") + run_name + ".ppm");
+        Result r = run({image, "100000", ppm}, env);
+        ASSERT_EQ(r.code, 0) << r.err;
+        picture[run_name] = tvk_test::read_bytes(ppm);
+        ram[run_name] = tvk_test::read_bytes(path(std::string("ram_") + run_name + ".bin"));
+        err[run_name] = r.err;
+    }
+    const std::string header = "P6\n512 448\n255\n";
+    ASSERT_EQ(picture["cpu"].size(), header.size() + 512 * 448 * 3);
+    EXPECT_EQ(std::string(picture["cpu"].begin(), picture["cpu"].begin() + long(header.size())), header);
+    size_t lit = 0;
+    for (size_t i = header.size(); i < picture["cpu"].size(); ++i)
+        lit += picture["cpu"][i] != 0;
+    EXPECT_GT(lit, size_t(100000)) << "the scenes draw something";
+    EXPECT_NE(line_with(err["cpu"], "runner: render unsupported by reason:"), "");
+
+    for (const char* gpu : {"vulkan", "tiles"}) {
+        SCOPED_TRACE(gpu);
+        EXPECT_NE(err[gpu].find("runner: renderer vulkan "), std::string::npos) << err[gpu];
+        const std::string render = line_with(err[gpu], "runner: render vulkan ");
+        EXPECT_NE(render.find(" api_errors=0 validation=0"), std::string::npos) << err[gpu];
+        // Both renderers refuse the same primitives for the same reasons.
+        EXPECT_EQ(line_with(err[gpu], "runner: render unsupported by reason:"),
+                  line_with(err["cpu"], "runner: render unsupported by reason:"));
+        ASSERT_EQ(picture[gpu].size(), picture["cpu"].size());
+        {
+            SCOPED_TRACE("final picture");
+            expect_same(picture["cpu"].data() + header.size(), picture[gpu].data() + header.size(), 512, 448, 3);
+        }
+        for (const Area& a : kAreas) {
+            SCOPED_TRACE(a.what);
+            const size_t end = size_t(a.address) + size_t(a.width) * a.height * 4;
+            ASSERT_GE(ram["cpu"].size(), end);
+            ASSERT_GE(ram[gpu].size(), end);
+            expect_same(ram["cpu"].data() + a.address, ram[gpu].data() + a.address, a.width, a.height, 4);
+        }
+    }
+    // The tile pass draws every batch as one group; draw groups need more.
+    EXPECT_EQ(counter(err["tiles"], "groups"), counter(err["tiles"], "flushes")) << err["tiles"];
+    EXPECT_GT(counter(err["vulkan"], "groups"), counter(err["vulkan"], "flushes")) << err["vulkan"];
+    EXPECT_GT(counter(err["vulkan"], "flushes"), 0);
+}
+
 // A GPU renderer's run: started with its line, no API error or message, and
 // the same refusals as the CPU renderer.
 void expect_clean_gpu_run(const std::string& api, const Drawn& gpu, const Drawn& cpu) {
@@ -221,20 +286,6 @@ void expect_clean_gpu_run(const std::string& api, const Drawn& gpu, const Drawn&
     EXPECT_NE(render.find(" api_errors=0 validation=0"), std::string::npos) << gpu.err;
     EXPECT_EQ(line_with(gpu.err, "runner: render unsupported by reason:"),
               line_with(cpu.err, "runner: render unsupported by reason:"));
-}
-
-TEST_F(Scenes, VulkanAndCpuDrawTheSameBytes) {
-    Drawn cpu = draw("cpu"), vulkan = draw("vulkan");
-    if (HasFatalFailure())
-        return;
-    expect_clean_gpu_run("vulkan", vulkan, cpu);
-    EXPECT_NE(line_with(cpu.err, "runner: render unsupported by reason:"), "");
-    EXPECT_EQ(std::string(cpu.picture.begin(), cpu.picture.begin() + long(kHeader.size())), kHeader);
-    size_t lit = 0;
-    for (size_t i = kHeader.size(); i < cpu.picture.size(); ++i)
-        lit += cpu.picture[i] != 0;
-    EXPECT_GT(lit, size_t(100000)) << "the scenes draw something";
-    expect_same_drawing(cpu, vulkan);
 }
 
 // The OpenGL device on the software rasteriser, its context through SDL's

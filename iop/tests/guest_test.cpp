@@ -81,6 +81,6 @@ TEST(IopGuest, DiscReadThroughRpc) {
     ps2_iop_free(iop);
     std::free(iop);
     ps2_disc_close(disc.disc);
-    ps2_kernel_detail::hw_access = &ps2_kernel_detail::hw_absent;
-    ps2_iop_detail::iop_hw_access = &ps2_iop_detail::iop_hw_absent;
+    ps2_kernel_detail::hw_access = &ps2_kernel_detail::hw_real;
+    ps2_iop_detail::iop_hw_access = &ps2_iop_detail::iop_hw_real;
 }

@@ -112,8 +112,8 @@ struct IopEnv {
         std::free(iop);
         std::free(k);
         ps2_disc_close(disc.disc);
-        ps2_kernel_detail::hw_access = &ps2_kernel_detail::hw_absent;
-        ps2_iop_detail::iop_hw_access = &ps2_iop_detail::iop_hw_absent;
+        ps2_kernel_detail::hw_access = &ps2_kernel_detail::hw_real;
+        ps2_iop_detail::iop_hw_access = &ps2_iop_detail::iop_hw_real;
     }
 
     void put(uint32_t at, const Bytes& b) { std::memcpy(g.ram.get() + at, b.data(), b.size()); }

@@ -113,6 +113,6 @@ TEST(McGuest, SaveThroughRpcReachesTheCard) {
     ps2_mcard_free(&card);
     ps2_iop_free(iop);
     std::free(iop);
-    ps2_kernel_detail::hw_access = &ps2_kernel_detail::hw_absent;
-    ps2_iop_detail::iop_hw_access = &ps2_iop_detail::iop_hw_absent;
+    ps2_kernel_detail::hw_access = &ps2_kernel_detail::hw_real;
+    ps2_iop_detail::iop_hw_access = &ps2_iop_detail::iop_hw_real;
 }

@@ -157,6 +157,35 @@ TEST(ConfirmSwap, CrossReachesTheMenusAsCircleButNotInFights) {
     EXPECT_EQ(confirm_swapped, 4u);
 }
 
+// The pad server keeps the model between its calls: without the host input
+// at the core, a scripted press must let go after its vblanks.
+TEST(PadInput, ScriptedPressWithoutHostInputHoldsItsVblanksOnly) {
+    struct Case {
+        const char* input;
+        bool installed;
+    } cases[] = {{"0", false}, {"0x", false}, {"1", true}, {nullptr, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input ? c.input : "(unset)");
+        Ps2Iop iop{};
+        Ps2Kernel kernel{};
+        Ps2RunnerInput rin{};
+        runner_input_install(&iop, &rin, nullptr, c.input);
+        EXPECT_EQ(iop.pad_input == runner_pad_input, c.installed);
+        if (c.installed)
+            continue;
+        ASSERT_TRUE(runner_press_install("start@300", &iop, &kernel));
+        Ps2Ds2 pad{};
+        std::vector<uint64_t> held;
+        for (uint64_t v = 290; v < 320; ++v) {
+            kernel.vblank_count = v;
+            iop.pad_input(iop.pad_input_user, 0, &pad);
+            if (pad.buttons & kStart)
+                held.push_back(v);
+        }
+        EXPECT_EQ(held, (std::vector<uint64_t>{300, 301, 302, 303, 304, 305}));
+    }
+}
+
 TEST(PadInput, NoHostInputLeavesTheModelAlone) {
     Ps2RunnerInput rin{};
     ps2_input_map_default(&rin.map);

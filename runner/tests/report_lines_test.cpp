@@ -2,7 +2,15 @@
 #include "runner/report_lines.h"
 
 #include "gpu/ps2_gpu.h"
+#include "iop/iop_mcserv.h"
+#include "iop/iop_padman.h"
+#include "iop/ps2_hsyn.h"
 #include "iop/ps2_iop.h"
+#include "iop/ps2_iop_am.h"
+#include "iop/ps2_iop_cri.h"
+#include "runtime/gfx_pipe.h"
+#include "runtime/ps2_gs.h"
+#include "runtime/ps2_hw.h"
 #include "runtime/ps2_kernel.h"
 #include "runtime/ps2_vif1.h"
 #include "runtime/vu1_runner.h"
@@ -12,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -161,6 +170,192 @@ TEST(ReportLines, Vu1VifAndRenderer) {
     EXPECT_NE(printed([&](std::FILE* o) { report_render("hw", &r, o); })
                   .find("render_unsupported=2 api_errors=7 validation=8\nrunner: render unsupported by reason: 8 x2\n"),
               std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ReportLines, PipeCardServerAndPadServer) {
+    Ps2PipeStats p{7, 2, 3, 1, (uint64_t{5} << 20) + 12345};
+    EXPECT_EQ(printed([&](std::FILE* o) { report_pipe(&p, o); }),
+              "runner: pipe records=7 mbytes=5 syncs=2 vif_syncs=3 full=1\n");
+
+    Ps2IopMcStats m{};
+    m.calls = 9;
+    m.functions[0x01] = 2;
+    m.functions[0xfe] = 7;
+    m.detects = 1;
+    m.infos = 2;
+    m.getdirs = 3;
+    m.getdir_entries = 4;
+    m.port0_type = 2;
+    m.port0_form = -1;
+    m.port0_max_alloc = 8000;
+    EXPECT_EQ(printed([&](std::FILE* o) { report_mc(&m, o); }),
+              "runner: mc calls=9 functions: 01 x2 fe x7\n"
+              "runner: mc detects=1 infos=2 getdirs=3 getdir_entries=4 port0 type=2 form=-1 max_alloc=8000\n");
+
+    Ps2IopPadStats s{};
+    s.calls = 5;
+    s.commands[1] = 1;
+    s.commands[22] = 4;
+    s.vblanks = 100;
+    s.frames = 99;
+    s.transfers = 50;
+    s.searches = 2;
+    s.slots[0] = {1, 6, 0x73, 1, 1, 0};
+    s.slots[5] = {1, 2, 0x41, 0, 0, 1}; // port 1 slot 1
+    s.port0_id = 0x79;
+    s.port0_locked = 1;
+    s.port0_small = 1;
+    s.port0_large = 200;
+    EXPECT_EQ(printed([&](std::FILE* o) { report_pad(&s, o); }),
+              "runner: pad calls=5 invalid=0 ext=0 commands: 01 x1 16 x4\n"
+              "runner: pad vblanks=100 frames=99 transfers=50 failed=0 searches=2"
+              " | 0.0 state=6 id=73 req=1 act=1 press=0 | 1.1 state=2 id=41 req=0 act=0 press=1"
+              " | ds2 id=79 locked=1 motors=1/200\n");
+}
+
+TEST(ReportLines, AdxStreamModule) {
+    Ps2IopCriStats s{};
+    s.calls = 10;
+    s.ticks = 20;
+    s.sj = 2;
+    s.rna = 1;
+    s.started = 1;
+    s.player_count = 1;
+    s.players[0] = {1, 2, 1, 48000, 2, {0, -5}, 0, {3, 4}, 4096};
+    s.halves = 6;
+    s.mixed_blocks = 3;
+    s.nonzero_frames = 1500;
+    s.peak = 32767;
+    EXPECT_EQ(printed([&](std::FILE* o) { report_cri(&s, o); }),
+              "runner: cri calls=10 ticks=20 to_ee=0 from_ee=0 records_in=0 records_out=0 sj=2 sjx=0 rna=1 started=1 "
+              "dtx=0 ignored=0 sj_errors=0\n"
+              "runner: cri rna0 core=1 nch=2 started=1 sfreq=48000 numchan=2 vol=0/-5 discard=0 taps=3/4 "
+              "in_bytes=4096\n"
+              "runner: cri psm halves=6 mixed_blocks=3 nonzero_frames=1500 peak=32767\n");
+}
+
+TEST(ReportLines, GsAndHardwareLinesOfEveryRun) {
+    std::vector<uint32_t> mem(PS2_GS_MEM_WORDS);
+    Ps2Gs gs;
+    ps2_gs_init(&gs, mem.data());
+    gs.priv[PS2_GS_PRIV_PMODE] = 1;
+    gs.priv[PS2_GS_PRIV_DISPFB1] = 0x200;
+    gs.regs[PS2_GS_FRAME_1] = 0x10000;
+    gs.regs[PS2_GS_SCISSOR_2] = 0x3f;
+    Ps2GsStats g{};
+    g.packets = 3;
+    g.prims = 2;
+    Ps2HwStats h{};
+    h.dma = 4;
+    h.d2_sadr_writes = 1;
+    h.d2_sadr = 0x1234;
+    const std::string every =
+        "runner: gs packets=3 prims=2 image_qwords=0 dma=4 gs_unsupported=0 hw_unsupported=0 d1_sadr=0/0 "
+        "d2_sadr=1/1234\n";
+    const std::string regs =
+        "runner: pcrtc pmode=1 smode2=0 dispfb1=200 display1=0 dispfb2=0 display2=0\n"
+        "runner: draw frame1=10000 scissor1=0 frame2=0 scissor2=3f\n";
+    EXPECT_EQ(printed([&](std::FILE* o) { report_gs_hw(&gs, &g, &h, o); }), every + regs);
+
+    g.unsupported[8] = 2;
+    h.unsupported[0] = 1;
+    h.stat_writes = 5;
+    h.fdr = 1;
+    h.to_spr_starts = 1;
+    h.to_spr_qwords = 16;
+    EXPECT_EQ(printed([&](std::FILE* o) { report_gs_hw(&gs, &g, &h, o); }),
+              "runner: gs packets=3 prims=2 image_qwords=0 dma=4 gs_unsupported=2 hw_unsupported=1 d1_sadr=0/0 "
+              "d2_sadr=1/1234\n"
+              "runner: vif1 stat_writes=5 fdr_sets=0 fdr=1 gs_reads=0/0 pixels=0\n"
+              "runner: spr dma from_spr=0/0 to_spr=1/16\n" +
+                  regs + "runner: hw/gs unsupported by reason: hw 0 x1 | gs 8 x2\n");
+}
+
+TEST(ReportLines, SoundDriverModule) {
+    static Ps2IopAmStats a;
+    a = Ps2IopAmStats{};
+    a.calls = 4;
+    a.functions[0] = 1;
+    a.functions[34] = 3;
+    // Not initialised, nothing else called: its first line and the synthesizer's two.
+    std::string text = printed([&](std::FILE* o) {
+        report_am(&a, o);
+        report_hsyn(&a, nullptr, true, o);
+        report_am_midi(&a, o);
+    });
+    EXPECT_EQ(text,
+              "runner: am calls=4 init=0 illegal=0 functions: 00 x1 22 x3\n"
+              "runner: hsyn recs=0 overruns=0 sein_overruns=0 note_on=0 note_off=0 cuts=0 all_off=0 sound_off=0 "
+              "steals=0 drops=0 fail bank=0 lookup=0 sample=0 unsupported=0 ends=0 peak=0 mixed=0 late=0 other bx=0 "
+              "cx=0 st=0 bx:\n"
+              "runner: hsyn reverb sets=0 bad=0 steps=0 clips=0 core0 mode=0 evol=0/0 size=0 core1 mode=0 evol=0/0 "
+              "size=0\n");
+    a.init = 1;
+    a.spu_map_sets = 2;
+    a.spu_map[16] = 0xabc;
+    a.master_calls = 1;
+    a.master_volume[0] = 0x3fff;
+    a.hsyn.bx[0x21] = 5;
+    a.hsyn.rev_evol[1][0] = -1;
+    a.hsyn.midi_bytes = 3;
+    a.hsyn.midi_ctl[7] = 2;
+    a.midi_ready_calls = 1;
+    text = printed([&](std::FILE* o) {
+        report_am(&a, o);
+        report_hsyn(&a, nullptr, false, o);
+        report_am_midi(&a, o);
+    });
+    EXPECT_NE(text.find("runner: am spu_map=2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 abc\n"
+                        "runner: am master_volume calls=1 core0=3fff/0 core1=0/0\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" bx: 21=5\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" core1 mode=0 evol=ffff/0 size=0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" other=0 cc: 7=2\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nrunner: am bd ticks=0 transfers=0 spu_bytes=0 loads=0 sound_offs=0 voice_trans=0 total=0 "
+                        "done=0 banks:\n"),
+              std::string::npos)
+        << text;
+
+    const std::string last = "\nrunner: am midi_ready calls=1 refused=0 block=none\n";
+    EXPECT_NE(text.find(last), std::string::npos) << text;
+
+    // The module's rarer lines, each when its function was used.
+    a = Ps2IopAmStats{};
+    a.sesq_play_calls = 2;
+    a.sesq.selects = 1;
+    a.sesq.messages[3] = 5;
+    a.sesq.drops[8] = 1;
+    a.sein_calls = 1;
+    a.sein_msgs[2] = 1;
+    a.sein_ids[2] = 0x42;
+    for (int b = 0; b < 7; ++b)
+        a.sein_last[2][b] = uint8_t(0x10 + b);
+    a.midi_seq_play = 1;
+    a.midi.song = -1;
+    a.midi.tempo = 500000;
+    a.effect[1].present = 1;
+    a.effect[1].mode = 0x104;
+    a.effect_const[1] = 0xFCC;
+    a.sesq_loads = 1;
+    a.sesq_loaded[6] = 1;
+    a.sesq_data[6] = 0x8000;
+    const std::string rare = printed([&](std::FILE* o) {
+        report_am(&a, o);
+        report_am_midi(&a, o);
+    });
+    EXPECT_EQ(rare,
+              "runner: am calls=0 init=0 illegal=0 functions:\n"
+              "runner: am sesq_play calls=2 refused=0 selects=1 ends=0 cuts=0 unknown=0 out: 3:5/0 8:0/1\n"
+              "runner: am sein calls=1 ignored=0 msgs: 0 0 1 0 0 0 | 2 id=42 last=10111213141516\n"
+              "runner: am midi seq set=0 play=1 refused=0 ends=0 loops=0 volume=0 tempo=0 | flags=0 block=-1 now=0 "
+              "tempo_us=500000 | out msgs=0 bytes=0 sysex=0 overruns=0\n"
+              "runner: am effect core1 mode=104 depth=0/0 delay=0 feedback=0 cleared=0 param800=fcc\n"
+              "runner: am sesq readies=0 loads=1 stop_alls=0 groups: 6:loaded ready=0 data=8000\n");
 }
 
 } // namespace

@@ -1,17 +1,21 @@
 // halvard run as a child process: command line, game library, image.bin,
 // disc, code variants, and the exit status of each way a run ends.
 #include "fileformats/ps2_disc.h"
+#include "iop/ps2_mcard.h"
 #include "iop/ps2_mcard_host.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -97,10 +101,19 @@ protected:
     }
 
     // Runs halvard with a clean PS2_/TVK_ environment plus env (nullopt unsets).
-    Result run(const std::vector<std::string>& args, const Env& env) {
+    // one_cpu: the child may run on one processor only, as on a one-thread
+    // machine; during runs in this process while the child does.
+    Result run(const std::vector<std::string>& args, const Env& env, bool one_cpu = false,
+               const std::function<void(pid_t)>& during = nullptr) {
         std::string out_path = path("stdout"), err_path = path("stderr");
         pid_t pid = fork();
         if (pid == 0) {
+            if (one_cpu) {
+                cpu_set_t set;
+                CPU_ZERO(&set);
+                CPU_SET(sched_getcpu(), &set);
+                sched_setaffinity(0, sizeof set, &set);
+            }
             std::vector<std::string> drop;
             for (char** e = environ; *e; ++e) {
                 std::string kv = *e;
@@ -125,6 +138,8 @@ protected:
             execv(HALVARD_PATH, argv.data());
             _exit(127);
         }
+        if (during)
+            during(pid);
         int status = 0;
         waitpid(pid, &status, 0);
         Result r;
@@ -783,5 +798,353 @@ TEST_F(Runner, FinalPictureShowsTheSpriteDrawnThroughTheGif) {
                       std::string::npos)
                 << r.err;
         }
+    }
+}
+
+namespace {
+
+// GIF data: a tag of n A+D writes with the end-of-packet bit, then the writes.
+std::vector<uint8_t> ad_packet(const std::vector<std::pair<uint64_t, uint64_t>>& writes) {
+    std::vector<uint8_t> b;
+    auto qw = [&](uint64_t lo, uint64_t hi) {
+        for (int i = 0; i < 8; ++i)
+            b.push_back(uint8_t(lo >> (8 * i)));
+        for (int i = 0; i < 8; ++i)
+            b.push_back(uint8_t(hi >> (8 * i)));
+    };
+    qw(writes.size() | (1u << 15) | (uint64_t{1} << 60), 0xE);
+    for (const auto& [reg, value] : writes)
+        qw(value, reg);
+    return b;
+}
+
+// Three GIF packets in one VIF1 DIRECT: the drawing set-up, then two sprites.
+std::vector<uint8_t> direct_of_three_packets() {
+    auto xy = [](uint64_t x, uint64_t y) { return (y * 16) << 16 | (x * 16); };
+    std::vector<uint8_t> gif = ad_packet({{0x4C, uint64_t{1} << 16},
+                                          {0x4E, (uint64_t{1} << 32) | 0x40},
+                                          {0x47, 0x30000},
+                                          {0x40, (uint64_t{31} << 48) | (63u << 16)}});
+    for (const auto& p : {ad_packet({{0x00, 6}, {0x01, 0x80FF8020u}, {0x05, xy(8, 4)}, {0x05, xy(24, 12)}}),
+                          ad_packet({{0x00, 6}, {0x01, 0x8010C0F0u}, {0x05, xy(30, 16)}, {0x05, xy(60, 30)}})})
+        gif.insert(gif.end(), p.begin(), p.end());
+    std::vector<uint8_t> vif = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const uint32_t direct = 0x50000000u | uint32_t(gif.size() / 16);
+    std::vector<uint8_t> d = word(direct);
+    vif.insert(vif.end(), d.begin(), d.end());
+    vif.insert(vif.end(), gif.begin(), gif.end());
+    return vif;
+}
+
+std::string line_starting(const std::string& err, const std::string& start) {
+    size_t at = err.find("\n" + start);
+    if (at == std::string::npos)
+        return "";
+    return err.substr(at + 1, err.find('\n', at + 1) - at);
+}
+
+} // namespace
+
+// The graphics pipe's workers draw the same as the game thread alone: the
+// same pictures, the same GS packet counts and the same guest output.
+TEST_F(Runner, WorkerThreadsDrawTheSameAsTheGameThread) {
+    std::vector<uint8_t> vif = direct_of_three_packets();
+    std::string draw = save("draw.bin", image({{0x00100f00u, 4u, word(uint32_t(vif.size() / 16))},
+                                               {0x00101000u, uint32_t(vif.size()), vif}}));
+    struct Case {
+        const char* name;
+        std::string lib, image, entry;
+        const char* vblanks; // null: the program exits by itself
+        uint64_t packets;
+    } cases[] = {
+        {"DIRECT of three packets", "rn_draw", draw, "100000", nullptr, 3},
+        {"DIRECT, then vblanks with frame sums", "rn_draw", draw, "100100", "5", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> picture[2], sums[2];
+        std::string packets[2], out[2];
+        for (int threads = 0; threads < 2; ++threads) {
+            Env env = game(c.lib);
+            env["PS2_RUNNER_MC_DIR"] = path("cards");
+            env["PS2_RUNNER_THREADS"] = std::to_string(threads);
+            env["PS2_RUNNER_RENDERER"] = std::string("cpu");
+            if (c.vblanks) {
+                env["PS2_RUNNER_VBLANKS"] = std::string(c.vblanks);
+                env["PS2_RUNNER_FRAME_SUMS"] = path("sums.txt");
+            }
+            std::string ppm = path("picture.ppm");
+            Result r = run({c.image, c.entry, ppm}, env);
+            EXPECT_EQ(r.code, c.vblanks ? 6 : 0) << r.err;
+            picture[threads] = read_bytes(ppm);
+            if (c.vblanks)
+                sums[threads] = read_bytes(path("sums.txt"));
+            packets[threads] = line_starting(r.err, "runner: gs packets=");
+            out[threads] = r.out;
+            // The pipe's line comes first in the report, and only with threads.
+            const bool pipe_line = r.err.find("\nrunner: pipe records=") != std::string::npos;
+            EXPECT_EQ(pipe_line, threads == 1) << r.err;
+            if (threads) {
+                EXPECT_NE(r.err.find("\nrunner: kernel calls:"), std::string::npos);
+                size_t pipe = r.err.find("\nrunner: pipe records=");
+                EXPECT_LT(pipe, r.err.find("\nrunner: kernel calls:")) << r.err;
+            }
+        }
+        EXPECT_EQ(packets[0].rfind("runner: gs packets=" + std::to_string(c.packets) + " ", 0), 0u) << packets[0];
+        EXPECT_EQ(packets[1], packets[0]);
+        EXPECT_EQ(out[0], "drawn\n");
+        EXPECT_EQ(out[1], out[0]);
+        ASSERT_EQ(picture[0].size(), std::string("P6\n64 32\n255\n").size() + 64 * 32 * 3);
+        EXPECT_TRUE(picture[1] == picture[0]) << "the pictures differ";
+        // Both sprites are in it: the last packet of the DIRECT arrived.
+        const size_t head = std::string("P6\n64 32\n255\n").size();
+        const uint8_t* second = &picture[0][head + (20 * 64 + 40) * 3];
+        EXPECT_EQ(second[0], 0xF0);
+        EXPECT_EQ(second[1], 0xC0);
+        EXPECT_EQ(second[2], 0x10);
+        EXPECT_EQ(sums[1], sums[0]);
+        if (c.vblanks) {
+            EXPECT_EQ(std::count(sums[0].begin(), sums[0].end(), '\n'), 5);
+        }
+    }
+}
+
+TEST_F(Runner, OneCpuThreadKeepsTheGraphicsOnTheGameThread) {
+    Env env = game("rn_sprite");
+    env["PS2_RUNNER_THREADS"] = std::string("1");
+    env["PS2_RUNNER_PROFILE"] = std::nullopt; // the profile counts the processors
+    env["PS2_RUNNER_RENDERER"] = std::string("cpu");
+    std::string img = save("sprite.bin", image({{0x00100000u, 0x100u, word(0)}}));
+    Result r = run({img, "100000"}, env, true);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("runner: one CPU thread only: VIF / GS stay on the game's thread (DEC-122)\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("runner: pipe records="), std::string::npos) << r.err;
+    // A value that does not begin with "1" asks for no workers at all.
+    env["PS2_RUNNER_THREADS"] = std::string("yes");
+    r = run({img, "100000"}, env, true);
+    EXPECT_EQ(r.err.find("DEC-122"), std::string::npos) << r.err;
+}
+
+// The report's lines of a run with threads and a vblank limit, in order.
+TEST_F(Runner, ExitReportLinesInTheirOrder) {
+    Env env = game();
+    env["PS2_RUNNER_THREADS"] = std::string("1");
+    env["PS2_RUNNER_VBLANKS"] = std::string("3");
+    env["PS2_RUNNER_RENDERER"] = std::string("cpu");
+    env["PS2_RUNNER_PRESS"] = std::string("start@300");
+    Result r = run({boot_image_, "100600"}, env);
+    EXPECT_EQ(r.code, 6) << r.err;
+    const std::vector<std::string> order = {
+        "runner: stopped at VBLANK 3 (PS2_RUNNER_VBLANKS)",
+        "runner: thread ",
+        "runner: pipe records=",
+        "runner: kernel calls:",
+        "runner: kernel clock=",
+        "runner: iop transfers=",
+        "runner: cdvd searches=",
+        "runner: presses scripted=1 applied=0",
+        "runner: input samples=",
+        "runner: gs packets=",
+        "runner: pcrtc pmode=",
+        "runner: draw frame1=",
+        "runner: vu1 images=",
+        "runner: live frames=",
+        "runner: process cpu_user_s=",
+        "runner: render cpu ",
+    };
+    std::vector<std::string> starts;
+    size_t at = r.err.find("runner: stopped at VBLANK");
+    ASSERT_NE(at, std::string::npos) << r.err;
+    while (at < r.err.size()) {
+        size_t end = r.err.find('\n', at);
+        std::string line = r.err.substr(at, end - at);
+        for (const std::string& s : order)
+            if (line.rfind(s, 0) == 0 && (starts.empty() || starts.back() != s))
+                starts.push_back(s);
+        at = end == std::string::npos ? r.err.size() : end + 1;
+    }
+    EXPECT_EQ(starts, order) << r.err;
+}
+
+namespace {
+
+// The 16 bytes of /GAME on the card file, empty when it cannot be read.
+std::vector<uint8_t> game_file_on(const std::string& card_path) {
+    Ps2Mcard card{};
+    std::vector<uint8_t> out;
+    Ps2McardInfo info;
+    Ps2McardFile files[3] = {};
+    Ps2McardTime t{0, 0, 0, 0, 1, 1, 2026};
+    if (ps2_mcard_load_file(&card, card_path.c_str()) == 0 && ps2_mcard_probe(&card, &info) == 0 &&
+        ps2_mcard_open(&card, &info, files, 0, "/GAME", 1, &t) == 0) {
+        out.resize(16);
+        if (ps2_mcard_read(&card, &info, &files[0], out.data(), 16) != 16)
+            out.clear();
+    }
+    ps2_mcard_free(&card);
+    return out;
+}
+
+} // namespace
+
+// A game that wrote its card without closing the file yet: the run's end
+// saves the card whether the game exits or the player closes the window.
+TEST_F(Runner, CardTheGameChangedIsSavedAtTheEnd) {
+    const std::vector<uint8_t> data = {0x11, 0x11, 0x11, 0x11, 0x22, 0x22, 0x22, 0x22,
+                                       0x33, 0x33, 0x33, 0x33, 0x44, 0x44, 0x44, 0x44};
+    struct Case {
+        const char* name;
+        const char* entry;
+        int code;
+        const char* end_line;
+    } cases[] = {
+        {"the game exits", "100000", 0, nullptr},
+        {"the window is closed", "100100", 5, "runner: stopped by the user at VBLANK "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Env env = game("rn_card");
+        env["PS2_RUNNER_ISO"] = fixture("iop_test.iso");
+        env["PS2_RUNNER_MC_DIR"] = path(std::string("cards_") + c.entry);
+        // The window's close comes as SDL's quit event, which SIGINT raises.
+        // The game wrote before its first vblank and then only spins, so the
+        // second live statistics period comes after the write.
+        env["PS2_RUNNER_STATS_EVERY"] = std::string("30");
+        const std::string err = path("stderr");
+        fs::remove(err);
+        auto close_after_write = [&](pid_t pid) {
+            for (int i = 0; i < 6000 && (!fs::exists(err) || text_of(err).find("runner: live period ") == std::string::npos);
+                 ++i)
+                usleep(10000);
+            kill(pid, SIGINT);
+        };
+        Result r = run({boot_image_, c.entry}, env, false,
+                       c.end_line ? std::function<void(pid_t)>(close_after_write) : nullptr);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        EXPECT_EQ(r.out, "written\n");
+        if (c.end_line) {
+            EXPECT_NE(r.err.find(c.end_line), std::string::npos) << r.err;
+        }
+        EXPECT_NE(r.err.find("runner: mc calls=3 functions: 01 x1 02 x1 06 x1\n"), std::string::npos) << r.err;
+        // Saved once, after the report's server lines and before the GS's.
+        size_t saved = r.err.find("runner: memory card 0 saved (1)\n");
+        ASSERT_NE(saved, std::string::npos) << r.err;
+        EXPECT_LT(r.err.find("runner: input samples="), saved);
+        EXPECT_GT(r.err.find("runner: gs packets="), saved);
+        EXPECT_EQ(game_file_on(path(std::string("cards_") + c.entry + "/card0.ps2")), data);
+    }
+}
+
+// Another program puts a card in place while the game runs. Once the game
+// has closed its file the new card goes into port 0 after it has settled;
+// while the game holds a file open the card file is left alone, and the
+// game's card goes to a dated copy at the end.
+TEST_F(Runner, CardReplacedOnTheDiskDuringTheRun) {
+    struct Case {
+        const char* name;
+        const char* entry;
+        bool inserted;
+    } cases[] = {{"file closed", "100200", true}, {"file still open", "100100", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Env env = game("rn_card");
+        env["PS2_RUNNER_ISO"] = fixture("iop_test.iso");
+        const std::string folder = path(std::string("cards_") + c.entry);
+        env["PS2_RUNNER_MC_DIR"] = folder;
+        env["PS2_RUNNER_STATS_EVERY"] = std::string("30");
+        const std::string err = path("stderr"), card = folder + "/card0.ps2";
+        fs::remove(err);
+        // Waits until the text has appeared count times.
+        auto err_has = [&](const std::string& text, size_t count) {
+            for (int i = 0; i < 6000; ++i) {
+                std::string e = fs::exists(err) ? text_of(err) : "";
+                size_t n = 0;
+                for (size_t at = e.find(text); at != std::string::npos; at = e.find(text, at + 1))
+                    ++n;
+                if (n >= count)
+                    return true;
+                usleep(10000);
+            }
+            return false;
+        };
+        auto replace_then_close = [&](pid_t pid) {
+            if (err_has("runner: live period ", 1)) {
+                Ps2Mcard other{};
+                Ps2McardTime t{0, 0, 0, 0, 1, 1, 2026};
+                if (ps2_mcard_init_blank(&other) == 1) {
+                    ps2_mcard_format(&other, &t);
+                    ps2_mcard_save(&other, path("other.ps2").c_str());
+                    fs::rename(path("other.ps2"), card);
+                }
+                ps2_mcard_free(&other);
+                // Two checks 60 vblanks apart at least.
+                if (c.inserted)
+                    err_has("inserted as a new card", 1);
+                else
+                    err_has("runner: live period ", 7);
+            }
+            kill(pid, SIGINT);
+        };
+        Result r = run({boot_image_, c.entry}, env, false, replace_then_close);
+        EXPECT_EQ(r.code, 5) << r.err;
+        const std::string inserted = "runner: memory card 0: card0.ps2 changed on the disk, inserted as a new card\n";
+        const std::string kept = "runner: memory card 0: card0.ps2 changed outside the game; the game's card kept as " +
+                                 folder + "/card0-";
+        EXPECT_EQ(r.err.find(inserted) != std::string::npos, c.inserted) << r.err;
+        EXPECT_EQ(r.err.find(kept) != std::string::npos, !c.inserted) << r.err;
+        EXPECT_NE(r.err.find(std::string("runner: memory card 0: changed outside the game ") +
+                             (c.inserted ? "1, removed 0, kept copies 0\n" : "0, removed 0, kept copies 1\n")),
+                  std::string::npos)
+            << r.err;
+        // Saved only when the game closed its file, before the change.
+        EXPECT_EQ(r.err.find("runner: memory card 0 saved (1)\n") != std::string::npos, c.inserted) << r.err;
+        // The other program's card stays as it put it.
+        EXPECT_TRUE(game_file_on(card).empty());
+        if (!c.inserted) {
+            size_t at = r.err.find(kept);
+            ASSERT_NE(at, std::string::npos);
+            std::string dated = r.err.substr(at + kept.size() - folder.size() - 7);
+            dated = dated.substr(0, dated.find('\n'));
+            EXPECT_EQ(game_file_on(dated).size(), 16u) << dated;
+        }
+    }
+}
+
+// A scripted press with the host input off reaches the game through the pad
+// server for exactly its vblanks: start@300 holds start from 300 to 305. When
+// the limit v stops the run the two halves of the pad buffer hold the frames
+// of vblanks v - 1 and v - 2.
+TEST_F(Runner, ScriptedPressWithoutHostInputHoldsItsVblanks) {
+    // Buttons are active low; start is bit 3.
+    const std::string up = "ffff4100", down = "fff74100";
+    struct Case {
+        const char* limit;
+        std::string first, second; // the two halves
+        int applied;
+    } cases[] = {{"300", up, up, 0},
+                 {"301", up, down, 1},
+                 {"306", down, down, 6},
+                 {"307", down, up, 6},
+                 {"330", up, up, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        Env env = game("rn_pad");
+        env["PS2_RUNNER_ISO"] = fixture("iop_test.iso");
+        env["PS2_RUNNER_INPUT"] = std::string("0");
+        env["PS2_RUNNER_PRESS"] = std::string("start@300");
+        env["PS2_RUNNER_VBLANKS"] = std::string(c.limit);
+        env["PS2_RUNNER_PEEK"] = std::string("570000,570080");
+        env["PS2_RUNNER_MC_DIR"] = path("cards");
+        Result r = run({boot_image_, "100000"}, env);
+        EXPECT_EQ(r.code, 6) << r.err;
+        EXPECT_EQ(r.out, "opened\n");
+        EXPECT_NE(r.err.find("runner: peek 00570000 = " + c.first + "\nrunner: peek 00570080 = " + c.second + "\n"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find("runner: presses scripted=1 applied=" + std::to_string(c.applied) + "\n"),
+                  std::string::npos)
+            << r.err;
     }
 }

@@ -1,6 +1,7 @@
 // The window runs headless on SDL's dummy video driver with the software
 // renderer, so what was presented can be read back pixel by pixel.
 #include "runner/window.h"
+#include "runner/touch_controls.h"
 
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
@@ -302,6 +303,58 @@ TEST(WindowHdr, Curve) {
     ps2_window_hdr_curve(flat, 1.0f);
     EXPECT_EQ(c[100], flat[100]); // below 0.5 linear nothing is lifted
     EXPECT_GT(c[230], flat[230]);
+}
+
+// Fingers reach the touch controls in output pixels, the packed word is
+// published by the poll, and the overlay is drawn over the picture; a
+// gamepad hides it and releases every touch.
+TEST_F(WindowTest, TouchFingersAndOverlay) {
+    win->touch_on = 1;
+    ps2_window_touch_gamepad(0);
+    Ps2TouchLayout ref{};
+    ps2_touch_layout(&ref, 1000, 600);
+    const Ps2TouchControl& c = ref.controls[0];
+    const float cx = c.radius > 0 ? c.x : c.x + c.w / 2, cy = c.radius > 0 ? c.y : c.y + c.h / 2;
+    ps2_touch_down(&ref, 5, cx, cy);
+    const uint64_t held = ps2_touch_pack(&ref);
+    ASSERT_NE(held & PS2_TOUCH_HELD, 0u);
+
+    SDL_Event e{};
+    e.type = SDL_EVENT_FINGER_DOWN;
+    e.tfinger.fingerID = 5;
+    e.tfinger.x = cx / 1000.0f;
+    e.tfinger.y = cy / 600.0f;
+    ASSERT_TRUE(SDL_PushEvent(&e));
+    EXPECT_EQ(ps2_window_poll(win), 1);
+    EXPECT_EQ(ps2_window_touch_state(), held);
+
+    // The overlay lights the held control over a black picture.
+    const uint8_t dark[4] = {0, 0, 0, 255};
+    auto lit_at_control = [&]() {
+        EXPECT_EQ(ps2_window_present(win, dark, 1, 1), 1);
+        int ow = 0, oh = 0;
+        std::vector<uint8_t> got = read_back(win, &ow, &oh);
+        const uint8_t* px = &got[(static_cast<size_t>(cy) * ow + static_cast<size_t>(cx)) * 4];
+        return px[0] + px[1] + px[2] > 0;
+    };
+    EXPECT_TRUE(lit_at_control());
+
+    e.type = SDL_EVENT_FINGER_UP;
+    ASSERT_TRUE(SDL_PushEvent(&e));
+    EXPECT_EQ(ps2_window_poll(win), 1);
+    EXPECT_EQ(ps2_window_touch_state(), 0u);
+
+    e.type = SDL_EVENT_FINGER_DOWN;
+    ASSERT_TRUE(SDL_PushEvent(&e));
+    ps2_window_touch_gamepad(1);
+    EXPECT_EQ(ps2_window_poll(win), 1);
+    EXPECT_EQ(ps2_window_touch_state(), 0u);
+    EXPECT_FALSE(lit_at_control());
+    ps2_window_touch_gamepad(0);
+
+    // Without the overlay switched on fingers are dropped.
+    win->touch_on = 0;
+    EXPECT_FALSE(lit_at_control());
 }
 
 TEST(WindowTouch, GamepadFlagIsZeroOrOne) {

@@ -313,6 +313,38 @@ TEST(Pipe, VifDirectAndPrivilegedWritesReachTheGs) {
     EXPECT_EQ(t.vif.direct, packet.size() / 16);
 }
 
+// The pipe's GIF output stops at each packet end, so one DIRECT that carries
+// several packets must offer the rest again until all of it is taken.
+TEST(Pipe, VifDirectOfSeveralPacketsReachesTheGsWhole) {
+    struct Case {
+        int packets;
+        bool one_qword_at_a_time; // the word-by-word decoder instead of the bulk path
+    };
+    for (Case c : {Case{2, false}, Case{3, false}, Case{3, true}}) {
+        SCOPED_TRACE(c.packets);
+        PipeRig t;
+        std::vector<uint8_t> packets;
+        for (int i = 0; i < c.packets; ++i) {
+            auto p = ad_packet({ad(PS2_GS_XYOFFSET_1, uint64_t(0x10 + i)), ad(PS2_GS_ZBUF_1, uint64_t(0x70 + i))});
+            packets.insert(packets.end(), p.begin(), p.end());
+        }
+        std::vector<uint32_t> words{0, 0, 0, 0x50000000u | uint32_t(packets.size() / 16)};
+        std::vector<uint8_t> vifq(16);
+        std::memcpy(vifq.data(), words.data(), 16);
+        vifq.insert(vifq.end(), packets.begin(), packets.end());
+        if (c.one_qword_at_a_time)
+            for (size_t q = 0; q < vifq.size() / 16; ++q)
+                ps2_pipe_vif_qwords(t.pipe, vifq.data() + 16 * q, 1);
+        else
+            ps2_pipe_vif_qwords(t.pipe, vifq.data(), vifq.size() / 16);
+        ps2_pipe_sync(t.pipe);
+        EXPECT_EQ(t.rig.gs.packets, uint64_t(c.packets));
+        EXPECT_EQ(t.rig.gs.regs[PS2_GS_XYOFFSET_1], uint64_t(0x10 + c.packets - 1));
+        EXPECT_EQ(t.rig.gs.regs[PS2_GS_ZBUF_1], uint64_t(0x70 + c.packets - 1));
+        EXPECT_EQ(t.vif.direct, packets.size() / 16);
+    }
+}
+
 TEST(Pipe, MarksReachTheCallbackInOrderAndNothingIsLost) {
     std::vector<uint64_t> marks;
     {
@@ -339,6 +371,12 @@ TEST(Pipe, MarksReachTheCallbackInOrderAndNothingIsLost) {
 
 TEST(Pipe, StopsWhileBothWorkersWait) {
     PipeRig t(false);
+    // Both workers asleep on their empty rings first: a loaded machine may
+    // start them late.
+    wait_until([&] {
+        return __atomic_load_n(&t.pipe->ring_a.consumer_waiting, __ATOMIC_SEQ_CST) &&
+               __atomic_load_n(&t.pipe->ring_b.consumer_waiting, __ATOMIC_SEQ_CST);
+    });
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     uint64_t vif_ns = 0, gs_ns = 0;
     ps2_pipe_mark(t.pipe, 1);

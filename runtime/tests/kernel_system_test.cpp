@@ -36,7 +36,7 @@ struct Direct {
 
 uint64_t sx(int32_t v) { return static_cast<uint64_t>(static_cast<int64_t>(v)); }
 
-// EE hardware with a GS, standing in for the layer that is not built yet.
+// EE hardware with a GS, standing in for the real layer.
 struct FakeHw {
     uint32_t d_stat = 0;
     bool gs = true;
@@ -74,7 +74,7 @@ struct WithFakeHw {
         fake = FakeHw{};
         ps2_kernel_detail::hw_access = &fake_access;
     }
-    ~WithFakeHw() { ps2_kernel_detail::hw_access = &ps2_kernel_detail::hw_absent; }
+    ~WithFakeHw() { ps2_kernel_detail::hw_access = &ps2_kernel_detail::hw_real; }
 };
 
 // What a handler saw, through its syscall 126.

@@ -1,5 +1,6 @@
 #include "gpu/shaders/tests/gs_pixel_diff.h"
 
+#include "gpu/ps2_gpu.h"
 #include "runtime/ps2_sw.h"
 
 #include <dlfcn.h>
@@ -222,6 +223,62 @@ const bool pinned = [] {
         dlopen(lib, RTLD_NOW | RTLD_NODELETE);
     return true;
 }();
+
+// One renderer per mode for all scenes: made once (device set-up is the slow
+// part on a software driver), attached to each scene's GS in turn.
+Ps2Gpu* renderer(bool tiles, std::string* error) {
+    static struct Made {
+        Ps2Gpu* gpu[2] = {nullptr, nullptr};
+        ~Made() {
+            ps2_gpu_destroy(gpu[0]);
+            ps2_gpu_destroy(gpu[1]);
+        }
+    } holder;
+    Ps2Gpu** made = holder.gpu;
+    static std::string reason[2];
+    static bool tried[2] = {false, false};
+    if (!tried[tiles]) {
+        tried[tiles] = true;
+        if (tiles)
+            setenv("PS2_GPU_TILES", "1", 1);
+        const Ps2GpuOptions options{0, 1, 0, 0, 0};
+        char text[256] = {0};
+        made[tiles] = ps2_gpu_create(&options, text, sizeof text);
+        unsetenv("PS2_GPU_TILES");
+        reason[tiles] = text;
+        if (made[tiles] && bool(ps2_gpu_tiles(made[tiles])) != tiles)
+            reason[tiles] = "tile pass not chosen as asked";
+    }
+    *error = reason[tiles];
+    return made[tiles];
+}
+
+Result draw_renderer(const Memory& m, const std::vector<Ps2GsPrim>& prims, bool tiles) {
+    Result r;
+    Ps2Gpu* gpu = renderer(tiles, &r.error);
+    if (!gpu)
+        return r;
+    std::vector<uint32_t> mem = m.mem;
+    Ps2Gs gs;
+    ps2_gs_init(&gs, mem.data());
+    std::memcpy(gs.clut, m.clut, sizeof gs.clut);
+    ps2_gpu_attach(gpu, &gs);
+    Ps2RenderStats before, after;
+    ps2_gpu_stats(&before, gpu);
+    for (const Ps2GsPrim& p : prims)
+        gs.hooks.on_prim(gs.hooks.user, &p);
+    ps2_gpu_forget(gpu);
+    ps2_gpu_stats(&after, gpu);
+    if (after.api_errors != before.api_errors || after.validation_messages != before.validation_messages) {
+        r.error = "api_errors=" + std::to_string(after.api_errors - before.api_errors) +
+                  " validation=" + std::to_string(after.validation_messages - before.validation_messages);
+        return r;
+    }
+    r.frame = linear(mem, PS2_PSMCT32, FBP);
+    r.z = linear(mem, PS2_PSMZ32, ZBP);
+    r.ok = true;
+    return r;
+}
 
 ps2gpu::Dev* device(std::string* error) {
     static std::unique_ptr<ps2gpu::Dev> dev;

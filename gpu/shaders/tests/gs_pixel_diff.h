@@ -81,6 +81,11 @@ Result draw_gpu(ps2gpu::Dev* dev, const Memory& m, const std::vector<Ps2GsPrim>&
 // A W x H result with every word made an n x n block.
 Result enlarge(const Result& r, uint32_t n);
 
+// The same primitives through the whole renderer (its own Prim packing,
+// targets and batches), GS memory read after it wrote everything back; with
+// tiles set the renderer draws by the compute tile pass.
+Result draw_renderer(const Memory& m, const std::vector<Ps2GsPrim>& prims, bool tiles);
+
 // Lists the first differences; empty when both match. w is the row length.
 std::string compare(const Result& cpu, const Result& gpu, uint32_t w = W);
 

@@ -1,0 +1,112 @@
+// The per-vblank hook with the graphics pipe's workers: pictures are taken by
+// the GS worker at each vblank's mark, and the frame sums match those of the
+// game thread drawing alone, vblank for vblank.
+#include "runner/runner.h"
+
+#include "runtime/gfx_pipe.h"
+#include "runtime/ps2_gs.h"
+#include "runtime/ps2_hw.h"
+#include "runtime/ps2_kernel.h"
+#include "runtime/ps2_sw.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+#ifdef TVK_TSAN
+constexpr uint64_t kVblanks = 40;
+#else
+constexpr uint64_t kVblanks = 300;
+#endif
+
+void qw(std::vector<uint8_t>& b, uint64_t lo, uint64_t hi) {
+    for (int i = 0; i < 8; ++i)
+        b.push_back(uint8_t(lo >> (8 * i)));
+    for (int i = 0; i < 8; ++i)
+        b.push_back(uint8_t(hi >> (8 * i)));
+}
+
+// One packet a vblank: a sprite whose colour and place follow v.
+std::vector<uint8_t> sprite(uint64_t v) {
+    std::vector<uint8_t> b;
+    qw(b, 8u | (1u << 15) | (uint64_t{1} << 60), 0xE);
+    qw(b, uint64_t{1} << 16, 0x4C);                   // FRAME_1: FBP 0, FBW 1
+    qw(b, (uint64_t{1} << 32) | 0x40, 0x4E);          // ZBUF_1: masked
+    qw(b, 0x30000, 0x47);                             // TEST_1: depth ALWAYS
+    qw(b, (uint64_t{31} << 48) | (63u << 16), 0x40);  // SCISSOR_1: 64x32
+    qw(b, 6, 0x00);                                   // PRIM: sprite
+    qw(b, 0x80000000u | uint32_t(v * 0x010305), 0x01); // RGBAQ
+    const uint64_t x = v % 48, y = v % 24;
+    qw(b, ((y * 16) << 16) | (x * 16), 0x05);
+    qw(b, (((y + 8) * 16) << 16) | ((x + 16) * 16), 0x05);
+    return b;
+}
+
+std::string frame_sums(bool workers) {
+    std::vector<uint32_t> mem(PS2_GS_MEM_WORDS, 0);
+    Ps2Gs gs;
+    ps2_gs_init(&gs, mem.data());
+    Ps2Sw* sw = ps2_sw_create();
+    ps2_sw_attach(sw, &gs);
+    Ps2Hw hw{};
+    hw.gs = &gs;
+    Ps2Kernel k{};
+    Ps2Ctx c{};
+    frames.gs = &gs;
+    frames.hw = &hw;
+    frames.kernel = &k;
+    frames.capture_on = 1;
+    frames.marked = frames.presented = 0;
+    std::FILE* sums = std::tmpfile();
+    frames.sums = sums;
+    // The display: circuit 1 showing the 64x32 frame buffer.
+    const std::pair<uint32_t, uint64_t> display[] = {
+        {0x0000, 1}, {0x0070, 0x200}, {0x0080, (uint64_t{31} << 44) | (uint64_t{63} << 32)}};
+    if (workers) {
+        EXPECT_EQ(ps2_hw_pipe_start(&hw), 1);
+        ps2_pipe_on_mark(hw.pipe, frame_mark, &frames);
+        for (const auto& [offset, value] : display)
+            ps2_pipe_gs_priv(hw.pipe, offset, value);
+    } else {
+        for (const auto& [offset, value] : display)
+            ps2_gs_priv_write(&gs, offset, value);
+    }
+    for (uint64_t v = 1; v <= kVblanks; ++v) {
+        std::vector<uint8_t> p = sprite(v);
+        if (workers)
+            ps2_pipe_gif(hw.pipe, p.data(), p.size() / 16);
+        else
+            ps2_gs_gif(&gs, p.data(), p.size() / 16);
+        k.vblank_count = v;
+        runner_vblank(&c, &frames);
+    }
+    // The run end stops the pipe before it closes the sums.
+    ps2_hw_pipe_stop(&hw);
+    frames.sums = nullptr;
+    std::string text;
+    std::rewind(sums);
+    char line[256];
+    while (std::fgets(line, sizeof line, sums))
+        text += line;
+    std::fclose(sums);
+    ps2_sw_destroy(sw);
+    frames.gs = nullptr;
+    frames.hw = nullptr;
+    frames.kernel = nullptr;
+    return text;
+}
+
+TEST(HalvardPipe, FrameSumsWithWorkersMatchTheGameThread) {
+    const std::string alone = frame_sums(false);
+    const std::string piped = frame_sums(true);
+    ASSERT_EQ(std::count(alone.begin(), alone.end(), '\n'), long(kVblanks));
+    EXPECT_EQ(alone.rfind("1 64x32 ", 0), 0u) << alone.substr(0, 80);
+    EXPECT_EQ(piped, alone);
+    EXPECT_EQ(frames.marked, kVblanks);
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+// Texture replacement for a hardware renderer at start-up: the budgets from
+// the hardware scan, the pack with the mods' textures and the place names,
+// export, cache, naming log, usage file, the preload wait and upscaling.
+#include "runner/runner.h"
+
+#include "game_adaptation/ps2_mods.h"
+#include "gpu/ps2_gpu.h"
+#include "runner/hw_startup.h"
+#include "texture_replacement/ps2_texpack.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+bool set(const char* s) { return s && *s; }
+} // namespace
+
+void runner_texture_start(Ps2Gpu* gpu, Ps2Disc* disc) {
+    ps2_gpu_set_texture_budgets(gpu, runner_budget.ram_budget_mib << 20, runner_budget.gpu_budget_mib << 20);
+    Ps2TexPack* pack = nullptr;
+    const char* pack_path = std::getenv("PS2_RUNNER_TEXTURE_PACK");
+    if (set(pack_path)) {
+        char text[512] = "";
+        pack = ps2_texpack_open(pack_path, text, sizeof text);
+        if (pack)
+            std::fprintf(stderr, "runner: texture pack %s (%u textures)\n", pack_path, ps2_texpack_count(pack));
+        else
+            std::fprintf(stderr, "runner: texture pack ignored: %s\n", text);
+    }
+    if (runner_nmods > 0) {
+        const bool made = !pack;
+        if (made)
+            pack = ps2_texpack_new();
+        if (pack) {
+            unsigned added = ps2_mods_add_textures(runner_mods, runner_nmods, pack, stderr);
+            if (made && ps2_texpack_count(pack) == 0) {
+                ps2_texpack_close(pack);
+                pack = nullptr;
+            }
+            if (added)
+                std::fprintf(stderr, "runner: mods textures %u (pack total %u)\n", added,
+                             pack ? ps2_texpack_count(pack) : 0u);
+        }
+    }
+    if (pack && ps2_texpack_places(pack) > 0)
+        tvk_texplaces_name(disc, pack, stderr);
+    const char* export_dir = std::getenv("PS2_RUNNER_TEXTURE_EXPORT");
+    if (set(export_dir))
+        std::fprintf(stderr, "runner: textures exported to %s\n", export_dir);
+    const char* cache = std::getenv("PS2_RUNNER_TEXTURE_CACHE_MB");
+    if (set(cache)) {
+        ps2_gpu_set_texpack_cache(gpu, std::strtoull(cache, nullptr, 10) << 20, 0);
+        std::fprintf(stderr, "runner: texture cache %s MiB (PS2_RUNNER_TEXTURE_CACHE_MB, over the hardware budget)\n",
+                     cache);
+    }
+    const char* naming = std::getenv("PS2_RUNNER_TEXTURE_NAMING_LOG");
+    if (set(naming) && !ps2_gpu_set_naming_log(gpu, naming))
+        std::fprintf(stderr, "runner: cannot write %s\n", naming);
+    if (pack || set(export_dir)) {
+        const char* usage = std::getenv("PS2_RUNNER_TEXTURE_USAGE");
+        if (pack && set(usage)) {
+            ps2_gpu_set_texpack_usage(gpu, usage);
+            usage_gpu = gpu;
+        }
+        ps2_gpu_set_texpack(gpu, pack, export_dir);
+        const char* wait = std::getenv("PS2_RUNNER_TEXTURE_WAIT");
+        if (pack && wait && wait[0] == '1') {
+            ps2_gpu_texpack_wait(gpu);
+            Ps2GpuPackStats ps{};
+            ps2_gpu_pack_stats(&ps, gpu);
+            std::fprintf(stderr, "runner: texture pack decoded before start: %llu textures, %llu MiB%s\n",
+                         static_cast<unsigned long long>(ps.cache_preloaded),
+                         static_cast<unsigned long long>(ps.cache_bytes >> 20),
+                         ps.cache_budget_full ? " (memory budget reached)" : "");
+        }
+    }
+    runner_texpack = pack;
+    const char* upscale = std::getenv("PS2_RUNNER_TEXTURE_UPSCALE");
+    if (set(upscale)) {
+        char* end;
+        long n = std::strtol(upscale, &end, 10);
+        int style = 0;
+        bool ok = end != upscale && n >= 2 && n <= 8;
+        if (ok && *end == ',')
+            ok = (style = ps2_upscale_style(end + 1)) >= 0;
+        else if (ok && *end)
+            ok = false;
+        if (ok) {
+            ps2_gpu_set_upscale(gpu, static_cast<int>(n), style);
+            std::fprintf(stderr, "runner: HD textures x%ld (%s)\n", n, style == 1 ? "digital art" : "standard");
+        } else {
+            std::fprintf(stderr, "runner: PS2_RUNNER_TEXTURE_UPSCALE=%s ignored (N 2..8[,standard|digital])\n",
+                         upscale);
+        }
+    }
+}
