@@ -336,10 +336,12 @@ TEST_F(Scenes, NoVulkanDriver) {
         EXPECT_EQ(r.code, c.code) << r.err;
         for (const std::string& line : c.lines)
             EXPECT_NE(r.err.find(line), std::string::npos) << line << "\n" << r.err;
-        if (c.code == 77)
+        if (c.code == 77) {
             EXPECT_EQ(r.err.find("runner: renderer CPU"), std::string::npos) << r.err;
-        if (std::strcmp(c.renderer, "opengl") == 0)
+        }
+        if (std::strcmp(c.renderer, "opengl") == 0) {
             EXPECT_EQ(r.err.find("renderer vulkan"), std::string::npos) << r.err;
+        }
     }
 }
 
