@@ -4,6 +4,8 @@
 // order, so there is no recording: begin and submit only check for errors and
 // place barriers, and read-backs are synchronous.
 #define GL_GLEXT_PROTOTYPES 1
+#include <dlfcn.h>
+#include <link.h>
 #include <SDL3/SDL.h>
 #include <SDL3/SDL_opengl.h>
 
@@ -63,6 +65,31 @@ bool rect_inside(int x, int y, uint32_t w, uint32_t h, const Image* im) {
            uint64_t(y) + h <= im->height;
 }
 
+std::vector<std::string> loaded_libraries() {
+    std::vector<std::string> paths;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            if (info->dlpi_name && *info->dlpi_name)
+                static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
+            return 0;
+        },
+        &paths);
+    return paths;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under the leak checker: the OpenGL libraries and the driver keep a few
+// allocations until exit, and SDL unloads them with the last context, which
+// hides where those came from. Kept loaded they are named, and skipped.
+void pin_libraries_loaded_since(const std::vector<std::string>& before) {
+    for (const std::string& path : loaded_libraries())
+        if (std::find(before.begin(), before.end(), path) == before.end())
+            dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void pin_libraries_loaded_since(const std::vector<std::string>&) {}
+#endif
+
 class GlDev final : public Dev {
 public:
     GlDev() = default;
@@ -110,6 +137,7 @@ private:
     void write_words(GLuint tex, int x, int y, uint32_t w, uint32_t h, uint32_t row_length, const uint32_t* words);
     GLenum target_of(Buf b) const { return b == Buf::vertices ? GL_ARRAY_BUFFER : GL_SHADER_STORAGE_BUFFER; }
 
+    SDL_ThreadID owner_ = SDL_GetCurrentThreadID(); // the thread that made the device
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool video_ = false;
@@ -221,6 +249,11 @@ bool GlDev::init(const DevOptions& options, const char* vert, const char* frag, 
         }
     }
     // 2-5. Video, a hidden window and its context.
+#if defined(__SANITIZE_ADDRESS__)
+    const std::vector<std::string> before = loaded_libraries();
+#else
+    const std::vector<std::string> before;
+#endif
     if (!SDL_InitSubSystem(SDL_INIT_VIDEO))
         return fail(error, capacity, std::string("SDL video: ") + SDL_GetError());
     video_ = true;
@@ -241,6 +274,7 @@ bool GlDev::init(const DevOptions& options, const char* vert, const char* frag, 
     SDL_GL_ResetAttributes();
     if (!context_)
         return fail(error, capacity, "no OpenGL 4.3 core context: " + context_error);
+    pin_libraries_loaded_since(before);
     if (!SDL_GL_MakeCurrent(window_, context_))
         return fail(error, capacity, std::string("no OpenGL 4.3 core context: ") + SDL_GetError());
     depth_ = 1;
@@ -382,8 +416,14 @@ void GlDev::acquire() {
 }
 
 void GlDev::release() {
-    if (depth_ > 0 && --depth_ == 0)
+    if (depth_ > 0 && --depth_ == 0) {
         SDL_GL_MakeCurrent(window_, nullptr);
+        // SDL keeps the current context in its per-thread data, which a thread
+        // SDL did not start must free itself before it ends; the next acquire
+        // makes it again.
+        if (SDL_GetCurrentThreadID() != owner_)
+            SDL_CleanupTLS();
+    }
 }
 
 // ---- images, staging areas and buffers ----

@@ -166,25 +166,29 @@ protected:
 
     // One run of the corpus; the OpenGL device gets its context from SDL's
     // offscreen video driver.
-    Drawn draw(const std::string& renderer) {
+    Drawn draw(const std::string& renderer, const Env& extra = {}) {
         SCOPED_TRACE(renderer);
         Env env = game(renderer);
+        for (const auto& [name, value] : extra)
+            env[name] = value;
         if (renderer == "opengl")
             env["SDL_VIDEO_DRIVER"] = "offscreen";
-        env["PS2_RUNNER_RAM_DUMP"] = path("ram_" + renderer + ".bin");
-        const std::string ppm = path("final_" + renderer + ".ppm");
+        const std::string ram = path("ram_" + renderer + std::to_string(++runs_) + ".bin");
+        const std::string ppm = path("final_" + renderer + std::to_string(runs_) + ".ppm");
+        env["PS2_RUNNER_RAM_DUMP"] = ram;
         Result r = run({tvk_test::fixture("gpu_scenes/image.bin"), "100000", ppm}, env);
         Drawn d;
         d.err = r.err;
         EXPECT_EQ(r.code, 0) << r.err;
         if (r.code == 0) {
             d.picture = tvk_test::read_bytes(ppm);
-            d.ram = tvk_test::read_bytes(path("ram_" + renderer + ".bin"));
+            d.ram = tvk_test::read_bytes(ram);
         }
         return d;
     }
 
     fs::path dir_;
+    int runs_ = 0;
 };
 
 std::string line_with(const std::string& text, const std::string& start) {
@@ -300,6 +304,19 @@ TEST_F(Scenes, OpenGlDrawsTheSameBytesAsCpuAndVulkan) {
     EXPECT_NE(opengl.err.find("runner: renderer opengl llvmpipe"), std::string::npos) << opengl.err;
     expect_same_drawing(cpu, opengl);
     expect_same_drawing(vulkan, opengl);
+}
+
+// With the graphics pipe's workers the device is made on the main thread and
+// drawn with on the GS worker, whose acquire makes the context current there:
+// the same bytes as the run on one thread.
+TEST_F(Scenes, OpenGlOnTheGsWorker) {
+    Drawn one = draw("opengl"), workers = draw("opengl", {{"PS2_RUNNER_THREADS", "1"}});
+    if (HasFatalFailure())
+        return;
+    expect_clean_gpu_run("opengl", workers, one);
+    EXPECT_TRUE(one.picture == workers.picture);
+    EXPECT_TRUE(one.ram == workers.ram);
+    EXPECT_FALSE(one.picture.empty());
 }
 
 // The try list without a Vulkan driver: with an OpenGL context "auto" starts
