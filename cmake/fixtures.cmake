@@ -39,9 +39,10 @@ function(tvk_guest_asm name src)
   add_dependencies(tvk_fixtures fixture_${name})
 endfunction()
 
-# tvk_guest_c(NAME SOURCES... [ABI 32|n32] [FLAGS ...]): a freestanding guest program.
+# tvk_guest_c(NAME SOURCES... [ABI 32|n32] [FLAGS ...] [DEPENDS headers...]): a freestanding
+# guest program.
 function(tvk_guest_c name)
-  cmake_parse_arguments(G "" "ABI;OPT" "SOURCES;FLAGS" ${ARGN})
+  cmake_parse_arguments(G "" "ABI;OPT" "SOURCES;FLAGS;DEPENDS" ${ARGN})
   if(NOT G_ABI)
     set(G_ABI 32)
   endif()
@@ -60,15 +61,15 @@ function(tvk_guest_c name)
             ${G_FLAGS}
             -Wl,-T,${TVK_GUEST_LD} -Wl,--build-id=none -Wl,-z,max-page-size=0x1000
             -o ${out} ${srcs}
-    DEPENDS ${srcs} ${TVK_GUEST_LD} VERBATIM)
+    DEPENDS ${srcs} ${G_DEPENDS} ${TVK_GUEST_LD} VERBATIM)
   add_custom_target(fixture_${name} DEPENDS ${out})
   add_dependencies(tvk_fixtures fixture_${name})
 endfunction()
 
-# tvk_disc(NAME ELF_TARGET [VOLUME V] [BOOT2 TEXT] [EXTRA files...]): an ISO 9660 level 1
-# image holding SYSTEM.CNF and the executable as SLPS_999.01.
+# tvk_disc(NAME ELF_TARGET [VOLUME V] [BOOT2 TEXT] [EXTRA files...] [DEPENDS files...]): an
+# ISO 9660 level 1 image holding SYSTEM.CNF and the executable as SLPS_999.01.
 function(tvk_disc name elf_name)
-  cmake_parse_arguments(D "" "VOLUME;BOOT2" "EXTRA" ${ARGN})
+  cmake_parse_arguments(D "" "VOLUME;BOOT2" "EXTRA;DEPENDS" ${ARGN})
   if(NOT D_VOLUME)
     set(D_VOLUME TAVRIN_VESK)
   endif()
@@ -79,7 +80,7 @@ function(tvk_disc name elf_name)
   set(out ${TVK_FIXTURE_DIR}/${name}.iso)
   add_custom_command(OUTPUT ${out}
     COMMAND ${PROJECT_SOURCE_DIR}/cmake/make_disc.sh ${out} ${elf} ${D_VOLUME} "${D_BOOT2}" ${D_EXTRA}
-    DEPENDS ${elf} fixture_${elf_name} ${PROJECT_SOURCE_DIR}/cmake/make_disc.sh VERBATIM)
+    DEPENDS ${elf} fixture_${elf_name} ${PROJECT_SOURCE_DIR}/cmake/make_disc.sh ${D_DEPENDS} VERBATIM)
   add_custom_target(fixture_${name}_iso DEPENDS ${out})
   add_dependencies(tvk_fixtures fixture_${name}_iso)
 endfunction()

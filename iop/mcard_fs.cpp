@@ -673,6 +673,9 @@ int ps2_mcard_write(Ps2Mcard* card, const Ps2McardInfo* info, Ps2McardFile* file
                     uint32_t length, const Ps2McardTime* time) {
     if (!usable(card, info, file) || (!src && length))
         return PS2_MCARD_NOENT;
+    // A directory's clusters hold its entries: bytes written there would wreck it.
+    if (file->is_dir)
+        return PS2_MCARD_DENIED;
     if (length > uint32_t(INT_MAX))
         length = uint32_t(INT_MAX);
     if (length == 0)

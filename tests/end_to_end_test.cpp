@@ -1,17 +1,25 @@
 // The demo disc all the way: trennel's C, built into a game library the way
-// the launcher builds it, run by halvard.
+// the launcher builds it, run by halvard with scripted pad presses; its
+// pictures, its sound and its memory card are checked from outside.
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 
 namespace fs = std::filesystem;
 using namespace tvk_test;
 
 namespace {
+
+constexpr int kToneHz = 750;  // the ADX stream
+constexpr int kBeepHz = 1500; // the sound effect, played once on the first press of right
+// The music's four notes: keys 60, 64, 67 and 72 on a 400 Hz sample centred on key 60.
+constexpr int kNoteHz[] = {400, 504, 599, 800};
 
 std::string entry_of(const std::string& report) {
     // The launcher's rule: the value after the first quoted "entry" key.
@@ -20,49 +28,163 @@ std::string entry_of(const std::string& report) {
     return report.substr(open + 1, 8);
 }
 
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
-
-Outcome halvard(const std::string& env, const std::string& args) {
-    fs::path dir = fs::temp_directory_path() / ("tvk_e2e_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::string out = (dir / "out").string(), err = (dir / "err").string();
-    std::string cmd = env + " " + HALVARD_PATH + " " + args + " >" + out + " 2>" + err;
-    int rc = std::system(cmd.c_str());
-    Outcome r;
-    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    auto o = read_bytes(out), e = read_bytes(err);
-    r.out.assign(o.begin(), o.end());
-    r.err.assign(e.begin(), e.end());
-    fs::remove_all(dir);
-    return r;
+std::string text_of(const std::string& path) {
+    auto b = read_bytes(path);
+    return std::string(b.begin(), b.end());
 }
 
-TEST(EndToEnd, DemoDiscRunsToItsVerdict) {
-    const std::string game = fixture("demo_game");
-    auto report_bytes = read_bytes(game + "/recomp.json");
-    std::string entry = entry_of(std::string(report_bytes.begin(), report_bytes.end()));
-    ASSERT_EQ(entry, "00100000");
+std::string first_line(const std::string& path) {
+    std::string t = text_of(path);
+    return t.substr(0, t.find('\n'));
+}
 
+struct Outcome {
+    int status = -1;
+    std::string out, err, sums;
+};
+
+class EndToEnd : public TempDirTest {
+protected:
     // PS2_RUNNER_HOLD=0: with a window the last picture would stay until it is closed;
     // PS2_RUNNER_PACE=0: no waiting for the window's frame time at each vblank.
-    // A card folder of its own: another run on the default one would hold its lock.
-    const fs::path cards = fs::temp_directory_path() / ("tvk_e2e_cards_" + std::to_string(::getpid()));
-    const std::string env = "PS2_RUNNER_HOLD=0 PS2_RUNNER_PACE=0 PS2_RUNNER_PROFILE=off PS2_RUNNER_MC_DIR=" +
-                            cards.string() + " PS2_RUNNER_ISO=" + fixture("demo.iso") + " PS2_RUNNER_GAMELIB=" + game +
-                            "/game.so";
-    Outcome check = halvard(env, "--check-lib");
-    EXPECT_EQ(check.status, 0) << check.err;
+    // Vsync off in the display settings: no waiting for the screen either.
+    // The vblank limit only guards against a demo that never ends.
+    // presses: PS2_RUNNER_PRESS, the demo's own script when empty.
+    Outcome halvard(const std::string& cards, const std::string& extra_env, const std::string& args,
+                    std::string presses = "") {
+        if (presses.empty())
+            presses = first_line(DEMO_DIR "/presses.txt");
+        const std::string game = fixture("demo_game");
+        const std::string settings = "vsync = 0\n";
+        save("display.ini", std::vector<uint8_t>(settings.begin(), settings.end()));
+        std::string out = path("out"), err = path("err"), sums = path("sums");
+        fs::remove(sums);
+        std::string env = "SDL_VIDEO_DRIVER=dummy SDL_AUDIO_DRIVER=dummy PS2_RUNNER_HOLD=0 PS2_RUNNER_PACE=0 PS2_RUNNER_PROFILE=off PS2_RUNNER_RENDERER=cpu "
+                          "PS2_RUNNER_VBLANKS=2000 PS2_RUNNER_DISPLAY=" + path("display.ini") + " PS2_RUNNER_MC_DIR=" + cards + " PS2_RUNNER_ISO=" +
+                          fixture("demo.iso") + " PS2_RUNNER_GAMELIB=" + game + "/game.so PS2_RUNNER_FRAME_SUMS=" +
+                          sums + " PS2_RUNNER_PRESS=" + presses + " " + extra_env;
+        std::string cmd = env + " " + HALVARD_PATH + " " + args + " >" + out + " 2>" + err;
+        int rc = std::system(cmd.c_str());
+        Outcome r;
+        r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+        r.out = text_of(out);
+        r.err = text_of(err);
+        if (fs::exists(sums))
+            r.sums = text_of(sums);
+        return r;
+    }
 
-    Outcome r = halvard(env, game + "/image.bin " + entry);
+    std::string run_args() {
+        auto report = text_of(fixture("demo_game") + "/recomp.json");
+        return fixture("demo_game") + "/image.bin " + entry_of(report) + " " + path("last.ppm");
+    }
+};
+
+// The lines of a run that ended well: nothing refused, nothing faulted.
+void expect_clean(const Outcome& r) {
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("Tavrin Vesk demo: hello from the EE\n"), std::string::npos) << r.out;
-    for (const char* line : {"demo: worker 0 ran\n", "demo: worker 1 ran\n", "demo: worker 2 ran\n"})
-        EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("demo: all checks passed\n"), std::string::npos) << r.out;
-    fs::remove_all(cards);
+    EXPECT_EQ(r.out.find("check failed"), std::string::npos) << r.out;
+    for (const char* bad : {"fault at pc", "iop fault", "unsupported by reason", "not saved", "stopped at VBLANK"})
+        EXPECT_EQ(r.err.find(bad), std::string::npos) << bad << "\n" << r.err;
+    for (const char* zero : {" kernel_unsupported=0", " iop_unsupported=0", " vu_unsupported=0 vif_unsupported=0",
+                             " render_unsupported=0", "runner: render cpu drawn="})
+        EXPECT_NE(r.err.find(zero), std::string::npos) << zero << "\n" << r.err;
+    for (const char* module : {"PADMAN", "MCSERV", "CRI_ADXI", "AMSOUND"})
+        EXPECT_NE(r.err.find(std::string(module) + " (cdrom0:\\MODULES\\" + module + ".IRX;1) [native]"),
+                  std::string::npos)
+            << module;
+}
+
+// Strength of one frequency in mono samples (Goertzel over a Hann window, so
+// that a strong tone nearby does not leak into it).
+double power_at(const std::vector<int16_t>& s, size_t from, size_t count, double hz) {
+    const double c = 2 * std::cos(2 * M_PI * hz / 48000.0);
+    double p1 = 0, p2 = 0;
+    for (size_t i = from; i < from + count; ++i) {
+        const double hann = 0.5 - 0.5 * std::cos(2 * M_PI * double(i - from) / double(count - 1));
+        double p0 = s[i] * hann + c * p1 - p2;
+        p2 = p1;
+        p1 = p0;
+    }
+    return p1 * p1 + p2 * p2 - c * p1 * p2;
+}
+
+TEST_F(EndToEnd, CheckLibAcceptsTheDemoLibrary) {
+    const std::string game = fixture("demo_game");
+    EXPECT_EQ(entry_of(text_of(game + "/recomp.json")), "00100000");
+    std::string cmd = "PS2_RUNNER_GAMELIB=" + game + "/game.so " + HALVARD_PATH + " --check-lib >/dev/null 2>&1";
+    int rc = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0);
+}
+
+// One run, checked whole: its text, its pictures against the committed list,
+// its sound through ffmpeg, its report lines.
+TEST_F(EndToEnd, DemoDiscPlaysToItsEnd) {
+    Outcome r = halvard(path("cards"), "PS2_RUNNER_WAV=" + path("demo.wav"), run_args());
+    expect_clean(r);
+    EXPECT_NE(r.out.find("Tavrin Vesk demo: hello from the EE\n"), std::string::npos) << r.out;
+    for (const char* line : {"demo: worker 0 ran\n", "demo: worker 1 ran\n", "demo: worker 2 ran\n",
+                             "demo: IOP rebooted, modules loaded\n", "demo: disc files read, ADX bytes 13548\n",
+                             "demo: card counter read 0\n", "demo: card counter saved 1\n",
+                             "demo: music started\n", "demo: sound effect on slot 0\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+    EXPECT_EQ(r.sums, text_of(DEMO_DIR "/frames.txt"));
+    EXPECT_TRUE(fs::exists(path("last.ppm")));
+
+    // ffmpeg reads the WAV; the tone must stand out above every other frequency.
+    std::string pcm = run(tool("TVK_FFMPEG", "ffmpeg") + " -hide_banner -loglevel error -i " + path("demo.wav") +
+                          " -ac 1 -f s16le -");
+    std::vector<int16_t> s(pcm.size() / 2);
+    std::memcpy(s.data(), pcm.data(), s.size() * 2);
+    ASSERT_GT(s.size(), 48000u);
+    int peak = 0;
+    for (int16_t v : s)
+        peak = std::max(peak, std::abs(int(v)));
+    EXPECT_GT(peak, 4000);
+    const size_t from = s.size() * 7 / 10, count = 9600;
+    int best = 0;
+    double best_power = -1;
+    for (int hz = 100; hz <= 4000; hz += 10) {
+        double p = power_at(s, from, count, hz);
+        if (p > best_power) {
+            best_power = p;
+            best = hz;
+        }
+    }
+    EXPECT_EQ(best, kToneHz);
+
+    // The sound effect and the music's notes: each frequency rises far above
+    // what it is where only the tone plays.
+    const size_t window = 2400;
+    for (int hz : {kBeepHz, kNoteHz[0], kNoteHz[1], kNoteHz[2], kNoteHz[3]}) {
+        const double quiet = power_at(s, from, window, hz);
+        double loudest = 0;
+        for (size_t at = 0; at + window <= s.size(); at += window)
+            loudest = std::max(loudest, power_at(s, at, window, hz));
+        EXPECT_GT(loudest, 30 * quiet) << hz << " Hz";
+    }
+}
+
+// The same pictures with the graphics pipe's worker threads.
+TEST_F(EndToEnd, DemoPicturesMatchWithPipeWorkers) {
+    Outcome r = halvard(path("cards"), "PS2_RUNNER_THREADS=1", run_args());
+    expect_clean(r);
+    EXPECT_EQ(r.sums, text_of(DEMO_DIR "/frames.txt"));
+}
+
+// The run counter on the memory card: each run reads what the one before saved.
+// START as soon as the pad answers: the counter is kept before the first frame.
+TEST_F(EndToEnd, SecondRunReadsTheSavedCounter) {
+    const std::string quick = "start@40+2";
+    Outcome first = halvard(path("cards"), "", run_args(), quick);
+    expect_clean(first);
+    EXPECT_NE(first.out.find("demo: card counter saved 1\n"), std::string::npos) << first.out;
+    EXPECT_TRUE(fs::exists(path("cards/card0.ps2")));
+    Outcome second = halvard(path("cards"), "", run_args(), quick);
+    expect_clean(second);
+    EXPECT_NE(second.out.find("demo: card counter read 1\n"), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("demo: card counter saved 2\n"), std::string::npos) << second.out;
 }
 
 } // namespace

@@ -228,6 +228,26 @@ TEST_F(Card, OpenConflictsAndSlots) {
         EXPECT_EQ(open(c.path, c.flags), c.want) << c.path;
 }
 
+TEST_F(Card, DirectoriesOpenedForWritingTakeNoBytes) {
+    ASSERT_EQ(mkdir("/SAVE"), 0);
+    int f = open("/SAVE/DATA", PS2_MCARD_O_CREATE);
+    ASSERT_GE(f, 0);
+    ASSERT_EQ(write(f, pattern_bytes(100, 1)), 100);
+    ASSERT_EQ(close(f), 0);
+    for (const char* dir : {"/", "/SAVE"}) {
+        int fd = open(dir, PS2_MCARD_O_WRITE);
+        ASSERT_GE(fd, 0) << dir;
+        EXPECT_TRUE(files[fd].is_dir);
+        EXPECT_EQ(write(fd, std::vector<uint8_t>(181, 0)), PS2_MCARD_DENIED) << dir;
+        EXPECT_EQ(ps2_mcard_write(&card, &info, &files[fd], nullptr, 0, &kTime), PS2_MCARD_DENIED) << dir;
+        EXPECT_EQ(close(fd), 0);
+    }
+    Ps2McardInfo again{};
+    EXPECT_EQ(ps2_mcard_probe(&card, &again), 0);
+    EXPECT_GE(ps2_mcard_free_clusters(&card, &again), 0);
+    EXPECT_EQ(read_all("/SAVE/DATA"), pattern_bytes(100, 1));
+}
+
 TEST_F(Card, CreateOverAnExistingFileStartsItAgain) {
     ASSERT_EQ(save("/F", pattern_bytes(3000, 3)), 3000);
     int before = ps2_mcard_free_clusters(&card, &info);

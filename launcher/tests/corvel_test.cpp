@@ -471,20 +471,21 @@ TEST_F(Corvel, CarriesOverTheOlderDataFolder) {
 }
 
 // The window on the dummy driver, driven by a script: "Recompiler" builds the
-// disc given with --iso, and the last frame is the message that says so.
-TEST_F(Corvel, ScriptedWindowBuildsTheDemoDisc) {
+// disc given with --iso, and the last frame is the message that says so. The
+// disc is a small one: the demo disc's build can outlast the script's passes.
+TEST_F(Corvel, ScriptedWindowBuildsTheDisc) {
     fs::create_directories(dir_ / "run");
     std::string script = "down,down,down,down,ok";
     for (int i = 0; i < 58; ++i)  // passes are paced at the display rate: about ten seconds
         script += ",wait";
     script += ",snap";
-    Result r = corvel("--iso " + quote(fixture("demo.iso")),
+    Result r = corvel("--iso " + quote(fixture("corvel_small.iso")),
                       "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) +
                           " PS2_LAUNCHER_SNAP_DIR=" + quote(dir_.string()) + " PS2_LAUNCHER_SCRIPT=" + quote(script));
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_TRUE(fs::exists(data_ / "game/game.so")) << slurp(data_ / "build.log");
     EXPECT_TRUE(fs::exists(data_ / "game/build.stamp"));
-    EXPECT_NE(slurp(data_ / "launcher.ini").find(fixture("demo.iso")), std::string::npos);
+    EXPECT_NE(slurp(data_ / "launcher.ini").find(fixture("corvel_small.iso")), std::string::npos);
     EXPECT_TRUE(fs::exists(dir_ / "00.bmp"));
 }
 

@@ -71,6 +71,8 @@ protected:
                        {"PS2_RUNNER_PACE", "0"},
                        {"PS2_RUNNER_PROFILE", "off"},
                        {"XDG_RUNTIME_DIR", dir_.string()},
+                       // the CPU renderer: no Vulkan driver
+                       {"VK_ICD_FILENAMES", (dir_ / "no_vulkan_driver.json").string()},
                        // the default card folder, inside the test's own folder
                        {"XDG_DATA_HOME", (dir_ / "data").string()}};
             for (const auto& [name, value] : extra)

@@ -335,7 +335,9 @@ TEST_F(SamplerFiles, HalvardWritesTheDumpAtTheEnd) {
     const std::string dump = (dir_ / "halvard.sample").string();
     const std::string err = (dir_ / "err").string();
     const std::string env = "env -u PS2_RUNNER_PROFILE PS2_RUNNER_HOLD=0 PS2_RUNNER_PACE=0 PS2_RUNNER_MC_DIR=" + (dir_ / "cards").string() + " PS2_RUNNER_GAMELIB=" + tvk_test::fixture("rn_boot.so") +
-                            " PS2_RUNNER_ISO=" + tvk_test::fixture("demo.iso");
+                            " PS2_RUNNER_ISO=" + tvk_test::fixture("demo.iso") +
+                            // the CPU renderer: no Vulkan driver
+                            " VK_ICD_FILENAMES=" + (dir_ / "no_vulkan_driver.json").string();
     tvk_test::run(env + " PS2_RUNNER_SAMPLE=" + dump + " " + HALVARD_PATH + " " + image + " 100100 2>" + err +
                   "; test $? = 52");
     EXPECT_NE(text_of(err).find("runner: sampler " + dump + "\n"), std::string::npos) << text_of(err);

@@ -1,11 +1,13 @@
 // trennel end to end, figures:
-// - trennel's wall time and peak memory on a generated guest program with about
-//   2 MiB of code;
-// - recompiled guest kernels (checksum, sort, sieve, matrix product) against the
-//   same C built for the host, as a ratio;
+// - trennel's wall time, peak memory and rate (MiB of guest executable a second)
+//   on a generated guest program with about 4 MiB of code;
+// - recompiled guest kernels (checksum, sort, sieve, matrix products in integers
+//   and floats, and a mixed whole program) against the same C built for the
+//   host, as a ratio;
 // - the discovery corpus in eight parts: C bytes per part, and wall time and peak
-//   memory of compiling the parts with the launcher's flags, up to 15 at once.
-//   TVK_BENCH_BIG_PARTS=1 does the same for the generated program (minutes).
+//   memory of compiling the parts with the launcher's flags, up to 15 at once;
+// - the game-library build of the generated program: its eight parts compiled
+//   eight at once and linked (minutes; TVK_BENCH_BIG_PARTS=0 skips it).
 #include "tests/native/native_host.h"
 
 #include <benchmark/benchmark.h>
@@ -125,6 +127,8 @@ void trennel_big_program(benchmark::State& state) {
     state.counters["wall_s"] = benchmark::Counter(wall / double(state.iterations()));
     state.counters["peak_MiB"] = benchmark::Counter(double(peak) / 1024.0);
     state.counters["guest_elf_KiB"] = benchmark::Counter(double(fs::file_size(elf)) / 1024.0);
+    state.counters["MiB_per_s"] =
+        benchmark::Counter(wall > 0 ? double(fs::file_size(elf)) / 1048576.0 / (wall / double(state.iterations())) : 0);
     state.counters["c_MiB"] = benchmark::Counter(double(code) / 1048576.0);
     fs::remove_all(out);
 }
@@ -217,8 +221,8 @@ BENCHMARK(corpus_parts)->DenseRange(0, 7)->Iterations(3)->Unit(benchmark::kMilli
 
 void big_program_parts(benchmark::State& state) {
     const char* on = std::getenv("TVK_BENCH_BIG_PARTS");
-    if (!on || std::string(on) != "1") {
-        state.SkipWithError("set TVK_BENCH_BIG_PARTS=1 to compile the generated program's parts");
+    if (on && std::string(on) == "0") {
+        state.SkipWithError("TVK_BENCH_BIG_PARTS=0: the generated program's build is skipped");
         return;
     }
     fs::path out = scratch("big_parts"), objs = out / "objs";
@@ -228,14 +232,26 @@ void big_program_parts(benchmark::State& state) {
         return;
     }
     Batch last;
+    double link_s = 0;
     for (auto _ : state) {
-        last = run_all(part_compiles(out, objs), 15);
+        last = run_all(part_compiles(out, objs), 8);
         if (!last.ok) {
             state.SkipWithError("a part did not compile");
             break;
         }
+        std::vector<std::string> link = {TVK_CC, "-shared", "-o", (objs / "game.so").string()};
+        for (int i = 0; i < 8; ++i)
+            link.push_back((objs / ("module." + std::to_string(i) + ".o")).string());
+        Batch l = run_all({link}, 1);
+        if (!l.ok) {
+            state.SkipWithError("the parts did not link");
+            break;
+        }
+        link_s = l.seconds;
     }
     report_parts(state, out, last);
+    state.counters["link_s"] = benchmark::Counter(link_s);
+    state.counters["build_s"] = benchmark::Counter(last.seconds + link_s);
     fs::remove_all(out);
 }
 BENCHMARK(big_program_parts)->Iterations(1)->Unit(benchmark::kMillisecond);

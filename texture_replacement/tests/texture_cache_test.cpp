@@ -216,6 +216,8 @@ TEST(TexCache, HeldDecodesKeepWaitBlocked) {
     TexPtr t;
     EXPECT_EQ(cache.get(7, &t), 1);
     EXPECT_EQ(cache.get(7, &t), 1);
+    while (cache.stats().decoding == 0) // the worker has taken the job and waits
+        std::this_thread::yield();
     std::atomic<bool> returned{false};
     std::thread waiter([&] {
         cache.wait();

@@ -314,10 +314,10 @@ TEST_F(Quorrel, DiscImageAndProgramWithoutMicrocode) {
     EXPECT_EQ(slurp(dir_ / "disc.txt"), expected_listing());
     EXPECT_NE(r.out.find("\"images\": 9,"), std::string::npos);
 
-    r = run({fixture("demo.elf"), "--out", "none.c", "--list", "none.txt"});
+    r = run({fixture("corpus_control_O2.elf"), "--out", "none.c", "--list", "none.txt"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
-              "{\n  \"source\": \"demo.elf\",\n  \"images\": 0,\n  \"instructions\": 0,\n"
+              "{\n  \"source\": \"corpus_control_O2.elf\",\n  \"images\": 0,\n  \"instructions\": 0,\n"
               "  \"rejected_instructions\": 0,\n  \"estimated_stall_cycles\": 0,\n  \"rejected\": {},\n"
               "  \"rejected_sites\": [],\n  \"mnemonics\": {}\n}\n");
     EXPECT_EQ(slurp(dir_ / "none.txt"), "");

@@ -1,0 +1,36 @@
+// Small helpers shared by the fuzz targets.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+// A file name of this process's own in the temporary folder, so several
+// fuzzers can run side by side.
+inline std::string fuzz_temp_path(const char* name) {
+    const char* dir = std::getenv("TMPDIR");
+    return std::string(dir && *dir ? dir : "/tmp") + "/tvk-fuzz-" + std::to_string(getpid()) + "-" + name;
+}
+
+inline void fuzz_write_file(const std::string& path, const uint8_t* data, size_t size) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        std::abort();
+    if (size && std::fwrite(data, 1, size, f) != size)
+        std::abort();
+    if (std::fclose(f) != 0)
+        std::abort();
+}
+
+// A property the input broke: stop with a message libFuzzer keeps as a finding.
+#define FUZZ_CHECK(cond)                                                            \
+    do {                                                                            \
+        if (!(cond)) {                                                              \
+            std::fprintf(stderr, "fuzz check failed: %s (%s:%d)\n", #cond, __FILE__, \
+                         __LINE__);                                                 \
+            std::abort();                                                           \
+        }                                                                           \
+    } while (0)

@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""Seed inputs for the fuzz targets, one folder a target, taken from the
+fixtures the build makes and from a few small files written here with
+Python's own zlib, zipfile and struct.
+
+usage: make_fuzz_seeds.py FIXTURES OUTDIR
+"""
+import fnmatch
+import glob
+import io
+import os
+import shutil
+import struct
+import sys
+import zipfile
+import zlib
+
+SMALL = 128 * 1024  # larger fixtures only slow the mutations down
+
+
+def main():
+    fixtures, out = sys.argv[1], sys.argv[2]
+    shutil.rmtree(out, ignore_errors=True)
+
+    def put(target, name, data):
+        d = os.path.join(out, target)
+        os.makedirs(d, exist_ok=True)
+        with open(os.path.join(d, name), "wb") as f:
+            f.write(data if isinstance(data, bytes) else data.encode())
+
+    def copy(target, pattern, limit=SMALL):
+        # "**" walks the folders below without following links (some fixtures loop).
+        top, _, name = pattern.rpartition("/")
+        paths = []
+        if top.endswith("**"):
+            for root, _, files in os.walk(os.path.join(fixtures, top[:-2])):
+                paths += [os.path.join(root, f) for f in files if fnmatch.fnmatch(f, name)]
+        else:
+            paths = glob.glob(os.path.join(fixtures, pattern))
+        for i, path in enumerate(sorted(paths)):
+            if os.path.isfile(path) and not os.path.islink(path) and os.path.getsize(path) <= limit:
+                with open(path, "rb") as f:
+                    put(target, "%03d_%s" % (i, os.path.basename(path)[:40]), f.read())
+
+    # Disc images (xorriso-made) and the executables on them.
+    copy("iso", "demo.iso", 1 << 20)
+    for n in ("iso_plain", "iso_jr", "iso_deep"):
+        copy("iso", n + ".iso", 1 << 20)
+    copy("elf", "*.elf")
+    put("system_cnf", "demo", "BOOT2 = cdrom0:\\SLPS_999.01;1\r\nVER = 1.00\r\nVMODE = NTSC\r\n")
+    put("system_cnf", "plain", "BOOT2=cdrom0:\\DIR\\GAME.ELF;1\n")
+
+    # image.bin from the demo program's loadable segments.
+    elf_path = os.path.join(fixtures, "demo.elf")
+    if os.path.exists(elf_path):
+        with open(elf_path, "rb") as f:
+            elf = f.read()
+        phoff, = struct.unpack_from("<I", elf, 28)
+        phentsize, phnum = struct.unpack_from("<HH", elf, 42)
+        segs = []
+        for i in range(phnum):
+            p_type, off, vaddr, _, filesz, memsz = struct.unpack_from("<6I", elf, phoff + i * phentsize)
+            if p_type == 1:
+                segs.append((vaddr, memsz, elf[off:off + filesz]))
+        img = b"PS2IMG01" + struct.pack("<I", len(segs))
+        for vaddr, memsz, data in segs:
+            img += struct.pack("<III", vaddr, memsz, len(data)) + data
+        put("image_bin", "demo", img)
+    put("image_bin", "two", b"PS2IMG01" + struct.pack("<I", 2) + struct.pack("<III", 0x100000, 8, 4) + b"abcd"
+        + struct.pack("<III", 0x80200000, 0, 0))
+
+    # Deflate and zlib streams: Python's zlib's, from the inflate fixtures.
+    path = os.path.join(fixtures, "deflate_streams.bin")
+    if os.path.exists(path):
+        with open(path, "rb") as f:
+            b = f.read()
+        at = 8
+        n, = struct.unpack_from("<I", b, at)
+        at += 4
+        for _ in range(n):
+            ln, = struct.unpack_from("<I", b, at)
+            at += 4 + ln
+        cases, = struct.unpack_from("<I", b, at)
+        at += 4
+        kept = {0: 0, 1: 0}
+        for _ in range(cases):
+            framing, _, name_len = struct.unpack_from("<BBH", b, at)
+            at += 4
+            name = b[at:at + name_len].decode()
+            at += name_len
+            ln, = struct.unpack_from("<I", b, at)
+            at += 4
+            stream = b[at:at + ln]
+            at += ln
+            if ln <= 16384 and kept[framing] < 60:
+                kept[framing] += 1
+                put("zlib" if framing else "inflate", name.replace("/", "_"), stream)
+    for level in (0, 1, 9):
+        data = (b"Tavrin Vesk " * 40) + bytes(range(256))
+        put("zlib", "level%d" % level, zlib.compress(data, level))
+        c = zlib.compressobj(level, zlib.DEFLATED, -15)
+        put("inflate", "level%d" % level, c.compress(data) + c.flush())
+
+    # Zip archives: the zip fixtures, the packs and mods of the other tests.
+    copy("zip", "zip/*.zip")
+    copy("zip", "mods/**/*.zip")
+    copy("texpack_zip", "texpack/*.zip")
+    copy("texpack_zip", "mods/**/*.zip")
+
+    # JSON documents: json.dumps output from the JSON fixtures, and mod.json files.
+    path = os.path.join(fixtures, "json_random.docs")
+    if os.path.exists(path):
+        with open(path, "rb") as f:
+            b = f.read()
+        at, i = 0, 0
+        while at < len(b) and i < 40:
+            nl = b.index(b"\n", at)
+            ln = int(b[at:nl])
+            put("json", "doc%02d" % i, b[nl + 1:nl + 1 + ln])
+            at = nl + 2 + ln
+            i += 1
+    copy("json", "mods/**/mod.json")
+    copy("mod_json", "mods/**/mod.json")
+    put("mod_json", "patches", '{"format": 1, "id": "p.q-r_1", "name": "P", "scope": "game",'
+        ' "patches": [{"address": "0x00100000", "u32": "0x01020304"},'
+        ' {"address": "0x00100010", "u16": 7, "once": true, "if": {"address": "0x00100000", "u8": 4}},'
+        ' {"address": "0x00100020", "f32": 1.5}],'
+        ' "files": [{"archive": "/DATA/ONE.AFS", "entry": 1, "file": "new/one.bin"}]}')
+
+    # PNG pictures: the PNG test files (ImageMagick, ffmpeg and hand-made ones).
+    copy("png", "png/*.png", 64 * 1024)
+
+    # Text files.
+    put("mods_ini", "two", "# mods\nalpha=1\nbeta=0\n")
+    put("mods_ini", "messy", "beta=1\r\n\n#x=1\nalpha=0 \ngamma=2\nalpha=1\n")
+    put("display", "defaults", "width = 960\nheight = 720\nfullscreen = 0\nfilter = linear\n"
+        "integer_scale = 0\ninternal_scale = auto\naspect = 4:3\nfps = auto\nrenderer = auto\nvsync = on\n"
+        "hdr = 0\ndynamic_scale = 0\n")
+    put("display", "odd", "# own\r\nwidth=1920\r\nfps = 144\nrenderer = cpu\naspect = 16:10\nvsync = adaptive\n")
+    put("launcher_ini", "all", "iso=/home/p/game.iso\nfolder=/home/p/tvk\npad=0300\npad_name=Pad\n"
+        "pack=hd\nexport_textures=1\n")
+    put("launcher_ini", "spaced", "fps = 30\n  iso =  /x.iso\r\n")
+    copy("textures_txt", "texpack/**/textures.txt")
+    copy("textures_txt", "mods/**/textures.txt")
+    put("textures_txt", "names", "fafafafafafafafa = a.png\n0123456789abcdef=sub/b.png # comment\n"
+        "\t1111111111111111 = e3_0x1a2b_t1_x.png\n")
+    put("usage", "rows", "ps2-texture-usage 1\n0123456789abcdef 4096\nfedcba9876543210 0\n")
+    put("usage", "empty", "ps2-texture-usage 1\n")
+
+    # AFS archives for the mod overlay, behind two replacements (entry, size / 4).
+    for path in sorted(glob.glob(os.path.join(fixtures, "mods", "disc", "DATA", "*.AFS"))):
+        with open(path, "rb") as f:
+            put("afs", os.path.basename(path), struct.pack("<HHHH", 0, 100, 1, 600) + f.read())
+
+    # Texture archives.
+    copy("amt", "texplaces/amt0.bin")
+    copy("amt", "texplaces/disc/**/*.AFS")
+    copy("amt", "mods/disc/**/*.AFS")
+
+    # Card scripts: make a folder, create a file in it, write, close, list, delete.
+    def path(s):
+        return bytes([len(s)]) + s.encode()
+    script = (b"\x00" + path("/SAVE") + b"\x05"
+              + b"\x00" + path("/SAVE/DATA") + b"\x03"
+              + b"\x02\x00" + struct.pack("<H", 1500) + b"\x41"
+              + b"\x03\x00"
+              + b"\x05" + path("/SAVE/*") + b"\x01\x04"
+              + b"\x06" + path("/SAVE")
+              + b"\x00" + path("DATA") + b"\x00" + b"\x01\x00" + struct.pack("<H", 600)
+              + b"\x08" + path("/SAVE")
+              + b"\x04" + path("/SAVE/DATA"))
+    put("mcard_ops", "save", script)
+    put("mcard_image", "untouched", b"\x00" + script)
+    put("mcard_image", "patched", b"\x02" + struct.pack("<HH", 3, 0) + b"\x03\x00\x00\x00"
+        + struct.pack("<HH", 9, 40) + b"\x01\xff" + script)
+
+    # Guest-driven streams (GIF packets, VIF1 codes, DMA chains): the targets read
+    # the bytes as little-endian words; a few hand-made packets start them off.
+    gif = struct.pack("<QQ", (1 << 15) | (1 << 46) | (1 << 60) | 1, 0x0E)  # PACKED, NLOOP 1, EOP, one A+D
+    gif += struct.pack("<QQ", 0x0000000000000006, 0x00)  # PRIM
+    put("gif", "packed", gif)
+    put("gif", "image", struct.pack("<QQ", (2 << 58) | (1 << 15) | 2, 0) + bytes(range(32)))
+    put("vif1", "codes", struct.pack("<IIII", 0x01000404, 0x20000000, 0x00000000, 0x6C020000)
+        + struct.pack("<8I", *range(8)) + struct.pack("<I", 0x14000000))
+    put("dma", "chain", struct.pack("<IIII", 0x70000002, 0, 0, 0) + bytes(32))
+
+
+if __name__ == "__main__":
+    main()
