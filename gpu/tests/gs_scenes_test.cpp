@@ -114,12 +114,7 @@ protected:
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
     Env game(const std::string& renderer) const {
-        // The software Vulkan driver, unloaded when its instance goes, leaves
-        // allocations that the leak checker of a sanitizer build cannot name;
-        // the CPU runs keep the check.
-        const bool gpu = renderer != "cpu";
-        return {{"ASAN_OPTIONS", gpu ? std::optional<std::string>("detect_leaks=0") : std::nullopt},
-                {"PS2_RUNNER_GAMELIB", tvk_test::fixture("gpu_scenes.so")},
+        return {{"PS2_RUNNER_GAMELIB", tvk_test::fixture("gpu_scenes.so")},
                 {"PS2_RUNNER_ISO", tvk_test::fixture("demo.iso")},
                 {"PS2_RUNNER_RENDERER", renderer},
                 {"PS2_RUNNER_VALIDATE", "1"},

@@ -775,12 +775,8 @@ TEST_F(Runner, FinalPictureShowsTheSpriteDrawnThroughTheGif) {
         Env env = game("rn_sprite");
         env["PS2_RUNNER_RENDERER"] = std::string(renderer);
         const bool vulkan = std::strcmp(renderer, "vulkan") == 0;
-        if (vulkan) {
+        if (vulkan)
             env["VK_ICD_FILENAMES"] = std::nullopt;
-            // The software driver, unloaded with its instance, leaves allocations
-            // that a sanitizer build's leak checker cannot name.
-            env["ASAN_OPTIONS"] = std::string("detect_leaks=0");
-        }
         env["PS2_RUNNER_MC_DIR"] = path(std::string("cards_") + renderer);
         std::string ppm = path(std::string("sprite_") + renderer + ".ppm");
         Result r = run({img, "100000", ppm}, env);

@@ -3,7 +3,7 @@
 #include "gpu/ps2_gpu.h"
 #include "runtime/ps2_sw.h"
 
-#include <dlfcn.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -216,25 +216,33 @@ Result draw_cpu(const Memory& m, const std::vector<Ps2GsPrim>& prims) {
     return r;
 }
 
-// Kept loaded past the instance, the driver's and the layer's leftovers at
-// exit can be told apart (and suppressed) by the leak checker.
-const bool pinned = [] {
-    for (const char* lib : {"libvulkan_lvp.so", "libVkLayer_khronos_validation.so"})
-        dlopen(lib, RTLD_NOW | RTLD_NODELETE);
-    return true;
-}();
+// The device and the renderers of all tests, destroyed after the last test
+// (not at exit, when the Vulkan loader may have let go of its own state).
+struct Shared {
+    std::unique_ptr<ps2gpu::Dev> dev;
+    Ps2Gpu* gpu[2] = {nullptr, nullptr};
+    void clear() {
+        dev.reset();
+        ps2_gpu_destroy(gpu[0]);
+        ps2_gpu_destroy(gpu[1]);
+        gpu[0] = gpu[1] = nullptr;
+    }
+};
+
+Shared& shared() {
+    static Shared s;
+    return s;
+}
+
+struct Teardown : ::testing::Environment {
+    void TearDown() override { shared().clear(); }
+};
+const auto* teardown = ::testing::AddGlobalTestEnvironment(new Teardown);
 
 // One renderer per mode for all scenes: made once (device set-up is the slow
 // part on a software driver), attached to each scene's GS in turn.
 Ps2Gpu* renderer(bool tiles, std::string* error) {
-    static struct Made {
-        Ps2Gpu* gpu[2] = {nullptr, nullptr};
-        ~Made() {
-            ps2_gpu_destroy(gpu[0]);
-            ps2_gpu_destroy(gpu[1]);
-        }
-    } holder;
-    Ps2Gpu** made = holder.gpu;
+    Ps2Gpu** made = shared().gpu;
     static std::string reason[2];
     static bool tried[2] = {false, false};
     if (!tried[tiles]) {
@@ -285,7 +293,7 @@ Result draw_renderer(const Memory& m, const std::vector<Ps2GsPrim>& prims, bool 
 }
 
 ps2gpu::Dev* device(std::string* error) {
-    static std::unique_ptr<ps2gpu::Dev> dev;
+    std::unique_ptr<ps2gpu::Dev>& dev = shared().dev;
     static std::string reason;
     static bool tried = false;
     if (!tried) {
