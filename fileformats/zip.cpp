@@ -6,6 +6,7 @@
 #include "fileformats/file_layer.h"
 #include "fileformats/inflate.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -121,6 +122,25 @@ void apply_zip64(Ps2ZipEntry& e, const uint8_t* extra, uint32_t extra_len, bool 
     }
 }
 
+// Every member's local header and data must lie apart from the next one's:
+// members that share a local header or whose data runs into another's let a
+// small archive stand for any number of large members.
+bool members_apart(const Ps2Zip* zip) try {
+    std::vector<uint32_t> order(zip->count);
+    for (uint32_t i = 0; i < zip->count; ++i)
+        order[i] = i;
+    const Ps2ZipEntry* e = zip->entries;
+    std::sort(order.begin(), order.end(), [e](uint32_t a, uint32_t b) { return e[a].offset < e[b].offset; });
+    for (size_t k = 1; k < order.size(); ++k) {
+        const Ps2ZipEntry& prev = e[order[k - 1]];
+        if (e[order[k]].offset - prev.offset < kLocalSize + uint64_t(prev.comp_size))
+            return false;
+    }
+    return true;
+} catch (const std::bad_alloc&) {
+    return false;
+}
+
 // Reads the central directory into zip->entries. On failure the caller clears.
 bool read_directory(Ps2Zip* zip, const Archive& ar) {
     const uint64_t size = ar.size();
@@ -221,7 +241,7 @@ bool read_directory(Ps2Zip* zip, const Archive& ar) {
         if (size_marked || comp_marked || offset_marked)
             apply_zip64(e, extra, extra_len, size_marked, comp_marked, offset_marked);
     }
-    return true;
+    return members_apart(zip);
 }
 
 std::unique_ptr<ps2::ReadOnlyFile> open_read_only(const char* path) {

@@ -86,9 +86,10 @@ void mods_state_save();
 // Zip intake: the name test, the texture count and the whole intake.
 struct Ps2Zip;
 bool zip_name_ok(const char* path, char* base, size_t capacity);
-int zip_count_textures(const Ps2Zip* zip);
-int zip_inspect(const char* path, bool* has_mod_json);
-int zip_mem_count_textures(const void* data, size_t size);
+// Counts are wide: a zip may hold millions of members.
+int64_t zip_count_textures(const Ps2Zip* zip);
+int64_t zip_inspect(const char* path, bool* has_mod_json);
+int64_t zip_mem_count_textures(const void* data, size_t size);
 void add_mod_zip(const char* path);
 void menu_entry_text(int i, char* buf, size_t cap);
 

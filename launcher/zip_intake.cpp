@@ -140,8 +140,31 @@ bool zip_name_ok(const char* path, char* base, size_t capacity) {
     return true;
 }
 
-int zip_count_textures(const Ps2Zip* zip) {
-    int count = 0;
+// The lines of a "textures.txt" that begin (after blanks and tabs) with 16
+// hexadecimal digits and leave at least 17 bytes of the file from there.
+static int64_t count_list_lines(const uint8_t* data, size_t size) {
+    int64_t count = 0;
+    size_t p = 0;
+    while (p < size) {
+        size_t q = p;
+        while (q < size && (data[q] == ' ' || data[q] == '\t'))
+            ++q;
+        if (size - q >= 17) {
+            bool hex = true;
+            for (int k = 0; k < 16; ++k)
+                hex = hex && is_hex(static_cast<char>(data[q + k]));
+            count += hex ? 1 : 0;
+        }
+        while (p < size && data[p] != '\n')
+            ++p;
+        ++p;
+    }
+    return count;
+}
+
+int64_t zip_count_textures(const Ps2Zip* zip) {
+    int64_t count = 0;
+    uint32_t list = UINT32_MAX;  // one list file is read, the last, as the pack reads it
     for (uint32_t i = 0; i < zip->count; ++i) {
         const Ps2ZipEntry& e = zip->entries[i];
         if (e.is_dir)
@@ -162,36 +185,23 @@ int zip_count_textures(const Ps2Zip* zip) {
             ++count;
             continue;
         }
-        if (std::strcmp(e.name, "textures.txt") == 0) {
-            uint8_t* data = ps2_zip_extract(zip, i, 4u << 20);
-            if (!data)
-                continue;
-            size_t size = e.size, p = 0;
-            while (p < size) {
-                size_t q = p;
-                while (q < size && (data[q] == ' ' || data[q] == '\t'))
-                    ++q;
-                if (size - q >= 17) {
-                    bool hex = true;
-                    for (int k = 0; k < 16; ++k)
-                        hex = hex && is_hex(static_cast<char>(data[q + k]));
-                    count += hex ? 1 : 0;
-                }
-                while (p < size && data[p] != '\n')
-                    ++p;
-                ++p;
-            }
+        if (std::strcmp(e.name, "textures.txt") == 0)
+            list = i;
+    }
+    if (list != UINT32_MAX) {
+        if (uint8_t* data = ps2_zip_extract(zip, list, 4u << 20)) {
+            count += count_list_lines(data, zip->entries[list].size);
             std::free(data);
         }
     }
     return count;
 }
 
-int zip_inspect(const char* path, bool* has_mod_json) {
+int64_t zip_inspect(const char* path, bool* has_mod_json) {
     Ps2Zip zip{};
     if (!ps2_zip_open_file(&zip, path))
         return -1;
-    int n = zip_count_textures(&zip);
+    int64_t n = zip_count_textures(&zip);
     if (has_mod_json) {
         *has_mod_json = false;
         for (uint32_t i = 0; i < zip.count; ++i)
@@ -202,11 +212,11 @@ int zip_inspect(const char* path, bool* has_mod_json) {
     return n;
 }
 
-int zip_mem_count_textures(const void* data, size_t size) {
+int64_t zip_mem_count_textures(const void* data, size_t size) {
     Ps2Zip zip{};
     if (!ps2_zip_open(&zip, data, size))
         return -1;
-    int n = zip_count_textures(&zip);
+    int64_t n = zip_count_textures(&zip);
     ps2_zip_close(&zip);
     return n;
 }
@@ -225,7 +235,7 @@ void add_mod_zip(const char* path) {
         return;
     }
     bool has_json = false;
-    int textures = zip_inspect(path, &has_json);
+    int64_t textures = zip_inspect(path, &has_json);
     if (textures < 0) {
         back_to_mods();
         show_message(kScreenMods, "Ce .zip est illisible.", path, "");
@@ -271,7 +281,7 @@ void add_mod_zip(const char* path) {
     if (has_json)
         std::snprintf(line, sizeof line, "Mod ajoute et active : %s.", g_ui.mods[found].name);
     else
-        std::snprintf(line, sizeof line, "Pack ajoute et active : %d textures.", textures);
+        std::snprintf(line, sizeof line, "Pack ajoute et active : %lld textures.", static_cast<long long>(textures));
     mods_state_save();
     mods_reload();
     g_ui.screen = kScreenMods;

@@ -21,7 +21,9 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include <fcntl.h>
@@ -259,6 +261,18 @@ uint32_t index_list(Ps2TexPack* pack, uint32_t si, bool* stop) {
         std::fprintf(stderr, "texture pack %s: textures.txt unreadable\n", s.label.c_str());
         return 0;
     }
+    // The source's files by path, looked up once per line; the first file of a
+    // path is the one a line names.
+    std::unordered_map<std::string_view, uint32_t> by_path;
+    try {
+        by_path.reserve(n);
+        for (uint32_t f = 0; f < n; ++f)
+            if (const char* p = file_path(s, f))
+                by_path.emplace(p, f);
+    } catch (const std::bad_alloc&) {
+        *stop = true;
+        return 0;
+    }
     uint32_t added = 0, ignored = 0, line_no = 0;
     const char* text = reinterpret_cast<const char*>(data.get());
     size_t at = 0;
@@ -298,12 +312,10 @@ uint32_t index_list(Ps2TexPack* pack, uint32_t si, bool* stop) {
                     ++i;
                 const std::string path(l + i, len - i);
                 if (ends_with_png(path.c_str(), path.size())) {
-                    for (uint32_t f = 0; f < n && !ok; ++f) {
-                        const char* p = file_path(s, f);
-                        if (p && path == p) {
-                            ok = true;
-                            target = f;
-                        }
+                    const auto found = by_path.find(path);
+                    if (found != by_path.end()) {
+                        ok = true;
+                        target = found->second;
                     }
                 }
             }

@@ -335,6 +335,41 @@ TEST(ZipBadInput, HugeClaimedCountIsRefusedBeforeAllocating) {
     EXPECT_FALSE(opens(b));
 }
 
+// Members that share a local header, or whose data runs into the next
+// member, let a small archive stand for any number of large members: such an
+// archive is refused as a whole. Members right next to each other open.
+TEST(ZipBadInput, SharedOrOverlappingMembersFailTheOpen) {
+    const Bytes b = load(zip_path("py_many"));
+    const size_t end = end_record(b);
+    const size_t dir_at = get_u32(b, end + 16);
+    std::vector<size_t> headers;
+    for (size_t at = dir_at; at < end; at += 46 + get_u16(b, at + 28) + get_u16(b, at + 30) + get_u16(b, at + 32))
+        headers.push_back(at);
+    ASSERT_GE(headers.size(), 3u);
+    const uint32_t first = get_u32(b, headers[0] + 42), second = get_u32(b, headers[1] + 42);
+    const uint32_t first_data_end = first + 30 + get_u16(b, headers[0] + 28) + get_u32(b, headers[0] + 20);
+    ASSERT_EQ(second, first_data_end);  // zipfile writes no extra field in the local headers
+    ASSERT_TRUE(opens(b));
+    struct Case {
+        size_t header;
+        uint32_t offset;
+    } cases[] = {
+        {1, first},               // one local header for two members
+        {2, first},
+        {0, second},
+        {1, first + 29},          // inside the first's local header
+    };
+    for (const Case& c : cases) {
+        Bytes d = b;
+        put_u32(d, headers[c.header] + 42, c.offset);
+        EXPECT_FALSE(opens(d)) << c.header << " at " << c.offset;
+    }
+    // The first member's data claimed to run over the second member.
+    Bytes d = b;
+    put_u32(d, headers[0] + 20, get_u32(b, headers[0] + 20) + (second - first));
+    EXPECT_FALSE(opens(d));
+}
+
 TEST(ZipBadInput, RandomDamageNeverEscapesTheBuffers) {
     std::mt19937 rng(106);
     for (const char* name : {"py_deflate1", "infozip_zip64", "py_unseekable"}) {

@@ -65,7 +65,8 @@ struct Options {
     Ps2Ctx ctx{};
     Host host;
 
-    explicit Options(uint32_t texture_count = 70) {
+    explicit Options(uint32_t texture_count = 70, uint32_t region = 0) {
+        build.region = region;
         tvk::graft_reset();
         calls.clear();
         ctx.ram = ram.data();
@@ -179,6 +180,27 @@ TEST(ScreenPage, ArchiveNotAsExpectedLeavesTheGamesMenu) {
     o.frame(kConfirm);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].fn, kMenuFn);
+}
+
+// The Latin labels and ON/OFF pictures of the other builds need letter
+// positions in the game's Latin font textures, which are not known here: those
+// builds keep the game's own options menu, textures untouched.
+TEST(ScreenPage, LatinBuildsKeepTheGamesMenu) {
+    for (uint32_t region : {1u, 2u}) {
+        Options o(70, region);
+        std::vector<std::vector<uint8_t>> before;
+        for (unsigned i = 0; i < 70; ++i)
+            before.push_back(o.pixels(i));
+        testing::internal::CaptureStderr();
+        o.setup(2);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "tvk graft: label archive not as analysed, menu left as the game's\n");
+        for (unsigned i = 0; i < 70; ++i)
+            EXPECT_EQ(o.pixels(i), before[i]) << region << " " << i;
+        o.frame(kConfirm);
+        ASSERT_EQ(calls.size(), 1u) << region;
+        EXPECT_EQ(calls[0].fn, kMenuFn);
+    }
 }
 
 TEST(ScreenPage, LeavingGivesTheTexturesBack) {

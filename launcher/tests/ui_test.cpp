@@ -341,6 +341,8 @@ TEST_F(Ui, ZipIntake) {
         {{"textures.txt=0123456789abcdef a|  0123456789abcdef b|\t0123456789abcdef c|nothex|"}, 3, false},
         {{"sub/textures.txt=0123456789abcdef a|", "sub/mod.json={}"}, 0, false},
         {{"mod.json={}"}, 0, true},
+        // one list file is read, the last one, as the pack reads it
+        {{"textures.txt=0123456789abcdef a|0123456789abcdef b|", "textures.txt=0123456789abcdef c|"}, 1, false},
     };
     for (const Case& c : cases) {
         make_zip(path("t.zip"), c.members);
@@ -350,6 +352,18 @@ TEST_F(Ui, ZipIntake) {
     }
     tvk_test::write_bytes(path("bad.zip"), {1, 2, 3});
     EXPECT_EQ(zip_inspect(path("bad.zip").c_str(), nullptr), -1);
+
+    // Directory entries that all point at one list file's local header: the
+    // zip is unreadable rather than read once per entry.
+    make_zip(path("shared.zip"), {"textures.txt=0123456789abcdef a|", "textures.txt=0123456789abcdef b|"});
+    std::vector<uint8_t> z = tvk_test::read_bytes(path("shared.zip"));
+    const size_t end = z.size() - 22, dir_at = tvk_test::get_u32(z, end + 16);
+    const size_t second = dir_at + 46 + tvk_test::get_u16(z, dir_at + 28) + tvk_test::get_u16(z, dir_at + 30) +
+                          tvk_test::get_u16(z, dir_at + 32);
+    EXPECT_EQ(zip_inspect(path("shared.zip").c_str(), nullptr), 1);
+    tvk_test::put_u32(z, second + 42, tvk_test::get_u32(z, dir_at + 42));
+    tvk_test::write_bytes(path("shared.zip"), z);
+    EXPECT_EQ(zip_inspect(path("shared.zip").c_str(), nullptr), -1);
 
     char base[256];
     EXPECT_TRUE(zip_name_ok("/x/Pack.ZIP", base, sizeof base));

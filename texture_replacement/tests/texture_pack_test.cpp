@@ -144,6 +144,38 @@ TEST(TexturePack, PrecedenceBetweenKindsAndSources) {
     EXPECT_EQ(tag(reversed, 0x2222222222222222ull), 31); // source order comes before kind
 }
 
+// A list as long as the 4 MiB limit allows, over as many files, every line
+// naming the last file: each line finds its file without walking the others
+// (a walk per line would take hours here).
+class TexturePackFolder : public tvk_test::TempDirTest {};
+
+TEST_F(TexturePackFolder, LongListOverManyFiles) {
+    const uint32_t lines = 140000;
+    std::vector<std::string> names;
+    for (uint32_t i = 0; i < lines; ++i) {
+        char n[16];
+        std::snprintf(n, sizeof n, "t/%05x.png", i);
+        names.push_back(n);
+    }
+    names.push_back("textures.txt");
+    std::string list;
+    for (uint32_t i = 0; i < lines; ++i) {
+        char line[40];
+        std::snprintf(line, sizeof line, "%016llx=%s\n", 0x1000000000ull + i, names[lines - 1].c_str());
+        list += line;
+    }
+    ASSERT_LE(list.size(), size_t(4) << 20);
+    save("textures.txt", std::vector<uint8_t>(list.begin(), list.end()));
+    std::vector<const char*> ptrs;
+    for (const std::string& n : names)
+        ptrs.push_back(n.c_str());
+    PackPtr pack;
+    EXPECT_EQ(add_dir(pack, dir_.string(), ptrs), lines);
+    EXPECT_EQ(ps2_texpack_count(pack), lines);
+    EXPECT_TRUE(ps2_texpack_has(pack, 0x1000000000ull));
+    EXPECT_TRUE(ps2_texpack_has(pack, 0x1000000000ull + lines - 1));
+}
+
 TEST(TexturePack, LoadConvertsAlphaAndReportsBadFiles) {
     testing::internal::CaptureStderr();
     PackPtr pack;
