@@ -160,6 +160,12 @@ void chain(Ps2Ctx* c, Ps2Hw* hw, Ps2DmaChan* ch, uint64_t* budget, uint32_t pc) 
         case 6: // ret
             if (asp == 0)
                 return;
+            // ASP 3 is no depth a call can reach, only a CHCR the game wrote:
+            // there is no address to return to.
+            if (asp > 2) {
+                ++hw->unsupported[PS2_HW_UNS_CALL_DEPTH];
+                return;
+            }
             ch->tadr = ch->asr[asp - 1];
             ch->chcr = (ch->chcr & ~0x30u) | ((asp - 1) << 4);
             break;

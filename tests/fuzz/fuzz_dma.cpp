@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const uint8_t* c = data + s * kStep;
         uint32_t base = kChannels[c[0] % 4];
         uint32_t chcr = u32_at(c + 1) | 0x100;  // STR: start it
-        uint32_t madr = u32_at(c + 5), qwc = u32_at(c + 9) & 0xFFFF, tadr = u32_at(c + 13);
+        // QWC up to 2,047: large transfers of the same data only slow the search.
+        uint32_t madr = u32_at(c + 5), qwc = u32_at(c + 9) & 0x7FF, tadr = u32_at(c + 13);
         tvk_test::catch_fault([&] {
             ps2_st(&rig->g.c, 0x1000E000, 4, 1, kPc);  // D_CTRL: DMA on
             ps2_st(&rig->g.c, base + 0x10, 4, madr, kPc);
