@@ -129,5 +129,6 @@ public:
 // Null on failure, with a one-line reason in error when error is non-null
 // and capacity non-zero. The caller deletes the device after freeing its images.
 Dev* make_vulkan(const DevOptions& options, char* error, size_t capacity);
+Dev* make_opengl(const DevOptions& options, char* error, size_t capacity);
 
 } // namespace ps2gpu

@@ -1199,10 +1199,14 @@ int on_picture(void*, const Ps2GsPicture*, u8*, u64, u32*, u32*) {
     return 0;
 }
 
-// Device factories by API number; the OpenGL device is not in this build.
+// Device factories by API number; no Direct3D 11 device in this build.
 using Factory = ps2gpu::Dev* (*)(const ps2gpu::DevOptions&, char*, size_t);
 Factory factory(int api) {
-    return api == 0 ? &ps2gpu::make_vulkan : nullptr;
+    switch (api) {
+    case 0: return &ps2gpu::make_vulkan;
+    case 1: return &ps2gpu::make_opengl;
+    default: return nullptr;
+    }
 }
 
 } // namespace

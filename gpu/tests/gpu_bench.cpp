@@ -1,12 +1,14 @@
 // Pictures per second of a heavy scene (640 x 448, four layers of textured,
 // blended sprites and triangles): the GIF packet goes through the GS into the
-// Vulkan renderer (lavapipe here) or the CPU renderer, and each picture is
-// read out as the runner reads it.
+// Vulkan renderer (lavapipe here), the OpenGL renderer (llvmpipe here, its
+// context from SDL's offscreen video driver unless another is named) or the
+// CPU renderer, and each picture is read out as the runner reads it.
 #include "gpu/ps2_gpu.h"
 #include "runtime/ps2_gs.h"
 #include "runtime/ps2_sw.h"
 #include "tests/support/test_support.h"
 
+#include <SDL3/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -37,16 +39,18 @@ struct Rig {
     }
 };
 
-enum class Renderer { vulkan, cpu };
+enum class Renderer { vulkan, opengl, cpu };
 
 void pictures(benchmark::State& state, Renderer which) {
     Rig rig;
-    const bool vulkan = which == Renderer::vulkan;
     Ps2Gpu* gpu = nullptr;
     Ps2Sw* sw = nullptr;
-    if (vulkan) {
+    if (which != Renderer::cpu) {
+        // The environment's SDL_VIDEO_DRIVER, when set, wins over this hint.
+        SDL_SetHint(SDL_HINT_VIDEO_DRIVER, "offscreen");
         Ps2GpuOptions options{};
         options.software = 1;
+        options.api = which == Renderer::opengl ? 1 : 0;
         char text[200] = "";
         gpu = ps2_gpu_create(&options, text, sizeof text);
         if (!gpu) {
@@ -76,6 +80,7 @@ void pictures(benchmark::State& state, Renderer which) {
 }
 
 BENCHMARK_CAPTURE(pictures, vulkan, Renderer::vulkan)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(pictures, opengl, Renderer::opengl)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(pictures, cpu, Renderer::cpu)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -1,8 +1,9 @@
 // The scene corpus drawn by halvard with the Vulkan renderer (lavapipe, the
-// validation layer on) and with the CPU renderer: the final pictures and the
+// validation layer on), the OpenGL renderer (llvmpipe, debug output on) and
+// with the CPU renderer: the final pictures and the
 // GS memory that the guest reads back (frame, Z, a drawn area read while
 // drawing goes on, a 24-bit frame) must be the same bytes. The device choice
-// without a usable Vulkan driver is judged through halvard too.
+// without a usable Vulkan driver or OpenGL context is judged through halvard too.
 //
 // Where the two renderers may differ, as their rules allow:
 // - Interpolation. The GPU interpolates colour, Z, fog and S, T, Q in single
@@ -37,6 +38,12 @@ using Env = std::map<std::string, std::optional<std::string>>;
 
 struct Result {
     int code = -1;
+    std::string err;
+};
+
+// What one renderer left: the final picture, the guest's RAM and its messages.
+struct Drawn {
+    std::vector<uint8_t> picture, ram;
     std::string err;
 };
 
@@ -157,7 +164,31 @@ protected:
         return r;
     }
 
+    // One run of the corpus; the OpenGL device gets its context from SDL's
+    // offscreen video driver.
+    Drawn draw(const std::string& renderer, const Env& extra = {}) {
+        SCOPED_TRACE(renderer);
+        Env env = game(renderer);
+        for (const auto& [name, value] : extra)
+            env[name] = value;
+        if (renderer == "opengl")
+            env["SDL_VIDEO_DRIVER"] = "offscreen";
+        const std::string ram = path("ram_" + renderer + std::to_string(++runs_) + ".bin");
+        const std::string ppm = path("final_" + renderer + std::to_string(runs_) + ".ppm");
+        env["PS2_RUNNER_RAM_DUMP"] = ram;
+        Result r = run({tvk_test::fixture("gpu_scenes/image.bin"), "100000", ppm}, env);
+        Drawn d;
+        d.err = r.err;
+        EXPECT_EQ(r.code, 0) << r.err;
+        if (r.code == 0) {
+            d.picture = tvk_test::read_bytes(ppm);
+            d.ram = tvk_test::read_bytes(ram);
+        }
+        return d;
+    }
+
     fs::path dir_;
+    int runs_ = 0;
 };
 
 std::string line_with(const std::string& text, const std::string& start) {
@@ -165,6 +196,25 @@ std::string line_with(const std::string& text, const std::string& start) {
     if (at == std::string::npos)
         return "";
     return text.substr(at, text.find('\n', at) - at);
+}
+
+const std::string kHeader = "P6\n512 448\n255\n";
+
+// The final pictures and the read-back areas of two renderers, cell by cell.
+void expect_same_drawing(const Drawn& a, const Drawn& b) {
+    ASSERT_EQ(a.picture.size(), kHeader.size() + 512 * 448 * 3);
+    ASSERT_EQ(b.picture.size(), a.picture.size());
+    {
+        SCOPED_TRACE("final picture");
+        expect_same(a.picture.data() + kHeader.size(), b.picture.data() + kHeader.size(), 512, 448, 3);
+    }
+    for (const Area& area : kAreas) {
+        SCOPED_TRACE(area.what);
+        const size_t end = size_t(area.address) + size_t(area.width) * area.height * 4;
+        ASSERT_GE(a.ram.size(), end);
+        ASSERT_GE(b.ram.size(), end);
+        expect_same(a.ram.data() + area.address, b.ram.data() + area.address, area.width, area.height, 4);
+    }
 }
 
 // The Vulkan renderer draws by draw groups and, with PS2_GPU_TILES=1, by the
@@ -232,25 +282,82 @@ TEST_F(Scenes, VulkanAndCpuDrawTheSameBytes) {
     EXPECT_GT(counter(err["vulkan"], "flushes"), 0);
 }
 
-// Without a Vulkan driver the automatic choice ends on the CPU renderer with
-// its line, and a named Vulkan renderer ends the run with 77.
+// A GPU renderer's run: started with its line, no API error or message, and
+// the same refusals as the CPU renderer.
+void expect_clean_gpu_run(const std::string& api, const Drawn& gpu, const Drawn& cpu) {
+    EXPECT_NE(gpu.err.find("runner: renderer " + api + " "), std::string::npos) << gpu.err;
+    const std::string render = line_with(gpu.err, "runner: render " + api + " ");
+    EXPECT_NE(render.find(" api_errors=0 validation=0"), std::string::npos) << gpu.err;
+    EXPECT_EQ(line_with(gpu.err, "runner: render unsupported by reason:"),
+              line_with(cpu.err, "runner: render unsupported by reason:"));
+}
+
+// The OpenGL device on the software rasteriser, its context through SDL's
+// offscreen video driver: the same bytes as the CPU renderer and as the
+// Vulkan renderer. The two GPU paths set up their interpolation apart, so
+// they too may round apart in a few pixels of the interpolated cells.
+TEST_F(Scenes, OpenGlDrawsTheSameBytesAsCpuAndVulkan) {
+    Drawn cpu = draw("cpu"), vulkan = draw("vulkan"), opengl = draw("opengl");
+    if (HasFatalFailure())
+        return;
+    expect_clean_gpu_run("opengl", opengl, cpu);
+    EXPECT_NE(opengl.err.find("runner: renderer opengl llvmpipe"), std::string::npos) << opengl.err;
+    expect_same_drawing(cpu, opengl);
+    expect_same_drawing(vulkan, opengl);
+}
+
+// With the graphics pipe's workers the device is made on the main thread and
+// drawn with on the GS worker, whose acquire makes the context current there:
+// the same bytes as the run on one thread.
+TEST_F(Scenes, OpenGlOnTheGsWorker) {
+    Drawn one = draw("opengl"), workers = draw("opengl", {{"PS2_RUNNER_THREADS", "1"}});
+    if (HasFatalFailure())
+        return;
+    expect_clean_gpu_run("opengl", workers, one);
+    EXPECT_TRUE(one.picture == workers.picture);
+    EXPECT_TRUE(one.ram == workers.ram);
+    EXPECT_FALSE(one.picture.empty());
+}
+
+// The try list without a Vulkan driver: with an OpenGL context "auto" starts
+// OpenGL; without one (SDL's dummy video driver has none) it ends on the CPU
+// renderer; a named renderer that cannot start ends the run with 77.
 TEST_F(Scenes, NoVulkanDriver) {
     const std::string image = tvk_test::fixture("gpu_scenes/image.bin");
-    for (const char* renderer : {"auto", "vulkan"}) {
-        SCOPED_TRACE(renderer);
-        Env env = game(renderer);
-        env["VK_ICD_FILENAMES"] = path("no_driver.json");
+    struct Case {
+        const char* renderer;
+        const char* video;
+        int code;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"auto", "offscreen", 0,
+         {"runner: renderer vulkan unavailable (", "runner: renderer opengl llvmpipe",
+          " (no pixel interlock)\n"}},
+        {"auto", "dummy", 0,
+         {"runner: renderer vulkan unavailable (", "runner: renderer opengl unavailable (window: ",
+          "runner: GPU renderer unavailable (direct3d11: not built in this version): CPU renderer\n"
+          "runner: renderer CPU\n"}},
+        {"vulkan", "offscreen", 77, {"runner: vulkan: "}},
+        {"opengl", "dummy", 77, {"runner: opengl: window: "}},
+        // Named, OpenGL gets its one try even when Vulkan would work.
+        {"opengl", "offscreen", 0, {"runner: renderer opengl llvmpipe"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.renderer) + " with the " + c.video + " video driver");
+        Env env = game(c.renderer);
+        env["SDL_VIDEO_DRIVER"] = c.video;
+        if (std::strcmp(c.renderer, "opengl") != 0)
+            env["VK_ICD_FILENAMES"] = path("no_driver.json");
         Result r = run({image, "100000"}, env);
-        if (std::strcmp(renderer, "vulkan") == 0) {
-            EXPECT_EQ(r.code, 77) << r.err;
-            EXPECT_NE(r.err.find("runner: vulkan: "), std::string::npos) << r.err;
-        } else {
-            EXPECT_EQ(r.code, 0) << r.err;
-            EXPECT_NE(r.err.find("runner: renderer vulkan unavailable ("), std::string::npos) << r.err;
-            EXPECT_NE(r.err.find("runner: GPU renderer unavailable (direct3d11: not built in this version): CPU "
-                                 "renderer\nrunner: renderer CPU\n"),
-                      std::string::npos)
-                << r.err;
+        EXPECT_EQ(r.code, c.code) << r.err;
+        for (const std::string& line : c.lines)
+            EXPECT_NE(r.err.find(line), std::string::npos) << line << "\n" << r.err;
+        if (c.code == 77) {
+            EXPECT_EQ(r.err.find("runner: renderer CPU"), std::string::npos) << r.err;
+        }
+        if (std::strcmp(c.renderer, "opengl") == 0) {
+            EXPECT_EQ(r.err.find("renderer vulkan"), std::string::npos) << r.err;
         }
     }
 }

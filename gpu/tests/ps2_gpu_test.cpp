@@ -165,6 +165,9 @@ Dev* make_vulkan(const DevOptions&, char* error, size_t capacity) {
     next_dev = nullptr;
     return d;
 }
+Dev* make_opengl(const DevOptions& options, char* error, size_t capacity) {
+    return make_vulkan(options, error, capacity);
+}
 } // namespace ps2gpu
 
 namespace {
@@ -242,8 +245,7 @@ TEST_F(Gpu, ApiNamesAndBuiltApis) {
     EXPECT_STREQ(ps2_gpu_api_name(2), "direct3d11");
     EXPECT_STREQ(ps2_gpu_api_name(5), "?");
     EXPECT_EQ(ps2_gpu_api_built(0), 1);
-    // The OpenGL device is not part of this build.
-    EXPECT_EQ(ps2_gpu_api_built(1), 0);
+    EXPECT_EQ(ps2_gpu_api_built(1), 1);
     EXPECT_EQ(ps2_gpu_api_built(2), 0);
     EXPECT_EQ(ps2_gpu_api_built(-1), 0);
 }
@@ -256,8 +258,8 @@ TEST_F(Gpu, CreationFailuresNameTheirReason) {
     } cases[] = {
         {2, true, true, "renderer not built in this version"},
         {7, true, true, "renderer not built in this version"},
-        {1, true, true, "renderer not built in this version"},
         {0, false, true, "no device here"},
+        {1, false, true, "no device here"},
         {0, true, false, "renderer resource creation failed"},
     };
     for (const Case& c : cases) {

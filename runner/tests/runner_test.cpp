@@ -180,10 +180,13 @@ protected:
     std::string display_;
 };
 
-// Without a Vulkan driver, and with neither OpenGL nor Direct3D 11 built in,
-// the automatic choice ends on the CPU.
+// Without a Vulkan driver, without an OpenGL context (SDL's dummy video
+// driver has none) and without Direct3D 11, the automatic choice ends on the CPU.
+const std::string opengl_refusal = "window: OpenGL support is either not configured in SDL or not available in "
+                                   "current SDL video driver (dummy) or platform";
 const std::string cpu_fallback =
     "runner: renderer vulkan unavailable (vkCreateInstance failed)\n"
+    "runner: renderer opengl unavailable (" + opengl_refusal + ")\n"
     "runner: GPU renderer unavailable (direct3d11: not built in this version): CPU renderer\n"
     "runner: renderer CPU\n";
 
@@ -689,9 +692,10 @@ TEST_F(Runner, RendererChoice) {
         {"auto", 0x34, cpu_fallback + "runner: presentation software\n", cpu_render},
         {"cpu", 0x34, "runner: renderer CPU\nrunner: presentation software\n", cpu_render},
         {"none", 0x34, "runner: presentation software\n", ""},
-        // A named renderer gets one try: Vulkan has no driver here, the others are not built in.
+        // A named renderer gets one try: Vulkan has no driver here, OpenGL no context, Direct3D 11 is not built in.
         {"vulkan", 77, "runner: renderer vulkan unavailable (vkCreateInstance failed)\nrunner: vulkan: vkCreateInstance failed\n", ""},
-        {"opengl", 77, "runner: opengl: not built in this version\n", ""},
+        {"opengl", 77,
+         "runner: renderer opengl unavailable (" + opengl_refusal + ")\nrunner: opengl: " + opengl_refusal + "\n", ""},
         {"direct3d11", 77, "runner: direct3d11: not built in this version\n", ""},
         {"bogus", 2, "runner: unknown PS2_RUNNER_RENDERER 'bogus" + unknown_tail, ""},
         {"CPU", 2, "runner: unknown PS2_RUNNER_RENDERER 'CPU" + unknown_tail, ""},

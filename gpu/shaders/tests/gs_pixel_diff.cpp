@@ -249,7 +249,11 @@ Ps2Gpu* renderer(bool tiles, std::string* error) {
         tried[tiles] = true;
         if (tiles)
             setenv("PS2_GPU_TILES", "1", 1);
+#ifdef GS_DIFF_OPENGL
+        const Ps2GpuOptions options{1, 1, 0, 1, 0};
+#else
         const Ps2GpuOptions options{0, 1, 0, 0, 0};
+#endif
         char text[256] = {0};
         made[tiles] = ps2_gpu_create(&options, text, sizeof text);
         unsetenv("PS2_GPU_TILES");
@@ -295,7 +299,11 @@ ps2gpu::Dev* device(std::string* error) {
     if (!tried) {
         tried = true;
         char buf[256] = {0};
+#ifdef GS_DIFF_OPENGL
+        dev.reset(ps2gpu::make_opengl(ps2gpu::DevOptions{1, 1, 0}, buf, sizeof buf));
+#else
         dev.reset(ps2gpu::make_vulkan(ps2gpu::DevOptions{0, 1, 0}, buf, sizeof buf));
+#endif
         reason = buf;
     }
     *error = reason;
@@ -316,6 +324,12 @@ Result enlarge(const Result& r, uint32_t n) {
 
 Result draw_gpu(ps2gpu::Dev* dev, const Memory& m, const std::vector<Ps2GsPrim>& prims, Path path,
                 uint32_t scale, const HdTexture* hd, const Replacement* rep) {
+    // Every use of a device is bracketed (the OpenGL one makes its context current).
+    struct Use {
+        ps2gpu::Dev* d;
+        explicit Use(ps2gpu::Dev* dev) : d(dev) { d->acquire(); }
+        ~Use() { d->release(); }
+    } use(dev);
     Result r;
     std::vector<Prim> recs;
     std::vector<ps2gpu::Vertex> verts;

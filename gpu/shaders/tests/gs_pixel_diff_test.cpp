@@ -360,7 +360,9 @@ TEST(GsPixelDiff, ShadersMatchTheCpuRendererWordForWord) {
         }
         // The renderer's own packing, groups and tiles over the same shaders.
         EXPECT_EQ(gsdiff::compare(cpu, gsdiff::draw_renderer(mem, prims, false)), "") << "renderer";
-        EXPECT_EQ(gsdiff::compare(cpu, gsdiff::draw_renderer(mem, prims, true)), "") << "renderer, tiles";
+        if (dev->tiles()) {
+            EXPECT_EQ(gsdiff::compare(cpu, gsdiff::draw_renderer(mem, prims, true)), "") << "renderer, tiles";
+        }
     }
     EXPECT_EQ(dev->errors, 0u);
     EXPECT_EQ(dev->messages, 0u);
