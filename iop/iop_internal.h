@@ -45,7 +45,9 @@ int start_module(Ps2Iop* iop, const char* name, const char* args, uint32_t lengt
 void release_modules(Ps2Iop* iop);
 void sdr_release(Ps2Iop* iop);
 
-// EE hardware access: D_STAT of the EE DMA controller; tests put a stand-in here.
+// EE hardware access: D_STAT of the EE DMA controller. iop_hw_access points at
+// iop_hw_real, which reads it from the EE hardware layer; a test that runs the
+// IOP without that layer swaps in its own table.
 struct IopHwAccess {
     uint32_t* (*d_stat)(Ps2Iop* iop);
 };

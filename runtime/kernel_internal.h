@@ -35,7 +35,8 @@ void set_line_ratio(Ps2Kernel* k);
 // EE hardware hook: everything the kernel asks of the EE hardware layer (D_STAT
 // and the GS) goes through this table. kernel_hw.cpp holds the answers, which
 // are those of a machine without it when the context has no EE hardware.
-// Tests may point hw_access at a stand-in.
+// hw_access points at hw_real; a test that runs the kernel without the EE
+// hardware layer swaps in its own table.
 struct HwAccess {
     uint32_t* (*d_stat)(Ps2Ctx* c); // the DMAC's D_STAT word; null without EE hardware
     int (*has_gs)(Ps2Ctx* c);

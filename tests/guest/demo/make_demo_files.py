@@ -261,7 +261,9 @@ def main():
         "IOPRP.IMG": ioprp(),
     }
     for name in ("PADMAN", "MCSERV", "CRI_ADXI", "AMSOUND"):
-        files["MODULES/%s.IRX" % name] = b"\x7fELF demo stand-in for " + name.encode() + b"\n"
+        # halvard serves these modules natively by name when LOADFILE asks for
+        # them, so their bytes are never run: the disc only has to hold the files.
+        files["MODULES/%s.IRX" % name] = b"\x7fELF served by halvard " + name.encode() + b"\n"
     for name, data in files.items():
         with open(os.path.join(out, name), "wb") as f:
             f.write(data)
