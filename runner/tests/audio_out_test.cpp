@@ -108,11 +108,13 @@ TEST_F(Audio, TheQueueStopsAt200Ms) {
     std::vector<int16_t> block = frames(0, 512);
     freeze_with(9400);
     ps2_audio_push(audio, block.data(), 512);
-    EXPECT_EQ(ps2_audio_queued(audio), 9600u);
+    // A full queue plays, so the device may already drain it: the queue
+    // length is only bounded here, the drop count is exact.
+    EXPECT_LE(ps2_audio_queued(audio), 9600u);
     EXPECT_EQ(audio->dropped, 312u);
-    EXPECT_EQ(audio->playing, 1); // a full queue plays
+    EXPECT_EQ(audio->playing, 1);
     audio->playing = 0;
-    SDL_PauseAudioStreamDevice(audio->stream);
+    freeze_with(9600);
     ps2_audio_push(audio, block.data(), 512);
     EXPECT_EQ(ps2_audio_queued(audio), 9600u);
     EXPECT_EQ(audio->pushed, 1024u);
