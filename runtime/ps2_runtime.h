@@ -487,11 +487,12 @@ PS2_RUNTIME_API void ps2_ctc2(Ps2Ctx* c, unsigned reg, uint32_t value, uint32_t 
  * paths of guest memory accesses with their I/O hooks, need no current copy
  * of the register file of the running code and leave it as they found it:
  * interrupt handlers save and restore it around themselves, a thread switch
- * saves it and loads the same values back, and I/O hooks never touch it. What they do read of the context is written out by
- * the asm itself just before the call: the clock, the deadline, the
- * intr_disabled and call_depth pair and idle_loop, as the compiler sees them.
- * What they may change is read back after it: the deadline (I/O), and after a
- * tick also the clock and idle_loop (interrupt handlers run guest code). Guest
+ * saves it and loads the same values back, and I/O hooks never touch it.
+ * What they do read of the context is written out by the asm itself just
+ * before the call, as the compiler sees it: the clock and the deadline, and
+ * for a tick also the intr_disabled and call_depth pair and idle_loop. What
+ * they may change is read back after it: the deadline (I/O), and after a tick
+ * also the clock and idle_loop (interrupt handlers run guest code). Guest
  * memory, which they may change too, is only ever read by asm statements
  * (below), which stay in order with this one. The call steps over the red
  * zone; the callee realigns the stack (PS2_HOST_ENTRY). */
@@ -500,26 +501,30 @@ PS2_RUNTIME_API void ps2_ctc2(Ps2Ctx* c, unsigned reg, uint32_t value, uint32_t 
 #else
 #define PS2_CFI(text)
 #endif
-#define PS2_HOST_CALL(target)                                                                              \
-    "movq %[ps2_cycles_v], %c[ps2_cycles](%%rdi)\n\t"                                                      \
-    "movq %[ps2_deadline_v], %c[ps2_deadline](%%rdi)\n\t"                                                  \
-    "movq %[ps2_intr_v], %c[ps2_intr](%%rdi)\n\t"                                                          \
-    "movl %k[ps2_idle_v], %c[ps2_idle](%%rdi)\n\t"                                                         \
+#define PS2_HOST_CALL_ONLY(target)                                                                         \
     "lea -128(%%rsp), %%rsp\n\t" PS2_CFI(".cfi_adjust_cfa_offset 128\n\t") "call " target "\n\t"               \
     "lea 128(%%rsp), %%rsp" PS2_CFI("\n\t.cfi_adjust_cfa_offset -128")
-/* The values written out, and their offsets. */
-#define PS2_HOST_STATE(c)                                                                                  \
-    uint64_t ps2_cycles_v = (c)->cycles, ps2_deadline_v = (c)->deadline,                                   \
-             ps2_intr_v = (uint64_t)(c)->call_depth << 32 | (c)->intr_disabled, ps2_idle_v = (c)->idle_loop
-/* After the asm, the same values stored again in C: the compiler then knows
- * what memory holds, and drops no later store as one of a value already
- * there (the asm wrote memory behind its back). */
-#define PS2_HOST_STATE_STORED(c)                                                                           \
-    ((c)->cycles = ps2_cycles_v, (c)->deadline = ps2_deadline_v, (c)->intr_disabled = (uint32_t)ps2_intr_v, \
+/* I/O hooks read the clock (the timers) and may zero the deadline. */
+#define PS2_HOST_CALL_IO(target)                                                                           \
+    "movq %[ps2_cycles_v], %c[ps2_cycles](%%rdi)\n\t"                                                      \
+    "movq %[ps2_deadline_v], %c[ps2_deadline](%%rdi)\n\t" PS2_HOST_CALL_ONLY(target)
+/* A tick also reads the interrupt state, the call depth and idle_loop. */
+#define PS2_HOST_CALL_TICK(target)                                                                         \
+    "movq %[ps2_intr_v], %c[ps2_intr](%%rdi)\n\t"                                                          \
+    "movl %k[ps2_idle_v], %c[ps2_idle](%%rdi)\n\t" PS2_HOST_CALL_IO(target)
+/* The values written out, and their offsets. After the asm they are stored
+ * again in C: the compiler then knows what memory holds, and drops no later
+ * store as one of a value already there (the asm wrote memory behind its
+ * back). */
+#define PS2_HOST_IO_STATE(c) uint64_t ps2_cycles_v = (c)->cycles, ps2_deadline_v = (c)->deadline
+#define PS2_HOST_IO_STORED(c) ((c)->cycles = ps2_cycles_v, (c)->deadline = ps2_deadline_v)
+#define PS2_HOST_TICK_STATE(c)                                                                             \
+    PS2_HOST_IO_STATE(c);                                                                                  \
+    uint64_t ps2_intr_v = (uint64_t)(c)->call_depth << 32 | (c)->intr_disabled, ps2_idle_v = (c)->idle_loop
+#define PS2_HOST_TICK_STORED(c)                                                                            \
+    (PS2_HOST_IO_STORED(c), (c)->intr_disabled = (uint32_t)ps2_intr_v,                                     \
      (c)->call_depth = (uint32_t)(ps2_intr_v >> 32), (c)->idle_loop = (uint32_t)ps2_idle_v)
-#define PS2_HOST_STATE_INPUTS                                                                              \
-    [ps2_cycles_v] "r"(ps2_cycles_v), [ps2_deadline_v] "r"(ps2_deadline_v), [ps2_intr_v] "r"(ps2_intr_v),  \
-        [ps2_idle_v] "r"(ps2_idle_v)
+#define PS2_HOST_IO_INPUTS [ps2_cycles_v] "r"(ps2_cycles_v), [ps2_deadline_v] "r"(ps2_deadline_v)
 #define PS2_HOST_OFFSETS                                                                                   \
     [ps2_cycles] "i"(offsetof(Ps2Ctx, cycles)), [ps2_deadline] "i"(offsetof(Ps2Ctx, deadline)),            \
         [ps2_intr] "i"(offsetof(Ps2Ctx, intr_disabled)), [ps2_idle] "i"(offsetof(Ps2Ctx, idle_loop))
@@ -550,16 +555,16 @@ static inline void ps2_host_ticked(Ps2Ctx* c) {
 
 static inline void ps2_block_tick(Ps2Ctx* c) {
     Ps2Ctx* a0 = c;
-    PS2_HOST_STATE(c);
+    PS2_HOST_TICK_STATE(c);
     /* The written-out values ride in argument registers that the call may
      * clobber anyway. */
     uint64_t a1 = ps2_cycles_v, a2 = ps2_deadline_v, a3 = ps2_intr_v, a4 = ps2_idle_v;
-    __asm__ volatile(PS2_HOST_CALL("ps2_tick@PLT")
+    __asm__ volatile(PS2_HOST_CALL_TICK("ps2_tick@PLT")
                      : "+D"(a0), [ps2_cycles_v] "+S"(a1), [ps2_deadline_v] "+d"(a2), [ps2_intr_v] "+c"(a3),
                        [ps2_idle_v] "+a"(a4)
                      : PS2_HOST_OFFSETS
                      : PS2_HOST_CLOBBERS);
-    PS2_HOST_STATE_STORED(c);
+    PS2_HOST_TICK_STORED(c);
     ps2_host_ticked(c);
 }
 #else
@@ -858,13 +863,13 @@ static inline uint64_t ps2_ld_far(Ps2Ctx* c, uint32_t address, unsigned width, u
     uint64_t (*fn)(Ps2Ctx*, uint64_t, uint64_t) = ps2_ld_slow;
     Ps2Ctx* a0 = c;
     uint64_t a1 = address, a2 = (uint64_t)pc << 32 | width, a3, ret;
-    PS2_HOST_STATE(c);
-    __asm__ volatile(PS2_HOST_CALL("*%[fn]")
+    PS2_HOST_IO_STATE(c);
+    __asm__ volatile(PS2_HOST_CALL_IO("*%[fn]")
                      : "+D"(a0), "+S"(a1), "+d"(a2), "=c"(a3), "=a"(ret)
-                     : [fn] "r"(fn), PS2_HOST_STATE_INPUTS, PS2_HOST_OFFSETS
+                     : [fn] "r"(fn), PS2_HOST_IO_INPUTS, PS2_HOST_OFFSETS
                      : PS2_HOST_CLOBBERS);
     (void)a3;
-    PS2_HOST_STATE_STORED(c);
+    PS2_HOST_IO_STORED(c);
     ps2_host_moved_deadline(c);
     return ret;
 }
@@ -873,13 +878,13 @@ static inline void ps2_st_far(Ps2Ctx* c, uint32_t address, unsigned width, uint6
     void (*fn)(Ps2Ctx*, uint64_t, uint64_t, uint64_t) = ps2_st_slow;
     Ps2Ctx* a0 = c;
     uint64_t a1 = address, a2 = value, a3 = (uint64_t)pc << 32 | width, ret;
-    PS2_HOST_STATE(c);
-    __asm__ volatile(PS2_HOST_CALL("*%[fn]")
+    PS2_HOST_IO_STATE(c);
+    __asm__ volatile(PS2_HOST_CALL_IO("*%[fn]")
                      : "+D"(a0), "+S"(a1), "+d"(a2), "+c"(a3), "=a"(ret)
-                     : [fn] "r"(fn), PS2_HOST_STATE_INPUTS, PS2_HOST_OFFSETS
+                     : [fn] "r"(fn), PS2_HOST_IO_INPUTS, PS2_HOST_OFFSETS
                      : PS2_HOST_CLOBBERS);
     (void)ret;
-    PS2_HOST_STATE_STORED(c);
+    PS2_HOST_IO_STORED(c);
     ps2_host_moved_deadline(c);
 }
 #else
