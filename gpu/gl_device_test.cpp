@@ -35,7 +35,9 @@ TEST(GlChoice, ShaderTextVersionLine) {
     const Case cases[] = {
         {"#version 450\nvoid main() {}\n", nullptr, true, "#version 430 core\n\nvoid main() {}\n"},
         {"#version 450\nx\n", "#define PS2_INTERLOCK 1\n", true, "#version 430 core\n#define PS2_INTERLOCK 1\n\nx\n"},
-        {"// lead\n#version 450 core\n", "", true, "// lead\n#version 430 core\n core\n"},
+        {"// lead\n#version 450 core\n", "", true, "// lead\n#version 430 core\n\n"},
+        {"#version 450 core\r\nx\n", "#define A\n", true, "#version 430 core\n#define A\n\nx\n"},
+        {"#version 450 core", nullptr, true, "#version 430 core\n"},
         {"#version 460\nx\n", nullptr, false, "no #version line"},
         {"", nullptr, false, "no #version line"},
         {nullptr, nullptr, false, "no #version line"},
