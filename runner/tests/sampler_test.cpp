@@ -11,6 +11,7 @@
 #include <pthread.h>
 #include <signal.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -249,6 +250,31 @@ uint64_t thread_cpu_ns() {
     timespec t;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<uint64_t>(t.tv_sec) * 1000000000ull + static_cast<uint64_t>(t.tv_nsec);
+}
+
+// Stopped right after the start, before the sampler thread's first round can
+// have come: the calling thread is in the dump all the same. In a child
+// process, as the profiler runs once per process.
+TEST_F(SamplerFiles, StartWatchesTheCallerAtOnce) {
+    const fs::path out = dir_ / "quick.txt";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string mine = "thread " + std::to_string(syscall(SYS_gettid)) + " ";
+        int code = 1;
+        if (ps2_sampler_start(out.c_str()) == 1) {
+            ps2_sampler_stop();
+            code = 2;
+            for (const std::string& l : lines_of(text_of(out)))
+                if (l.rfind(mine, 0) == 0)
+                    code = 0;
+        }
+        _exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no start, 2: the caller is not in the dump";
 }
 
 // The process's one profiler, from start to the last dump.
