@@ -3,13 +3,12 @@
 #include "fileformats/ps2_disc.h"
 #include "iop/ps2_mcard.h"
 #include "iop/ps2_mcard_host.h"
+#include "tests/support/child_run.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sched.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -24,7 +23,6 @@ using tvk_test::read_bytes;
 using tvk_test::write_bytes;
 
 namespace fs = std::filesystem;
-extern char** environ;
 
 namespace {
 
@@ -34,7 +32,7 @@ struct Result {
     std::string scan; // the hardware scan line, taken out of err: it describes this machine
 };
 
-using Env = std::map<std::string, std::optional<std::string>>;
+using tvk_test::Env;
 
 struct Segment {
     uint32_t vaddr, memsz;
@@ -105,47 +103,24 @@ protected:
     // machine; during runs in this process while the child does.
     Result run(const std::vector<std::string>& args, const Env& env, bool one_cpu = false,
                const std::function<void(pid_t)>& during = nullptr) {
-        std::string out_path = path("stdout"), err_path = path("stderr");
-        pid_t pid = fork();
-        if (pid == 0) {
-            if (one_cpu) {
+        tvk_test::ChildRun how;
+        how.out_path = path("stdout");
+        how.err_path = path("stderr");
+        if (one_cpu)
+            how.in_child = [] {
                 cpu_set_t set;
                 CPU_ZERO(&set);
                 CPU_SET(sched_getcpu(), &set);
                 sched_setaffinity(0, sizeof set, &set);
-            }
-            std::vector<std::string> drop;
-            for (char** e = environ; *e; ++e) {
-                std::string kv = *e;
-                if (kv.rfind("PS2_", 0) == 0 || kv.rfind("TVK_", 0) == 0)
-                    drop.push_back(kv.substr(0, kv.find('=')));
-            }
-            for (const std::string& name : drop)
-                unsetenv(name.c_str());
-            // The default card folder lies inside the test's own folder.
-            setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
-            for (const auto& [name, value] : env)
-                if (value)
-                    setenv(name.c_str(), value->c_str(), 1);
-            int o = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            int e = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(o, 1);
-            dup2(e, 2);
-            std::vector<char*> argv{const_cast<char*>(HALVARD_PATH)};
-            for (const std::string& a : args)
-                argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(HALVARD_PATH, argv.data());
-            _exit(127);
-        }
-        if (during)
-            during(pid);
-        int status = 0;
-        waitpid(pid, &status, 0);
+            };
+        how.during = during;
+        // The default card folder lies inside the test's own folder.
+        Env all = env;
+        all.emplace("XDG_DATA_HOME", (dir_ / "data").string());
         Result r;
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-        r.out = text_of(out_path);
-        r.err = without_sanitizer_notes(text_of(err_path));
+        r.code = tvk_test::run_child(HALVARD_PATH, args, all, how);
+        r.out = text_of(how.out_path);
+        r.err = without_sanitizer_notes(text_of(how.err_path));
         size_t scan = r.err.find("runner: hardware scan ");
         if (scan != std::string::npos) {
             size_t end = r.err.find('\n', scan);
