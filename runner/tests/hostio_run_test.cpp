@@ -27,27 +27,13 @@ struct Result {
     std::string err;
 };
 
-class HalvardDevices : public ::testing::Test {
+class HalvardDevices : public tvk_test::TempDirTest {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("tvk_hostio_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        TempDirTest::SetUp();
         // One segment of 0x100 bytes at 0x00100000 holding the word 0x2a.
-        std::vector<uint8_t> img(12 + 12 + 4);
-        std::memcpy(img.data(), "PS2IMG01", 8);
-        tvk_test::put_u32(img, 8, 1);
-        tvk_test::put_u32(img, 12, 0x00100000u);
-        tvk_test::put_u32(img, 16, 0x100u);
-        tvk_test::put_u32(img, 20, 4);
-        tvk_test::put_u32(img, 24, 0x2a);
-        image_ = path("boot.bin");
-        tvk_test::write_bytes(image_, img);
+        image_ = save("boot.bin", tvk_test::image_bin({{0x00100000u, 0x100u, {0x2a, 0, 0, 0}}}));
     }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
     // Entry 100100 of the boot library exits with 0x34 at once.
     Result run(const Env& extra) {
@@ -78,7 +64,6 @@ protected:
         return err.find(line) != std::string::npos;
     }
 
-    fs::path dir_;
     std::string image_;
 };
 

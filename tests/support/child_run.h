@@ -1,5 +1,6 @@
-// A program (halvard, mostly) run in a child process with a clean
-// environment, its output in files: the run tests of several folders share it.
+// halvard's runs for the tests of several folders: an image.bin to boot, and
+// a program run in a child process with a clean environment, its output in
+// files.
 #pragma once
 
 #include <fcntl.h>
@@ -7,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
@@ -17,6 +20,31 @@
 extern char** environ;
 
 namespace tvk_test {
+
+struct Segment {
+    uint32_t vaddr, memsz;
+    std::vector<uint8_t> bytes;
+};
+
+// image.bin: "PS2IMG01", the segment count, then {vaddr, memsz, filesz, bytes} each.
+inline std::vector<uint8_t> image_bin(const std::vector<Segment>& segs) {
+    std::vector<uint8_t> b(12);
+    std::memcpy(b.data(), "PS2IMG01", 8);
+    auto put = [&b](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = uint8_t(v >> (8 * i));
+    };
+    put(8, uint32_t(segs.size()));
+    for (const Segment& s : segs) {
+        const size_t at = b.size();
+        b.resize(at + 12);
+        put(at, s.vaddr);
+        put(at + 4, s.memsz);
+        put(at + 8, uint32_t(s.bytes.size()));
+        b.insert(b.end(), s.bytes.begin(), s.bytes.end());
+    }
+    return b;
+}
 
 // Variables for the child; nullopt removes one.
 using Env = std::map<std::string, std::optional<std::string>>;
