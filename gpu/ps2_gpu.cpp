@@ -538,6 +538,50 @@ bool hd_texture_shown(const Ps2Gpu* g) {
     return false;
 }
 
+// With hd_textures: textured primitives whose texture lies in the shown
+// pages of a frame buffer's larger image at h's scale read it from hdtex.
+// Returns that image's target, with the area of it that the textures cover.
+HdTarget* hd_texture_source(Ps2Gpu* g, const HdTarget& h, Rect* area) {
+    HdTarget* src = nullptr;
+    *area = Rect{};
+    for (Prim& p : g->prims) {
+        const u32 psm = p.t0 >> 20 & 63, tbp0 = p.t0 & 0x3FFF, tbw = p.t0 >> 14 & 63;
+        if (!(p.flags & F_TEX) || psm > 1 || (p.c0 & 3) == 3 || (p.c0 >> 2 & 3) == 3 || tbp0 % 32)
+            continue;
+        auto page_in = [&](const HdTarget* x) { return (tbp0 / 32 + kPages - x->base % kPages) % kPages; };
+        if (!src)
+            for (HdTarget* x : g->hd_targets)
+                if (!x->is_z && x->shown && x->width == tbw && x->scale == h.scale && page_in(x) < x->width * x->rows) {
+                    src = x;
+                    break;
+                }
+        if (!src || src->width != tbw || page_in(src) >= src->width * src->rows)
+            continue;
+        const u32 pg = page_in(src), ox = pg % src->width * 64, oy = pg / src->width * 32;
+        const u32 tw = 1u << (p.t0 >> 26 & 15), th = 1u << (p.t1 & 15);
+        *area = unite(*area, Rect{i32(ox), i32(oy), i32(std::min(src->width_px - 1, ox + tw - 1)),
+                                  i32(std::min(src->rows * 32 - 1, oy + th - 1))});
+        p.hd = ox | oy << 12 | 0x80000000u;
+    }
+    if (!src)
+        return nullptr;
+    const Scale& sc = src->scale;
+    const u32 need_w = ceil_scaled(src->width_px, sc.num_x, sc.den_x), need_h = ceil_scaled(src->height_px, sc.num_y, sc.den_y);
+    if (!g->hdtex || g->hdtex_w < need_w || g->hdtex_h < need_h) {
+        g->dev->free_image(g->hdtex);
+        g->hdtex = g->dev->make_image(need_w, need_h);
+        g->hdtex_w = g->hdtex ? need_w : 0;
+        g->hdtex_h = g->hdtex ? need_h : 0;
+    }
+    if (!g->hdtex) {
+        for (Prim& p : g->prims)
+            p.hd = 0;
+        return nullptr;
+    }
+    g->hd_tex_flushes++;
+    return src;
+}
+
 // ---- Render targets ----
 
 void resolve(Ps2Gpu* g, Target& t) {
@@ -845,6 +889,8 @@ void draw_pending(Ps2Gpu* g) {
     apply_scale(g);
     HdTarget* h = nullptr;
     HdTarget* hz = nullptr;
+    HdTarget* tex_src = nullptr;
+    Rect tex_area;
     if (!g->scale_now.one()) {
         HdTarget* fh = hd_find(g, g->batch_fbp, g->batch_fbw, false);
         if (fh && fh->shown) {
@@ -861,6 +907,8 @@ void draw_pending(Ps2Gpu* g) {
         }
         if (h && g->batch_tex && hd_texture_shown(g))
             g->hd_tex_shown++;
+        if (h && g->batch_tex && g->hd_textures)
+            tex_src = hd_texture_source(g, *h, &tex_area);
         if (h) {
             g->hd_flushes++;
             // The refresh before drawing reads GS memory: it must hold what
@@ -903,6 +951,15 @@ void draw_pending(Ps2Gpu* g) {
     dev->begin();
     if (h) {
         u32 slots = 0;
+        if (tex_src) {
+            record_refresh(g, *tex_src, tex_area, slots);
+            const Scale& sc = tex_src->scale;
+            const u32 x = ceil_scaled(u32(tex_area.x0), sc.num_x, sc.den_x);
+            const u32 y = ceil_scaled(u32(tex_area.y0), sc.num_y, sc.den_y);
+            dev->copy_image(tex_src->image, g->hdtex, i32(x), i32(y),
+                            ceil_scaled(u32(tex_area.x1) + 1, sc.num_x, sc.den_x) - x,
+                            ceil_scaled(u32(tex_area.y1) + 1, sc.num_y, sc.den_y) - y);
+        }
         record_refresh(g, *h, g->batch_rect, slots);
         if (hz)
             record_refresh(g, *hz, g->batch_rect, slots);
@@ -939,6 +996,11 @@ void draw_pending(Ps2Gpu* g) {
         ps2gpu::Pass big = pass;
         big.frame = h->image;
         big.z = hz ? hz->image : pass.z;
+        if (tex_src) {
+            big.hd = g->hdtex;
+            big.constants.src[0] = tex_src->width_px;
+            big.constants.src[1] = tex_src->rows * 32;
+        }
         big.width = pow2_at_least(iw);
         big.height = pow2_at_least(ih);
         big.constants.ndc[0] = float(2.0 * sc.num_x / sc.den_x / big.width);

@@ -127,7 +127,10 @@ struct FakeDev : ps2gpu::Dev {
         log.push_back("scaled " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" +
                       std::to_string(h));
     }
-    void copy_image(ps2gpu::Image*, ps2gpu::Image*, int, int, uint32_t, uint32_t) override {}
+    void copy_image(ps2gpu::Image*, ps2gpu::Image*, int x, int y, uint32_t w, uint32_t h) override {
+        log.push_back("copy " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" +
+                      std::to_string(h));
+    }
     void draw(const ps2gpu::Pass& pass, const ps2gpu::Group* groups, uint64_t count) override {
         draws.emplace_back(groups, groups + count);
         const auto* v = reinterpret_cast<const ps2gpu::Vertex*>(bufs[0].data());
@@ -901,6 +904,43 @@ TEST_F(Gpu, LargerImagesFollowTheScaleAndTheLastUse) {
     EXPECT_EQ(hd().pages_refreshed, before) << "still there";
     ASSERT_EQ(show(0, 1, 64, 32).ok, 1);
     EXPECT_EQ(hd().pages_refreshed, before + 1) << "evicted and made again";
+}
+
+TEST_F(Gpu, LargerTexturesFromShownFrameBuffers) {
+    for (int on : {0, 1}) {
+        SCOPED_TRACE(on ? "hd_textures on" : "hd_textures off");
+        dev = new FakeDev;
+        next_dev = dev;
+        Ps2GpuOptions o{};
+        o.hd_textures = on;
+        gpu = ps2_gpu_create(&o, nullptr, 0);
+        ASSERT_NE(gpu, nullptr);
+        ps2_gpu_attach(gpu, &gs);
+        ps2_gpu_set_scale(gpu, 2);
+        // Two shown buffers two pages wide: A at page 0, B at page 64.
+        ASSERT_EQ(show(0, 2, 128, 64).ok, 1);
+        ASSERT_EQ(show(64, 2, 128, 64).ok, 1);
+        dev->log.clear();
+        context(frame_reg(64, 2));
+        // Into B: a 32 x 32 texture from A's second page, then one from a
+        // page no picture showed.
+        w(PS2_GS_TEX0_1, uint64_t(32) | uint64_t(2) << 14 | uint64_t(5) << 26 | uint64_t(5) << 30);
+        sprite(0, 0, 32, 32, 0x80808080, 6 | 1 << 4 | 1 << 8);
+        w(PS2_GS_TEX0_1, uint64_t(0x3000) | uint64_t(2) << 14 | uint64_t(5) << 26 | uint64_t(5) << 30);
+        sprite(40, 0, 72, 32, 0x80808080, 6 | 1 << 4 | 1 << 8);
+        ps2_gpu_flush(gpu);
+        EXPECT_EQ(hd().hd_flushes, 1u);
+        EXPECT_EQ(hd().hd_tex_shown, 1u);
+        EXPECT_EQ(hd().hd_tex_flushes, uint64_t(on));
+        ASSERT_EQ(dev->drawn_prims.size(), 2u);
+        EXPECT_EQ(dev->drawn_prims[0].w[HD], on ? (64u | 0x80000000u) : 0u) << "origin x 64, y 0 in A";
+        EXPECT_EQ(dev->drawn_prims[1].w[HD], 0u);
+        EXPECT_EQ(count("copy 128,0 64x64"), on) << "A's texture area, in its image's pixels";
+        ASSERT_FALSE(dev->passes.empty());
+        EXPECT_EQ(dev->passes.back().hd != nullptr, on == 1);
+        ps2_gpu_destroy(gpu);
+        gpu = nullptr;
+    }
 }
 
 TEST_F(Gpu, BatchLimitAndFlushBeforeAttach) {
