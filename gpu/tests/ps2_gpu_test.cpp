@@ -943,6 +943,22 @@ TEST_F(Gpu, LargerTexturesFromShownFrameBuffers) {
     }
 }
 
+TEST_F(Gpu, BatchTooTallForTheLargerImageStillReachesThePicture) {
+    make();
+    ps2_gpu_set_scale(gpu, 2);
+    ASSERT_EQ(show(0, 1, 64, 32).ok, 1);
+    EXPECT_EQ(hd().pages_at_picture, 1u);
+    // Past line 512: drawn at GS resolution only.
+    context(frame_reg(0, 1));
+    sprite(0, 0, 8, 600, 0x80112233);
+    ps2_gpu_flush(gpu);
+    EXPECT_EQ(hd().hd_skipped, 1u);
+    Shown s = show(0, 1, 64, 32);
+    ASSERT_EQ(s.ok, 1);
+    EXPECT_EQ(hd().pages_at_picture, 2u) << "the page comes from GS memory again";
+    EXPECT_EQ(s.at(3, 3), 0xFF112233u);
+}
+
 TEST_F(Gpu, BatchLimitAndFlushBeforeAttach) {
     setenv("PS2_GPU_BATCH", "2", 1);
     make();
