@@ -54,47 +54,56 @@ const uint F_GOURAUD = 1u, F_ZINTERP = 2u, F_ABE = 4u, F_PABE = 8u, F_FBA = 16u,
 
 // ---- GS memory layout ----
 
-const uint block32[32] = uint[](0u, 1u, 4u, 5u, 16u, 17u, 20u, 21u, 2u, 3u, 6u, 7u, 18u, 19u, 22u, 23u,
-    8u, 9u, 12u, 13u, 24u, 25u, 28u, 29u, 10u, 11u, 14u, 15u, 26u, 27u, 30u, 31u);
-const uint blockz32[32] = uint[](24u, 25u, 28u, 29u, 8u, 9u, 12u, 13u, 26u, 27u, 30u, 31u, 10u, 11u, 14u, 15u,
-    16u, 17u, 20u, 21u, 0u, 1u, 4u, 5u, 18u, 19u, 22u, 23u, 2u, 3u, 6u, 7u);
-const uint block16[32] = uint[](0u, 2u, 8u, 10u, 1u, 3u, 9u, 11u, 4u, 6u, 12u, 14u, 5u, 7u, 13u, 15u,
-    16u, 18u, 24u, 26u, 17u, 19u, 25u, 27u, 20u, 22u, 28u, 30u, 21u, 23u, 29u, 31u);
-const uint block16s[32] = uint[](0u, 2u, 16u, 18u, 1u, 3u, 17u, 19u, 8u, 10u, 24u, 26u, 9u, 11u, 25u, 27u,
-    4u, 6u, 20u, 22u, 5u, 7u, 21u, 23u, 12u, 14u, 28u, 30u, 13u, 15u, 29u, 31u);
-const uint blockz16[32] = uint[](24u, 26u, 16u, 18u, 25u, 27u, 17u, 19u, 28u, 30u, 20u, 22u, 29u, 31u, 21u, 23u,
-    8u, 10u, 0u, 2u, 9u, 11u, 1u, 3u, 12u, 14u, 4u, 6u, 13u, 15u, 5u, 7u);
-const uint blockz16s[32] = uint[](24u, 26u, 8u, 10u, 25u, 27u, 9u, 11u, 16u, 18u, 0u, 2u, 17u, 19u, 1u, 3u,
-    28u, 30u, 12u, 14u, 29u, 31u, 13u, 15u, 20u, 22u, 4u, 6u, 21u, 23u, 5u, 7u);
-const uint column32[16] = uint[](0u, 1u, 4u, 5u, 8u, 9u, 12u, 13u, 2u, 3u, 6u, 7u, 10u, 11u, 14u, 15u);
-const uint column16[32] = uint[](0u, 2u, 8u, 10u, 16u, 18u, 24u, 26u, 1u, 3u, 9u, 11u, 17u, 19u, 25u, 27u,
-    4u, 6u, 12u, 14u, 20u, 22u, 28u, 30u, 5u, 7u, 13u, 15u, 21u, 23u, 29u, 31u);
-const uint column8[128] = uint[](
-    0u, 4u, 16u, 20u, 32u, 36u, 48u, 52u, 2u, 6u, 18u, 22u, 34u, 38u, 50u, 54u,
-    8u, 12u, 24u, 28u, 40u, 44u, 56u, 60u, 10u, 14u, 26u, 30u, 42u, 46u, 58u, 62u,
-    33u, 37u, 49u, 53u, 1u, 5u, 17u, 21u, 35u, 39u, 51u, 55u, 3u, 7u, 19u, 23u,
-    41u, 45u, 57u, 61u, 9u, 13u, 25u, 29u, 43u, 47u, 59u, 63u, 11u, 15u, 27u, 31u,
-    32u, 36u, 48u, 52u, 0u, 4u, 16u, 20u, 34u, 38u, 50u, 54u, 2u, 6u, 18u, 22u,
-    40u, 44u, 56u, 60u, 8u, 12u, 24u, 28u, 42u, 46u, 58u, 62u, 10u, 14u, 26u, 30u,
-    1u, 5u, 17u, 21u, 33u, 37u, 49u, 53u, 3u, 7u, 19u, 23u, 35u, 39u, 51u, 55u,
-    9u, 13u, 25u, 29u, 41u, 45u, 57u, 61u, 11u, 15u, 27u, 31u, 43u, 47u, 59u, 63u);
-const uint column4[256] = uint[](
-    0u, 8u, 32u, 40u, 64u, 72u, 96u, 104u, 2u, 10u, 34u, 42u, 66u, 74u, 98u, 106u,
-    4u, 12u, 36u, 44u, 68u, 76u, 100u, 108u, 6u, 14u, 38u, 46u, 70u, 78u, 102u, 110u,
-    16u, 24u, 48u, 56u, 80u, 88u, 112u, 120u, 18u, 26u, 50u, 58u, 82u, 90u, 114u, 122u,
-    20u, 28u, 52u, 60u, 84u, 92u, 116u, 124u, 22u, 30u, 54u, 62u, 86u, 94u, 118u, 126u,
-    65u, 73u, 97u, 105u, 1u, 9u, 33u, 41u, 67u, 75u, 99u, 107u, 3u, 11u, 35u, 43u,
-    69u, 77u, 101u, 109u, 5u, 13u, 37u, 45u, 71u, 79u, 103u, 111u, 7u, 15u, 39u, 47u,
-    81u, 89u, 113u, 121u, 17u, 25u, 49u, 57u, 83u, 91u, 115u, 123u, 19u, 27u, 51u, 59u,
-    85u, 93u, 117u, 125u, 21u, 29u, 53u, 61u, 87u, 95u, 119u, 127u, 23u, 31u, 55u, 63u,
-    64u, 72u, 96u, 104u, 0u, 8u, 32u, 40u, 66u, 74u, 98u, 106u, 2u, 10u, 34u, 42u,
-    68u, 76u, 100u, 108u, 4u, 12u, 36u, 44u, 70u, 78u, 102u, 110u, 6u, 14u, 38u, 46u,
-    80u, 88u, 112u, 120u, 16u, 24u, 48u, 56u, 82u, 90u, 114u, 122u, 18u, 26u, 50u, 58u,
-    84u, 92u, 116u, 124u, 20u, 28u, 52u, 60u, 86u, 94u, 118u, 126u, 22u, 30u, 54u, 62u,
-    1u, 9u, 33u, 41u, 65u, 73u, 97u, 105u, 3u, 11u, 35u, 43u, 67u, 75u, 99u, 107u,
-    5u, 13u, 37u, 45u, 69u, 77u, 101u, 109u, 7u, 15u, 39u, 47u, 71u, 79u, 103u, 111u,
-    17u, 25u, 49u, 57u, 81u, 89u, 113u, 121u, 19u, 27u, 51u, 59u, 83u, 91u, 115u, 123u,
-    21u, 29u, 53u, 61u, 85u, 93u, 117u, 125u, 23u, 31u, 55u, 63u, 87u, 95u, 119u, 127u);
+// The block and column orders of the GS pixel formats. Each order is a
+// shuffle of the bits of its index (with two xors in the 8- and 4-bit
+// column orders), so it is computed rather than read from a table: a
+// dynamically indexed constant array costs a local copy of the whole
+// array per use on software rasterisers.
+uint bit(uint v, uint k) {
+    return (v >> k) & 1u;
+}
+
+uint block32(uint i) {
+    return bit(i, 0u) | bit(i, 3u) << 1 | bit(i, 1u) << 2 | bit(i, 4u) << 3 | bit(i, 2u) << 4;
+}
+
+uint blockz32(uint i) {
+    return block32(i) ^ 24u;
+}
+
+uint block16(uint i) {
+    return bit(i, 2u) | bit(i, 0u) << 1 | bit(i, 3u) << 2 | bit(i, 1u) << 3 | bit(i, 4u) << 4;
+}
+
+uint block16s(uint i) {
+    return bit(i, 2u) | bit(i, 0u) << 1 | bit(i, 4u) << 2 | bit(i, 3u) << 3 | bit(i, 1u) << 4;
+}
+
+uint blockz16(uint i) {
+    return block16(i) ^ 24u;
+}
+
+uint blockz16s(uint i) {
+    return block16s(i) ^ 24u;
+}
+
+uint column32(uint i) {
+    return bit(i, 0u) | bit(i, 3u) << 1 | bit(i, 1u) << 2 | bit(i, 2u) << 3;
+}
+
+uint column16(uint i) {
+    return bit(i, 3u) | bit(i, 0u) << 1 | bit(i, 4u) << 2 | bit(i, 1u) << 3 | bit(i, 2u) << 4;
+}
+
+uint column8(uint i) {
+    return bit(i, 5u) | bit(i, 3u) << 1 | bit(i, 0u) << 2 | bit(i, 4u) << 3 | bit(i, 1u) << 4 |
+           (bit(i, 2u) ^ bit(i, 5u) ^ bit(i, 6u)) << 5;
+}
+
+uint column4(uint i) {
+    return bit(i, 6u) | bit(i, 3u) << 1 | bit(i, 4u) << 2 | bit(i, 0u) << 3 | bit(i, 5u) << 4 | bit(i, 1u) << 5 |
+           (bit(i, 2u) ^ bit(i, 6u) ^ bit(i, 7u)) << 6;
+}
 
 uint gs_block(uint bp, uint page, uint b) {
     return (bp + 32u * page + b) & 0x3fffu;
@@ -105,38 +114,40 @@ uint vram_word(uint i) {
 }
 
 // The stored field of pixel (x, y) of the buffer at block bp, bw 64 pixels wide.
+// Every format ends in one word read (each read is a gather per pixel).
 uint read_field(uint bp, uint bw, uint psm, uint x, uint y) {
     x &= 2047u;
     y &= 2047u;
+    uint at, shift, mask;
     if (psm == 0x02u || psm == 0x0au || psm == 0x32u || psm == 0x3au) {
         uint i = ((y >> 3) & 7u) * 4u + ((x >> 4) & 3u);
-        uint b = psm == 0x02u ? block16[i] : psm == 0x0au ? block16s[i] : psm == 0x32u ? blockz16[i] : blockz16s[i];
+        uint b = psm == 0x02u ? block16(i) : psm == 0x0au ? block16s(i) : psm == 0x32u ? blockz16(i) : blockz16s(i);
         uint h = gs_block(bp, (y >> 6) * bw + (x >> 6), b) * 128u + ((y >> 1) & 3u) * 32u +
-                 column16[(y & 1u) * 16u + (x & 15u)];
-        return (vram_word(h >> 1) >> (16u * (h & 1u))) & 0xffffu;
+                 column16((y & 1u) * 16u + (x & 15u));
+        at = h >> 1;
+        shift = 16u * (h & 1u);
+        mask = 0xffffu;
+    } else if (psm == 0x13u) {
+        uint n = gs_block(bp, (y >> 6) * (bw >> 1) + (x >> 7), block32(((y >> 4) & 3u) * 8u + ((x >> 4) & 7u))) * 256u +
+                 ((y >> 2) & 3u) * 64u + column8((y & 7u) * 16u + (x & 15u));
+        at = n >> 2;
+        shift = 8u * (n & 3u);
+        mask = 0xffu;
+    } else if (psm == 0x14u) {
+        uint n = gs_block(bp, (y >> 7) * (bw >> 1) + (x >> 7), block16(((y >> 4) & 7u) * 4u + ((x >> 5) & 3u))) * 512u +
+                 ((y >> 2) & 3u) * 128u + column4((y & 7u) * 32u + (x & 31u));
+        at = n >> 3;
+        shift = 4u * (n & 7u);
+        mask = 0xfu;
+    } else {
+        uint i = ((y >> 3) & 3u) * 8u + ((x >> 3) & 7u);
+        at = gs_block(bp, (y >> 5) * bw + (x >> 6), psm >= 0x30u ? blockz32(i) : block32(i)) * 64u +
+             ((y >> 1) & 3u) * 16u + column32((y & 1u) * 8u + (x & 7u));
+        shift = psm == 0x1bu || psm == 0x24u ? 24u : psm == 0x2cu ? 28u : 0u;
+        mask = psm == 0x1bu ? 0xffu : psm == 0x24u || psm == 0x2cu ? 15u
+             : psm == 0x01u || psm == 0x31u ? 0xffffffu : 0xffffffffu;
     }
-    if (psm == 0x13u) {
-        uint n = gs_block(bp, (y >> 6) * (bw >> 1) + (x >> 7), block32[((y >> 4) & 3u) * 8u + ((x >> 4) & 7u)]) * 256u +
-                 ((y >> 2) & 3u) * 64u + column8[(y & 7u) * 16u + (x & 15u)];
-        return (vram_word(n >> 2) >> (8u * (n & 3u))) & 0xffu;
-    }
-    if (psm == 0x14u) {
-        uint n = gs_block(bp, (y >> 7) * (bw >> 1) + (x >> 7), block16[((y >> 4) & 7u) * 4u + ((x >> 5) & 3u)]) * 512u +
-                 ((y >> 2) & 3u) * 128u + column4[(y & 7u) * 32u + (x & 31u)];
-        return (vram_word(n >> 3) >> (4u * (n & 7u))) & 0xfu;
-    }
-    uint i = ((y >> 3) & 3u) * 8u + ((x >> 3) & 7u);
-    uint w = vram_word(gs_block(bp, (y >> 5) * bw + (x >> 6), psm >= 0x30u ? blockz32[i] : block32[i]) * 64u +
-                       ((y >> 1) & 3u) * 16u + column32[(y & 1u) * 8u + (x & 7u)]);
-    if (psm == 0x1bu)
-        return w >> 24;
-    if (psm == 0x24u)
-        return (w >> 24) & 15u;
-    if (psm == 0x2cu)
-        return w >> 28;
-    if (psm == 0x01u || psm == 0x31u)
-        return w & 0xffffffu;
-    return w;
+    return (vram_word(at) >> shift) & mask;
 }
 
 uint clut_half(uint v, uint i) {
