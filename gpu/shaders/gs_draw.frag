@@ -278,17 +278,21 @@ uint sample_gs(Prim p, int tu, int tv, bool bilinear) {
     uint wms = p.c0 & 3u, wmt = (p.c0 >> 2) & 3u;
     uint minu = (p.c0 >> 4) & 0x3ffu, maxu = (p.c0 >> 14) & 0x3ffu;
     uint minv = p.c1 & 0x3ffu, maxv = (p.c1 >> 10) & 0x3ffu;
-    if (!bilinear)
-        return texel(p, uint(wrap(tu >> 4, mu, wms, minu, maxu)), uint(wrap(tv >> 4, mv, wmt, minv, maxv)));
-    int ub = tu - 8, vb = tv - 8;
+    // Nearest sampling is the bilinear form with zero weights, so one set of
+    // texel reads serves both; a read whose weight is zero is skipped.
+    int ub = bilinear ? tu - 8 : tu, vb = bilinear ? tv - 8 : tv;
     int i0 = wrap(ub >> 4, mu, wms, minu, maxu), i1 = wrap((ub >> 4) + 1, mu, wms, minu, maxu);
     int j0 = wrap(vb >> 4, mv, wmt, minv, maxv), j1 = wrap((vb >> 4) + 1, mv, wmt, minv, maxv);
     if (wms == 1u && ub < 0)
         i0 = i1 = 0;
     if (wmt == 1u && vb < 0)
         j0 = j1 = 0;
-    return bilerp(texel(p, uint(i0), uint(j0)), texel(p, uint(i1), uint(j0)), texel(p, uint(i0), uint(j1)),
-                  texel(p, uint(i1), uint(j1)), uint(ub & 15), uint(vb & 15));
+    uint fu = bilinear ? uint(ub & 15) : 0u, fv = bilinear ? uint(vb & 15) : 0u;
+    uint t00 = texel(p, uint(i0), uint(j0));
+    uint t10 = fu != 0u ? texel(p, uint(i1), uint(j0)) : 0u;
+    uint t01 = fv != 0u ? texel(p, uint(i0), uint(j1)) : 0u;
+    uint t11 = fu != 0u && fv != 0u ? texel(p, uint(i1), uint(j1)) : 0u;
+    return bilerp(t00, t10, t01, t11, fu, fv);
 }
 
 // c mod size in 0 .. size - 1; GLSL leaves % of negative values undefined.
