@@ -113,6 +113,13 @@ uint vram_word(uint i) {
     return vram[i & 0xfffffu];
 }
 
+// The word of pixel (x, y), both below 2048, of a 32-bit buffer (colour or Z).
+uint word32_at(uint bp, uint bw, uint psm, uint x, uint y) {
+    uint i = ((y >> 3) & 3u) * 8u + ((x >> 3) & 7u);
+    return gs_block(bp, (y >> 5) * bw + (x >> 6), psm >= 0x30u ? blockz32(i) : block32(i)) * 64u +
+           ((y >> 1) & 3u) * 16u + column32((y & 1u) * 8u + (x & 7u));
+}
+
 // The stored field of pixel (x, y) of the buffer at block bp, bw 64 pixels wide.
 // Every format ends in one word read (each read is a gather per pixel).
 uint read_field(uint bp, uint bw, uint psm, uint x, uint y) {
@@ -140,9 +147,7 @@ uint read_field(uint bp, uint bw, uint psm, uint x, uint y) {
         shift = 4u * (n & 7u);
         mask = 0xfu;
     } else {
-        uint i = ((y >> 3) & 3u) * 8u + ((x >> 3) & 7u);
-        at = gs_block(bp, (y >> 5) * bw + (x >> 6), psm >= 0x30u ? blockz32(i) : block32(i)) * 64u +
-             ((y >> 1) & 3u) * 16u + column32((y & 1u) * 8u + (x & 7u));
+        at = word32_at(bp, bw, psm, x, y);
         shift = psm == 0x1bu || psm == 0x24u ? 24u : psm == 0x2cu ? 28u : 0u;
         mask = psm == 0x1bu ? 0xffu : psm == 0x24u || psm == 0x2cu ? 15u
              : psm == 0x01u || psm == 0x31u ? 0xffffffu : 0xffffffffu;
@@ -188,6 +193,13 @@ uint texel(Prim p, uint u, uint v) {
         return expand16(clut_half(p.clut, e & 511u), p.texa);
     }
     return expand16(c, p.texa);
+}
+
+// Texel (u, v) of a texture in one of the 32-bit formats, as texel() gives it.
+uint texel32(Prim p, uint u, uint v) {
+    uint psm = (p.t0 >> 20) & 63u;
+    uint w = vram_word(word32_at(p.t0 & 0x3fffu, (p.t0 >> 14) & 63u, psm, u & 2047u, v & 2047u));
+    return psm == 0x00u || psm == 0x30u ? w : expand24(w, p.texa);
 }
 
 // ---- Integer helpers ----
@@ -262,14 +274,27 @@ int wrap(int c, uint mask, uint mode, uint mn, uint mx) {
     return (c & int(mn)) | int(mx);
 }
 
-uint bilerp(uint t00, uint t10, uint t01, uint t11, uint fu, uint fv) {
-    uint o = 0u;
-    for (uint c = 0u; c < 4u; ++c) {
-        uint v = (ch(t00, c) * (16u - fu) * (16u - fv) + ch(t10, c) * fu * (16u - fv) + ch(t01, c) * (16u - fu) * fv +
-                  ch(t11, c) * fu * fv) >> 8;
-        o |= v << (8u * c);
-    }
-    return o;
+// Bilinear sampling as a sum over up to four texels ("taps"): tap k is the
+// texel one to the right when bit 0 of k is set and one down when bit 1 is.
+// The reads run in a loop whose count comes from the weights: software
+// rasterisers run every branch of a shader for a whole block of pixels, but
+// leave a loop once no pixel of the block needs another turn, so a nearest
+// sample costs one texel read and not four.
+uint tap_count(uint fu, uint fv) {
+    return fv != 0u ? 4u : fu != 0u ? 2u : 1u;
+}
+
+uint tap_weight(uint k, uint fu, uint fv) {
+    return ((k & 1u) != 0u ? fu : 16u - fu) * ((k & 2u) != 0u ? fv : 16u - fv);
+}
+
+uvec4 weigh(uint t, uint w) {
+    return uvec4(ch(t, 0u), ch(t, 1u), ch(t, 2u), ch(t, 3u)) * w;
+}
+
+uint mixed(uvec4 sum) {
+    sum >>= 8u;
+    return pack4(sum.x, sum.y, sum.z, sum.w);
 }
 
 uint sample_gs(Prim p, int tu, int tv, bool bilinear) {
@@ -288,11 +313,13 @@ uint sample_gs(Prim p, int tu, int tv, bool bilinear) {
     if (wmt == 1u && vb < 0)
         j0 = j1 = 0;
     uint fu = bilinear ? uint(ub & 15) : 0u, fv = bilinear ? uint(vb & 15) : 0u;
-    uint t00 = texel(p, uint(i0), uint(j0));
-    uint t10 = fu != 0u ? texel(p, uint(i1), uint(j0)) : 0u;
-    uint t01 = fv != 0u ? texel(p, uint(i0), uint(j1)) : 0u;
-    uint t11 = fu != 0u && fv != 0u ? texel(p, uint(i1), uint(j1)) : 0u;
-    return bilerp(t00, t10, t01, t11, fu, fv);
+    uvec4 sum = uvec4(0u);
+    for (uint k = 0u; k < tap_count(fu, fv); ++k) {
+        uint w = tap_weight(k, fu, fv);
+        if (w != 0u)
+            sum += weigh(texel(p, uint((k & 1u) != 0u ? i1 : i0), uint((k & 2u) != 0u ? j1 : j0)), w);
+    }
+    return mixed(sum);
 }
 
 // c mod size in 0 .. size - 1; GLSL leaves % of negative values undefined.
@@ -318,7 +345,7 @@ int hd_wrap(int c, uint size, uint mode, uint mn, uint mx, uint n, uint d) {
 uint hd_texel(Prim p, int a, int b) {
     uvec2 o = uvec2(up(p.hd & 0xfffu, pc.scale.x, pc.den.x) + uint(a), up((p.hd >> 12) & 0xfffu, pc.scale.y, pc.den.y) + uint(b));
     if (o.x >= up(pc.src.x, pc.scale.x, pc.den.x) || o.y >= up(pc.src.y, pc.scale.y, pc.den.y))
-        return texel(p, uint(a) * pc.den.x / pc.scale.x, uint(b) * pc.den.y / pc.scale.y);
+        return texel32(p, uint(a) * pc.den.x / pc.scale.x, uint(b) * pc.den.y / pc.scale.y);
     uint w = imageLoad(hdtex, ivec2(o)).x;
     return ((p.t0 >> 20) & 63u) == 0u ? w : expand24(w, p.texa);
 }
@@ -365,13 +392,18 @@ uint sample_hd(Prim p, uvec2 XY, vec3 stq, bool bilinear) {
     uint wms = p.c0 & 3u, wmt = (p.c0 >> 2) & 3u;
     uint minu = (p.c0 >> 4) & 0x3ffu, maxu = (p.c0 >> 14) & 0x3ffu;
     uint minv = p.c1 & 0x3ffu, maxv = (p.c1 >> 10) & 0x3ffu;
-    if (!bilinear)
-        return hd_texel(p, hd_wrap(hu >> 4, su, wms, minu, maxu, n.x, d.x), hd_wrap(hv >> 4, sv, wmt, minv, maxv, n.y, d.y));
-    int ub = hu - 8, vb = hv - 8;
+    // As in sample_gs: nearest is bilinear with zero weights.
+    int ub = bilinear ? hu - 8 : hu, vb = bilinear ? hv - 8 : hv;
     int i0 = hd_wrap(ub >> 4, su, wms, minu, maxu, n.x, d.x), i1 = hd_wrap((ub >> 4) + 1, su, wms, minu, maxu, n.x, d.x);
     int j0 = hd_wrap(vb >> 4, sv, wmt, minv, maxv, n.y, d.y), j1 = hd_wrap((vb >> 4) + 1, sv, wmt, minv, maxv, n.y, d.y);
-    return bilerp(hd_texel(p, i0, j0), hd_texel(p, i1, j0), hd_texel(p, i0, j1), hd_texel(p, i1, j1), uint(ub & 15),
-                  uint(vb & 15));
+    uint fu = bilinear ? uint(ub & 15) : 0u, fv = bilinear ? uint(vb & 15) : 0u;
+    uvec4 sum = uvec4(0u);
+    for (uint k = 0u; k < tap_count(fu, fv); ++k) {
+        uint w = tap_weight(k, fu, fv);
+        if (w != 0u)
+            sum += weigh(hd_texel(p, (k & 1u) != 0u ? i1 : i0, (k & 2u) != 0u ? j1 : j0), w);
+    }
+    return mixed(sum);
 }
 
 // Texture pack replacement: a picture of rep_wh texels (with smaller levels
