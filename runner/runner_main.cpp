@@ -393,6 +393,9 @@ int finish(const char* picture_path) {
 
     if (gpu) {
         ps2_gpu_flush(gpu);
+        Ps2GpuPackStats ps;
+        ps2_gpu_pack_stats(&ps, gpu);
+        report_textures(&ps, runner_texpack != nullptr, stderr);
         Ps2RenderStats rs;
         ps2_gpu_stats(&rs, gpu);
         report_render(runner_api, &rs, stderr);
