@@ -222,11 +222,12 @@ TEST_F(TextureRun, BadFilesGetOneLineEachAndTheRestIsUsed) {
     EXPECT_NE(bad.err.find("runner: PS2_RUNNER_TEXTURE_UPSCALE=4,sharp ignored (N 2..8[,standard|digital])"),
               std::string::npos)
         << bad.err;
-    // The broken file keeps its texture; the first of two files with one name
-    // wins; an entry named as if outside the pack is not used, nor the file
-    // its name points at.
-    EXPECT_NE(bad.err.find("texture pack: " + names[2] + ".png unreadable (kept the original)"), std::string::npos)
-        << bad.err;
+    // The broken file and the one too large keep their textures; the first
+    // of two files with one name wins; an entry named as if outside the pack
+    // is not used, nor the file its name points at.
+    for (const std::string& file : {names[2] + ".png", names[1] + "_huge.png"})
+        EXPECT_NE(bad.err.find("texture pack: " + file + " unreadable (kept the original)\n"), std::string::npos)
+            << bad.err;
     EXPECT_TRUE(bad.picture == with_sprite(cpu.picture, 0, png_texels(a_png()))) << bad.err;
 }
 
@@ -314,7 +315,8 @@ TEST_F(TextureRun, UpscaledTexturesTakeOverAfterTheFirstPictures) {
     struct Case {
         const char* value;
         const char* line;
-    } cases[] = {{"2", "runner: HD textures x2 (standard)"}, {"3,digital", "runner: HD textures x3 (digital art)"}};
+    } cases[] = {{"2", "runner: HD textures x2 (standard)"}, {"3,digital", "runner: HD textures x3 (digital art)"},
+                   {"8,standard", "runner: HD textures x8 (standard)"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         const Drawn up = draw("vulkan", {{"PS2_RUNNER_TEXTURE_UPSCALE", c.value}});
