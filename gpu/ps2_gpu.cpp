@@ -6,6 +6,7 @@
 #include "gpu/ps2_gpu.h"
 
 #include "gpu/gpu_device.h"
+#include "gpu/texture_rep.h"
 #include "runtime/ps2_gs.h"
 
 #include <algorithm>
@@ -269,7 +270,8 @@ void store_rect(u32* mem, bool z, u32 base_block, u32 width, const Rect& r, cons
 
 } // namespace
 
-struct Ps2Gpu {
+// Texture replacement's state is the base (gpu/texture_rep.h).
+struct Ps2Gpu : ps2gpu::TexRep {
     ps2gpu::Dev* dev = nullptr;
     i32 api = 0;
     bool interlock = false;
@@ -324,16 +326,6 @@ struct Ps2Gpu {
     u32 max_dim = 4096, max_viewport = 4096;
     u64 hd_flushes = 0, hd_skipped = 0, pages_refreshed = 0, hd_pictures = 0, lo_flushes = 0, lo_prims = 0;
     u64 hd_tex_shown = 0, pages_at_picture = 0, hd_tex_flushes = 0;
-    u64 picture = 0; // pictures handed out, the clock of texture replacement
-
-    // Texture replacement's page tables: empty while no pack, export or
-    // upscaling is active, and then nothing is stamped.
-    std::vector<u64> page_stamp;
-    std::vector<u8> page_rendered;
-    u64 page_gen = 0;
-    u64 rep_limit = 0;
-    u64 rep_uploaded = 0;
-    std::vector<u32> rep_texels;
 };
 
 namespace {
@@ -1121,14 +1113,6 @@ u64 sprite_area(const Ps2GsPrim& p, bool fst) {
     return u64(ua.start) | u64(va.start) << 16 | u64(ua.end - ua.start) << 32 | u64(va.end - va.start) << 48;
 }
 
-// Replacement textures come from a pack through the texture cache; without
-// page tables (no pack, export or upscaling) no primitive has one.
-i32 texture_rep(Ps2Gpu* g, const Ps2GsPrim*, u32, u32, u64, u64* zone) {
-    *zone = 0;
-    (void)g;
-    return -1;
-}
-
 // Block range that a texture may read, from TBP0.
 u32 texture_blocks(const Ps2GsPrim& p) {
     const u32 psm = field(p.tex0, 20, 6), tbw = field(p.tex0, 14, 6);
@@ -1319,7 +1303,15 @@ void take_prim(Ps2Gpu* g, const Ps2GsPrim& p) {
         if (!g->page_stamp.empty() && field(p.clamp, 0, 2) != 3 && field(p.clamp, 2, 2) != 3) {
             const u64 area = sprite ? sprite_area(p, fst) : 0;
             u64 zone = 0;
-            (void)texture_rep(g, &p, first_page % kPages, last_page % kPages, area, &zone);
+            const i32 ri = ps2gpu::texture_rep(g, &p, first_page % kPages, last_page % kPages, area, &zone);
+            if (ri >= 0) {
+                const ps2gpu::Rep& rp = g->reps[size_t(ri)];
+                rec.rep_off = rp.off | rp.levels << 27;
+                rec.rep_wh = rp.width | rp.height << 16;
+                const u64 zz = zone ? zone : area;
+                rec.rep_zo = zz ? u32(zz) : 0;
+                rec.rep_zs = zz ? u32(zz >> 32) : (1u << field(p.tex0, 26, 4)) | (1u << field(p.tex0, 30, 4)) << 16;
+            }
         }
         if (g->clut_versions.empty() || g->clut_stamp != g->gs->clut_loads) {
             const size_t at = g->clut_versions.size();
@@ -1622,6 +1614,8 @@ int on_picture(void* user, const Ps2GsPicture* pic, u8* data, u64 len, u32* w, u
 
     if (g->scale_now.one()) {
         draw_pending(g);
+        if (g->compact_wanted)
+            ps2gpu::compact_reps(g);
         Target* t = nullptr;
         for (Target* c : g->targets)
             if (!c->is_z && c->base == pic->fbp && c->width == pic->fbw)
@@ -1658,6 +1652,8 @@ int on_picture(void* user, const Ps2GsPicture* pic, u8* data, u64 len, u32* w, u
         for (Target* t : g->targets)
             resolve(g, *t);
     }
+    if (g->compact_wanted)
+        ps2gpu::compact_reps(g);
     const Scale& s = g->scale_now;
     Scale ps = s;
     if (pic->frame_interlace) {
@@ -1710,6 +1706,10 @@ Factory factory(int api) {
 
 } // namespace
 
+ps2gpu::TexRep* ps2gpu::rep_of(Ps2Gpu* gpu) {
+    return gpu;
+}
+
 extern "C" {
 
 const char* ps2_gpu_api_name(int api) {
@@ -1750,6 +1750,8 @@ Ps2Gpu* ps2_gpu_create(const Ps2GpuOptions* options, char* text, size_t capacity
         return nullptr;
     }
     g->dev = dev;
+    g->owner = g;
+    g->rep_dev = dev;
     g->api = o.api;
     g->hd_textures = o.hd_textures != 0;
     bool ok;
@@ -1804,6 +1806,7 @@ void ps2_gpu_destroy(Ps2Gpu* gpu) {
 
 void ps2_gpu_attach(Ps2Gpu* gpu, struct Ps2Gs* gs) {
     gpu->gs = gs;
+    gpu->rep_gs = gs;
     Ps2GsHooks& h = gs->hooks;
     h.user = gpu;
     h.on_prim = on_prim;

@@ -10,6 +10,7 @@
 #include "iop/ps2_iop_cri.h"
 #include "runtime/gfx_pipe.h"
 #include "runtime/ps2_gs.h"
+#include "texture_replacement/ps2_texpack.h"
 #include "runtime/ps2_hw.h"
 #include "runtime/ps2_vif1.h"
 #include "runtime/vu1_runner.h"
@@ -134,6 +135,33 @@ void report_vu1(const Ps2Vu1Stats* vu, const Ps2Vif1Stats* vif, std::FILE* out) 
                  static_cast<ull>(vif->unpacked), static_cast<ull>(vif->mpg), static_cast<ull>(vif->direct),
                  static_cast<ull>(vu_refused), static_cast<ull>(vif_refused));
     report_by_reason("runner: vif unsupported by reason:", vif->unsupported, 8, out);
+}
+
+void report_textures(const Ps2GpuPackStats* s, bool pack, std::FILE* out) {
+    if (s->lookups)
+        std::fprintf(out,
+                     "runner: textures lookups=%llu named=%llu loaded=%llu replaced_prims=%llu exported=%llu "
+                     "render_targets=%llu upscale_asked=%llu upscaled=%llu upscale_dropped=%llu compactions=%llu "
+                     "compacted_out=%llu rep_pic_max_kib=%llu rep_deferred=%llu moved_hits=%llu zone_hits=%llu "
+                     "streamed_skips=%llu\n",
+                     static_cast<ull>(s->lookups), static_cast<ull>(s->named), static_cast<ull>(s->loaded),
+                     static_cast<ull>(s->replaced_prims), static_cast<ull>(s->exported),
+                     static_cast<ull>(s->render_targets), static_cast<ull>(s->upscale_asked),
+                     static_cast<ull>(s->upscaled), static_cast<ull>(s->upscale_dropped),
+                     static_cast<ull>(s->compactions), static_cast<ull>(s->compacted_out),
+                     static_cast<ull>(s->picture_bytes_max / 1024), static_cast<ull>(s->rep_deferred),
+                     static_cast<ull>(s->moved_hits), static_cast<ull>(s->zone_hits),
+                     static_cast<ull>(s->streamed_skips));
+    if (pack)
+        std::fprintf(out,
+                     "runner: texture cache preloaded=%llu on_demand=%llu not_ready=%llu evicted=%llu mib=%llu "
+                     "preload_left=%llu listed=%llu extra_started=%llu extra_decoded=%llu demand_peak=%llu%s\n",
+                     static_cast<ull>(s->cache_preloaded), static_cast<ull>(s->cache_on_demand),
+                     static_cast<ull>(s->cache_not_ready), static_cast<ull>(s->cache_evicted),
+                     static_cast<ull>(s->cache_bytes >> 20), static_cast<ull>(s->cache_preload_left),
+                     static_cast<ull>(s->listed), static_cast<ull>(s->extra_started),
+                     static_cast<ull>(s->extra_decoded), static_cast<ull>(s->demand_peak),
+                     s->cache_budget_full ? " budget_full" : "");
 }
 
 void report_render(const char* name, const Ps2RenderStats* s, std::FILE* out) {

@@ -398,6 +398,9 @@ int finish(const char* picture_path) {
         Ps2GpuHdStats hs;
         ps2_gpu_hd_stats(&hs, gpu);
         report_hd(&hs, stderr);
+        Ps2GpuPackStats ps;
+        ps2_gpu_pack_stats(&ps, gpu);
+        report_textures(&ps, runner_texpack != nullptr, stderr);
         Ps2RenderStats rs;
         ps2_gpu_stats(&rs, gpu);
         report_render(runner_api, &rs, stderr);

@@ -6,6 +6,7 @@
 #include "gpu/gpu_device.h"
 #include "gpu/ps2_gpu.h"
 #include "runtime/ps2_gs.h"
+#include "texture_replacement/ps2_texpack.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
+#include <thread>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -208,11 +212,18 @@ protected:
     }
     void TearDown() override { ps2_gpu_destroy(gpu); }
 
-    void make(bool attach = true) {
+    void make(bool attach = true) { make_with(nullptr, 16384, 16384, attach); }
+    // A renderer with these options over a device of these limits; the one
+    // made before is destroyed first.
+    void make_with(const Ps2GpuOptions* options, uint32_t dim, uint32_t viewport, bool attach = true) {
+        ps2_gpu_destroy(gpu);
+        gpu = nullptr;
         dev = new FakeDev;
+        dev->dim = dim;
+        dev->viewport = viewport;
         next_dev = dev;
         char text[200] = "";
-        gpu = ps2_gpu_create(nullptr, text, sizeof text);
+        gpu = ps2_gpu_create(options, text, sizeof text);
         ASSERT_NE(gpu, nullptr) << text;
         if (attach)
             ps2_gpu_attach(gpu, &gs);
@@ -714,13 +725,7 @@ TEST_F(Gpu, SetScaleTakesTheLargestMultipleTheDeviceHolds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.dim) + " " + std::to_string(c.viewport) + " asked " + std::to_string(c.asked));
-        dev = new FakeDev;
-        dev->dim = c.dim;
-        dev->viewport = c.viewport;
-        next_dev = dev;
-        gpu = ps2_gpu_create(nullptr, nullptr, 0);
-        ASSERT_NE(gpu, nullptr);
-        ps2_gpu_attach(gpu, &gs);
+        make_with(nullptr, c.dim, c.viewport);
         EXPECT_EQ(ps2_gpu_set_scale(gpu, c.asked), c.applied);
         EXPECT_EQ(hd().scale, 1) << "applied at the next picture";
         Shown s = show(0, 2, 128, 64);
@@ -730,8 +735,6 @@ TEST_F(Gpu, SetScaleTakesTheLargestMultipleTheDeviceHolds) {
             EXPECT_EQ(s.w, 128u * uint32_t(c.applied));
             EXPECT_EQ(s.h, 64u * uint32_t(c.applied));
         }
-        ps2_gpu_destroy(gpu);
-        gpu = nullptr;
     }
 }
 
@@ -863,12 +866,7 @@ TEST_F(Gpu, NativeSizeChoosesAFractionTheDeviceHolds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.nw) + "x" + std::to_string(c.nh) + " viewport " + std::to_string(c.viewport));
-        dev = new FakeDev;
-        dev->viewport = c.viewport;
-        next_dev = dev;
-        gpu = ps2_gpu_create(nullptr, nullptr, 0);
-        ASSERT_NE(gpu, nullptr);
-        ps2_gpu_attach(gpu, &gs);
+        make_with(nullptr, 16384, c.viewport);
         context(frame_reg(0, 10));
         sprite(0, 0, 640, 448, 0x80FFFFFF);
         ps2_gpu_set_native(gpu, c.nw, c.nh);
@@ -876,8 +874,6 @@ TEST_F(Gpu, NativeSizeChoosesAFractionTheDeviceHolds) {
         EXPECT_EQ(s.ok, 1);
         EXPECT_EQ(s.w, c.w);
         EXPECT_EQ(s.h, c.h);
-        ps2_gpu_destroy(gpu);
-        gpu = nullptr;
     }
 }
 
@@ -909,13 +905,9 @@ TEST_F(Gpu, LargerImagesFollowTheScaleAndTheLastUse) {
 TEST_F(Gpu, LargerTexturesFromShownFrameBuffers) {
     for (int on : {0, 1}) {
         SCOPED_TRACE(on ? "hd_textures on" : "hd_textures off");
-        dev = new FakeDev;
-        next_dev = dev;
         Ps2GpuOptions o{};
         o.hd_textures = on;
-        gpu = ps2_gpu_create(&o, nullptr, 0);
-        ASSERT_NE(gpu, nullptr);
-        ps2_gpu_attach(gpu, &gs);
+        make_with(&o, 16384, 16384);
         ps2_gpu_set_scale(gpu, 2);
         // Two shown buffers two pages wide: A at page 0, B at page 64.
         ASSERT_EQ(show(0, 2, 128, 64).ok, 1);
@@ -938,8 +930,6 @@ TEST_F(Gpu, LargerTexturesFromShownFrameBuffers) {
         EXPECT_EQ(count("copy 128,0 64x64"), on) << "A's texture area, in its image's pixels";
         ASSERT_FALSE(dev->passes.empty());
         EXPECT_EQ(dev->passes.back().hd != nullptr, on == 1);
-        ps2_gpu_destroy(gpu);
-        gpu = nullptr;
     }
 }
 
@@ -981,6 +971,335 @@ TEST_F(Gpu, BatchLimitAndFlushBeforeAttach) {
     make(false);
     ps2_gpu_flush(gpu);
     EXPECT_TRUE(dev->log.empty()) << "no device work before attach";
+}
+
+// ---- Texture replacement inside the renderer ----
+
+// An 8 x 8 PSMCT32 texture whose texels are seeded colours, opaque on the GS scale.
+std::vector<uint8_t> texels_of(uint32_t seed, uint32_t w = 8, uint32_t h = 8) {
+    std::vector<uint8_t> t(size_t(w) * h * 4);
+    for (size_t i = 0; i < t.size(); i += 4) {
+        t[i] = uint8_t(seed * 37 + i);
+        t[i + 1] = uint8_t(seed * 11 + i / 3);
+        t[i + 2] = uint8_t(seed + i / 7);
+        t[i + 3] = 0x80;
+    }
+    return t;
+}
+
+class Rep : public Gpu {
+protected:
+    std::filesystem::path dir;
+    Ps2TexPack* pack = nullptr;
+    std::vector<uint32_t> sink = std::vector<uint32_t>(64 * 64);
+
+    void SetUp() override {
+        Gpu::SetUp();
+        dir = std::filesystem::temp_directory_path() /
+              ("tvk_texrep_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "pack");
+        std::filesystem::create_directories(dir / "export");
+    }
+    void TearDown() override {
+        ps2_gpu_destroy(gpu);
+        gpu = nullptr;
+        ps2_texpack_close(pack);
+        std::filesystem::remove_all(dir);
+    }
+    // Writes the texels into GS memory at block tbp (width 1 buffer) as a
+    // host-to-local transfer would.
+    void put(uint32_t tbp, const std::vector<uint8_t>& t, uint32_t w = 8, uint32_t h = 8) {
+        if (gs.hooks.on_changed)
+            gs.hooks.on_changed(gs.hooks.user, tbp, tbp + 32);
+        for (uint32_t y = 0; y < h; ++y)
+            for (uint32_t x = 0; x < w; ++x) {
+                uint32_t v;
+                std::memcpy(&v, &t[(size_t(y) * w + x) * 4], 4);
+                mem[ps2_gs_word(PS2_PSMCT32, tbp, 1, x, y)] = v;
+            }
+    }
+    // A pack folder holding one PNG per (name, texels) pair.
+    void make_pack(const std::vector<std::pair<uint64_t, std::vector<uint8_t>>>& files, uint32_t size) {
+        std::vector<std::string> names;
+        for (const auto& [name, t] : files) {
+            ASSERT_TRUE(ps2_texpack_export((dir / "pack").c_str(), name, t.data(), size, size));
+            char file[32];
+            std::snprintf(file, sizeof file, "%016llx.png", static_cast<unsigned long long>(name));
+            names.push_back(file);
+        }
+        std::vector<const char*> list;
+        for (const std::string& n : names)
+            list.push_back(n.c_str());
+        pack = ps2_texpack_new();
+        char text[200] = "";
+        ASSERT_GT(ps2_texpack_add_dir(pack, (dir / "pack").c_str(), list.data(), uint32_t(list.size()), text,
+                                      sizeof text),
+                  0u)
+            << text;
+    }
+    // A sprite showing the whole 8 x 8 texture at tbp, UV addressed.
+    void textured(uint32_t tbp, int x0, int y0) {
+        w(PS2_GS_TEX0_1, uint64_t(tbp) | uint64_t(1) << 14 | uint64_t(3) << 26 | uint64_t(3) << 30 | uint64_t(1) << 34);
+        w(PS2_GS_PRIM, 6 | 1 << 4 | 1 << 8);
+        w(PS2_GS_RGBAQ, 0x80808080);
+        w(PS2_GS_UV, 0);
+        xy(PS2_GS_XYZ2, x0 * 16, y0 * 16);
+        w(PS2_GS_UV, uint64_t(8 * 16) | uint64_t(8 * 16) << 16);
+        xy(PS2_GS_XYZ2, (x0 + 8) * 16, (y0 + 8) * 16);
+    }
+    void picture() {
+        Ps2GsPicture pic{};
+        pic.width = pic.height = 64;
+        uint32_t pw = 0, ph = 0;
+        gs.hooks.on_picture(gs.hooks.user, &pic, reinterpret_cast<uint8_t*>(sink.data()), sink.size(), &pw, &ph);
+    }
+    Ps2GpuPackStats pack_stats() {
+        Ps2GpuPackStats s;
+        ps2_gpu_pack_stats(&s, gpu);
+        return s;
+    }
+    // The texels Buf 4 holds at a word offset.
+    std::vector<uint8_t> buf4(uint32_t off, size_t words) {
+        const auto& b = dev->bufs[size_t(ps2gpu::Buf::hd_texels)];
+        if (b.size() < (off + words) * 4)
+            return {};
+        return std::vector<uint8_t>(b.begin() + off * 4, b.begin() + (off + words) * 4);
+    }
+};
+
+uint64_t name_of(const std::vector<uint8_t>& t, uint32_t w = 8, uint32_t h = 8) {
+    return ps2_texpack_hash(t.data(), w, h);
+}
+
+TEST_F(Rep, PackTextureStandsInByNameAndTheOthersStay) {
+    make();
+    const auto game_a = texels_of(1), game_b = texels_of(2), big = texels_of(9, 16, 16);
+    make_pack({{name_of(game_a), big}}, 16);
+    ps2_gpu_set_texpack(gpu, pack, nullptr);
+    ps2_gpu_texpack_wait(gpu);
+    context(frame_reg(0, 1));
+    put(64, game_a);
+    put(96, game_b);
+    textured(64, 0, 0);
+    textured(96, 8, 0);
+    textured(64, 16, 0); // the same texture again: answered from the memo
+    ps2_gpu_flush(gpu);
+    ASSERT_EQ(dev->drawn_prims.size(), 3u);
+    const Word30& a = dev->drawn_prims[0];
+    uint32_t levels = 0;
+    EXPECT_EQ(a.w[REP_OFF] & 0x7ffffff, 0u);
+    levels = a.w[REP_OFF] >> 27;
+    EXPECT_EQ(levels, 4u) << "16 x 16 with its chain down to 1 x 1";
+    EXPECT_EQ(a.w[REP_WH], 16u | 16u << 16);
+    EXPECT_EQ(a.w[REP_ZO], 0u);
+    EXPECT_EQ(a.w[REP_ZS], 8u | 8u << 16) << "the whole game texture";
+    const Word30& b = dev->drawn_prims[1];
+    EXPECT_EQ(b.w[REP_OFF] | b.w[REP_WH] | b.w[REP_ZO] | b.w[REP_ZS], 0u) << "no replacement, drawn as before";
+    for (int f : {REP_OFF, REP_WH, REP_ZO, REP_ZS})
+        EXPECT_EQ(dev->drawn_prims[2].w[f], a.w[f]);
+    EXPECT_EQ(buf4(0, 256), big) << "level 0 of the pack texture, alpha on the GS scale";
+    const Ps2GpuPackStats s = pack_stats();
+    EXPECT_EQ(s.loaded, 1u);
+    EXPECT_EQ(s.replaced_prims, 2u);
+    EXPECT_EQ(s.lookups, 2u);
+    EXPECT_EQ(s.named, 2u);
+
+    // A texture read from a page the renderer drew into is never replaced.
+    dev->drawn_prims.clear();
+    context(frame_reg(2, 1));
+    sprite(0, 0, 8, 8, 0x80FFFFFF); // draws over blocks 64..95
+    ps2_gpu_flush(gpu);
+    context(frame_reg(0, 1));
+    textured(64, 0, 8);
+    ps2_gpu_flush(gpu);
+    ASSERT_EQ(dev->drawn_prims.size(), 1u);
+    EXPECT_EQ(dev->drawn_prims[0].w[REP_WH], 0u);
+    EXPECT_EQ(pack_stats().render_targets, 1u);
+}
+
+TEST_F(Rep, TextureCopiedElsewhereIsFoundByContent) {
+    make();
+    const auto game = texels_of(3), big = texels_of(4, 16, 16);
+    make_pack({{name_of(game), big}}, 16);
+    ps2_gpu_set_texpack(gpu, pack, nullptr);
+    ps2_gpu_texpack_wait(gpu);
+    context(frame_reg(0, 1));
+    put(64, game);
+    textured(64, 0, 0);
+    put(128, game); // the same texels uploaded at another page
+    textured(128, 8, 0);
+    // Rewritten with the same bytes: stale, named again without decoding.
+    put(64, game);
+    textured(64, 16, 0);
+    ps2_gpu_flush(gpu);
+    ASSERT_EQ(dev->drawn_prims.size(), 3u);
+    for (const Word30& p : dev->drawn_prims)
+        EXPECT_EQ(p.w[REP_WH], 16u | 16u << 16);
+    const Ps2GpuPackStats s = pack_stats();
+    EXPECT_EQ(s.named, 1u) << "decoded once";
+    EXPECT_EQ(s.moved_hits, 1u);
+    EXPECT_EQ(s.loaded, 1u);
+}
+
+TEST_F(Rep, FullBudgetCompactsTheUnusedAndNeverMixesTexels) {
+    make();
+    const auto ga = texels_of(5), gb = texels_of(6), gc = texels_of(7);
+    const auto ra = texels_of(15, 16, 16), rb = texels_of(16, 16, 16), rc = texels_of(17, 16, 16);
+    make_pack({{name_of(ga), ra}, {name_of(gb), rb}, {name_of(gc), rc}}, 16);
+    const uint64_t chain = 256 + 64 + 16 + 4 + 1;
+    ps2_gpu_set_texture_budgets(gpu, 0, 2 * chain * 4); // room for two
+    ps2_gpu_set_texpack(gpu, pack, nullptr);
+    ps2_gpu_texpack_wait(gpu);
+    context(frame_reg(0, 1));
+    put(64, ga);
+    put(96, gb);
+    put(128, gc);
+    picture();
+    textured(64, 0, 0); // A in picture 1
+    ps2_gpu_flush(gpu);
+    for (int i = 0; i < 130; ++i)
+        picture();
+    dev->drawn_prims.clear();
+    textured(96, 0, 0);  // B fits
+    textured(128, 8, 0); // C does not: refused, compaction asked for
+    ps2_gpu_flush(gpu);
+    ASSERT_EQ(dev->drawn_prims.size(), 2u);
+    EXPECT_EQ(dev->drawn_prims[0].w[REP_OFF] & 0x7ffffff, chain);
+    EXPECT_EQ(dev->drawn_prims[1].w[REP_WH], 0u);
+    EXPECT_EQ(pack_stats().compactions, 0u);
+    picture(); // A was last used 131 pictures ago: dropped, B moves down
+    Ps2GpuPackStats s = pack_stats();
+    EXPECT_EQ(s.compactions, 1u);
+    EXPECT_EQ(s.compacted_out, 1u);
+    dev->drawn_prims.clear();
+    textured(96, 0, 0);
+    textured(128, 8, 0);
+    ps2_gpu_flush(gpu);
+    ASSERT_EQ(dev->drawn_prims.size(), 2u);
+    EXPECT_EQ(dev->drawn_prims[0].w[REP_OFF] & 0x7ffffff, 0u);
+    EXPECT_EQ(dev->drawn_prims[1].w[REP_OFF] & 0x7ffffff, chain);
+    EXPECT_EQ(dev->drawn_prims[1].w[REP_WH], 16u | 16u << 16);
+    EXPECT_EQ(buf4(0, 256), rb) << "B where the shader now reads it";
+    EXPECT_EQ(buf4(uint32_t(chain), 256), rc);
+    EXPECT_EQ(pack_stats().loaded, 3u);
+}
+
+TEST_F(Rep, ExportWritesEachTextureOnceInItsThirdPicture) {
+    const auto game = texels_of(8);
+    const std::string file = (dir / "export").string() + "/" + [&] {
+        char n[32];
+        std::snprintf(n, sizeof n, "%016llx.png", static_cast<unsigned long long>(name_of(game)));
+        return std::string(n);
+    }();
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        make();
+        ps2_gpu_set_texpack(gpu, nullptr, (dir / "export").c_str());
+        context(frame_reg(0, 1));
+        put(64, game);
+        for (int pic = 1; pic <= 5; ++pic) {
+            picture();
+            textured(64, 0, 0);
+            textured(64, 8, 0);
+            ps2_gpu_flush(gpu);
+            if (run == 0)
+                EXPECT_EQ(std::filesystem::exists(file), pic >= 3) << pic;
+        }
+        EXPECT_EQ(pack_stats().exported, run == 0 ? 1u : 0u) << "an existing file is never written again";
+        ps2_gpu_destroy(gpu);
+        gpu = nullptr;
+    }
+    uint32_t wd = 0, ht = 0;
+    Ps2TexPack* back = ps2_texpack_new();
+    const std::string base = std::filesystem::path(file).filename().string();
+    const char* list[] = {base.c_str()};
+    char text[200] = "";
+    ASSERT_GT(ps2_texpack_add_dir(back, (dir / "export").c_str(), list, 1, text, sizeof text), 0u) << text;
+    uint8_t* t = ps2_texpack_load(back, name_of(game), &wd, &ht);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(std::vector<uint8_t>(t, t + game.size()), game);
+    std::free(t);
+    ps2_texpack_close(back);
+}
+
+TEST_F(Rep, UpscaledCopyReplacesATextureUsedInThreePictures) {
+    for (int style : {0, 1}) {
+        SCOPED_TRACE(style);
+        make();
+        ps2_gpu_set_upscale(gpu, 2, style);
+        context(frame_reg(0, 1));
+        put(64, texels_of(10));
+        uint32_t wh = 0;
+        int pictures = 0;
+        for (; pictures < 4000 && wh == 0; ++pictures) {
+            picture();
+            dev->drawn_prims.clear();
+            textured(64, 0, 0);
+            ps2_gpu_flush(gpu);
+            ASSERT_EQ(dev->drawn_prims.size(), 1u);
+            wh = dev->drawn_prims[0].w[REP_WH];
+            if (pictures < 3)
+                EXPECT_EQ(wh, 0u) << "the original until the upscaled one is ready";
+            if (wh == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(wh, 16u | 16u << 16);
+        EXPECT_EQ(dev->drawn_prims[0].w[REP_OFF] >> 27, 4u);
+        const Ps2GpuPackStats s = pack_stats();
+        EXPECT_EQ(s.upscale_asked, 1u);
+        EXPECT_EQ(s.upscaled, 1u);
+        ps2_gpu_destroy(gpu);
+        gpu = nullptr;
+    }
+}
+
+TEST_F(Rep, StoppingTheUpscalerWithJobsQueuedDropsThem) {
+    make();
+    ps2_gpu_set_upscale(gpu, 8, 0);
+    context(frame_reg(0, 1));
+    for (uint32_t i = 0; i < 10; ++i)
+        put(64 + 32 * i, texels_of(20 + i));
+    for (int pic = 0; pic < 3; ++pic) {
+        picture();
+        for (uint32_t i = 0; i < 10; ++i)
+            textured(64 + 32 * i, 0, 0);
+        ps2_gpu_flush(gpu);
+    }
+    EXPECT_EQ(pack_stats().upscale_asked, 10u);
+    ps2_gpu_set_upscale(gpu, 0, 0); // stops at once, whatever is queued
+    ps2_gpu_destroy(gpu);
+    gpu = nullptr;
+}
+
+TEST_F(Rep, NamingLogHasALinePerFreshNaming) {
+    make();
+    const std::string log = (dir / "naming.log").string();
+    EXPECT_EQ(ps2_gpu_set_naming_log(gpu, (dir / "no" / "such" / "x.log").c_str()), 0);
+    ASSERT_EQ(ps2_gpu_set_naming_log(gpu, log.c_str()), 1);
+    ps2_gpu_set_texpack(gpu, nullptr, (dir / "export").c_str());
+    context(frame_reg(0, 1));
+    const auto game = texels_of(11);
+    put(64, game);
+    picture();
+    textured(64, 0, 0);
+    textured(64, 8, 0);
+    ps2_gpu_flush(gpu);
+    EXPECT_EQ(ps2_gpu_set_naming_log(gpu, ""), 0) << "an empty path closes the log";
+    std::FILE* f = std::fopen(log.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    char line[400] = "";
+    ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
+    char want[400];
+    std::snprintf(want, sizeof want,
+                  "pic=1 tbp=64 tbw=1 psm=0 tw=3 th=3 zone=0x0@0,0 clut_loads=%llu clut=0000000000000000 texa=000000 "
+                  "own=%016llx name=%016llx match=0 area=0x0\n",
+                  static_cast<unsigned long long>(gs.clut_loads), static_cast<unsigned long long>(name_of(game)),
+                  static_cast<unsigned long long>(name_of(game)));
+    EXPECT_STREQ(line, want);
+    EXPECT_EQ(std::fgets(line, sizeof line, f), nullptr) << "one naming for one texture";
+    std::fclose(f);
 }
 
 } // namespace
