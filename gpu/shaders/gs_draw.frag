@@ -727,11 +727,28 @@ vec3 mix3(vec3 l, vec3 a, vec3 b, vec3 c) {
     return l.x * a + l.y * b + l.z * c;
 }
 
+// Whether triangle k covers the sample S (the tests of the loop below).
+bool covers(uint k, ivec2 S) {
+    ivec2 c0 = corner(verts[3u * k]), c1 = corner(verts[3u * k + 1u]), c2 = corner(verts[3u * k + 2u]);
+    uvec2 area = sub64(mul64(c1.x - c0.x, c2.y - c0.y), mul64(c1.y - c0.y, c2.x - c0.x));
+    int as = sign64(area);
+    uvec2 e;
+    return as != 0 && edge_inside(c0, c1, S, as, e) && edge_inside(c1, c2, S, as, e) && edge_inside(c2, c0, S, as, e);
+}
+
 void main() {
     uvec4 tile = tiles[gl_WorkGroupID.x];
     ivec2 P = ivec2(tile.xy + gl_LocalInvocationID.xy);
     ivec2 S = P * 16;
     for (uint i = 0u; i < tile.w; ++i) {
+        // Each invocation first skips to the next triangle that covers its
+        // pixel: a software device runs the pipeline below for a whole block
+        // of invocations at every turn, so the turns had better be those
+        // triangles only, not every triangle of the tile.
+        while (i < tile.w && !covers(tri_list[tile.z + i], S))
+            ++i;
+        if (i >= tile.w)
+            break;
         uint k = tri_list[tile.z + i];
         Vert v0 = verts[3u * k], v1 = verts[3u * k + 1u], v2 = verts[3u * k + 2u];
         ivec2 c0 = corner(v0), c1 = corner(v1), c2 = corner(v2);
