@@ -421,13 +421,30 @@ vec4 rep_texel(uint off, int w, int x, int y) {
     return vec4(unpackUnorm4x8(rep[(off + uint(y * w + x)) & 0x7ffffffu]) * 255.0);
 }
 
-uint rep_bilinear(uint off, int w, int h, vec2 r, uint wms, uint wmt, uvec4 mm, vec2 s) {
-    vec2 b = r - 0.5;
-    vec2 i = floor(b), f = b - i;
+// Nearest sampling is the same mix with zero fractions at floor(r). As in
+// sample_gs, the texel reads run in a loop that reads only the texels whose
+// fraction is not zero (a texel mixed in with 0 leaves the result as it is).
+uint rep_bilinear(uint off, int w, int h, vec2 r, uint wms, uint wmt, uvec4 mm, vec2 s, bool nearest) {
+    vec2 b = nearest ? r : r - 0.5;
+    vec2 i = floor(b), f = nearest ? vec2(0.0) : b - i;
     int x0 = rep_wrap(int(i.x), w, wms, mm.x, mm.y, s.x), x1 = rep_wrap(int(i.x) + 1, w, wms, mm.x, mm.y, s.x);
     int y0 = rep_wrap(int(i.y), h, wmt, mm.z, mm.w, s.y), y1 = rep_wrap(int(i.y) + 1, h, wmt, mm.z, mm.w, s.y);
-    vec4 c = mix(mix(rep_texel(off, w, x0, y0), rep_texel(off, w, x1, y0), f.x),
-                 mix(rep_texel(off, w, x0, y1), rep_texel(off, w, x1, y1), f.x), f.y);
+    vec4 c00 = vec4(0.0), c10 = vec4(0.0), c01 = vec4(0.0), c11 = vec4(0.0);
+    uint taps = f.y != 0.0 ? 4u : f.x != 0.0 ? 2u : 1u;
+    for (uint k = 0u; k < taps; ++k) {
+        if ((k & 1u) != 0u && f.x == 0.0)
+            continue;
+        vec4 t = rep_texel(off, w, (k & 1u) != 0u ? x1 : x0, (k & 2u) != 0u ? y1 : y0);
+        if (k == 0u)
+            c00 = t;
+        else if (k == 1u)
+            c10 = t;
+        else if (k == 2u)
+            c01 = t;
+        else
+            c11 = t;
+    }
+    vec4 c = mix(mix(c00, c10, f.x), mix(c01, c11, f.x), f.y);
     uvec4 q = uvec4(clamp(floor(c + 0.5), 0.0, 255.0));
     return pack4(q.x, q.y, q.z, q.w);
 }
@@ -469,7 +486,6 @@ uint sample_rep(Prim p, uvec2 XY, vec3 stq, vec2 ddx, vec2 ddy, bool bilinear) {
         dy = ddy * size;
     }
     vec2 t0 = t - vec2(float(p.rep_zo & 0xffffu), float(p.rep_zo >> 16));
-    vec2 r = t0 * s;
     uint levels = p.rep_off >> 27, off = p.rep_off & 0x7ffffffu;
     float lod = 0.0;
     if (levels != 0u) {
@@ -477,15 +493,9 @@ uint sample_rep(Prim p, uvec2 XY, vec3 stq, vec2 ddx, vec2 ddy, bool bilinear) {
         if (rho > 1.0 && rho < 65536.0)
             lod = min(log2(rho), float(levels));
     }
-    if (lod <= 0.0) {
-        if (!bilinear && s.x <= 1.0 && s.y <= 1.0) {
-            vec2 i = floor(r);
-            int x = rep_wrap(int(i.x), rw, wms, mm.x, mm.y, s.x), y = rep_wrap(int(i.y), rh, wmt, mm.z, mm.w, s.y);
-            return packUnorm4x8(rep_texel(off, rw, x, y) / 255.0);
-        }
-        return rep_bilinear(off, rw, rh, r, wms, wmt, mm, s);
-    }
-    uint l = uint(floor(lod + 0.5));
+    // Level 0 unless a level was chosen; one read path serves every case.
+    bool nearest = lod <= 0.0 && !bilinear && s.x <= 1.0 && s.y <= 1.0;
+    uint l = lod <= 0.0 ? 0u : uint(floor(lod + 0.5));
     int w = rw, h = rh;
     for (uint i = 0u; i < l; ++i) {
         off += uint(w * h);
@@ -493,7 +503,7 @@ uint sample_rep(Prim p, uvec2 XY, vec3 stq, vec2 ddx, vec2 ddy, bool bilinear) {
         h = max(h >> 1, 1);
     }
     vec2 sl = vec2(float(w) / zw, float(h) / zh);
-    return rep_bilinear(off, w, h, t0 * sl, wms, wmt, mm, sl);
+    return rep_bilinear(off, w, h, t0 * sl, wms, wmt, mm, sl, nearest);
 }
 
 uint sample_texture(Prim p, uvec2 XY, vec3 stq, vec2 ddx, vec2 ddy) {
