@@ -887,10 +887,9 @@ vec3 mix3(vec3 l, vec3 a, vec3 b, vec3 c) {
 // Whether triangle k covers the sample S (the tests of the loop below).
 bool covers(uint k, ivec2 S) {
     ivec2 c0 = corner(verts[3u * k]), c1 = corner(verts[3u * k + 1u]), c2 = corner(verts[3u * k + 2u]);
-    uvec2 area = sub64(mul64(c1.x - c0.x, c2.y - c0.y), mul64(c1.y - c0.y, c2.x - c0.x));
-    int as = sign64(area);
-    uvec2 e;
-    return as != 0 && edge_inside(c0, c1, S, as, e) && edge_inside(c1, c2, S, as, e) && edge_inside(c2, c0, S, as, e);
+    int as = sign64(area2(c0, c1, c2));
+    return as != 0 && edge_inside(c0, c1, edge_value(c0, c1, S), as) && edge_inside(c1, c2, edge_value(c1, c2, S), as) &&
+           edge_inside(c2, c0, edge_value(c2, c0, S), as);
 }
 
 void main() {
