@@ -964,6 +964,17 @@ layout(location = 2) flat in uint v_pid;
 layout(location = 3) noperspective in vec3 v_stq;
 layout(location = 4) noperspective in float v_f;
 layout(location = 5) flat in uint v_tri;
+layout(location = 6) flat in uvec4 v_tv[9];
+
+#ifdef GS_EXACT
+// Vertex i (0 to 2) of the triangle from the words the vertex stage passed.
+Vert passed_vertex(uint i) {
+    uvec4 a = v_tv[3u * i], b = v_tv[3u * i + 1u], c = v_tv[3u * i + 2u];
+    return Vert(uintBitsToFloat(a.x), uintBitsToFloat(a.y), uintBitsToFloat(a.z), uintBitsToFloat(a.w),
+                uintBitsToFloat(b.x), uintBitsToFloat(b.y), b.z, b.w, uintBitsToFloat(c.x), uintBitsToFloat(c.y),
+                uintBitsToFloat(c.z), uintBitsToFloat(c.w));
+}
+#endif
 
 #ifdef PS2_INTERLOCK
 layout(pixel_interlock_ordered) in;
@@ -985,8 +996,7 @@ void main() {
     double z = double(v_z), f = double(v_f);
     dvec3 stq = dvec3(v_stq);
     if (pc.scale == pc.den) {
-        uint k = v_tri;
-        Vert v0 = verts[3u * k], v1 = verts[3u * k + 1u], v2 = verts[3u * k + 2u];
+        Vert v0 = passed_vertex(0u), v1 = passed_vertex(1u), v2 = passed_vertex(2u);
         ivec2 S = P * 16;
         if ((prims[v_pid].flags & F_SPRITE) != 0u) {
             stq = sprite_values(prims[v_pid], v0, v1, v2, S);
