@@ -406,18 +406,23 @@ uint up(uint x, uint n, uint d) {
     return (x * n + d - 1u) / d;
 }
 
-int hd_wrap(int c, uint size, uint mode, uint mn, uint mx, uint n, uint d) {
-    if (mode == 0u)
-        return pos_mod(c, int(size));
+// The wrapped coordinates c and c + 1 (integer divisions are dear on a
+// software device, so each axis takes as few as it can).
+ivec2 hd_wrap2(int c, uint size, uint mode, uint mn, uint mx, uint n, uint d) {
+    if (mode == 0u) {
+        int m = pos_mod(c, int(size));
+        return ivec2(m, m + 1 == int(size) ? 0 : m + 1);
+    }
     if (mode == 1u)
-        return clamp(c, 0, int(size) - 1);
+        return clamp(ivec2(c, c + 1), 0, int(size) - 1);
     int lo = int(up(mn, n, d)), hi = int(up(mx + 1u, n, d)) - 1;
-    return c < lo ? lo : min(c, hi);
+    return ivec2(c < lo ? lo : min(c, hi), c + 1 < lo ? lo : min(c + 1, hi));
 }
 
-uint hd_texel(Prim p, int a, int b) {
-    uvec2 o = uvec2(up(p.hd & 0xfffu, pc.scale.x, pc.den.x) + uint(a), up((p.hd >> 12) & 0xfffu, pc.scale.y, pc.den.y) + uint(b));
-    if (o.x >= up(pc.src.x, pc.scale.x, pc.den.x) || o.y >= up(pc.src.y, pc.scale.y, pc.den.y))
+// box: the texture origin in hdtex (x, y) and the source's size there (z, w).
+uint hd_texel(Prim p, uvec4 box, int a, int b) {
+    uvec2 o = box.xy + uvec2(uint(a), uint(b));
+    if (o.x >= box.z || o.y >= box.w)
         return texel32(p, uint(a) * pc.den.x / pc.scale.x, uint(b) * pc.den.y / pc.scale.y);
     uint w = imageLoad(hdtex, ivec2(o)).x;
     return ((p.t0 >> 20) & 63u) == 0u ? w : expand24(w, p.texa);
@@ -467,14 +472,16 @@ uint sample_hd(Prim p, uvec2 XY, vec3 stq, bool bilinear) {
     uint minv = p.c1 & 0x3ffu, maxv = (p.c1 >> 10) & 0x3ffu;
     // As in sample_gs: nearest is bilinear with zero weights.
     int ub = bilinear ? hu - 8 : hu, vb = bilinear ? hv - 8 : hv;
-    int i0 = hd_wrap(ub >> 4, su, wms, minu, maxu, n.x, d.x), i1 = hd_wrap((ub >> 4) + 1, su, wms, minu, maxu, n.x, d.x);
-    int j0 = hd_wrap(vb >> 4, sv, wmt, minv, maxv, n.y, d.y), j1 = hd_wrap((vb >> 4) + 1, sv, wmt, minv, maxv, n.y, d.y);
+    ivec2 iu = hd_wrap2(ub >> 4, su, wms, minu, maxu, n.x, d.x), jv = hd_wrap2(vb >> 4, sv, wmt, minv, maxv, n.y, d.y);
+    int i0 = iu.x, i1 = iu.y, j0 = jv.x, j1 = jv.y;
+    uvec4 box = uvec4(up(p.hd & 0xfffu, n.x, d.x), up((p.hd >> 12) & 0xfffu, n.y, d.y), up(pc.src.x, n.x, d.x),
+                      up(pc.src.y, n.y, d.y));
     uint fu = bilinear ? uint(ub & 15) : 0u, fv = bilinear ? uint(vb & 15) : 0u;
     uvec4 sum = uvec4(0u);
     for (uint k = 0u; k < tap_count(fu, fv); ++k) {
         uint w = tap_weight(k, fu, fv);
         if (w != 0u)
-            sum += weigh(hd_texel(p, (k & 1u) != 0u ? i1 : i0, (k & 2u) != 0u ? j1 : j0), w);
+            sum += weigh(hd_texel(p, box, (k & 1u) != 0u ? i1 : i0, (k & 2u) != 0u ? j1 : j0), w);
     }
     return mixed(sum);
 }
@@ -494,13 +501,30 @@ vec4 rep_texel(uint off, int w, int x, int y) {
     return vec4(unpackUnorm4x8(rep[(off + uint(y * w + x)) & 0x7ffffffu]) * 255.0);
 }
 
-uint rep_bilinear(uint off, int w, int h, vec2 r, uint wms, uint wmt, uvec4 mm, vec2 s) {
-    vec2 b = r - 0.5;
-    vec2 i = floor(b), f = b - i;
+// Nearest sampling is the same mix with zero fractions at floor(r). As in
+// sample_gs, the texel reads run in a loop that reads only the texels whose
+// fraction is not zero (a texel mixed in with 0 leaves the result as it is).
+uint rep_bilinear(uint off, int w, int h, vec2 r, uint wms, uint wmt, uvec4 mm, vec2 s, bool nearest) {
+    vec2 b = nearest ? r : r - 0.5;
+    vec2 i = floor(b), f = nearest ? vec2(0.0) : b - i;
     int x0 = rep_wrap(int(i.x), w, wms, mm.x, mm.y, s.x), x1 = rep_wrap(int(i.x) + 1, w, wms, mm.x, mm.y, s.x);
     int y0 = rep_wrap(int(i.y), h, wmt, mm.z, mm.w, s.y), y1 = rep_wrap(int(i.y) + 1, h, wmt, mm.z, mm.w, s.y);
-    vec4 c = mix(mix(rep_texel(off, w, x0, y0), rep_texel(off, w, x1, y0), f.x),
-                 mix(rep_texel(off, w, x0, y1), rep_texel(off, w, x1, y1), f.x), f.y);
+    vec4 c00 = vec4(0.0), c10 = vec4(0.0), c01 = vec4(0.0), c11 = vec4(0.0);
+    uint taps = f.y != 0.0 ? 4u : f.x != 0.0 ? 2u : 1u;
+    for (uint k = 0u; k < taps; ++k) {
+        if ((k & 1u) != 0u && f.x == 0.0)
+            continue;
+        vec4 t = rep_texel(off, w, (k & 1u) != 0u ? x1 : x0, (k & 2u) != 0u ? y1 : y0);
+        if (k == 0u)
+            c00 = t;
+        else if (k == 1u)
+            c10 = t;
+        else if (k == 2u)
+            c01 = t;
+        else
+            c11 = t;
+    }
+    vec4 c = mix(mix(c00, c10, f.x), mix(c01, c11, f.x), f.y);
     uvec4 q = uvec4(clamp(floor(c + 0.5), 0.0, 255.0));
     return pack4(q.x, q.y, q.z, q.w);
 }
@@ -542,7 +566,6 @@ uint sample_rep(Prim p, uvec2 XY, vec3 stq, vec2 ddx, vec2 ddy, bool bilinear) {
         dy = ddy * size;
     }
     vec2 t0 = t - vec2(float(p.rep_zo & 0xffffu), float(p.rep_zo >> 16));
-    vec2 r = t0 * s;
     uint levels = p.rep_off >> 27, off = p.rep_off & 0x7ffffffu;
     float lod = 0.0;
     if (levels != 0u) {
@@ -550,15 +573,9 @@ uint sample_rep(Prim p, uvec2 XY, vec3 stq, vec2 ddx, vec2 ddy, bool bilinear) {
         if (rho > 1.0 && rho < 65536.0)
             lod = min(log2(rho), float(levels));
     }
-    if (lod <= 0.0) {
-        if (!bilinear && s.x <= 1.0 && s.y <= 1.0) {
-            vec2 i = floor(r);
-            int x = rep_wrap(int(i.x), rw, wms, mm.x, mm.y, s.x), y = rep_wrap(int(i.y), rh, wmt, mm.z, mm.w, s.y);
-            return packUnorm4x8(rep_texel(off, rw, x, y) / 255.0);
-        }
-        return rep_bilinear(off, rw, rh, r, wms, wmt, mm, s);
-    }
-    uint l = uint(floor(lod + 0.5));
+    // Level 0 unless a level was chosen; one read path serves every case.
+    bool nearest = lod <= 0.0 && !bilinear && s.x <= 1.0 && s.y <= 1.0;
+    uint l = lod <= 0.0 ? 0u : uint(floor(lod + 0.5));
     int w = rw, h = rh;
     for (uint i = 0u; i < l; ++i) {
         off += uint(w * h);
@@ -566,7 +583,7 @@ uint sample_rep(Prim p, uvec2 XY, vec3 stq, vec2 ddx, vec2 ddy, bool bilinear) {
         h = max(h >> 1, 1);
     }
     vec2 sl = vec2(float(w) / zw, float(h) / zh);
-    return rep_bilinear(off, w, h, t0 * sl, wms, wmt, mm, sl);
+    return rep_bilinear(off, w, h, t0 * sl, wms, wmt, mm, sl, nearest);
 }
 
 uint sample_texture(Prim p, uvec2 XY, REAL3 stq, vec2 ddx, vec2 ddy) {
@@ -867,11 +884,27 @@ vec3 mix3(vec3 l, vec3 a, vec3 b, vec3 c) {
     return l.x * a + l.y * b + l.z * c;
 }
 
+// Whether triangle k covers the sample S (the tests of the loop below).
+bool covers(uint k, ivec2 S) {
+    ivec2 c0 = corner(verts[3u * k]), c1 = corner(verts[3u * k + 1u]), c2 = corner(verts[3u * k + 2u]);
+    int as = sign64(area2(c0, c1, c2));
+    return as != 0 && edge_inside(c0, c1, edge_value(c0, c1, S), as) && edge_inside(c1, c2, edge_value(c1, c2, S), as) &&
+           edge_inside(c2, c0, edge_value(c2, c0, S), as);
+}
+
 void main() {
     uvec4 tile = tiles[gl_WorkGroupID.x];
     ivec2 P = ivec2(tile.xy + gl_LocalInvocationID.xy);
     ivec2 S = P * 16;
     for (uint i = 0u; i < tile.w; ++i) {
+        // Each invocation first skips to the next triangle that covers its
+        // pixel: a software device runs the pipeline below for a whole block
+        // of invocations at every turn, so the turns had better be those
+        // triangles only, not every triangle of the tile.
+        while (i < tile.w && !covers(tri_list[tile.z + i], S))
+            ++i;
+        if (i >= tile.w)
+            break;
         uint k = tri_list[tile.z + i];
         Vert v0 = verts[3u * k], v1 = verts[3u * k + 1u], v2 = verts[3u * k + 2u];
         ivec2 c0 = corner(v0), c1 = corner(v1), c2 = corner(v2);
@@ -931,6 +964,17 @@ layout(location = 2) flat in uint v_pid;
 layout(location = 3) noperspective in vec3 v_stq;
 layout(location = 4) noperspective in float v_f;
 layout(location = 5) flat in uint v_tri;
+layout(location = 6) flat in uvec4 v_tv[9];
+
+#ifdef GS_EXACT
+// Vertex i (0 to 2) of the triangle from the words the vertex stage passed.
+Vert passed_vertex(uint i) {
+    uvec4 a = v_tv[3u * i], b = v_tv[3u * i + 1u], c = v_tv[3u * i + 2u];
+    return Vert(uintBitsToFloat(a.x), uintBitsToFloat(a.y), uintBitsToFloat(a.z), uintBitsToFloat(a.w),
+                uintBitsToFloat(b.x), uintBitsToFloat(b.y), b.z, b.w, uintBitsToFloat(c.x), uintBitsToFloat(c.y),
+                uintBitsToFloat(c.z), uintBitsToFloat(c.w));
+}
+#endif
 
 #ifdef PS2_INTERLOCK
 layout(pixel_interlock_ordered) in;
@@ -952,8 +996,7 @@ void main() {
     double z = double(v_z), f = double(v_f);
     dvec3 stq = dvec3(v_stq);
     if (pc.scale == pc.den) {
-        uint k = v_tri;
-        Vert v0 = verts[3u * k], v1 = verts[3u * k + 1u], v2 = verts[3u * k + 2u];
+        Vert v0 = passed_vertex(0u), v1 = passed_vertex(1u), v2 = passed_vertex(2u);
         ivec2 S = P * 16;
         if ((prims[v_pid].flags & F_SPRITE) != 0u) {
             stq = sprite_values(prims[v_pid], v0, v1, v2, S);
