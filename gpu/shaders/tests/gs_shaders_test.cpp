@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,6 +88,31 @@ TEST(GsShaders, EverySpirvModuleValidatesWithItsStageAndBindings) {
     ASSERT_EQ(run(std::string(SPIRV_DIS) + " " + temp_dir() + "/frag.spv", &out), 0);
     EXPECT_EQ(out.find("Interlock"), std::string::npos);
     EXPECT_EQ(out.find("Binding 7"), std::string::npos);
+}
+
+// A constant table indexed by a computed value becomes a function-local
+// array with an initialiser, which software rasterisers copy for every use
+// (once the GS memory tables cost the renderer a factor of thirty); the block
+// and column orders are computed instead. No module may hold such an array.
+TEST(GsShaders, NoModuleCopiesAConstantArrayPerUse) {
+    for (const Module& m : modules()) {
+        SCOPED_TRACE(m.name);
+        const std::string path = write_file(std::string(m.name) + ".spv", m.module->words, m.module->bytes);
+        std::string out;
+        ASSERT_EQ(run(std::string(SPIRV_DIS) + " " + path, &out), 0) << out;
+        std::istringstream lines(out);
+        std::string line;
+        while (std::getline(lines, line)) {
+            if (line.find("= OpVariable %_ptr_Function__arr") == std::string::npos)
+                continue;
+            std::istringstream words(line);
+            std::vector<std::string> w;
+            for (std::string t; words >> t;)
+                w.push_back(t);
+            // result, =, OpVariable, type, Function[, initialiser]
+            EXPECT_LE(w.size(), 5u) << line;
+        }
+    }
 }
 
 // The OpenGL device replaces "#version 450" by "#version 430 core" and the
