@@ -10,12 +10,11 @@
 // interpolate in 64-bit floats from the exact edge values, in the CPU
 // renderer's order. Both renderers refuse points, 16-bit frames, 16-bit Z
 // buffers and textures past 1,024 texels, and count them by the same reasons.
+#include "tests/support/child_run.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,11 +25,10 @@
 #include <optional>
 
 namespace fs = std::filesystem;
-extern char** environ;
 
 namespace {
 
-using Env = std::map<std::string, std::optional<std::string>>;
+using tvk_test::Env;
 
 struct Result {
     int code = -1;
@@ -108,39 +106,13 @@ protected:
     }
 
     Result run(const std::vector<std::string>& args, const Env& env) {
-        const std::string err_path = path("stderr");
-        pid_t pid = fork();
-        if (pid == 0) {
-            std::vector<std::string> drop;
-            for (char** e = environ; *e; ++e) {
-                std::string kv = *e;
-                if (kv.rfind("PS2_", 0) == 0 || kv.rfind("TVK_", 0) == 0)
-                    drop.push_back(kv.substr(0, kv.find('=')));
-            }
-            for (const std::string& name : drop)
-                unsetenv(name.c_str());
-            setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
-            for (const auto& [name, value] : env)
-                if (value)
-                    setenv(name.c_str(), value->c_str(), 1);
-                else
-                    unsetenv(name.c_str());
-            int o = open("/dev/null", O_WRONLY);
-            int e = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(o, 1);
-            dup2(e, 2);
-            std::vector<char*> argv{const_cast<char*>(HALVARD_PATH)};
-            for (const std::string& a : args)
-                argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(HALVARD_PATH, argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
+        tvk_test::ChildRun how;
+        how.err_path = path("stderr");
+        Env all = env;
+        all.emplace("XDG_DATA_HOME", (dir_ / "data").string());
         Result r;
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-        r.err = text_of(err_path);
+        r.code = tvk_test::run_child(HALVARD_PATH, args, all, how);
+        r.err = text_of(how.err_path);
         return r;
     }
 
