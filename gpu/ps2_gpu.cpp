@@ -65,6 +65,7 @@ enum : u32 {
     F_SPRITE_UV = 2048,
     F_FOG = 4096,
     F_FOG_INTERP = 8192,
+    F_SPRITE = 16384, // the exact interpolation takes S and T across a sprite as the CPU renderer does
 };
 
 // Refusal reasons of the render statistics.
@@ -687,7 +688,7 @@ void push_vertex(Ps2Gpu* g, float x, float y, const Ps2GsVertex& v, u32 pid, flo
     out.g = float(v.rgba >> 8 & 0xFF);
     out.b = float(v.rgba >> 16 & 0xFF);
     out.a = float(v.rgba >> 24);
-    out.z = float(v.z);
+    out.z = v.z;
     out.pid = pid;
     out.s = s;
     out.t = t;
@@ -912,6 +913,8 @@ void take_prim(Ps2Gpu* g, const Ps2GsPrim& p) {
         rec.flags |= F_ZMSK;
     if (fge)
         rec.flags |= sprite ? F_FOG : F_FOG | F_FOG_INTERP;
+    if (sprite)
+        rec.flags |= F_SPRITE;
     rec.rgba = last.rgba;
     rec.z = last.z;
     rec.fbmsk = u32(p.frame >> 32);

@@ -292,7 +292,7 @@ TEST(VkDeviceFactory, ExtensionLineAndPlainOptions) {
                                                "extensions [0-9]+: EXT_fragment_shader_interlock=[01] "
                                                "EXT_rasterization_order_attachment_access=[01] "
                                                "ARM_rasterization_order_attachment_access=[01] "
-                                               "KHR_dynamic_rendering_local_read=[01]\n"));
+                                               "KHR_dynamic_rendering_local_read=[01] shaderFloat64=[01]\n"));
     EXPECT_EQ(text.find("validation"), std::string::npos);
 }
 

@@ -50,7 +50,23 @@ layout(std430, BIND(6)) readonly buffer Rep { uint rep[]; };
 
 const uint F_GOURAUD = 1u, F_ZINTERP = 2u, F_ABE = 4u, F_PABE = 8u, F_FBA = 16u, F_COLCLAMP = 32u,
            F_FB24 = 64u, F_Z24 = 128u, F_ZMSK = 256u, F_TEX = 512u, F_FST = 1024u,
-           F_SPRITE_UV = 2048u, F_FOG = 4096u, F_FOG_INTERP = 8192u;
+           F_SPRITE_UV = 2048u, F_FOG = 4096u, F_FOG_INTERP = 8192u, F_SPRITE = 16384u;
+
+// Interpolated values. With GS_EXACT (a device with 64-bit floats) they are
+// doubles computed from the triangle's own vertex values in the order the
+// CPU renderer uses, nothing fused or reordered, so both round alike; the
+// divisions and the logarithm below are then the correctly rounded ones.
+#ifdef GS_EXACT
+#define REAL double
+#define REAL3 dvec3
+#define REAL4 dvec4
+#define EXACT precise
+#else
+#define REAL float
+#define REAL3 vec3
+#define REAL4 vec4
+#define EXACT
+#endif
 
 // ---- GS memory layout ----
 
@@ -204,8 +220,64 @@ uint texel32(Prim p, uint u, uint v) {
 
 // ---- Integer helpers ----
 
+#ifdef GS_EXACT
+// a / b rounded once: one correction step on the quotient in case the driver
+// divides through a reciprocal.
+double div_r(double a, double b) {
+    precise double q = a / b;
+    if (b == 0.0 || q == 0.0 || isinf(q) || isnan(q))
+        return q;
+    precise double y = 1.0 / b;
+    precise double r = fma(-q, b, a);
+    precise double c = fma(r, y, q);
+    return c;
+}
+
+// log2 to within an ulp: the exponent plus 2 atanh((m - 1) / (m + 1)) / ln 2
+// for the mantissa m in [sqrt(1/2), sqrt(2)); powers of two are exact.
+double log2_r(double x) {
+    if (!(x > 0.0))
+        return x == 0.0 ? packDouble2x32(uvec2(0u, 0xfff00000u)) : x;
+    if (isinf(x))
+        return x;
+    int e;
+    precise double m = frexp(x, e);
+    if (m < 0.70710678118654752440lf) {
+        m = m * 2.0;
+        e -= 1;
+    }
+    precise double u = div_r(m - 1.0, m + 1.0);
+    precise double u2 = u * u;
+    precise double t = 1.0lf / 23.0lf;
+    t = t * u2 + 1.0lf / 21.0lf;
+    t = t * u2 + 1.0lf / 19.0lf;
+    t = t * u2 + 1.0lf / 17.0lf;
+    t = t * u2 + 1.0lf / 15.0lf;
+    t = t * u2 + 1.0lf / 13.0lf;
+    t = t * u2 + 1.0lf / 11.0lf;
+    t = t * u2 + 1.0lf / 9.0lf;
+    t = t * u2 + 1.0lf / 7.0lf;
+    t = t * u2 + 1.0lf / 5.0lf;
+    t = t * u2 + 1.0lf / 3.0lf;
+    t = t * u2 + 1.0;
+    // 2 / ln 2 in two parts, so the product keeps its low bits.
+    precise double hi = 2.8853900817779268lf, lo = 4.0710547481862066e-17lf;
+    precise double ut = u * t;
+    precise double l = double(e) + (ut * hi + ut * lo);
+    return l;
+}
+#else
+float div_r(float a, float b) {
+    return a / b;
+}
+
+float log2_r(float x) {
+    return log2(x);
+}
+#endif
+
 // floor(v) as an integer; infinities are held to +-2^30 and NaN gives 0.
-int floor_int(float v) {
+int floor_int(REAL v) {
     if (!(v == v))
         return 0;
     return int(clamp(floor(v), -1073741824.0, 1073741824.0));
@@ -251,10 +323,11 @@ int mul_floor_div(int a, int b, int c) {
     return iq;
 }
 
-int clamp255(float v) {
+int clamp255(REAL v) {
     if (!(v > 0.0))
         return 0;
-    return int(min(floor(v + 0.5), 255.0));
+    EXACT REAL r = floor(v + 0.5);
+    return int(min(r, 255.0));
 }
 
 uint mul7(uint a, uint b) {
@@ -506,9 +579,9 @@ uint sample_rep(Prim p, uvec2 XY, vec3 stq, vec2 ddx, vec2 ddy, bool bilinear) {
     return rep_bilinear(off, w, h, t0 * sl, wms, wmt, mm, sl, nearest);
 }
 
-uint sample_texture(Prim p, uvec2 XY, vec3 stq, vec2 ddx, vec2 ddy) {
+uint sample_texture(Prim p, uvec2 XY, REAL3 stq, vec2 ddx, vec2 ddy) {
     uint tw = (p.t0 >> 26) & 15u, th = p.t1 & 15u;
-    float lod = float(p.k) / 16.0;
+    EXACT REAL lod = REAL(p.k) / 16.0;
     int tu, tv;
     if ((p.flags & F_SPRITE_UV) != 0u) {
         int x16 = int((XY.x * 16u * pc.den.x) / pc.scale.x), y16 = int((XY.y * 16u * pc.den.y) / pc.scale.y);
@@ -520,17 +593,19 @@ uint sample_texture(Prim p, uvec2 XY, vec3 stq, vec2 ddx, vec2 ddy) {
         tu = floor_int(stq.x * 16.0);
         tv = floor_int(stq.y * 16.0);
     } else {
-        tu = floor_int(stq.x / stq.z * float(1u << tw) * 16.0);
-        tv = floor_int(stq.y / stq.z * float(1u << th) * 16.0);
+        EXACT REAL u = div_r(stq.x, stq.z) * REAL(1u << tw) * 16.0;
+        EXACT REAL v = div_r(stq.y, stq.z) * REAL(1u << th) * 16.0;
+        tu = floor_int(u);
+        tv = floor_int(v);
         if (((p.t1 >> 20) & 1u) == 0u)
-            lod += float(1u << ((p.t1 >> 21) & 3u)) * log2(1.0 / abs(stq.z));
+            lod += REAL(1u << ((p.t1 >> 21) & 3u)) * log2_r(div_r(1.0, abs(stq.z)));
     }
     uint mmin = (p.t1 >> 17) & 7u;
     bool bilinear = lod <= 0.0 ? ((p.t1 >> 16) & 1u) == 1u : (mmin == 1u || mmin == 4u || mmin == 5u);
     if (p.rep_wh != 0u)
-        return sample_rep(p, XY, stq, ddx, ddy, bilinear);
+        return sample_rep(p, XY, vec3(stq), ddx, ddy, bilinear);
     if ((p.hd & 0x80000000u) != 0u && pc.scale != pc.den)
-        return sample_hd(p, XY, stq, bilinear);
+        return sample_hd(p, XY, vec3(stq), bilinear);
     return sample_gs(p, tu, tv, bilinear);
 }
 
@@ -556,7 +631,7 @@ int blend_pick(uint sel, int cs, int cd) {
     return sel == 0u ? cs : sel == 1u ? cd : 0;
 }
 
-void pipeline(ivec2 P, vec4 col, float zin, uint pid, vec3 stq, float fin, vec2 ddx, vec2 ddy) {
+void pipeline(ivec2 P, REAL4 col, REAL zin, uint pid, REAL3 stq, REAL fin, vec2 ddx, vec2 ddy) {
     Prim p = prims[pid];
     uvec2 XY = uvec2(P);
     uvec2 g = XY * pc.den / pc.scale;
@@ -683,20 +758,17 @@ void pipeline(ivec2 P, vec4 col, float zin, uint pid, vec3 stq, float fin, vec2 
         imageStore(zb, P, uvec4(z24 ? zf | (zd & 0xff000000u) : zf));
 }
 
-#ifdef GS_TILE
+#if defined(GS_TILE) || defined(GS_EXACT)
 
-// ---- Tile pass: one invocation per GS pixel, triangles in list order ----
-
-layout(local_size_x = 16, local_size_y = 16) in;
+// ---- The triangles' own vertices ----
 
 struct Vert {
-    float x, y, r, g, b, a, z;
+    float x, y, r, g, b, a;
+    uint z;
     uint pid;
     float s, t, q, f;
 };
 layout(std430, BIND(7)) readonly buffer Verts { Vert verts[]; };
-layout(std430, BIND(8)) readonly buffer Tiles { uvec4 tiles[]; };
-layout(std430, BIND(9)) readonly buffer TriList { uint tri_list[]; };
 
 // 64-bit signed values as (low, high) halves.
 uvec2 mul64(int a, int b) {
@@ -723,11 +795,79 @@ ivec2 corner(Vert v) {
     return ivec2(int(floor((v.x - 0.5) * 16.0 + 0.5)), int(floor((v.y - 0.5) * 16.0 + 0.5)));
 }
 
-// Edge value of the sample S against the edge from a to b, and whether S is
-// inside it given the sign of the area (ties go to left and top edges).
-bool edge_inside(ivec2 a, ivec2 b, ivec2 S, int as, out uvec2 ev) {
+// Edge value of the sample S against the edge from a to b (not yet signed by the area).
+uvec2 edge_value(ivec2 a, ivec2 b, ivec2 S) {
     ivec2 E = b - a;
-    ev = sub64(mul64(E.x, S.y - a.y), mul64(E.y, S.x - a.x));
+    return sub64(mul64(E.x, S.y - a.y), mul64(E.y, S.x - a.x));
+}
+
+uvec2 area2(ivec2 c0, ivec2 c1, ivec2 c2) {
+    return sub64(mul64(c1.x - c0.x, c2.y - c0.y), mul64(c1.y - c0.y, c2.x - c0.x));
+}
+
+#endif
+
+#ifdef GS_EXACT
+
+// Every value of these fits in 53 bits, so the conversion is exact.
+double double64(uvec2 a) {
+    precise double h = double(int(a.y)) * 4294967296.0;
+    precise double v = h + double(a.x);
+    return v;
+}
+
+// Colour, Z, F and S, T, Q at a covered sample of a triangle: weights = the
+// edge values (signed by the area) times the inverse of the area, each value
+// the sum of weight times vertex value over vertices 0, 1 and 2 in turn.
+void triangle_values(Vert v0, Vert v1, Vert v2, uvec2 area, uvec2 e0, uvec2 e1, uvec2 e2, out dvec4 col,
+                     out double z, out dvec3 stq, out double f) {
+    precise double a = double64(area);
+    precise double sg = a < 0.0 ? -1.0 : 1.0;
+    precise double inv = div_r(1.0, a * sg);
+    precise double l0 = double64(e1) * sg * inv, l1 = double64(e2) * sg * inv, l2 = double64(e0) * sg * inv;
+    precise dvec4 c = l0 * dvec4(v0.r, v0.g, v0.b, v0.a) + l1 * dvec4(v1.r, v1.g, v1.b, v1.a) +
+                      l2 * dvec4(v2.r, v2.g, v2.b, v2.a);
+    precise double zz = l0 * double(v0.z) + l1 * double(v1.z) + l2 * double(v2.z);
+    precise double ff = l0 * double(v0.f) + l1 * double(v1.f) + l2 * double(v2.f);
+    precise dvec3 t = l0 * dvec3(v0.s, v0.t, v0.q) + l1 * dvec3(v1.s, v1.t, v1.q) + l2 * dvec3(v2.s, v2.t, v2.q);
+    col = c;
+    z = zz;
+    stq = t;
+    f = ff;
+}
+
+// S, T, Q of a sprite at sample S (1/16 pixel): linear from vertex 0 to
+// vertex 1 on each axis, Q of vertex 1. Each corner of the sprite's two
+// triangles carries S of the vertex that gives its x and T of the one that
+// gives its y, which finds S and T of both vertices.
+dvec3 sprite_values(Prim p, Vert v0, Vert v1, Vert v2, ivec2 S) {
+    ivec2 c0 = corner(v0), c1 = corner(v1), c2 = corner(v2);
+    double s0 = double(c0.x == p.spx0 ? v0.s : c1.x == p.spx0 ? v1.s : v2.s);
+    double s1 = double(c0.x == p.spx1 ? v0.s : c1.x == p.spx1 ? v1.s : v2.s);
+    double t0 = double(c0.y == p.spy0 ? v0.t : c1.y == p.spy0 ? v1.t : v2.t);
+    double t1 = double(c0.y == p.spy1 ? v0.t : c1.y == p.spy1 ? v1.t : v2.t);
+    precise double s = s0, t = t0;
+    if (p.spx1 != p.spx0)
+        s = s0 + div_r(double(S.x - p.spx0) * (s1 - s0), double(p.spx1 - p.spx0));
+    if (p.spy1 != p.spy0)
+        t = t0 + div_r(double(S.y - p.spy0) * (t1 - t0), double(p.spy1 - p.spy0));
+    return dvec3(s, t, double(v0.q));
+}
+
+#endif
+
+#ifdef GS_TILE
+
+// ---- Tile pass: one invocation per GS pixel, triangles in list order ----
+
+layout(local_size_x = 16, local_size_y = 16) in;
+layout(std430, BIND(8)) readonly buffer Tiles { uvec4 tiles[]; };
+layout(std430, BIND(9)) readonly buffer TriList { uint tri_list[]; };
+
+// Whether a sample with edge value ev is inside the edge from a to b, given
+// the sign of the area (ties go to left and top edges).
+bool edge_inside(ivec2 a, ivec2 b, uvec2 ev, int as) {
+    ivec2 E = b - a;
     int es = sign64(ev) * as;
     ivec2 En = as < 0 ? -E : E;
     return es > 0 || (es == 0 && (En.y < 0 || (En.y == 0 && En.x > 0)));
@@ -762,28 +902,49 @@ void main() {
         uint k = tri_list[tile.z + i];
         Vert v0 = verts[3u * k], v1 = verts[3u * k + 1u], v2 = verts[3u * k + 2u];
         ivec2 c0 = corner(v0), c1 = corner(v1), c2 = corner(v2);
-        uvec2 area = sub64(mul64(c1.x - c0.x, c2.y - c0.y), mul64(c1.y - c0.y, c2.x - c0.x));
+        uvec2 area = area2(c0, c1, c2);
         int as = sign64(area);
         if (as == 0)
             continue;
-        uvec2 e0, e1, e2;
-        if (!edge_inside(c0, c1, S, as, e0) || !edge_inside(c1, c2, S, as, e1) || !edge_inside(c2, c0, S, as, e2))
+        uvec2 e0 = edge_value(c0, c1, S);
+        if (!edge_inside(c0, c1, e0, as))
+            continue;
+        uvec2 e1 = edge_value(c1, c2, S);
+        if (!edge_inside(c1, c2, e1, as))
+            continue;
+        uvec2 e2 = edge_value(c2, c0, S);
+        if (!edge_inside(c2, c0, e2, as))
             continue;
         float fa = float64(area);
         vec3 l = vec3(float64(e1), float64(e2), float64(e0)) / fa;
-        vec4 col = l.x * vec4(v0.r, v0.g, v0.b, v0.a) + l.y * vec4(v1.r, v1.g, v1.b, v1.a) +
-                   l.z * vec4(v2.r, v2.g, v2.b, v2.a);
-        float z = l.x * v0.z + l.y * v1.z + l.z * v2.z;
-        float f = l.x * v0.f + l.y * v1.f + l.z * v2.f;
         vec3 s0 = vec3(v0.s, v0.t, v0.q), s1 = vec3(v1.s, v1.t, v1.q), s2 = vec3(v2.s, v2.t, v2.q);
-        vec3 stq = mix3(l, s0, s1, s2);
+        vec3 stq_f = mix3(l, s0, s1, s2);
         // Change of the weights per GS pixel, edge by edge: (S, T, Q) one
         // pixel to the right and one down.
         vec3 ldx = vec3(-16.0 * float(c2.y - c1.y), -16.0 * float(c0.y - c2.y), -16.0 * float(c1.y - c0.y)) / fa;
         vec3 ldy = vec3(16.0 * float(c2.x - c1.x), 16.0 * float(c0.x - c2.x), 16.0 * float(c1.x - c0.x)) / fa;
         vec3 stq_x = mix3(l + ldx, s0, s1, s2), stq_y = mix3(l + ldy, s0, s1, s2);
-        vec2 st = stq.xy / stq.z;
-        pipeline(P, col, z, v0.pid, stq, f, stq_x.xy / stq_x.z - st, stq_y.xy / stq_y.z - st);
+        vec2 st = stq_f.xy / stq_f.z;
+        vec2 ddx = stq_x.xy / stq_x.z - st, ddy = stq_y.xy / stq_y.z - st;
+#ifdef GS_EXACT
+        dvec4 col;
+        double z, f;
+        dvec3 stq;
+        if ((prims[v0.pid].flags & F_SPRITE) != 0u) {
+            col = dvec4(0.0);
+            z = f = 0.0;
+            stq = sprite_values(prims[v0.pid], v0, v1, v2, S);
+        } else {
+            triangle_values(v0, v1, v2, area, e0, e1, e2, col, z, stq, f);
+        }
+        pipeline(P, col, z, v0.pid, stq, f, ddx, ddy);
+#else
+        vec4 col = l.x * vec4(v0.r, v0.g, v0.b, v0.a) + l.y * vec4(v1.r, v1.g, v1.b, v1.a) +
+                   l.z * vec4(v2.r, v2.g, v2.b, v2.a);
+        float z = l.x * float(v0.z) + l.y * float(v1.z) + l.z * float(v2.z);
+        float f = l.x * v0.f + l.y * v1.f + l.z * v2.f;
+        pipeline(P, col, z, v0.pid, stq_f, f, ddx, ddy);
+#endif
     }
 }
 
@@ -796,6 +957,7 @@ layout(location = 1) noperspective in float v_z;
 layout(location = 2) flat in uint v_pid;
 layout(location = 3) noperspective in vec3 v_stq;
 layout(location = 4) noperspective in float v_f;
+layout(location = 5) flat in uint v_tri;
 
 #ifdef PS2_INTERLOCK
 layout(pixel_interlock_ordered) in;
@@ -808,7 +970,30 @@ void main() {
 #ifdef PS2_INTERLOCK
     beginInvocationInterlockARB();
 #endif
-    pipeline(ivec2(gl_FragCoord.xy), v_color, v_z, v_pid, v_stq, v_f, ddx, ddy);
+    ivec2 P = ivec2(gl_FragCoord.xy);
+#ifdef GS_EXACT
+    // At GS resolution the pixel's sample is its GS position, and the values
+    // come exactly from the triangle's vertices; a scaled pass samples
+    // between GS positions and takes the rasteriser's values.
+    dvec4 col = dvec4(v_color);
+    double z = double(v_z), f = double(v_f);
+    dvec3 stq = dvec3(v_stq);
+    if (pc.scale == pc.den) {
+        uint k = v_tri;
+        Vert v0 = verts[3u * k], v1 = verts[3u * k + 1u], v2 = verts[3u * k + 2u];
+        ivec2 S = P * 16;
+        if ((prims[v_pid].flags & F_SPRITE) != 0u) {
+            stq = sprite_values(prims[v_pid], v0, v1, v2, S);
+        } else {
+            ivec2 c0 = corner(v0), c1 = corner(v1), c2 = corner(v2);
+            triangle_values(v0, v1, v2, area2(c0, c1, c2), edge_value(c0, c1, S), edge_value(c1, c2, S),
+                            edge_value(c2, c0, S), col, z, stq, f);
+        }
+    }
+    pipeline(P, col, z, v_pid, stq, f, ddx, ddy);
+#else
+    pipeline(P, v_color, v_z, v_pid, v_stq, v_f, ddx, ddy);
+#endif
 #ifdef PS2_INTERLOCK
     endInvocationInterlockARB();
 #endif

@@ -5,17 +5,11 @@
 // drawing goes on, a 24-bit frame) must be the same bytes. The device choice
 // without a usable Vulkan driver or OpenGL context is judged through halvard too.
 //
-// Where the two renderers may differ, as their rules allow:
-// - Interpolation. The GPU interpolates colour, Z, fog and S, T, Q in single
-//   precision across the triangle (the vertex record holds floats), the CPU
-//   renderer in double precision from exact edge functions. Where a value
-//   lands next to a rounding boundary the two round apart by one step, which
-//   can also flip a Z test or pick the neighbouring texel. The cells whose
-//   primitives interpolate (kInterpolated) may differ in a few pixels (at most
-//   kInterpolatedSlack words of the 4,096 of a cell); every other cell, and the
-//   whole of every flat, sprite or UV-addressed scene, is the same bytes.
-// - Nothing else: both refuse points, 16-bit frames, 16-bit Z buffers and
-//   textures past 1,024 texels, and count them by the same reasons.
+// Every cell is the same bytes, the interpolating ones too (large Z and
+// values on rounding boundaries among them): on these devices the shaders
+// interpolate in 64-bit floats from the exact edge values, in the CPU
+// renderer's order. Both renderers refuse points, 16-bit frames, 16-bit Z
+// buffers and textures past 1,024 texels, and count them by the same reasons.
 #include "tests/support/child_run.h"
 #include "tests/support/test_support.h"
 
@@ -62,20 +56,6 @@ constexpr Area kAreas[] = {
     {"24-bit frame", 0x00680000u, 64, 64},
 };
 
-// Cells (64 x 64, eight a row) whose scenes interpolate: Gouraud triangles,
-// strips and fans, Gouraud lines, perspective texturing, interpolated Z, a
-// Gouraud blend, interpolated fog, a sampled copy of cells 0 and 1, and the
-// strip kicked by VU1.
-constexpr int kInterpolated[] = {1, 2, 3, 5, 11, 13, 14, 16, 55};
-constexpr int kInterpolatedSlack = 64;
-
-bool interpolated(int cell) {
-    for (int c : kInterpolated)
-        if (c == cell)
-            return true;
-    return false;
-}
-
 // Words (or pixels of `size` bytes) that differ, per 64 x 64 cell.
 std::map<int, int> differing_cells(const uint8_t* a, const uint8_t* b, uint32_t width, uint32_t height, int size) {
     std::map<int, int> cells;
@@ -89,13 +69,8 @@ std::map<int, int> differing_cells(const uint8_t* a, const uint8_t* b, uint32_t 
 }
 
 void expect_same(const uint8_t* cpu, const uint8_t* gpu, uint32_t width, uint32_t height, int size) {
-    for (const auto& [cell, count] : differing_cells(cpu, gpu, width, height, size)) {
-        if (interpolated(cell)) {
-            EXPECT_LE(count, kInterpolatedSlack) << "interpolated cell " << cell;
-        } else {
-            ADD_FAILURE() << count << " differing in cell " << cell;
-        }
-    }
+    for (const auto& [cell, count] : differing_cells(cpu, gpu, width, height, size))
+        ADD_FAILURE() << count << " differing in cell " << cell;
 }
 
 class Scenes : public ::testing::Test {
@@ -266,8 +241,7 @@ void expect_clean_gpu_run(const std::string& api, const Drawn& gpu, const Drawn&
 
 // The OpenGL device on the software rasteriser, its context through SDL's
 // offscreen video driver: the same bytes as the CPU renderer and as the
-// Vulkan renderer. The two GPU paths set up their interpolation apart, so
-// they too may round apart in a few pixels of the interpolated cells.
+// Vulkan renderer.
 TEST_F(Scenes, OpenGlDrawsTheSameBytesAsCpuAndVulkan) {
     Drawn cpu = draw("cpu"), vulkan = draw("vulkan"), opengl = draw("opengl");
     if (HasFatalFailure())

@@ -404,7 +404,7 @@ TEST_F(Gpu, TexturedSpriteRecordAndVertices) {
     ps2_gpu_flush(gpu);
     ASSERT_EQ(dev->drawn_prims.size(), 1u);
     const uint32_t* r = dev->drawn_prims[0].w;
-    EXPECT_EQ(r[FLAGS], 4u | 8 | 32 | 64 | 128 | 256 | 512 | 1024 | 2048 | 4096);
+    EXPECT_EQ(r[FLAGS], 4u | 8 | 32 | 64 | 128 | 256 | 512 | 1024 | 2048 | 4096 | 16384);
     EXPECT_EQ(r[RGBA], 0x55667788u);
     EXPECT_EQ(r[Z], 9u);
     EXPECT_EQ(r[FBMSK], 0xFF000000u);
