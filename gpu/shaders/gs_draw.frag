@@ -406,18 +406,23 @@ uint up(uint x, uint n, uint d) {
     return (x * n + d - 1u) / d;
 }
 
-int hd_wrap(int c, uint size, uint mode, uint mn, uint mx, uint n, uint d) {
-    if (mode == 0u)
-        return pos_mod(c, int(size));
+// The wrapped coordinates c and c + 1 (integer divisions are dear on a
+// software device, so each axis takes as few as it can).
+ivec2 hd_wrap2(int c, uint size, uint mode, uint mn, uint mx, uint n, uint d) {
+    if (mode == 0u) {
+        int m = pos_mod(c, int(size));
+        return ivec2(m, m + 1 == int(size) ? 0 : m + 1);
+    }
     if (mode == 1u)
-        return clamp(c, 0, int(size) - 1);
+        return clamp(ivec2(c, c + 1), 0, int(size) - 1);
     int lo = int(up(mn, n, d)), hi = int(up(mx + 1u, n, d)) - 1;
-    return c < lo ? lo : min(c, hi);
+    return ivec2(c < lo ? lo : min(c, hi), c + 1 < lo ? lo : min(c + 1, hi));
 }
 
-uint hd_texel(Prim p, int a, int b) {
-    uvec2 o = uvec2(up(p.hd & 0xfffu, pc.scale.x, pc.den.x) + uint(a), up((p.hd >> 12) & 0xfffu, pc.scale.y, pc.den.y) + uint(b));
-    if (o.x >= up(pc.src.x, pc.scale.x, pc.den.x) || o.y >= up(pc.src.y, pc.scale.y, pc.den.y))
+// box: the texture origin in hdtex (x, y) and the source's size there (z, w).
+uint hd_texel(Prim p, uvec4 box, int a, int b) {
+    uvec2 o = box.xy + uvec2(uint(a), uint(b));
+    if (o.x >= box.z || o.y >= box.w)
         return texel32(p, uint(a) * pc.den.x / pc.scale.x, uint(b) * pc.den.y / pc.scale.y);
     uint w = imageLoad(hdtex, ivec2(o)).x;
     return ((p.t0 >> 20) & 63u) == 0u ? w : expand24(w, p.texa);
@@ -467,14 +472,16 @@ uint sample_hd(Prim p, uvec2 XY, vec3 stq, bool bilinear) {
     uint minv = p.c1 & 0x3ffu, maxv = (p.c1 >> 10) & 0x3ffu;
     // As in sample_gs: nearest is bilinear with zero weights.
     int ub = bilinear ? hu - 8 : hu, vb = bilinear ? hv - 8 : hv;
-    int i0 = hd_wrap(ub >> 4, su, wms, minu, maxu, n.x, d.x), i1 = hd_wrap((ub >> 4) + 1, su, wms, minu, maxu, n.x, d.x);
-    int j0 = hd_wrap(vb >> 4, sv, wmt, minv, maxv, n.y, d.y), j1 = hd_wrap((vb >> 4) + 1, sv, wmt, minv, maxv, n.y, d.y);
+    ivec2 iu = hd_wrap2(ub >> 4, su, wms, minu, maxu, n.x, d.x), jv = hd_wrap2(vb >> 4, sv, wmt, minv, maxv, n.y, d.y);
+    int i0 = iu.x, i1 = iu.y, j0 = jv.x, j1 = jv.y;
+    uvec4 box = uvec4(up(p.hd & 0xfffu, n.x, d.x), up((p.hd >> 12) & 0xfffu, n.y, d.y), up(pc.src.x, n.x, d.x),
+                      up(pc.src.y, n.y, d.y));
     uint fu = bilinear ? uint(ub & 15) : 0u, fv = bilinear ? uint(vb & 15) : 0u;
     uvec4 sum = uvec4(0u);
     for (uint k = 0u; k < tap_count(fu, fv); ++k) {
         uint w = tap_weight(k, fu, fv);
         if (w != 0u)
-            sum += weigh(hd_texel(p, (k & 1u) != 0u ? i1 : i0, (k & 2u) != 0u ? j1 : j0), w);
+            sum += weigh(hd_texel(p, box, (k & 1u) != 0u ? i1 : i0, (k & 2u) != 0u ? j1 : j0), w);
     }
     return mixed(sum);
 }
@@ -880,10 +887,9 @@ vec3 mix3(vec3 l, vec3 a, vec3 b, vec3 c) {
 // Whether triangle k covers the sample S (the tests of the loop below).
 bool covers(uint k, ivec2 S) {
     ivec2 c0 = corner(verts[3u * k]), c1 = corner(verts[3u * k + 1u]), c2 = corner(verts[3u * k + 2u]);
-    uvec2 area = sub64(mul64(c1.x - c0.x, c2.y - c0.y), mul64(c1.y - c0.y, c2.x - c0.x));
-    int as = sign64(area);
-    uvec2 e;
-    return as != 0 && edge_inside(c0, c1, S, as, e) && edge_inside(c1, c2, S, as, e) && edge_inside(c2, c0, S, as, e);
+    int as = sign64(area2(c0, c1, c2));
+    return as != 0 && edge_inside(c0, c1, edge_value(c0, c1, S), as) && edge_inside(c1, c2, edge_value(c1, c2, S), as) &&
+           edge_inside(c2, c0, edge_value(c2, c0, S), as);
 }
 
 void main() {
@@ -958,6 +964,17 @@ layout(location = 2) flat in uint v_pid;
 layout(location = 3) noperspective in vec3 v_stq;
 layout(location = 4) noperspective in float v_f;
 layout(location = 5) flat in uint v_tri;
+layout(location = 6) flat in uvec4 v_tv[9];
+
+#ifdef GS_EXACT
+// Vertex i (0 to 2) of the triangle from the words the vertex stage passed.
+Vert passed_vertex(uint i) {
+    uvec4 a = v_tv[3u * i], b = v_tv[3u * i + 1u], c = v_tv[3u * i + 2u];
+    return Vert(uintBitsToFloat(a.x), uintBitsToFloat(a.y), uintBitsToFloat(a.z), uintBitsToFloat(a.w),
+                uintBitsToFloat(b.x), uintBitsToFloat(b.y), b.z, b.w, uintBitsToFloat(c.x), uintBitsToFloat(c.y),
+                uintBitsToFloat(c.z), uintBitsToFloat(c.w));
+}
+#endif
 
 #ifdef PS2_INTERLOCK
 layout(pixel_interlock_ordered) in;
@@ -979,8 +996,7 @@ void main() {
     double z = double(v_z), f = double(v_f);
     dvec3 stq = dvec3(v_stq);
     if (pc.scale == pc.den) {
-        uint k = v_tri;
-        Vert v0 = verts[3u * k], v1 = verts[3u * k + 1u], v2 = verts[3u * k + 2u];
+        Vert v0 = passed_vertex(0u), v1 = passed_vertex(1u), v2 = passed_vertex(2u);
         ivec2 S = P * 16;
         if ((prims[v_pid].flags & F_SPRITE) != 0u) {
             stq = sprite_values(prims[v_pid], v0, v1, v2, S);

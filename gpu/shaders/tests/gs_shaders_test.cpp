@@ -95,9 +95,14 @@ TEST(GsShaders, EverySpirvModuleValidatesWithItsStageAndBindings) {
 // (once the GS memory tables cost the renderer a factor of thirty); the block
 // and column orders are computed instead. No module may hold such an array.
 TEST(GsShaders, NoModuleCopiesAConstantArrayPerUse) {
-    for (const Module& m : modules()) {
-        SCOPED_TRACE(m.name);
-        const std::string path = write_file(std::string(m.name) + ".spv", m.module->words, m.module->bytes);
+    const std::pair<const char*, const ps2gpu::SpirvModule*> all[] = {
+        {"vert", &ps2gpu::gs_draw_vert},       {"frag", &ps2gpu::gs_draw_frag},
+        {"frag_il", &ps2gpu::gs_draw_frag_il}, {"tile", &ps2gpu::gs_draw_tile},
+        {"frag64", &ps2gpu::gs_draw_frag64},   {"frag_il64", &ps2gpu::gs_draw_frag_il64},
+        {"tile64", &ps2gpu::gs_draw_tile64}};
+    for (const auto& [name, module] : all) {
+        SCOPED_TRACE(name);
+        const std::string path = write_file(std::string("arrays_") + name + ".spv", module->words, module->bytes);
         std::string out;
         ASSERT_EQ(run(std::string(SPIRV_DIS) + " " + path, &out), 0) << out;
         std::istringstream lines(out);
