@@ -178,6 +178,19 @@ void report_render(const char* name, const Ps2RenderStats* s, std::FILE* out) {
     report_by_reason("runner: render unsupported by reason:", s->refused, 9, out);
 }
 
+void report_hd(const Ps2GpuHdStats* s, std::FILE* out) {
+    if (s->scale <= 1 && s->hd_flushes == 0)
+        return;
+    std::fprintf(out,
+                 "runner: hd scale=%d targets=%u hd_flushes=%llu hd_skipped=%llu pages_refreshed=%llu "
+                 "pages_at_picture=%llu pictures=%llu lo_flushes=%llu lo_prims=%llu hd_tex_shown=%llu "
+                 "hd_tex_flushes=%llu\n",
+                 static_cast<int>(s->scale), static_cast<unsigned>(s->hd_targets), static_cast<ull>(s->hd_flushes),
+                 static_cast<ull>(s->hd_skipped), static_cast<ull>(s->pages_refreshed),
+                 static_cast<ull>(s->pages_at_picture), static_cast<ull>(s->pictures), static_cast<ull>(s->lo_flushes),
+                 static_cast<ull>(s->lo_prims), static_cast<ull>(s->hd_tex_shown), static_cast<ull>(s->hd_tex_flushes));
+}
+
 void report_pipe(const Ps2PipeStats* s, std::FILE* out) {
     std::fprintf(out, "runner: pipe records=%llu mbytes=%llu syncs=%llu vif_syncs=%llu full=%llu\n",
                  static_cast<ull>(s->records), static_cast<ull>(s->bytes >> 20), static_cast<ull>(s->syncs),

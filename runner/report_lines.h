@@ -12,6 +12,7 @@ struct Ps2IopSdrStats;
 struct Ps2Vu1Stats;
 struct Ps2Vif1Stats;
 struct Ps2RenderStats;
+struct Ps2GpuHdStats;
 struct Ps2GpuPackStats;
 struct Ps2PipeStats;
 struct Ps2IopCriStats;
@@ -48,6 +49,9 @@ void report_vu1(const Ps2Vu1Stats* vu, const Ps2Vif1Stats* vif, std::FILE* out);
 // Texture replacement's counters (lookups happened) and its cache's (with a pack).
 void report_textures(const Ps2GpuPackStats* s, bool pack, std::FILE* out);
 void report_render(const char* name, const Ps2RenderStats* s, std::FILE* out);
+// The internal resolution's counters, only when a scale above 1 was applied
+// or a batch was drawn at it.
+void report_hd(const Ps2GpuHdStats* s, std::FILE* out);
 
 // Only when the graphics pipe ran.
 void report_pipe(const Ps2PipeStats* s, std::FILE* out);

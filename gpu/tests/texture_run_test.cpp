@@ -132,6 +132,9 @@ protected:
                    {"PS2_RUNNER_PACE", "0"},
                    {"PS2_RUNNER_PROFILE", "off"},
                    {"PS2_RUNNER_VBLANKS", "16"},
+                   // At the console's resolution: with a window the pacer
+                   // would otherwise ask for its size.
+                   {"PS2_RUNNER_SCALE", "1"},
                    {"PS2_RUNNER_DISPLAY", path("display.ini")}};
         for (const auto& [name, value] : extra)
             env[name] = value;
