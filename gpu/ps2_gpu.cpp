@@ -1753,7 +1753,6 @@ Ps2Gpu* ps2_gpu_create(const Ps2GpuOptions* options, char* text, size_t capacity
         return nullptr;
     }
     g->dev = dev;
-    g->owner = g;
     g->rep_dev = dev;
     g->api = o.api;
     g->hd_textures = o.hd_textures != 0;

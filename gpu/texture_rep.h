@@ -110,8 +110,7 @@ struct TexRep {
     TexRep& operator=(const TexRep&) = delete;
     ~TexRep();
 
-    // Set by the front end: the object itself, its device and its GS.
-    Ps2Gpu* owner = nullptr;
+    // Set by the front end: its device and its GS.
     Dev* rep_dev = nullptr;
     Ps2Gs* rep_gs = nullptr;
 

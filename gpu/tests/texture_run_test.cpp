@@ -3,29 +3,22 @@
 // export folder, the naming log and the usage file are checked. Expected
 // pictures are composed here from the CPU renderer's picture and the pack's
 // PNG files as ffmpeg decodes them.
+#include "tests/support/child_run.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
-using Env = std::map<std::string, std::optional<std::string>>;
+using tvk_test::Env;
 
 struct Picture {
     uint32_t width = 0, height = 0;
@@ -142,36 +135,12 @@ protected:
         const std::string sums = path("sums" + std::to_string(runs) + ".txt");
         env["PS2_RUNNER_FRAME_SUMS"] = sums;
         const std::string err_path = path("stderr");
-        pid_t pid = fork();
-        if (pid == 0) {
-            std::vector<std::string> drop;
-            for (char** e = environ; *e; ++e) {
-                std::string kv = *e;
-                if (kv.rfind("PS2_", 0) == 0 || kv.rfind("TVK_", 0) == 0)
-                    drop.push_back(kv.substr(0, kv.find('=')));
-            }
-            for (const std::string& name : drop)
-                unsetenv(name.c_str());
-            setenv("XDG_DATA_HOME", path("data").c_str(), 1);
-            for (const auto& [name, value] : env)
-                if (value)
-                    setenv(name.c_str(), value->c_str(), 1);
-                else
-                    unsetenv(name.c_str());
-            int o = open("/dev/null", O_WRONLY);
-            int e = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(o, 1);
-            dup2(e, 2);
-            const std::string image = fixture("image.bin");
-            char* argv[] = {const_cast<char*>(HALVARD_PATH), const_cast<char*>(image.c_str()),
-                            const_cast<char*>("100000"), const_cast<char*>(ppm.c_str()), nullptr};
-            execv(HALVARD_PATH, argv);
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
+        env["XDG_DATA_HOME"] = path("data");
+        tvk_test::ChildRun how;
+        how.err_path = err_path;
+        const int code = tvk_test::run_child(HALVARD_PATH, {fixture("image.bin"), "100000", ppm}, env, how);
         Drawn r;
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+        r.code = code;
         r.err = text_of(err_path);
         EXPECT_EQ(r.code, 6) << "stopped at the vblank limit\n" << r.err;
         if (fs::exists(ppm))
@@ -201,8 +170,7 @@ TEST_F(TextureRun, PackReplacesOneByNameAndOneByPlaceFromZipAndFromFolder) {
 
     Picture want = with_sprite(cpu.picture, 0, png_texels(a_png()));
     want = with_sprite(want, 1, png_texels(b_png()));
-    const Drawn zip = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", fixture("pack.zip")},
-                                    {"PS2_RUNNER_ISO", fixture("disc.iso")}});
+    const Drawn zip = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", fixture("pack.zip")}});
     EXPECT_NE(zip.err.find("runner: texture pack " + fixture("pack.zip") + " (1 textures)"), std::string::npos)
         << zip.err;
     EXPECT_NE(zip.err.find("runner: texture pack: 1 textures named by their place on the disc (0 not found)"),
@@ -213,9 +181,15 @@ TEST_F(TextureRun, PackReplacesOneByNameAndOneByPlaceFromZipAndFromFolder) {
     EXPECT_EQ(counter(stats, "loaded"), 2) << stats;
     EXPECT_GT(counter(stats, "replaced_prims"), 0) << stats;
 
-    const Drawn folder = draw("vulkan", {{"PS2_RUNNER_MODS_DIR", fixture("mods")}, {"PS2_RUNNER_ISO", fixture("disc.iso")}});
+    const Drawn folder = draw("vulkan", {{"PS2_RUNNER_MODS_DIR", fixture("mods")}});
     EXPECT_NE(folder.err.find("runner: mods textures 2 (pack total 1)"), std::string::npos) << folder.err;
     EXPECT_TRUE(folder.picture == want) << folder.err;
+
+    // The OpenGL device, its context from SDL's offscreen video driver.
+    const Drawn gl = draw("opengl", {{"PS2_RUNNER_TEXTURE_PACK", fixture("pack.zip")},
+                                     {"SDL_VIDEO_DRIVER", "offscreen"}});
+    EXPECT_NE(gl.err.find("runner: renderer opengl"), std::string::npos) << gl.err;
+    EXPECT_TRUE(gl.picture == want) << gl.err;
 }
 
 TEST_F(TextureRun, BadFilesGetOneLineEachAndTheRestIsUsed) {
@@ -240,7 +214,6 @@ TEST_F(TextureRun, ExportNamingLogAndUsageFileOverTwoRuns) {
     const Env env = {{"PS2_RUNNER_TEXTURE_EXPORT", exp},
                      {"PS2_RUNNER_TEXTURE_NAMING_LOG", log},
                      {"PS2_RUNNER_TEXTURE_PACK", fixture("pack.zip")},
-                     {"PS2_RUNNER_ISO", fixture("disc.iso")},
                      {"PS2_RUNNER_TEXTURE_USAGE", usage}};
     const Drawn first = draw("vulkan", env);
     EXPECT_NE(first.err.find("runner: textures exported to " + exp), std::string::npos) << first.err;

@@ -27,16 +27,5 @@ void f_00100000(Ps2Ctx* c) {
     }
 }
 
-/* No VU1 programs: one all-zero row, not counted. */
-typedef struct {
-    uint32_t micro_address, size;
-    const uint8_t* code;
-    void (*fn)(void* vu, uint32_t pc);
-    const char* name;
-} VuImageRow;
-
-PS2_EXPORT const VuImageRow ps2_vu1_images[1] = {{0u, 0u, 0, 0, 0}};
-PS2_EXPORT const uint64_t ps2_vu1_image_count = 0;
-
 PS2_EXPORT const Ps2FuncEntry ps2_module_functions[] = {{0x00100000u, f_00100000}, {0u, 0}};
 PS2_EXPORT const uint64_t ps2_module_function_count = 1;
