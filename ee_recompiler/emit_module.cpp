@@ -146,13 +146,26 @@ std::vector<std::string> emit_c_parts(const std::vector<IrFunction>& functions, 
     table += "PS2_EXPORT const uint32_t " + name + c_format("_code_variants = 0x%xu;\n", options.code_variants);
 
     // Spread the functions over the parts by running length; the index never goes back.
-    std::vector<std::string> out(parts, header);
+    // The part of each text is settled first, so each part grows only once.
+    std::vector<uint64_t> part_of(texts.size());
+    std::vector<size_t> sizes(parts, header.size());
     uint64_t k = 0, placed = 0;
-    for (const std::string& text : texts) {
+    for (size_t i = 0; i < texts.size(); ++i) {
         while (k + 1 < parts && placed >= total * (k + 1) / parts)
             ++k;
-        out[k] += text;
-        placed += text.size();
+        part_of[i] = k;
+        sizes[k] += texts[i].size();
+        placed += texts[i].size();
+    }
+    sizes[0] += table.size();
+    std::vector<std::string> out(parts);
+    for (uint64_t p = 0; p < parts; ++p) {
+        out[p].reserve(sizes[p]);
+        out[p] = header;
+    }
+    for (size_t i = 0; i < texts.size(); ++i) {
+        out[part_of[i]] += texts[i];
+        std::string().swap(texts[i]);
     }
     out[0] += table;
     return out;

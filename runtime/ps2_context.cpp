@@ -109,7 +109,9 @@ const char* ps2_fault_name(uint32_t kind) {
     return kind < sizeof names / sizeof names[0] ? names[kind] : "unknown";
 }
 
-void ps2_tick(Ps2Ctx* c) {
+// Compiled code's block check calls it from an asm statement with the stack
+// aligned to 8 bytes only (see PS2_BLOCK).
+PS2_HOST_ENTRY void ps2_tick(Ps2Ctx* c) {
     ++c->progress;
     if (c->tick_hook)
         c->tick_hook(c);

@@ -33,6 +33,21 @@ extern "C" {
 #define PS2_RUNTIME_API
 #endif
 
+/* x86-64 with GNU C: guest memory accesses and the block check's tick are asm
+ * statements (see "Guest memory" and "Block and loop marks" below). */
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__) && !defined(__APX_F__)
+/* Host functions that compiled code calls from asm statements, where the
+ * stack is aligned to 8 bytes only: they realign it on entry. */
+#define PS2_HOST_ENTRY __attribute__((force_align_arg_pointer))
+/* Compiled code is C; C++ callers of the header (the runtime and its tests)
+ * may unwind exceptions out of a fault hook, which no asm statement allows. */
+#ifndef __cplusplus
+#define PS2_ASM_MEMORY 1
+#endif
+#else
+#define PS2_HOST_ENTRY
+#endif
+
 /* Fault kinds: the only way a guest-level failure ends the run. */
 enum {
     PS2_FAULT_ADDRESS = 1,
@@ -464,11 +479,109 @@ PS2_RUNTIME_API void ps2_ctc2(Ps2Ctx* c, unsigned reg, uint32_t value, uint32_t 
 
 /* ---- Block and loop marks ---- */
 
+#ifdef PS2_ASM_MEMORY
+/* A call into the host from an asm statement, which leaves the guest
+ * registers that the compiler holds in host registers where they are, even
+ * across loops: the compiler need not store them before the call, nor reload
+ * them after it. The host functions reached this way, the tick and the slow
+ * paths of guest memory accesses with their I/O hooks, need no current copy
+ * of the register file of the running code and leave it as they found it:
+ * interrupt handlers save and restore it around themselves, a thread switch
+ * saves it and loads the same values back, and I/O hooks never touch it.
+ * What they do read of the context is written out by the asm itself just
+ * before the call, as the compiler sees it: the clock and the deadline, and
+ * for a tick also the intr_disabled and call_depth pair and idle_loop. What
+ * they may change is read back after it: the deadline (I/O), and after a tick
+ * also the clock and idle_loop (interrupt handlers run guest code). Guest
+ * memory, which they may change too, is only ever read by asm statements
+ * (below), which stay in order with this one. The call steps over the red
+ * zone; the callee realigns the stack (PS2_HOST_ENTRY). */
+#ifdef __GCC_HAVE_DWARF2_CFI_ASM
+#define PS2_CFI(text) text
+#else
+#define PS2_CFI(text)
+#endif
+#define PS2_HOST_CALL_ONLY(target)                                                                         \
+    "lea -128(%%rsp), %%rsp\n\t" PS2_CFI(".cfi_adjust_cfa_offset 128\n\t") "call " target "\n\t"               \
+    "lea 128(%%rsp), %%rsp" PS2_CFI("\n\t.cfi_adjust_cfa_offset -128")
+/* I/O hooks read the clock (the timers) and may zero the deadline. */
+#define PS2_HOST_CALL_IO(target)                                                                           \
+    "movq %[ps2_cycles_v], %c[ps2_cycles](%%rdi)\n\t"                                                      \
+    "movq %[ps2_deadline_v], %c[ps2_deadline](%%rdi)\n\t" PS2_HOST_CALL_ONLY(target)
+/* A tick also reads the interrupt state, the call depth and idle_loop. */
+#define PS2_HOST_CALL_TICK(target)                                                                         \
+    "movq %[ps2_intr_v], %c[ps2_intr](%%rdi)\n\t"                                                          \
+    "movl %k[ps2_idle_v], %c[ps2_idle](%%rdi)\n\t" PS2_HOST_CALL_IO(target)
+/* The values written out, and their offsets. After the asm they are stored
+ * again in C: the compiler then knows what memory holds, and drops no later
+ * store as one of a value already there (the asm wrote memory behind its
+ * back). */
+#define PS2_HOST_IO_STATE(c) uint64_t ps2_cycles_v = (c)->cycles, ps2_deadline_v = (c)->deadline
+#define PS2_HOST_IO_STORED(c) ((c)->cycles = ps2_cycles_v, (c)->deadline = ps2_deadline_v)
+#define PS2_HOST_TICK_STATE(c)                                                                             \
+    PS2_HOST_IO_STATE(c);                                                                                  \
+    uint64_t ps2_intr_v = (uint64_t)(c)->call_depth << 32 | (c)->intr_disabled, ps2_idle_v = (c)->idle_loop
+#define PS2_HOST_TICK_STORED(c)                                                                            \
+    (PS2_HOST_IO_STORED(c), (c)->intr_disabled = (uint32_t)ps2_intr_v,                                     \
+     (c)->call_depth = (uint32_t)(ps2_intr_v >> 32), (c)->idle_loop = (uint32_t)ps2_idle_v)
+#define PS2_HOST_IO_INPUTS [ps2_cycles_v] "r"(ps2_cycles_v), [ps2_deadline_v] "r"(ps2_deadline_v)
+#define PS2_HOST_OFFSETS                                                                                   \
+    [ps2_cycles] "i"(offsetof(Ps2Ctx, cycles)), [ps2_deadline] "i"(offsetof(Ps2Ctx, deadline)),            \
+        [ps2_intr] "i"(offsetof(Ps2Ctx, intr_disabled)), [ps2_idle] "i"(offsetof(Ps2Ctx, idle_loop))
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, call_depth) == offsetof(Ps2Ctx, intr_disabled) + 4,
+                  "intr_disabled and call_depth are written out as one pair");
+#ifdef __AVX512F__
+#define PS2_HOST_CLOBBERS_AVX512                                                                               \
+    , "xmm16", "xmm17", "xmm18", "xmm19", "xmm20", "xmm21", "xmm22", "xmm23", "xmm24", "xmm25", "xmm26",       \
+        "xmm27", "xmm28", "xmm29", "xmm30", "xmm31", "k0", "k1", "k2", "k3", "k4", "k5", "k6", "k7"
+#else
+#define PS2_HOST_CLOBBERS_AVX512
+#endif
+/* The caller-saved registers that no operand names. */
+#define PS2_HOST_CLOBBERS                                                                                   \
+    "r8", "r9", "r10", "r11", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", \
+        "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15", "cc" PS2_HOST_CLOBBERS_AVX512
+
+/* What the host moved, read back so the compiler forgets its copies. */
+static inline void ps2_host_moved_deadline(Ps2Ctx* c) {
+    c->deadline = *(volatile const uint64_t*)&c->deadline;
+}
+
+static inline void ps2_host_ticked(Ps2Ctx* c) {
+    c->cycles = *(volatile const uint64_t*)&c->cycles;
+    c->idle_loop = *(volatile const uint32_t*)&c->idle_loop;
+    ps2_host_moved_deadline(c);
+}
+
+static inline void ps2_block_tick(Ps2Ctx* c) {
+    Ps2Ctx* a0 = c;
+    PS2_HOST_TICK_STATE(c);
+    /* The written-out values ride in argument registers that the call may
+     * clobber anyway. */
+    uint64_t a1 = ps2_cycles_v, a2 = ps2_deadline_v, a3 = ps2_intr_v, a4 = ps2_idle_v;
+    __asm__ volatile(PS2_HOST_CALL_TICK("ps2_tick@PLT")
+                     : "+D"(a0), [ps2_cycles_v] "+S"(a1), [ps2_deadline_v] "+d"(a2), [ps2_intr_v] "+c"(a3),
+                       [ps2_idle_v] "+a"(a4)
+                     : PS2_HOST_OFFSETS
+                     : PS2_HOST_CLOBBERS);
+    PS2_HOST_TICK_STORED(c);
+    ps2_host_ticked(c);
+}
+#else
+#define ps2_block_tick(c) ps2_tick(c)
+#endif
+
+#if defined(__GNUC__) || defined(__clang__)
+#define PS2_UNLIKELY(x) __builtin_expect(!!(x), 0)
+#else
+#define PS2_UNLIKELY(x) (x)
+#endif
+
 #define PS2_BLOCK(c, address, count)                                          \
     do {                                                                      \
         (c)->cycles += (uint64_t)(count) * PS2_CYCLES_PER_INSN;               \
-        if ((c)->cycles >= (c)->deadline)                                     \
-            ps2_tick(c);                                                      \
+        if (PS2_UNLIKELY((c)->cycles >= (c)->deadline))                       \
+            ps2_block_tick(c);                                                \
     } while (0)
 
 #define PS2_IDLE(c, loop) ps2_idle((c), (loop))
@@ -627,21 +740,67 @@ static inline uint64_t ps2_extend(uint64_t v, unsigned width, int is_signed) {
 #define PS2_SLOW_PATH static inline
 #endif
 
+/* Guest RAM and scratchpad never overlap the context, but a plain C access
+ * through a byte pointer may alias anything, so after every guest store the
+ * compiler would reload every guest register it holds. On x86-64 each guest
+ * access is instead one volatile asm statement whose operands are registers
+ * only: the compiler keeps the guest registers across it, and since every
+ * access of compiled code to guest memory (and the block check's tick, which
+ * may change that memory) is such a statement, they all stay in program
+ * order whatever their widths. */
+#ifdef PS2_ASM_MEMORY
+/* One load of the access's own width, extended as asked. */
+static inline uint64_t ps2_ram_load(const uint8_t* base, uint64_t offset, unsigned width, int is_signed) {
+    uint64_t v;
+    switch (width) {
+    case 1:
+        if (is_signed)
+            __asm__ volatile("movsbq (%1,%2), %0" : "=r"(v) : "r"(base), "r"(offset));
+        else
+            __asm__ volatile("movzbl (%1,%2), %k0" : "=r"(v) : "r"(base), "r"(offset));
+        break;
+    case 2:
+        if (is_signed)
+            __asm__ volatile("movswq (%1,%2), %0" : "=r"(v) : "r"(base), "r"(offset));
+        else
+            __asm__ volatile("movzwl (%1,%2), %k0" : "=r"(v) : "r"(base), "r"(offset));
+        break;
+    case 4:
+        if (is_signed)
+            __asm__ volatile("movslq (%1,%2), %0" : "=r"(v) : "r"(base), "r"(offset));
+        else
+            __asm__ volatile("movl (%1,%2), %k0" : "=r"(v) : "r"(base), "r"(offset));
+        break;
+    default: __asm__ volatile("movq (%1,%2), %0" : "=r"(v) : "r"(base), "r"(offset)); break;
+    }
+    return v;
+}
+
+static inline void ps2_ram_store(uint8_t* base, uint64_t offset, unsigned width, uint64_t value) {
+    switch (width) {
+    case 1: __asm__ volatile("movb %b0, (%1,%2)" : : "r"(value), "r"(base), "r"(offset)); break;
+    case 2: __asm__ volatile("movw %w0, (%1,%2)" : : "r"(value), "r"(base), "r"(offset)); break;
+    case 4: __asm__ volatile("movl %k0, (%1,%2)" : : "r"(value), "r"(base), "r"(offset)); break;
+    default: __asm__ volatile("movq %0, (%1,%2)" : : "r"(value), "r"(base), "r"(offset)); break;
+    }
+}
+#else
 /* One load of the access's own width: copying a narrow value into part of a
  * wider local makes the compiler go through the stack, and the wide reload
  * after the narrow store stalls the host for many cycles. */
-static inline uint64_t ps2_ram_load(const uint8_t* p, unsigned width) {
+static inline uint64_t ps2_ram_load(const uint8_t* base, uint64_t offset, unsigned width, int is_signed) {
+    const uint8_t* p = base + offset;
     switch (width) {
-    case 1: return *p;
+    case 1: return ps2_extend(*p, 1, is_signed);
     case 2: {
         uint16_t h;
         memcpy(&h, p, 2);
-        return h;
+        return ps2_extend(h, 2, is_signed);
     }
     case 4: {
         uint32_t w;
         memcpy(&w, p, 4);
-        return w;
+        return ps2_extend(w, 4, is_signed);
     }
     default: {
         uint64_t d;
@@ -651,46 +810,26 @@ static inline uint64_t ps2_ram_load(const uint8_t* p, unsigned width) {
     }
 }
 
-/* A store into guest RAM or the scratchpad. Neither is ever part of the
- * context, but a plain byte copy tells the compiler that any memory may have
- * changed, so it would reload every guest register after each guest store.
- * On x86-64 the store is an asm statement whose memory operand has a type that
- * no context field has: the compiler keeps the registers, while every load of
- * guest memory (byte-typed) still sees the store, and the volatile statements
- * keep all guest stores in program order whatever their widths. */
-#if defined(__GNUC__) && defined(__x86_64__)
-#ifdef __cplusplus
-typedef bool ps2_store_u8_t;
-#else
-typedef _Bool ps2_store_u8_t;
-#endif
-static inline void ps2_ram_store(uint8_t* p, unsigned width, uint64_t value) {
-    switch (width) {
-    case 1: __asm__ volatile("movb %b1, %0" : "=m"(*(ps2_store_u8_t*)(void*)p) : "q"(value)); break;
-    case 2: __asm__ volatile("movw %w1, %0" : "=m"(*(uint16_t*)(void*)p) : "r"(value)); break;
-    case 4: __asm__ volatile("movl %k1, %0" : "=m"(*(float*)(void*)p) : "r"(value)); break;
-    default: __asm__ volatile("movq %1, %0" : "=m"(*(double*)(void*)p) : "r"(value)); break;
-    }
+static inline void ps2_ram_store(uint8_t* base, uint64_t offset, unsigned width, uint64_t value) {
+    memcpy(base + offset, &value, width);
 }
-#else
-static inline void ps2_ram_store(uint8_t* p, unsigned width, uint64_t value) { memcpy(p, &value, width); }
 #endif
 
 /* Aligned RAM through any segment but the scratchpad and the I/O range: the
- * physical address is the low 29 bits, and every other address (scratchpad,
- * I/O, the upper half of the second segment, misaligned) lands above RAM or
- * fails the alignment test and takes the full map in ps2_mem_at. */
-static inline uint8_t* ps2_ram_direct(Ps2Ctx* c, uint32_t address, unsigned width) {
-    uint32_t phys = address & 0x1FFFFFFFu;
-    return (!(address & (width - 1)) && phys < PS2_RAM_SIZE) ? c->ram + phys : NULL;
+ * physical address is the low 29 bits, below 32 MiB exactly when bits 25 to
+ * 28 are clear, so one test covers both the range and the alignment. Every
+ * other address (scratchpad, I/O, the upper half of the second segment,
+ * misaligned) takes the full map in ps2_mem_at. */
+static inline int ps2_ram_direct(uint32_t address, unsigned width) {
+    return !(address & (0x1E000000u | (width - 1)));
 }
 
-PS2_SLOW_PATH uint64_t ps2_ld_slow(Ps2Ctx* c, uint32_t address, unsigned width, uint32_t pc) {
+static inline uint64_t ps2_ld_map(Ps2Ctx* c, uint32_t address, unsigned width, uint32_t pc) {
     uint32_t phys = 0;
     uint64_t v = 0;
     uint8_t* p = ps2_mem_at(c, address, width, pc, c->load_hook != NULL, &phys);
     if (p)
-        return ps2_ram_load(p, width);
+        return ps2_ram_load(p, 0, width, 0);
     c->io_neutral = 0;
     /* An I/O address that no hook serves lies outside RAM. */
     if (!c->load_hook(c, phys, width, &v, pc))
@@ -700,28 +839,85 @@ PS2_SLOW_PATH uint64_t ps2_ld_slow(Ps2Ctx* c, uint32_t address, unsigned width, 
     return v;
 }
 
-PS2_SLOW_PATH void ps2_st_slow(Ps2Ctx* c, uint32_t address, unsigned width, uint64_t value,
-                                      uint32_t pc) {
+static inline void ps2_st_map(Ps2Ctx* c, uint32_t address, unsigned width, uint64_t value, uint32_t pc) {
     uint32_t phys = 0;
     uint8_t* p = ps2_mem_at(c, address, width, pc, c->store_hook != NULL, &phys);
     if (p)
-        ps2_ram_store(p, width, value);
+        ps2_ram_store(p, 0, width, value);
     else if (!c->store_hook(c, phys, width, value, pc))
         ps2_fault(c, PS2_FAULT_ADDRESS, pc, address);
 }
 
+#ifdef PS2_ASM_MEMORY
+/* The slow paths as host calls (see PS2_HOST_CALL); width and pc share one
+ * argument: the width in the low bits, the pc in the upper half. */
+PS2_SLOW_PATH PS2_HOST_ENTRY uint64_t ps2_ld_slow(Ps2Ctx* c, uint64_t address, uint64_t width_pc) {
+    return ps2_ld_map(c, (uint32_t)address, (unsigned)(width_pc & 15u), (uint32_t)(width_pc >> 32));
+}
+
+PS2_SLOW_PATH PS2_HOST_ENTRY void ps2_st_slow(Ps2Ctx* c, uint64_t address, uint64_t value, uint64_t width_pc) {
+    ps2_st_map(c, (uint32_t)address, (unsigned)(width_pc & 15u), value, (uint32_t)(width_pc >> 32));
+}
+
+static inline uint64_t ps2_ld_far(Ps2Ctx* c, uint32_t address, unsigned width, uint32_t pc) {
+    uint64_t (*fn)(Ps2Ctx*, uint64_t, uint64_t) = ps2_ld_slow;
+    Ps2Ctx* a0 = c;
+    uint64_t a1 = address, a2 = (uint64_t)pc << 32 | width, a3, ret;
+    PS2_HOST_IO_STATE(c);
+    __asm__ volatile(PS2_HOST_CALL_IO("*%[fn]")
+                     : "+D"(a0), "+S"(a1), "+d"(a2), "=c"(a3), "=a"(ret)
+                     : [fn] "r"(fn), PS2_HOST_IO_INPUTS, PS2_HOST_OFFSETS
+                     : PS2_HOST_CLOBBERS);
+    (void)a3;
+    PS2_HOST_IO_STORED(c);
+    ps2_host_moved_deadline(c);
+    return ret;
+}
+
+static inline void ps2_st_far(Ps2Ctx* c, uint32_t address, unsigned width, uint64_t value, uint32_t pc) {
+    void (*fn)(Ps2Ctx*, uint64_t, uint64_t, uint64_t) = ps2_st_slow;
+    Ps2Ctx* a0 = c;
+    uint64_t a1 = address, a2 = value, a3 = (uint64_t)pc << 32 | width, ret;
+    PS2_HOST_IO_STATE(c);
+    __asm__ volatile(PS2_HOST_CALL_IO("*%[fn]")
+                     : "+D"(a0), "+S"(a1), "+d"(a2), "+c"(a3), "=a"(ret)
+                     : [fn] "r"(fn), PS2_HOST_IO_INPUTS, PS2_HOST_OFFSETS
+                     : PS2_HOST_CLOBBERS);
+    (void)ret;
+    PS2_HOST_IO_STORED(c);
+    ps2_host_moved_deadline(c);
+}
+#else
+PS2_SLOW_PATH uint64_t ps2_ld_far(Ps2Ctx* c, uint32_t address, unsigned width, uint32_t pc) {
+    return ps2_ld_map(c, address, width, pc);
+}
+
+PS2_SLOW_PATH void ps2_st_far(Ps2Ctx* c, uint32_t address, unsigned width, uint64_t value, uint32_t pc) {
+    ps2_st_map(c, address, width, value, pc);
+}
+#endif
+
+#if defined(__GNUC__) || defined(__clang__)
+#define PS2_LIKELY(x) __builtin_expect(!!(x), 1)
+#else
+#define PS2_LIKELY(x) (x)
+#endif
+
+/* The RAM pointer is read before the test so that it is read on every path
+ * and the compiler can keep it out of loops. */
 static inline uint64_t ps2_ld(Ps2Ctx* c, uint32_t address, unsigned width, int is_signed, uint32_t pc) {
-    uint8_t* p = ps2_ram_direct(c, address, width);
-    uint64_t v = p ? ps2_ram_load(p, width) : ps2_ld_slow(c, address, width, pc);
-    return ps2_extend(v, width, is_signed);
+    const uint8_t* ram = c->ram;
+    if (PS2_LIKELY(ps2_ram_direct(address, width)))
+        return ps2_ram_load(ram, address & 0x1FFFFFFFu, width, is_signed);
+    return ps2_extend(ps2_ld_far(c, address, width, pc), width, is_signed);
 }
 
 static inline void ps2_st(Ps2Ctx* c, uint32_t address, unsigned width, uint64_t value, uint32_t pc) {
-    uint8_t* p = ps2_ram_direct(c, address, width);
-    if (p)
-        ps2_ram_store(p, width, value);
+    uint8_t* ram = c->ram;
+    if (PS2_LIKELY(ps2_ram_direct(address, width)))
+        ps2_ram_store(ram, address & 0x1FFFFFFFu, width, value);
     else
-        ps2_st_slow(c, address, width, value, pc);
+        ps2_st_far(c, address, width, value, pc);
 }
 
 /* 128-bit accesses ignore the low four address bits, as the R5900 does, and go

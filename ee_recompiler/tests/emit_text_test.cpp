@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace {
@@ -93,6 +94,30 @@ TEST(EmitText, FormatIsBoundedTo255Characters) {
     EXPECT_EQ(c_format("f_%08x", 0x100008u), "f_00100008");
     EXPECT_EQ(c_format("    %s(c, %u, ", "ps2_mult", 1u), "    ps2_mult(c, 1, ");
     EXPECT_EQ(c_format("%s", std::string(300, 'x').c_str()), std::string(255, 'x'));
+}
+
+// The emitter's own formatter against the C library's, on the conversions
+// the emitter uses and their edge values, and on one it hands back.
+TEST(EmitText, FormatMatchesTheCLibrary) {
+    auto libc = [](const char* f, auto... v) {
+        char buf[256];
+        std::snprintf(buf, sizeof buf, f, v...);
+        return std::string(buf);
+    };
+    for (unsigned u : {0u, 1u, 9u, 10u, 0x7fffffffu, 0xffffffffu}) {
+        EXPECT_EQ(c_format("t%u", u), libc("t%u", u));
+        EXPECT_EQ(c_format("0x%08xu", u), libc("0x%08xu", u));
+        EXPECT_EQ(c_format("0x%xu;", u), libc("0x%xu;", u));
+    }
+    for (unsigned long long v : {0ull, 0x7full, 0xffffffff80070000ull, ~0ull})
+        EXPECT_EQ(c_format("UINT64_C(0x%llx)", v), libc("UINT64_C(0x%llx)", v));
+    for (int d : {0, 1, -1, 2147483647, -2147483647 - 1})
+        EXPECT_EQ(c_format(", %u, %d, ", 4u, d), libc(", %u, %d, ", 4u, d));
+    EXPECT_EQ(c_format("_count = %zu;\n", size_t{123456789}), libc("_count = %zu;\n", size_t{123456789}));
+    EXPECT_EQ(c_format("%s t%u = 0", ",", 12u), libc("%s t%u = 0", ",", 12u));
+    EXPECT_EQ(c_format("100%% %5u|%-4d|", 7u, 3), libc("100%% %5u|%-4d|", 7u, 3));
+    EXPECT_EQ(c_format("%s", std::string(300, 'y').c_str()).size(), 255u);
+    EXPECT_EQ(c_format("%s%08x", std::string(250, 'y').c_str(), 0xabcu), std::string(250, 'y') + "00000");
 }
 
 TEST(EmitCalls, SymbolsAndLabelNames) {

@@ -53,7 +53,7 @@ void set_v0_fn(Ps2Ctx* c) { c->gpr[2][0] = 0x1234; }
 TEST_P(GameLibTest, LoadsWithImmediateBindingAndRuns) {
     GameLib lib(GetParam());
     ASSERT_TRUE(lib.handle);
-    ASSERT_EQ(lib.count, 16u);
+    ASSERT_EQ(lib.count, 18u);
     ASSERT_TRUE(lib.variants);
     EXPECT_EQ(*lib.variants, 1u);
     GuestEnv g;
@@ -214,6 +214,80 @@ TEST_P(GameLibTest, IdleLoopSkipsToTheDeadline) {
     EXPECT_GE(g.c.cycles, 1000000u);
     EXPECT_LT(g.c.cycles, 1000000u + 20);
     EXPECT_GT(g.c.idle_skipped, 900000u);
+}
+
+// Compiled code keeps guest registers in host registers across the block
+// check's tick: the tick must still see the context as the guest left it, and
+// the code must see the memory the tick wrote.
+TEST_P(GameLibTest, LoopSeesWhatTheTickWrote) {
+    GameLib lib(GetParam());
+    ASSERT_TRUE(lib.handle);
+    GuestEnv g;
+    lib.attach(g.c);
+    struct Seen {
+        GuestEnv* env;
+        int ticks;
+        uint32_t intr_disabled, call_depth;
+    };
+    static Seen seen;
+    seen = {&g, 0, 0, 0};
+    g.c.tick_hook = [](Ps2Ctx* c) {
+        // A loop that missed the word would tick again: end it instead of hanging.
+        if (++seen.ticks > 1)
+            ps2_fault(c, PS2_FAULT_BUDGET, 0, 0);
+        seen.intr_disabled = c->intr_disabled;
+        seen.call_depth = c->call_depth;
+        seen.env->put32(0x4000, 1);
+        c->deadline = c->cycles + 300;
+    };
+    g.c.deadline = 300;
+    g.c.gpr[4][0] = 0x4000;
+    Fault f = catch_fault([&] { ps2_call(&g.c, 0x00100400, 0); });
+    EXPECT_FALSE(f.raised);
+    EXPECT_EQ(seen.ticks, 1);
+    EXPECT_EQ(seen.intr_disabled, 1u); // the DI of the passes before
+    EXPECT_EQ(seen.call_depth, 1u);
+    // One cycle, then 3 a pass: the pass that reaches 300 ticks and sees the word.
+    EXPECT_EQ(g.c.gpr[2][0], 100u);
+    EXPECT_EQ(g.c.gpr[3][0], 1u);
+    EXPECT_EQ(g.c.cycles, 302u);
+    EXPECT_EQ(g.c.intr_disabled, 1u);
+    EXPECT_EQ(g.c.call_depth, 0u);
+}
+
+// An I/O store that zeroes the deadline makes the next block tick, and the
+// loop's registers come through the store's slow path unchanged.
+TEST_P(GameLibTest, IoStoreThatZeroesTheDeadlineTicksNext) {
+    GameLib lib(GetParam());
+    ASSERT_TRUE(lib.handle);
+    GuestEnv g;
+    lib.attach(g.c);
+    static std::vector<uint64_t> stored;
+    static size_t stores_at_tick;
+    stored.clear();
+    stores_at_tick = 0;
+    g.c.store_hook = [](Ps2Ctx* c, uint32_t a, uint32_t w, uint64_t v, uint32_t) {
+        if (a != 0x10000000u || w != 4)
+            return 0;
+        stored.push_back(v);
+        if (stored.size() == 3)
+            c->deadline = 0;
+        return 1;
+    };
+    g.c.tick_hook = [](Ps2Ctx* c) {
+        stores_at_tick = stored.size();
+        c->deadline = ~UINT64_C(0);
+    };
+    g.c.gpr[4][0] = 5;
+    g.c.gpr[5][0] = 7;
+    g.c.gpr[6][0] = 0x10000000;
+    Fault f = catch_fault([&] { ps2_call(&g.c, 0x00100440, 0); });
+    EXPECT_FALSE(f.raised);
+    EXPECT_EQ(stored, (std::vector<uint64_t>{7, 14, 21, 28, 35}));
+    EXPECT_EQ(stores_at_tick, 3u);
+    EXPECT_EQ(g.c.gpr[2][0], 35u);
+    EXPECT_EQ(g.c.gpr[4][0], 0u);
+    EXPECT_EQ(g.c.cycles, 5u * 4u + 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, GameLibTest, ::testing::Values("rt_game_native.so", "rt_game_x86_64.so"));

@@ -29,6 +29,8 @@ void f_00100300(Ps2Ctx* c);
 void f_00100340(Ps2Ctx* c);
 void f_00100380(Ps2Ctx* c);
 void f_001003c0(Ps2Ctx* c);
+void f_00100400(Ps2Ctx* c);
+void f_00100440(Ps2Ctx* c);
 
 /* v0 = (a0 + a1) * 2: the doubling is a direct call into the other part. */
 void f_00100000(Ps2Ctx* c) {
@@ -120,6 +122,8 @@ PS2_EXPORT const Ps2FuncEntry ps2_module_functions[] = {
     {0x00100340u, f_00100340},
     {0x00100380u, f_00100380},
     {0x001003c0u, f_001003c0},
+    {0x00100400u, f_00100400},
+    {0x00100440u, f_00100440},
 };
-PS2_EXPORT const size_t ps2_module_function_count = 16;
+PS2_EXPORT const size_t ps2_module_function_count = 18;
 PS2_EXPORT const uint32_t ps2_module_code_variants = 0x1u;

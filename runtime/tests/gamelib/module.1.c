@@ -29,6 +29,8 @@ void f_00100300(Ps2Ctx* c);
 void f_00100340(Ps2Ctx* c);
 void f_00100380(Ps2Ctx* c);
 void f_001003c0(Ps2Ctx* c);
+void f_00100400(Ps2Ctx* c);
+void f_00100440(Ps2Ctx* c);
 
 void f_00100040(Ps2Ctx* c) {
     PS2_BLOCK(c, 0x00100040u, 2u);
@@ -113,3 +115,36 @@ void f_001003c0(Ps2Ctx* c) {
     return;
 }
 
+/* Counts passes in v0 until the word at a0 is not zero, turning interrupts
+ * off on each pass: not an idle loop, since each pass reads the count of the
+ * one before. */
+void f_00100400(Ps2Ctx* c) {
+    uint64_t t0 = 0;
+    PS2_BLOCK(c, 0x00100400u, 1u);
+    goto L_00100404;
+L_00100404:
+    PS2_BLOCK(c, 0x00100404u, 3u);
+    c->intr_disabled = 1;
+    c->gpr[3][0] = ps2_ld(c, (uint32_t)(c->gpr[4][0]), 4, 1, 0x00100404u);
+    c->gpr[2][0] = ps2_sext32(c->gpr[2][0] + UINT64_C(0x1));
+    t0 = (uint64_t)(c->gpr[3][0] == UINT64_C(0));
+    if (t0) goto L_00100404; else goto L_00100410;
+L_00100410:
+    PS2_BLOCK(c, 0x00100410u, 1u);
+    return;
+}
+
+/* Adds a1 into v0 a0 times, storing v0 to the I/O address in a2 on each pass. */
+void f_00100440(Ps2Ctx* c) {
+    uint64_t t0 = 0;
+L_00100440:
+    PS2_BLOCK(c, 0x00100440u, 4u);
+    c->gpr[2][0] = ps2_sext32(c->gpr[2][0] + c->gpr[5][0]);
+    ps2_st(c, (uint32_t)(c->gpr[6][0]), 4, c->gpr[2][0], 0x00100444u);
+    c->gpr[4][0] = ps2_sext32(c->gpr[4][0] + UINT64_C(0xffffffffffffffff));
+    t0 = (uint64_t)(c->gpr[4][0] != UINT64_C(0));
+    if (t0) goto L_00100440; else goto L_00100450;
+L_00100450:
+    PS2_BLOCK(c, 0x00100450u, 1u);
+    return;
+}
