@@ -295,7 +295,7 @@ bool GlDev::init(const DevOptions& options, const char* vert, const char* frag, 
         name_ = reinterpret_cast<const char*>(r);
 
     // 9. Extensions: interlock and debug output.
-    bool has_interlock = false, has_debug = false;
+    bool has_interlock = false, has_debug = false, has_fp64 = false;
     GLint extensions = 0;
     gl_.GetIntegerv(GL_NUM_EXTENSIONS, &extensions);
     for (GLint i = 0; i < extensions; ++i) {
@@ -304,6 +304,7 @@ bool GlDev::init(const DevOptions& options, const char* vert, const char* frag, 
             continue;
         has_interlock |= std::strcmp(e, "GL_ARB_fragment_shader_interlock") == 0;
         has_debug |= std::strcmp(e, "GL_KHR_debug") == 0;
+        has_fp64 |= std::strcmp(e, "GL_ARB_gpu_shader_fp64") == 0;
     }
     interlock_ = has_interlock && !options.no_interlock;
     if (options.validate && has_debug && gl_.DebugMessageCallback) {
@@ -334,7 +335,11 @@ bool GlDev::init(const DevOptions& options, const char* vert, const char* frag, 
     GLuint vs = compile(GL_VERTEX_SHADER, vert, nullptr, &log);
     if (!vs)
         return fail(error, capacity, "vertex shader: " + log);
-    GLuint fs = compile(GL_FRAGMENT_SHADER, frag, interlock_ ? "#define PS2_INTERLOCK 1\n" : nullptr, &log);
+    // With 64-bit floats the values are interpolated exactly as the CPU renderer does.
+    std::string defines = interlock_ ? "#define PS2_INTERLOCK 1\n" : "";
+    if (has_fp64)
+        defines += "#define GS_EXACT 1\n";
+    GLuint fs = compile(GL_FRAGMENT_SHADER, frag, defines.empty() ? nullptr : defines.c_str(), &log);
     if (!fs) {
         gl_.DeleteShader(vs);
         return fail(error, capacity, "fragment shader: " + log);
@@ -372,7 +377,7 @@ bool GlDev::init(const DevOptions& options, const char* vert, const char* frag, 
         gl_.EnableVertexAttribArray(a);
     gl_.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
     gl_.VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(8));
-    gl_.VertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(24));
+    gl_.VertexAttribIPointer(2, 1, GL_UNSIGNED_INT, stride, reinterpret_cast<const void*>(24));
     gl_.VertexAttribIPointer(3, 1, GL_UNSIGNED_INT, stride, reinterpret_cast<const void*>(28));
     gl_.VertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(32));
     gl_.BindVertexArray(0);
@@ -659,6 +664,7 @@ void GlDev::draw(const Pass& pass, const Group* groups, uint64_t count) {
     gl_.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 3, bufs_[int(Buf::gs_memory)]);
     gl_.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 4, bufs_[int(Buf::cluts)]);
     gl_.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 6, bufs_[int(Buf::hd_texels)]);
+    gl_.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 7, bufs_[int(Buf::vertices)]);
     gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, draw_fbo_);
     gl_.FramebufferParameteri(GL_DRAW_FRAMEBUFFER, GL_FRAMEBUFFER_DEFAULT_WIDTH, GLint(pass.width));
     gl_.FramebufferParameteri(GL_DRAW_FRAMEBUFFER, GL_FRAMEBUFFER_DEFAULT_HEIGHT, GLint(pass.height));

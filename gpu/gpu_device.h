@@ -32,7 +32,7 @@ struct DevOptions {
 struct Vertex {
     float x, y;       // GS pixels of the target plus 0.5
     float r, g, b, a; // 0 to 255
-    float z;
+    uint32_t z;   // GS Z, whole: the exact interpolation reads it from here
     uint32_t pid; // primitive record in Buf 1
     float s, t, q;
     float f; // fog coefficient, 0 to 255

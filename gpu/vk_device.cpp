@@ -189,6 +189,7 @@ private:
     std::string name_;
     bool interlock_ = false;
     bool robust_ = false;
+    bool float64_ = false; // exact interpolation in 64-bit floats
     int kind_ = 0;
     uint64_t vram_mib_ = 0;
     uint32_t vendor_id_ = 0, device_id_ = 0;
@@ -344,6 +345,7 @@ bool VkDev::init(const DevOptions& options, char* error, size_t capacity) {
     f2.features.fragmentStoresAndAtomics = VK_TRUE;
     // Out-of-range reads of a bad record then read zero instead of faulting.
     f2.features.robustBufferAccess = robust_ ? VK_TRUE : VK_FALSE;
+    f2.features.shaderFloat64 = float64_ ? VK_TRUE : VK_FALSE;
     const char* il_ext = VK_EXT_FRAGMENT_SHADER_INTERLOCK_EXTENSION_NAME;
     VkDeviceCreateInfo dc{VK_STRUCTURE_TYPE_DEVICE_CREATE_INFO};
     dc.pNext = &f2;
@@ -496,6 +498,11 @@ void VkDev::read_facts(bool no_interlock) {
         line += e + 3;
         line += has_extension(ext, e) ? "=1" : "=0";
     }
+    // With 64-bit floats the shaders interpolate exactly as the CPU renderer does.
+    VkPhysicalDeviceFeatures core{};
+    vkGetPhysicalDeviceFeatures(phys_, &core);
+    float64_ = core.shaderFloat64 == VK_TRUE;
+    line += float64_ ? " shaderFloat64=1" : " shaderFloat64=0";
     fprintf(stderr, "ps2_gpu (Vulkan): api %u.%u.%u driver 0x%x extensions %u:%s\n", (p.apiVersion >> 22) & 0x7f,
             (p.apiVersion >> 12) & 0x3ff, p.apiVersion & 0xfff, p.driverVersion, n, line.c_str());
 
@@ -507,8 +514,6 @@ void VkDev::read_facts(bool no_interlock) {
         vkGetPhysicalDeviceFeatures2(phys_, &f2);
         interlock_ = il.fragmentShaderPixelInterlock == VK_TRUE;
     }
-    VkPhysicalDeviceFeatures core{};
-    vkGetPhysicalDeviceFeatures(phys_, &core);
     robust_ = core.robustBufferAccess == VK_TRUE;
 }
 
@@ -523,20 +528,22 @@ VkShaderModule VkDev::make_module(const SpirvModule& mod) {
 }
 
 bool VkDev::make_layouts_and_pipeline() {
-    VkDescriptorSetLayoutBinding bind[7]{};
-    for (uint32_t i = 0; i < 7; ++i) {
+    // Binding 7, the vertices, serves the exact interpolation; the vertex
+    // stage reads each triangle's records from it and passes them on.
+    VkDescriptorSetLayoutBinding bind[8]{};
+    for (uint32_t i = 0; i < 8; ++i) {
         bind[i].binding = i;
         bind[i].descriptorCount = 1;
-        bind[i].stageFlags = VK_SHADER_STAGE_FRAGMENT_BIT;
+        bind[i].stageFlags = i == 7 ? VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT : VK_SHADER_STAGE_FRAGMENT_BIT;
         bind[i].descriptorType = (i == 0 || i == 1 || i == 5) ? VK_DESCRIPTOR_TYPE_STORAGE_IMAGE
                                                                  : VK_DESCRIPTOR_TYPE_STORAGE_BUFFER;
     }
     VkDescriptorSetLayoutCreateInfo dl{VK_STRUCTURE_TYPE_DESCRIPTOR_SET_LAYOUT_CREATE_INFO};
-    dl.bindingCount = 7;
+    dl.bindingCount = 8;
     dl.pBindings = bind;
     if (!VK_TRY(vkCreateDescriptorSetLayout(dev_, &dl, nullptr, &dsl_)))
         return false;
-    VkDescriptorPoolSize sizes[2] = {{VK_DESCRIPTOR_TYPE_STORAGE_IMAGE, 24}, {VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 32}};
+    VkDescriptorPoolSize sizes[2] = {{VK_DESCRIPTOR_TYPE_STORAGE_IMAGE, 24}, {VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 40}};
     VkDescriptorPoolCreateInfo dp{VK_STRUCTURE_TYPE_DESCRIPTOR_POOL_CREATE_INFO};
     dp.maxSets = sets_per_pool;
     dp.poolSizeCount = 2;
@@ -553,7 +560,8 @@ bool VkDev::make_layouts_and_pipeline() {
         return false;
 
     VkShaderModule vert = make_module(gs_draw_vert);
-    VkShaderModule frag = make_module(interlock_ ? gs_draw_frag_il : gs_draw_frag);
+    VkShaderModule frag = make_module(interlock_ ? (float64_ ? gs_draw_frag_il64 : gs_draw_frag_il)
+                                                 : (float64_ ? gs_draw_frag64 : gs_draw_frag));
     bool ok = false;
     if (vert && frag) {
         VkPipelineShaderStageCreateInfo st[2]{};
@@ -568,7 +576,7 @@ bool VkDev::make_layouts_and_pipeline() {
         VkVertexInputAttributeDescription va[5] = {
             {0, 0, VK_FORMAT_R32G32_SFLOAT, offsetof(Vertex, x)},
             {1, 0, VK_FORMAT_R32G32B32A32_SFLOAT, offsetof(Vertex, r)},
-            {2, 0, VK_FORMAT_R32_SFLOAT, offsetof(Vertex, z)},
+            {2, 0, VK_FORMAT_R32_UINT, offsetof(Vertex, z)},
             {3, 0, VK_FORMAT_R32_UINT, offsetof(Vertex, pid)},
             {4, 0, VK_FORMAT_R32G32B32A32_SFLOAT, offsetof(Vertex, s)},
         };
@@ -645,7 +653,7 @@ void VkDev::make_tile_pass() {
         VK_TRY(vkCreateDescriptorPool(dev_, &dp, nullptr, &dpool_c_))) {
         pl.pSetLayouts = &dsl_c_;
         if (VK_TRY(vkCreatePipelineLayout(dev_, &pl, nullptr, &layout_c_))) {
-            VkShaderModule m = make_module(gs_draw_tile);
+            VkShaderModule m = make_module(float64_ ? gs_draw_tile64 : gs_draw_tile);
             if (m) {
                 VkComputePipelineCreateInfo cp{VK_STRUCTURE_TYPE_COMPUTE_PIPELINE_CREATE_INFO};
                 cp.stage.sType = VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO;
@@ -1261,7 +1269,7 @@ void VkDev::write_set(VkDescriptorSet set, const Pass& pass, bool tile_pass) {
     static const int buffer_of[10] = {-1, -1, 1, 2, 3, -1, 4, 0, 5, 6};
     VkDescriptorBufferInfo buffers[10]{};
     VkWriteDescriptorSet w[10]{};
-    uint32_t n = tile_pass ? 10 : 7;
+    uint32_t n = tile_pass ? 10 : 8;
     for (uint32_t i = 0; i < n; ++i) {
         w[i].sType = VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET;
         w[i].dstSet = set;

@@ -50,51 +50,76 @@ layout(std430, BIND(6)) readonly buffer Rep { uint rep[]; };
 
 const uint F_GOURAUD = 1u, F_ZINTERP = 2u, F_ABE = 4u, F_PABE = 8u, F_FBA = 16u, F_COLCLAMP = 32u,
            F_FB24 = 64u, F_Z24 = 128u, F_ZMSK = 256u, F_TEX = 512u, F_FST = 1024u,
-           F_SPRITE_UV = 2048u, F_FOG = 4096u, F_FOG_INTERP = 8192u;
+           F_SPRITE_UV = 2048u, F_FOG = 4096u, F_FOG_INTERP = 8192u, F_SPRITE = 16384u;
+
+// Interpolated values. With GS_EXACT (a device with 64-bit floats) they are
+// doubles computed from the triangle's own vertex values in the order the
+// CPU renderer uses, nothing fused or reordered, so both round alike; the
+// divisions and the logarithm below are then the correctly rounded ones.
+#ifdef GS_EXACT
+#define REAL double
+#define REAL3 dvec3
+#define REAL4 dvec4
+#define EXACT precise
+#else
+#define REAL float
+#define REAL3 vec3
+#define REAL4 vec4
+#define EXACT
+#endif
 
 // ---- GS memory layout ----
 
-const uint block32[32] = uint[](0u, 1u, 4u, 5u, 16u, 17u, 20u, 21u, 2u, 3u, 6u, 7u, 18u, 19u, 22u, 23u,
-    8u, 9u, 12u, 13u, 24u, 25u, 28u, 29u, 10u, 11u, 14u, 15u, 26u, 27u, 30u, 31u);
-const uint blockz32[32] = uint[](24u, 25u, 28u, 29u, 8u, 9u, 12u, 13u, 26u, 27u, 30u, 31u, 10u, 11u, 14u, 15u,
-    16u, 17u, 20u, 21u, 0u, 1u, 4u, 5u, 18u, 19u, 22u, 23u, 2u, 3u, 6u, 7u);
-const uint block16[32] = uint[](0u, 2u, 8u, 10u, 1u, 3u, 9u, 11u, 4u, 6u, 12u, 14u, 5u, 7u, 13u, 15u,
-    16u, 18u, 24u, 26u, 17u, 19u, 25u, 27u, 20u, 22u, 28u, 30u, 21u, 23u, 29u, 31u);
-const uint block16s[32] = uint[](0u, 2u, 16u, 18u, 1u, 3u, 17u, 19u, 8u, 10u, 24u, 26u, 9u, 11u, 25u, 27u,
-    4u, 6u, 20u, 22u, 5u, 7u, 21u, 23u, 12u, 14u, 28u, 30u, 13u, 15u, 29u, 31u);
-const uint blockz16[32] = uint[](24u, 26u, 16u, 18u, 25u, 27u, 17u, 19u, 28u, 30u, 20u, 22u, 29u, 31u, 21u, 23u,
-    8u, 10u, 0u, 2u, 9u, 11u, 1u, 3u, 12u, 14u, 4u, 6u, 13u, 15u, 5u, 7u);
-const uint blockz16s[32] = uint[](24u, 26u, 8u, 10u, 25u, 27u, 9u, 11u, 16u, 18u, 0u, 2u, 17u, 19u, 1u, 3u,
-    28u, 30u, 12u, 14u, 29u, 31u, 13u, 15u, 20u, 22u, 4u, 6u, 21u, 23u, 5u, 7u);
-const uint column32[16] = uint[](0u, 1u, 4u, 5u, 8u, 9u, 12u, 13u, 2u, 3u, 6u, 7u, 10u, 11u, 14u, 15u);
-const uint column16[32] = uint[](0u, 2u, 8u, 10u, 16u, 18u, 24u, 26u, 1u, 3u, 9u, 11u, 17u, 19u, 25u, 27u,
-    4u, 6u, 12u, 14u, 20u, 22u, 28u, 30u, 5u, 7u, 13u, 15u, 21u, 23u, 29u, 31u);
-const uint column8[128] = uint[](
-    0u, 4u, 16u, 20u, 32u, 36u, 48u, 52u, 2u, 6u, 18u, 22u, 34u, 38u, 50u, 54u,
-    8u, 12u, 24u, 28u, 40u, 44u, 56u, 60u, 10u, 14u, 26u, 30u, 42u, 46u, 58u, 62u,
-    33u, 37u, 49u, 53u, 1u, 5u, 17u, 21u, 35u, 39u, 51u, 55u, 3u, 7u, 19u, 23u,
-    41u, 45u, 57u, 61u, 9u, 13u, 25u, 29u, 43u, 47u, 59u, 63u, 11u, 15u, 27u, 31u,
-    32u, 36u, 48u, 52u, 0u, 4u, 16u, 20u, 34u, 38u, 50u, 54u, 2u, 6u, 18u, 22u,
-    40u, 44u, 56u, 60u, 8u, 12u, 24u, 28u, 42u, 46u, 58u, 62u, 10u, 14u, 26u, 30u,
-    1u, 5u, 17u, 21u, 33u, 37u, 49u, 53u, 3u, 7u, 19u, 23u, 35u, 39u, 51u, 55u,
-    9u, 13u, 25u, 29u, 41u, 45u, 57u, 61u, 11u, 15u, 27u, 31u, 43u, 47u, 59u, 63u);
-const uint column4[256] = uint[](
-    0u, 8u, 32u, 40u, 64u, 72u, 96u, 104u, 2u, 10u, 34u, 42u, 66u, 74u, 98u, 106u,
-    4u, 12u, 36u, 44u, 68u, 76u, 100u, 108u, 6u, 14u, 38u, 46u, 70u, 78u, 102u, 110u,
-    16u, 24u, 48u, 56u, 80u, 88u, 112u, 120u, 18u, 26u, 50u, 58u, 82u, 90u, 114u, 122u,
-    20u, 28u, 52u, 60u, 84u, 92u, 116u, 124u, 22u, 30u, 54u, 62u, 86u, 94u, 118u, 126u,
-    65u, 73u, 97u, 105u, 1u, 9u, 33u, 41u, 67u, 75u, 99u, 107u, 3u, 11u, 35u, 43u,
-    69u, 77u, 101u, 109u, 5u, 13u, 37u, 45u, 71u, 79u, 103u, 111u, 7u, 15u, 39u, 47u,
-    81u, 89u, 113u, 121u, 17u, 25u, 49u, 57u, 83u, 91u, 115u, 123u, 19u, 27u, 51u, 59u,
-    85u, 93u, 117u, 125u, 21u, 29u, 53u, 61u, 87u, 95u, 119u, 127u, 23u, 31u, 55u, 63u,
-    64u, 72u, 96u, 104u, 0u, 8u, 32u, 40u, 66u, 74u, 98u, 106u, 2u, 10u, 34u, 42u,
-    68u, 76u, 100u, 108u, 4u, 12u, 36u, 44u, 70u, 78u, 102u, 110u, 6u, 14u, 38u, 46u,
-    80u, 88u, 112u, 120u, 16u, 24u, 48u, 56u, 82u, 90u, 114u, 122u, 18u, 26u, 50u, 58u,
-    84u, 92u, 116u, 124u, 20u, 28u, 52u, 60u, 86u, 94u, 118u, 126u, 22u, 30u, 54u, 62u,
-    1u, 9u, 33u, 41u, 65u, 73u, 97u, 105u, 3u, 11u, 35u, 43u, 67u, 75u, 99u, 107u,
-    5u, 13u, 37u, 45u, 69u, 77u, 101u, 109u, 7u, 15u, 39u, 47u, 71u, 79u, 103u, 111u,
-    17u, 25u, 49u, 57u, 81u, 89u, 113u, 121u, 19u, 27u, 51u, 59u, 83u, 91u, 115u, 123u,
-    21u, 29u, 53u, 61u, 85u, 93u, 117u, 125u, 23u, 31u, 55u, 63u, 87u, 95u, 119u, 127u);
+// The block and column orders of the GS pixel formats. Each order is a
+// shuffle of the bits of its index (with two xors in the 8- and 4-bit
+// column orders), so it is computed rather than read from a table: a
+// dynamically indexed constant array costs a local copy of the whole
+// array per use on software rasterisers.
+uint bit(uint v, uint k) {
+    return (v >> k) & 1u;
+}
+
+uint block32(uint i) {
+    return bit(i, 0u) | bit(i, 3u) << 1 | bit(i, 1u) << 2 | bit(i, 4u) << 3 | bit(i, 2u) << 4;
+}
+
+uint blockz32(uint i) {
+    return block32(i) ^ 24u;
+}
+
+uint block16(uint i) {
+    return bit(i, 2u) | bit(i, 0u) << 1 | bit(i, 3u) << 2 | bit(i, 1u) << 3 | bit(i, 4u) << 4;
+}
+
+uint block16s(uint i) {
+    return bit(i, 2u) | bit(i, 0u) << 1 | bit(i, 4u) << 2 | bit(i, 3u) << 3 | bit(i, 1u) << 4;
+}
+
+uint blockz16(uint i) {
+    return block16(i) ^ 24u;
+}
+
+uint blockz16s(uint i) {
+    return block16s(i) ^ 24u;
+}
+
+uint column32(uint i) {
+    return bit(i, 0u) | bit(i, 3u) << 1 | bit(i, 1u) << 2 | bit(i, 2u) << 3;
+}
+
+uint column16(uint i) {
+    return bit(i, 3u) | bit(i, 0u) << 1 | bit(i, 4u) << 2 | bit(i, 1u) << 3 | bit(i, 2u) << 4;
+}
+
+uint column8(uint i) {
+    return bit(i, 5u) | bit(i, 3u) << 1 | bit(i, 0u) << 2 | bit(i, 4u) << 3 | bit(i, 1u) << 4 |
+           (bit(i, 2u) ^ bit(i, 5u) ^ bit(i, 6u)) << 5;
+}
+
+uint column4(uint i) {
+    return bit(i, 6u) | bit(i, 3u) << 1 | bit(i, 4u) << 2 | bit(i, 0u) << 3 | bit(i, 5u) << 4 | bit(i, 1u) << 5 |
+           (bit(i, 2u) ^ bit(i, 6u) ^ bit(i, 7u)) << 6;
+}
 
 uint gs_block(uint bp, uint page, uint b) {
     return (bp + 32u * page + b) & 0x3fffu;
@@ -104,39 +129,46 @@ uint vram_word(uint i) {
     return vram[i & 0xfffffu];
 }
 
+// The word of pixel (x, y), both below 2048, of a 32-bit buffer (colour or Z).
+uint word32_at(uint bp, uint bw, uint psm, uint x, uint y) {
+    uint i = ((y >> 3) & 3u) * 8u + ((x >> 3) & 7u);
+    return gs_block(bp, (y >> 5) * bw + (x >> 6), psm >= 0x30u ? blockz32(i) : block32(i)) * 64u +
+           ((y >> 1) & 3u) * 16u + column32((y & 1u) * 8u + (x & 7u));
+}
+
 // The stored field of pixel (x, y) of the buffer at block bp, bw 64 pixels wide.
+// Every format ends in one word read (each read is a gather per pixel).
 uint read_field(uint bp, uint bw, uint psm, uint x, uint y) {
     x &= 2047u;
     y &= 2047u;
+    uint at, shift, mask;
     if (psm == 0x02u || psm == 0x0au || psm == 0x32u || psm == 0x3au) {
         uint i = ((y >> 3) & 7u) * 4u + ((x >> 4) & 3u);
-        uint b = psm == 0x02u ? block16[i] : psm == 0x0au ? block16s[i] : psm == 0x32u ? blockz16[i] : blockz16s[i];
+        uint b = psm == 0x02u ? block16(i) : psm == 0x0au ? block16s(i) : psm == 0x32u ? blockz16(i) : blockz16s(i);
         uint h = gs_block(bp, (y >> 6) * bw + (x >> 6), b) * 128u + ((y >> 1) & 3u) * 32u +
-                 column16[(y & 1u) * 16u + (x & 15u)];
-        return (vram_word(h >> 1) >> (16u * (h & 1u))) & 0xffffu;
+                 column16((y & 1u) * 16u + (x & 15u));
+        at = h >> 1;
+        shift = 16u * (h & 1u);
+        mask = 0xffffu;
+    } else if (psm == 0x13u) {
+        uint n = gs_block(bp, (y >> 6) * (bw >> 1) + (x >> 7), block32(((y >> 4) & 3u) * 8u + ((x >> 4) & 7u))) * 256u +
+                 ((y >> 2) & 3u) * 64u + column8((y & 7u) * 16u + (x & 15u));
+        at = n >> 2;
+        shift = 8u * (n & 3u);
+        mask = 0xffu;
+    } else if (psm == 0x14u) {
+        uint n = gs_block(bp, (y >> 7) * (bw >> 1) + (x >> 7), block16(((y >> 4) & 7u) * 4u + ((x >> 5) & 3u))) * 512u +
+                 ((y >> 2) & 3u) * 128u + column4((y & 7u) * 32u + (x & 31u));
+        at = n >> 3;
+        shift = 4u * (n & 7u);
+        mask = 0xfu;
+    } else {
+        at = word32_at(bp, bw, psm, x, y);
+        shift = psm == 0x1bu || psm == 0x24u ? 24u : psm == 0x2cu ? 28u : 0u;
+        mask = psm == 0x1bu ? 0xffu : psm == 0x24u || psm == 0x2cu ? 15u
+             : psm == 0x01u || psm == 0x31u ? 0xffffffu : 0xffffffffu;
     }
-    if (psm == 0x13u) {
-        uint n = gs_block(bp, (y >> 6) * (bw >> 1) + (x >> 7), block32[((y >> 4) & 3u) * 8u + ((x >> 4) & 7u)]) * 256u +
-                 ((y >> 2) & 3u) * 64u + column8[(y & 7u) * 16u + (x & 15u)];
-        return (vram_word(n >> 2) >> (8u * (n & 3u))) & 0xffu;
-    }
-    if (psm == 0x14u) {
-        uint n = gs_block(bp, (y >> 7) * (bw >> 1) + (x >> 7), block16[((y >> 4) & 7u) * 4u + ((x >> 5) & 3u)]) * 512u +
-                 ((y >> 2) & 3u) * 128u + column4[(y & 7u) * 32u + (x & 31u)];
-        return (vram_word(n >> 3) >> (4u * (n & 7u))) & 0xfu;
-    }
-    uint i = ((y >> 3) & 3u) * 8u + ((x >> 3) & 7u);
-    uint w = vram_word(gs_block(bp, (y >> 5) * bw + (x >> 6), psm >= 0x30u ? blockz32[i] : block32[i]) * 64u +
-                       ((y >> 1) & 3u) * 16u + column32[(y & 1u) * 8u + (x & 7u)]);
-    if (psm == 0x1bu)
-        return w >> 24;
-    if (psm == 0x24u)
-        return (w >> 24) & 15u;
-    if (psm == 0x2cu)
-        return w >> 28;
-    if (psm == 0x01u || psm == 0x31u)
-        return w & 0xffffffu;
-    return w;
+    return (vram_word(at) >> shift) & mask;
 }
 
 uint clut_half(uint v, uint i) {
@@ -179,10 +211,73 @@ uint texel(Prim p, uint u, uint v) {
     return expand16(c, p.texa);
 }
 
+// Texel (u, v) of a texture in one of the 32-bit formats, as texel() gives it.
+uint texel32(Prim p, uint u, uint v) {
+    uint psm = (p.t0 >> 20) & 63u;
+    uint w = vram_word(word32_at(p.t0 & 0x3fffu, (p.t0 >> 14) & 63u, psm, u & 2047u, v & 2047u));
+    return psm == 0x00u || psm == 0x30u ? w : expand24(w, p.texa);
+}
+
 // ---- Integer helpers ----
 
+#ifdef GS_EXACT
+// a / b rounded once: one correction step on the quotient in case the driver
+// divides through a reciprocal.
+double div_r(double a, double b) {
+    precise double q = a / b;
+    if (b == 0.0 || q == 0.0 || isinf(q) || isnan(q))
+        return q;
+    precise double y = 1.0 / b;
+    precise double r = fma(-q, b, a);
+    precise double c = fma(r, y, q);
+    return c;
+}
+
+// log2 to within an ulp: the exponent plus 2 atanh((m - 1) / (m + 1)) / ln 2
+// for the mantissa m in [sqrt(1/2), sqrt(2)); powers of two are exact.
+double log2_r(double x) {
+    if (!(x > 0.0))
+        return x == 0.0 ? packDouble2x32(uvec2(0u, 0xfff00000u)) : x;
+    if (isinf(x))
+        return x;
+    int e;
+    precise double m = frexp(x, e);
+    if (m < 0.70710678118654752440lf) {
+        m = m * 2.0;
+        e -= 1;
+    }
+    precise double u = div_r(m - 1.0, m + 1.0);
+    precise double u2 = u * u;
+    precise double t = 1.0lf / 23.0lf;
+    t = t * u2 + 1.0lf / 21.0lf;
+    t = t * u2 + 1.0lf / 19.0lf;
+    t = t * u2 + 1.0lf / 17.0lf;
+    t = t * u2 + 1.0lf / 15.0lf;
+    t = t * u2 + 1.0lf / 13.0lf;
+    t = t * u2 + 1.0lf / 11.0lf;
+    t = t * u2 + 1.0lf / 9.0lf;
+    t = t * u2 + 1.0lf / 7.0lf;
+    t = t * u2 + 1.0lf / 5.0lf;
+    t = t * u2 + 1.0lf / 3.0lf;
+    t = t * u2 + 1.0;
+    // 2 / ln 2 in two parts, so the product keeps its low bits.
+    precise double hi = 2.8853900817779268lf, lo = 4.0710547481862066e-17lf;
+    precise double ut = u * t;
+    precise double l = double(e) + (ut * hi + ut * lo);
+    return l;
+}
+#else
+float div_r(float a, float b) {
+    return a / b;
+}
+
+float log2_r(float x) {
+    return log2(x);
+}
+#endif
+
 // floor(v) as an integer; infinities are held to +-2^30 and NaN gives 0.
-int floor_int(float v) {
+int floor_int(REAL v) {
     if (!(v == v))
         return 0;
     return int(clamp(floor(v), -1073741824.0, 1073741824.0));
@@ -228,10 +323,11 @@ int mul_floor_div(int a, int b, int c) {
     return iq;
 }
 
-int clamp255(float v) {
+int clamp255(REAL v) {
     if (!(v > 0.0))
         return 0;
-    return int(min(floor(v + 0.5), 255.0));
+    EXACT REAL r = floor(v + 0.5);
+    return int(min(r, 255.0));
 }
 
 uint mul7(uint a, uint b) {
@@ -251,14 +347,27 @@ int wrap(int c, uint mask, uint mode, uint mn, uint mx) {
     return (c & int(mn)) | int(mx);
 }
 
-uint bilerp(uint t00, uint t10, uint t01, uint t11, uint fu, uint fv) {
-    uint o = 0u;
-    for (uint c = 0u; c < 4u; ++c) {
-        uint v = (ch(t00, c) * (16u - fu) * (16u - fv) + ch(t10, c) * fu * (16u - fv) + ch(t01, c) * (16u - fu) * fv +
-                  ch(t11, c) * fu * fv) >> 8;
-        o |= v << (8u * c);
-    }
-    return o;
+// Bilinear sampling as a sum over up to four texels ("taps"): tap k is the
+// texel one to the right when bit 0 of k is set and one down when bit 1 is.
+// The reads run in a loop whose count comes from the weights: software
+// rasterisers run every branch of a shader for a whole block of pixels, but
+// leave a loop once no pixel of the block needs another turn, so a nearest
+// sample costs one texel read and not four.
+uint tap_count(uint fu, uint fv) {
+    return fv != 0u ? 4u : fu != 0u ? 2u : 1u;
+}
+
+uint tap_weight(uint k, uint fu, uint fv) {
+    return ((k & 1u) != 0u ? fu : 16u - fu) * ((k & 2u) != 0u ? fv : 16u - fv);
+}
+
+uvec4 weigh(uint t, uint w) {
+    return uvec4(ch(t, 0u), ch(t, 1u), ch(t, 2u), ch(t, 3u)) * w;
+}
+
+uint mixed(uvec4 sum) {
+    sum >>= 8u;
+    return pack4(sum.x, sum.y, sum.z, sum.w);
 }
 
 uint sample_gs(Prim p, int tu, int tv, bool bilinear) {
@@ -267,17 +376,23 @@ uint sample_gs(Prim p, int tu, int tv, bool bilinear) {
     uint wms = p.c0 & 3u, wmt = (p.c0 >> 2) & 3u;
     uint minu = (p.c0 >> 4) & 0x3ffu, maxu = (p.c0 >> 14) & 0x3ffu;
     uint minv = p.c1 & 0x3ffu, maxv = (p.c1 >> 10) & 0x3ffu;
-    if (!bilinear)
-        return texel(p, uint(wrap(tu >> 4, mu, wms, minu, maxu)), uint(wrap(tv >> 4, mv, wmt, minv, maxv)));
-    int ub = tu - 8, vb = tv - 8;
+    // Nearest sampling is the bilinear form with zero weights, so one set of
+    // texel reads serves both; a read whose weight is zero is skipped.
+    int ub = bilinear ? tu - 8 : tu, vb = bilinear ? tv - 8 : tv;
     int i0 = wrap(ub >> 4, mu, wms, minu, maxu), i1 = wrap((ub >> 4) + 1, mu, wms, minu, maxu);
     int j0 = wrap(vb >> 4, mv, wmt, minv, maxv), j1 = wrap((vb >> 4) + 1, mv, wmt, minv, maxv);
     if (wms == 1u && ub < 0)
         i0 = i1 = 0;
     if (wmt == 1u && vb < 0)
         j0 = j1 = 0;
-    return bilerp(texel(p, uint(i0), uint(j0)), texel(p, uint(i1), uint(j0)), texel(p, uint(i0), uint(j1)),
-                  texel(p, uint(i1), uint(j1)), uint(ub & 15), uint(vb & 15));
+    uint fu = bilinear ? uint(ub & 15) : 0u, fv = bilinear ? uint(vb & 15) : 0u;
+    uvec4 sum = uvec4(0u);
+    for (uint k = 0u; k < tap_count(fu, fv); ++k) {
+        uint w = tap_weight(k, fu, fv);
+        if (w != 0u)
+            sum += weigh(texel(p, uint((k & 1u) != 0u ? i1 : i0), uint((k & 2u) != 0u ? j1 : j0)), w);
+    }
+    return mixed(sum);
 }
 
 // c mod size in 0 .. size - 1; GLSL leaves % of negative values undefined.
@@ -291,19 +406,24 @@ uint up(uint x, uint n, uint d) {
     return (x * n + d - 1u) / d;
 }
 
-int hd_wrap(int c, uint size, uint mode, uint mn, uint mx, uint n, uint d) {
-    if (mode == 0u)
-        return pos_mod(c, int(size));
+// The wrapped coordinates c and c + 1 (integer divisions are dear on a
+// software device, so each axis takes as few as it can).
+ivec2 hd_wrap2(int c, uint size, uint mode, uint mn, uint mx, uint n, uint d) {
+    if (mode == 0u) {
+        int m = pos_mod(c, int(size));
+        return ivec2(m, m + 1 == int(size) ? 0 : m + 1);
+    }
     if (mode == 1u)
-        return clamp(c, 0, int(size) - 1);
+        return clamp(ivec2(c, c + 1), 0, int(size) - 1);
     int lo = int(up(mn, n, d)), hi = int(up(mx + 1u, n, d)) - 1;
-    return c < lo ? lo : min(c, hi);
+    return ivec2(c < lo ? lo : min(c, hi), c + 1 < lo ? lo : min(c + 1, hi));
 }
 
-uint hd_texel(Prim p, int a, int b) {
-    uvec2 o = uvec2(up(p.hd & 0xfffu, pc.scale.x, pc.den.x) + uint(a), up((p.hd >> 12) & 0xfffu, pc.scale.y, pc.den.y) + uint(b));
-    if (o.x >= up(pc.src.x, pc.scale.x, pc.den.x) || o.y >= up(pc.src.y, pc.scale.y, pc.den.y))
-        return texel(p, uint(a) * pc.den.x / pc.scale.x, uint(b) * pc.den.y / pc.scale.y);
+// box: the texture origin in hdtex (x, y) and the source's size there (z, w).
+uint hd_texel(Prim p, uvec4 box, int a, int b) {
+    uvec2 o = box.xy + uvec2(uint(a), uint(b));
+    if (o.x >= box.z || o.y >= box.w)
+        return texel32(p, uint(a) * pc.den.x / pc.scale.x, uint(b) * pc.den.y / pc.scale.y);
     uint w = imageLoad(hdtex, ivec2(o)).x;
     return ((p.t0 >> 20) & 63u) == 0u ? w : expand24(w, p.texa);
 }
@@ -350,13 +470,20 @@ uint sample_hd(Prim p, uvec2 XY, vec3 stq, bool bilinear) {
     uint wms = p.c0 & 3u, wmt = (p.c0 >> 2) & 3u;
     uint minu = (p.c0 >> 4) & 0x3ffu, maxu = (p.c0 >> 14) & 0x3ffu;
     uint minv = p.c1 & 0x3ffu, maxv = (p.c1 >> 10) & 0x3ffu;
-    if (!bilinear)
-        return hd_texel(p, hd_wrap(hu >> 4, su, wms, minu, maxu, n.x, d.x), hd_wrap(hv >> 4, sv, wmt, minv, maxv, n.y, d.y));
-    int ub = hu - 8, vb = hv - 8;
-    int i0 = hd_wrap(ub >> 4, su, wms, minu, maxu, n.x, d.x), i1 = hd_wrap((ub >> 4) + 1, su, wms, minu, maxu, n.x, d.x);
-    int j0 = hd_wrap(vb >> 4, sv, wmt, minv, maxv, n.y, d.y), j1 = hd_wrap((vb >> 4) + 1, sv, wmt, minv, maxv, n.y, d.y);
-    return bilerp(hd_texel(p, i0, j0), hd_texel(p, i1, j0), hd_texel(p, i0, j1), hd_texel(p, i1, j1), uint(ub & 15),
-                  uint(vb & 15));
+    // As in sample_gs: nearest is bilinear with zero weights.
+    int ub = bilinear ? hu - 8 : hu, vb = bilinear ? hv - 8 : hv;
+    ivec2 iu = hd_wrap2(ub >> 4, su, wms, minu, maxu, n.x, d.x), jv = hd_wrap2(vb >> 4, sv, wmt, minv, maxv, n.y, d.y);
+    int i0 = iu.x, i1 = iu.y, j0 = jv.x, j1 = jv.y;
+    uvec4 box = uvec4(up(p.hd & 0xfffu, n.x, d.x), up((p.hd >> 12) & 0xfffu, n.y, d.y), up(pc.src.x, n.x, d.x),
+                      up(pc.src.y, n.y, d.y));
+    uint fu = bilinear ? uint(ub & 15) : 0u, fv = bilinear ? uint(vb & 15) : 0u;
+    uvec4 sum = uvec4(0u);
+    for (uint k = 0u; k < tap_count(fu, fv); ++k) {
+        uint w = tap_weight(k, fu, fv);
+        if (w != 0u)
+            sum += weigh(hd_texel(p, box, (k & 1u) != 0u ? i1 : i0, (k & 2u) != 0u ? j1 : j0), w);
+    }
+    return mixed(sum);
 }
 
 // Texture pack replacement: a picture of rep_wh texels (with smaller levels
@@ -374,13 +501,30 @@ vec4 rep_texel(uint off, int w, int x, int y) {
     return vec4(unpackUnorm4x8(rep[(off + uint(y * w + x)) & 0x7ffffffu]) * 255.0);
 }
 
-uint rep_bilinear(uint off, int w, int h, vec2 r, uint wms, uint wmt, uvec4 mm, vec2 s) {
-    vec2 b = r - 0.5;
-    vec2 i = floor(b), f = b - i;
+// Nearest sampling is the same mix with zero fractions at floor(r). As in
+// sample_gs, the texel reads run in a loop that reads only the texels whose
+// fraction is not zero (a texel mixed in with 0 leaves the result as it is).
+uint rep_bilinear(uint off, int w, int h, vec2 r, uint wms, uint wmt, uvec4 mm, vec2 s, bool nearest) {
+    vec2 b = nearest ? r : r - 0.5;
+    vec2 i = floor(b), f = nearest ? vec2(0.0) : b - i;
     int x0 = rep_wrap(int(i.x), w, wms, mm.x, mm.y, s.x), x1 = rep_wrap(int(i.x) + 1, w, wms, mm.x, mm.y, s.x);
     int y0 = rep_wrap(int(i.y), h, wmt, mm.z, mm.w, s.y), y1 = rep_wrap(int(i.y) + 1, h, wmt, mm.z, mm.w, s.y);
-    vec4 c = mix(mix(rep_texel(off, w, x0, y0), rep_texel(off, w, x1, y0), f.x),
-                 mix(rep_texel(off, w, x0, y1), rep_texel(off, w, x1, y1), f.x), f.y);
+    vec4 c00 = vec4(0.0), c10 = vec4(0.0), c01 = vec4(0.0), c11 = vec4(0.0);
+    uint taps = f.y != 0.0 ? 4u : f.x != 0.0 ? 2u : 1u;
+    for (uint k = 0u; k < taps; ++k) {
+        if ((k & 1u) != 0u && f.x == 0.0)
+            continue;
+        vec4 t = rep_texel(off, w, (k & 1u) != 0u ? x1 : x0, (k & 2u) != 0u ? y1 : y0);
+        if (k == 0u)
+            c00 = t;
+        else if (k == 1u)
+            c10 = t;
+        else if (k == 2u)
+            c01 = t;
+        else
+            c11 = t;
+    }
+    vec4 c = mix(mix(c00, c10, f.x), mix(c01, c11, f.x), f.y);
     uvec4 q = uvec4(clamp(floor(c + 0.5), 0.0, 255.0));
     return pack4(q.x, q.y, q.z, q.w);
 }
@@ -422,7 +566,6 @@ uint sample_rep(Prim p, uvec2 XY, vec3 stq, vec2 ddx, vec2 ddy, bool bilinear) {
         dy = ddy * size;
     }
     vec2 t0 = t - vec2(float(p.rep_zo & 0xffffu), float(p.rep_zo >> 16));
-    vec2 r = t0 * s;
     uint levels = p.rep_off >> 27, off = p.rep_off & 0x7ffffffu;
     float lod = 0.0;
     if (levels != 0u) {
@@ -430,15 +573,9 @@ uint sample_rep(Prim p, uvec2 XY, vec3 stq, vec2 ddx, vec2 ddy, bool bilinear) {
         if (rho > 1.0 && rho < 65536.0)
             lod = min(log2(rho), float(levels));
     }
-    if (lod <= 0.0) {
-        if (!bilinear && s.x <= 1.0 && s.y <= 1.0) {
-            vec2 i = floor(r);
-            int x = rep_wrap(int(i.x), rw, wms, mm.x, mm.y, s.x), y = rep_wrap(int(i.y), rh, wmt, mm.z, mm.w, s.y);
-            return packUnorm4x8(rep_texel(off, rw, x, y) / 255.0);
-        }
-        return rep_bilinear(off, rw, rh, r, wms, wmt, mm, s);
-    }
-    uint l = uint(floor(lod + 0.5));
+    // Level 0 unless a level was chosen; one read path serves every case.
+    bool nearest = lod <= 0.0 && !bilinear && s.x <= 1.0 && s.y <= 1.0;
+    uint l = lod <= 0.0 ? 0u : uint(floor(lod + 0.5));
     int w = rw, h = rh;
     for (uint i = 0u; i < l; ++i) {
         off += uint(w * h);
@@ -446,12 +583,12 @@ uint sample_rep(Prim p, uvec2 XY, vec3 stq, vec2 ddx, vec2 ddy, bool bilinear) {
         h = max(h >> 1, 1);
     }
     vec2 sl = vec2(float(w) / zw, float(h) / zh);
-    return rep_bilinear(off, w, h, t0 * sl, wms, wmt, mm, sl);
+    return rep_bilinear(off, w, h, t0 * sl, wms, wmt, mm, sl, nearest);
 }
 
-uint sample_texture(Prim p, uvec2 XY, vec3 stq, vec2 ddx, vec2 ddy) {
+uint sample_texture(Prim p, uvec2 XY, REAL3 stq, vec2 ddx, vec2 ddy) {
     uint tw = (p.t0 >> 26) & 15u, th = p.t1 & 15u;
-    float lod = float(p.k) / 16.0;
+    EXACT REAL lod = REAL(p.k) / 16.0;
     int tu, tv;
     if ((p.flags & F_SPRITE_UV) != 0u) {
         int x16 = int((XY.x * 16u * pc.den.x) / pc.scale.x), y16 = int((XY.y * 16u * pc.den.y) / pc.scale.y);
@@ -463,17 +600,19 @@ uint sample_texture(Prim p, uvec2 XY, vec3 stq, vec2 ddx, vec2 ddy) {
         tu = floor_int(stq.x * 16.0);
         tv = floor_int(stq.y * 16.0);
     } else {
-        tu = floor_int(stq.x / stq.z * float(1u << tw) * 16.0);
-        tv = floor_int(stq.y / stq.z * float(1u << th) * 16.0);
+        EXACT REAL u = div_r(stq.x, stq.z) * REAL(1u << tw) * 16.0;
+        EXACT REAL v = div_r(stq.y, stq.z) * REAL(1u << th) * 16.0;
+        tu = floor_int(u);
+        tv = floor_int(v);
         if (((p.t1 >> 20) & 1u) == 0u)
-            lod += float(1u << ((p.t1 >> 21) & 3u)) * log2(1.0 / abs(stq.z));
+            lod += REAL(1u << ((p.t1 >> 21) & 3u)) * log2_r(div_r(1.0, abs(stq.z)));
     }
     uint mmin = (p.t1 >> 17) & 7u;
     bool bilinear = lod <= 0.0 ? ((p.t1 >> 16) & 1u) == 1u : (mmin == 1u || mmin == 4u || mmin == 5u);
     if (p.rep_wh != 0u)
-        return sample_rep(p, XY, stq, ddx, ddy, bilinear);
+        return sample_rep(p, XY, vec3(stq), ddx, ddy, bilinear);
     if ((p.hd & 0x80000000u) != 0u && pc.scale != pc.den)
-        return sample_hd(p, XY, stq, bilinear);
+        return sample_hd(p, XY, vec3(stq), bilinear);
     return sample_gs(p, tu, tv, bilinear);
 }
 
@@ -499,7 +638,7 @@ int blend_pick(uint sel, int cs, int cd) {
     return sel == 0u ? cs : sel == 1u ? cd : 0;
 }
 
-void pipeline(ivec2 P, vec4 col, float zin, uint pid, vec3 stq, float fin, vec2 ddx, vec2 ddy) {
+void pipeline(ivec2 P, REAL4 col, REAL zin, uint pid, REAL3 stq, REAL fin, vec2 ddx, vec2 ddy) {
     Prim p = prims[pid];
     uvec2 XY = uvec2(P);
     uvec2 g = XY * pc.den / pc.scale;
@@ -626,20 +765,17 @@ void pipeline(ivec2 P, vec4 col, float zin, uint pid, vec3 stq, float fin, vec2 
         imageStore(zb, P, uvec4(z24 ? zf | (zd & 0xff000000u) : zf));
 }
 
-#ifdef GS_TILE
+#if defined(GS_TILE) || defined(GS_EXACT)
 
-// ---- Tile pass: one invocation per GS pixel, triangles in list order ----
-
-layout(local_size_x = 16, local_size_y = 16) in;
+// ---- The triangles' own vertices ----
 
 struct Vert {
-    float x, y, r, g, b, a, z;
+    float x, y, r, g, b, a;
+    uint z;
     uint pid;
     float s, t, q, f;
 };
 layout(std430, BIND(7)) readonly buffer Verts { Vert verts[]; };
-layout(std430, BIND(8)) readonly buffer Tiles { uvec4 tiles[]; };
-layout(std430, BIND(9)) readonly buffer TriList { uint tri_list[]; };
 
 // 64-bit signed values as (low, high) halves.
 uvec2 mul64(int a, int b) {
@@ -666,11 +802,79 @@ ivec2 corner(Vert v) {
     return ivec2(int(floor((v.x - 0.5) * 16.0 + 0.5)), int(floor((v.y - 0.5) * 16.0 + 0.5)));
 }
 
-// Edge value of the sample S against the edge from a to b, and whether S is
-// inside it given the sign of the area (ties go to left and top edges).
-bool edge_inside(ivec2 a, ivec2 b, ivec2 S, int as, out uvec2 ev) {
+// Edge value of the sample S against the edge from a to b (not yet signed by the area).
+uvec2 edge_value(ivec2 a, ivec2 b, ivec2 S) {
     ivec2 E = b - a;
-    ev = sub64(mul64(E.x, S.y - a.y), mul64(E.y, S.x - a.x));
+    return sub64(mul64(E.x, S.y - a.y), mul64(E.y, S.x - a.x));
+}
+
+uvec2 area2(ivec2 c0, ivec2 c1, ivec2 c2) {
+    return sub64(mul64(c1.x - c0.x, c2.y - c0.y), mul64(c1.y - c0.y, c2.x - c0.x));
+}
+
+#endif
+
+#ifdef GS_EXACT
+
+// Every value of these fits in 53 bits, so the conversion is exact.
+double double64(uvec2 a) {
+    precise double h = double(int(a.y)) * 4294967296.0;
+    precise double v = h + double(a.x);
+    return v;
+}
+
+// Colour, Z, F and S, T, Q at a covered sample of a triangle: weights = the
+// edge values (signed by the area) times the inverse of the area, each value
+// the sum of weight times vertex value over vertices 0, 1 and 2 in turn.
+void triangle_values(Vert v0, Vert v1, Vert v2, uvec2 area, uvec2 e0, uvec2 e1, uvec2 e2, out dvec4 col,
+                     out double z, out dvec3 stq, out double f) {
+    precise double a = double64(area);
+    precise double sg = a < 0.0 ? -1.0 : 1.0;
+    precise double inv = div_r(1.0, a * sg);
+    precise double l0 = double64(e1) * sg * inv, l1 = double64(e2) * sg * inv, l2 = double64(e0) * sg * inv;
+    precise dvec4 c = l0 * dvec4(v0.r, v0.g, v0.b, v0.a) + l1 * dvec4(v1.r, v1.g, v1.b, v1.a) +
+                      l2 * dvec4(v2.r, v2.g, v2.b, v2.a);
+    precise double zz = l0 * double(v0.z) + l1 * double(v1.z) + l2 * double(v2.z);
+    precise double ff = l0 * double(v0.f) + l1 * double(v1.f) + l2 * double(v2.f);
+    precise dvec3 t = l0 * dvec3(v0.s, v0.t, v0.q) + l1 * dvec3(v1.s, v1.t, v1.q) + l2 * dvec3(v2.s, v2.t, v2.q);
+    col = c;
+    z = zz;
+    stq = t;
+    f = ff;
+}
+
+// S, T, Q of a sprite at sample S (1/16 pixel): linear from vertex 0 to
+// vertex 1 on each axis, Q of vertex 1. Each corner of the sprite's two
+// triangles carries S of the vertex that gives its x and T of the one that
+// gives its y, which finds S and T of both vertices.
+dvec3 sprite_values(Prim p, Vert v0, Vert v1, Vert v2, ivec2 S) {
+    ivec2 c0 = corner(v0), c1 = corner(v1), c2 = corner(v2);
+    double s0 = double(c0.x == p.spx0 ? v0.s : c1.x == p.spx0 ? v1.s : v2.s);
+    double s1 = double(c0.x == p.spx1 ? v0.s : c1.x == p.spx1 ? v1.s : v2.s);
+    double t0 = double(c0.y == p.spy0 ? v0.t : c1.y == p.spy0 ? v1.t : v2.t);
+    double t1 = double(c0.y == p.spy1 ? v0.t : c1.y == p.spy1 ? v1.t : v2.t);
+    precise double s = s0, t = t0;
+    if (p.spx1 != p.spx0)
+        s = s0 + div_r(double(S.x - p.spx0) * (s1 - s0), double(p.spx1 - p.spx0));
+    if (p.spy1 != p.spy0)
+        t = t0 + div_r(double(S.y - p.spy0) * (t1 - t0), double(p.spy1 - p.spy0));
+    return dvec3(s, t, double(v0.q));
+}
+
+#endif
+
+#ifdef GS_TILE
+
+// ---- Tile pass: one invocation per GS pixel, triangles in list order ----
+
+layout(local_size_x = 16, local_size_y = 16) in;
+layout(std430, BIND(8)) readonly buffer Tiles { uvec4 tiles[]; };
+layout(std430, BIND(9)) readonly buffer TriList { uint tri_list[]; };
+
+// Whether a sample with edge value ev is inside the edge from a to b, given
+// the sign of the area (ties go to left and top edges).
+bool edge_inside(ivec2 a, ivec2 b, uvec2 ev, int as) {
+    ivec2 E = b - a;
     int es = sign64(ev) * as;
     ivec2 En = as < 0 ? -E : E;
     return es > 0 || (es == 0 && (En.y < 0 || (En.y == 0 && En.x > 0)));
@@ -680,36 +884,73 @@ vec3 mix3(vec3 l, vec3 a, vec3 b, vec3 c) {
     return l.x * a + l.y * b + l.z * c;
 }
 
+// Whether triangle k covers the sample S (the tests of the loop below).
+bool covers(uint k, ivec2 S) {
+    ivec2 c0 = corner(verts[3u * k]), c1 = corner(verts[3u * k + 1u]), c2 = corner(verts[3u * k + 2u]);
+    int as = sign64(area2(c0, c1, c2));
+    return as != 0 && edge_inside(c0, c1, edge_value(c0, c1, S), as) && edge_inside(c1, c2, edge_value(c1, c2, S), as) &&
+           edge_inside(c2, c0, edge_value(c2, c0, S), as);
+}
+
 void main() {
     uvec4 tile = tiles[gl_WorkGroupID.x];
     ivec2 P = ivec2(tile.xy + gl_LocalInvocationID.xy);
     ivec2 S = P * 16;
     for (uint i = 0u; i < tile.w; ++i) {
+        // Each invocation first skips to the next triangle that covers its
+        // pixel: a software device runs the pipeline below for a whole block
+        // of invocations at every turn, so the turns had better be those
+        // triangles only, not every triangle of the tile.
+        while (i < tile.w && !covers(tri_list[tile.z + i], S))
+            ++i;
+        if (i >= tile.w)
+            break;
         uint k = tri_list[tile.z + i];
         Vert v0 = verts[3u * k], v1 = verts[3u * k + 1u], v2 = verts[3u * k + 2u];
         ivec2 c0 = corner(v0), c1 = corner(v1), c2 = corner(v2);
-        uvec2 area = sub64(mul64(c1.x - c0.x, c2.y - c0.y), mul64(c1.y - c0.y, c2.x - c0.x));
+        uvec2 area = area2(c0, c1, c2);
         int as = sign64(area);
         if (as == 0)
             continue;
-        uvec2 e0, e1, e2;
-        if (!edge_inside(c0, c1, S, as, e0) || !edge_inside(c1, c2, S, as, e1) || !edge_inside(c2, c0, S, as, e2))
+        uvec2 e0 = edge_value(c0, c1, S);
+        if (!edge_inside(c0, c1, e0, as))
+            continue;
+        uvec2 e1 = edge_value(c1, c2, S);
+        if (!edge_inside(c1, c2, e1, as))
+            continue;
+        uvec2 e2 = edge_value(c2, c0, S);
+        if (!edge_inside(c2, c0, e2, as))
             continue;
         float fa = float64(area);
         vec3 l = vec3(float64(e1), float64(e2), float64(e0)) / fa;
-        vec4 col = l.x * vec4(v0.r, v0.g, v0.b, v0.a) + l.y * vec4(v1.r, v1.g, v1.b, v1.a) +
-                   l.z * vec4(v2.r, v2.g, v2.b, v2.a);
-        float z = l.x * v0.z + l.y * v1.z + l.z * v2.z;
-        float f = l.x * v0.f + l.y * v1.f + l.z * v2.f;
         vec3 s0 = vec3(v0.s, v0.t, v0.q), s1 = vec3(v1.s, v1.t, v1.q), s2 = vec3(v2.s, v2.t, v2.q);
-        vec3 stq = mix3(l, s0, s1, s2);
+        vec3 stq_f = mix3(l, s0, s1, s2);
         // Change of the weights per GS pixel, edge by edge: (S, T, Q) one
         // pixel to the right and one down.
         vec3 ldx = vec3(-16.0 * float(c2.y - c1.y), -16.0 * float(c0.y - c2.y), -16.0 * float(c1.y - c0.y)) / fa;
         vec3 ldy = vec3(16.0 * float(c2.x - c1.x), 16.0 * float(c0.x - c2.x), 16.0 * float(c1.x - c0.x)) / fa;
         vec3 stq_x = mix3(l + ldx, s0, s1, s2), stq_y = mix3(l + ldy, s0, s1, s2);
-        vec2 st = stq.xy / stq.z;
-        pipeline(P, col, z, v0.pid, stq, f, stq_x.xy / stq_x.z - st, stq_y.xy / stq_y.z - st);
+        vec2 st = stq_f.xy / stq_f.z;
+        vec2 ddx = stq_x.xy / stq_x.z - st, ddy = stq_y.xy / stq_y.z - st;
+#ifdef GS_EXACT
+        dvec4 col;
+        double z, f;
+        dvec3 stq;
+        if ((prims[v0.pid].flags & F_SPRITE) != 0u) {
+            col = dvec4(0.0);
+            z = f = 0.0;
+            stq = sprite_values(prims[v0.pid], v0, v1, v2, S);
+        } else {
+            triangle_values(v0, v1, v2, area, e0, e1, e2, col, z, stq, f);
+        }
+        pipeline(P, col, z, v0.pid, stq, f, ddx, ddy);
+#else
+        vec4 col = l.x * vec4(v0.r, v0.g, v0.b, v0.a) + l.y * vec4(v1.r, v1.g, v1.b, v1.a) +
+                   l.z * vec4(v2.r, v2.g, v2.b, v2.a);
+        float z = l.x * float(v0.z) + l.y * float(v1.z) + l.z * float(v2.z);
+        float f = l.x * v0.f + l.y * v1.f + l.z * v2.f;
+        pipeline(P, col, z, v0.pid, stq_f, f, ddx, ddy);
+#endif
     }
 }
 
@@ -722,6 +963,18 @@ layout(location = 1) noperspective in float v_z;
 layout(location = 2) flat in uint v_pid;
 layout(location = 3) noperspective in vec3 v_stq;
 layout(location = 4) noperspective in float v_f;
+layout(location = 5) flat in uint v_tri;
+layout(location = 6) flat in uvec4 v_tv[9];
+
+#ifdef GS_EXACT
+// Vertex i (0 to 2) of the triangle from the words the vertex stage passed.
+Vert passed_vertex(uint i) {
+    uvec4 a = v_tv[3u * i], b = v_tv[3u * i + 1u], c = v_tv[3u * i + 2u];
+    return Vert(uintBitsToFloat(a.x), uintBitsToFloat(a.y), uintBitsToFloat(a.z), uintBitsToFloat(a.w),
+                uintBitsToFloat(b.x), uintBitsToFloat(b.y), b.z, b.w, uintBitsToFloat(c.x), uintBitsToFloat(c.y),
+                uintBitsToFloat(c.z), uintBitsToFloat(c.w));
+}
+#endif
 
 #ifdef PS2_INTERLOCK
 layout(pixel_interlock_ordered) in;
@@ -734,7 +987,29 @@ void main() {
 #ifdef PS2_INTERLOCK
     beginInvocationInterlockARB();
 #endif
-    pipeline(ivec2(gl_FragCoord.xy), v_color, v_z, v_pid, v_stq, v_f, ddx, ddy);
+    ivec2 P = ivec2(gl_FragCoord.xy);
+#ifdef GS_EXACT
+    // At GS resolution the pixel's sample is its GS position, and the values
+    // come exactly from the triangle's vertices; a scaled pass samples
+    // between GS positions and takes the rasteriser's values.
+    dvec4 col = dvec4(v_color);
+    double z = double(v_z), f = double(v_f);
+    dvec3 stq = dvec3(v_stq);
+    if (pc.scale == pc.den) {
+        Vert v0 = passed_vertex(0u), v1 = passed_vertex(1u), v2 = passed_vertex(2u);
+        ivec2 S = P * 16;
+        if ((prims[v_pid].flags & F_SPRITE) != 0u) {
+            stq = sprite_values(prims[v_pid], v0, v1, v2, S);
+        } else {
+            ivec2 c0 = corner(v0), c1 = corner(v1), c2 = corner(v2);
+            triangle_values(v0, v1, v2, area2(c0, c1, c2), edge_value(c0, c1, S), edge_value(c1, c2, S),
+                            edge_value(c2, c0, S), col, z, stq, f);
+        }
+    }
+    pipeline(P, col, z, v_pid, stq, f, ddx, ddy);
+#else
+    pipeline(P, v_color, v_z, v_pid, v_stq, v_f, ddx, ddy);
+#endif
 #ifdef PS2_INTERLOCK
     endInvocationInterlockARB();
 #endif

@@ -20,7 +20,8 @@ inline uint32_t field(uint64_t v, int first, int count) {
 
 constexpr uint32_t
     F_GOURAUD = 1, F_ZINTERP = 2, F_ABE = 4, F_PABE = 8, F_FBA = 16, F_COLCLAMP = 32, F_FB24 = 64, F_Z24 = 128,
-    F_ZMSK = 256, F_TEX = 512, F_FST = 1024, F_SPRITE_UV = 2048, F_FOG = 4096, F_FOG_INTERP = 8192;
+    F_ZMSK = 256, F_TEX = 512, F_FST = 1024, F_SPRITE_UV = 2048, F_FOG = 4096, F_FOG_INTERP = 8192,
+    F_SPRITE = 16384;
 
 ps2gpu::Vertex vertex(const Ps2GsPrim& p, const Ps2GsVertex& v, int32_t x16, int32_t y16, uint32_t pid, float s,
                       float t, float q) {
@@ -31,7 +32,7 @@ ps2gpu::Vertex vertex(const Ps2GsPrim& p, const Ps2GsVertex& v, int32_t x16, int
     o.g = float(v.rgba >> 8 & 0xff);
     o.b = float(v.rgba >> 16 & 0xff);
     o.a = float(v.rgba >> 24);
-    o.z = float(v.z);
+    o.z = v.z;
     o.pid = pid;
     o.s = s;
     o.t = t;
@@ -67,6 +68,8 @@ void pack_one(const Ps2GsPrim& p, std::vector<Prim>* out, std::vector<ps2gpu::Ve
         r.flags |= F_ZMSK;
     if (p.attr >> 5 & 1)
         r.flags |= sprite ? F_FOG : F_FOG | F_FOG_INTERP;
+    if (sprite)
+        r.flags |= F_SPRITE;
     r.rgba = last.rgba;
     r.z = last.z;
     r.fbmsk = uint32_t(p.frame >> 32);
@@ -87,7 +90,7 @@ void pack_one(const Ps2GsPrim& p, std::vector<Prim>* out, std::vector<ps2gpu::Ve
         r.c0 = field(p.clamp, 0, 24);
         r.c1 = field(p.clamp >> 24, 0, 20);
         r.texa = field(p.texa, 0, 8) | field(p.texa, 15, 1) << 15 | field(p.texa, 32, 8) << 16;
-        if (sprite && fst) {
+        if (sprite) {
             r.spx0 = int32_t(p.v[0].x) - ofx;
             r.spx1 = int32_t(p.v[1].x) - ofx;
             r.spu0 = p.v[0].uv & 0x3fff;
