@@ -528,12 +528,13 @@ VkShaderModule VkDev::make_module(const SpirvModule& mod) {
 }
 
 bool VkDev::make_layouts_and_pipeline() {
-    // Binding 7, the vertices, serves the exact interpolation.
+    // Binding 7, the vertices, serves the exact interpolation; the vertex
+    // stage reads each triangle's records from it and passes them on.
     VkDescriptorSetLayoutBinding bind[8]{};
     for (uint32_t i = 0; i < 8; ++i) {
         bind[i].binding = i;
         bind[i].descriptorCount = 1;
-        bind[i].stageFlags = VK_SHADER_STAGE_FRAGMENT_BIT;
+        bind[i].stageFlags = i == 7 ? VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT : VK_SHADER_STAGE_FRAGMENT_BIT;
         bind[i].descriptorType = (i == 0 || i == 1 || i == 5) ? VK_DESCRIPTOR_TYPE_STORAGE_IMAGE
                                                                  : VK_DESCRIPTOR_TYPE_STORAGE_BUFFER;
     }

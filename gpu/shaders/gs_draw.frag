@@ -70,47 +70,56 @@ const uint F_GOURAUD = 1u, F_ZINTERP = 2u, F_ABE = 4u, F_PABE = 8u, F_FBA = 16u,
 
 // ---- GS memory layout ----
 
-const uint block32[32] = uint[](0u, 1u, 4u, 5u, 16u, 17u, 20u, 21u, 2u, 3u, 6u, 7u, 18u, 19u, 22u, 23u,
-    8u, 9u, 12u, 13u, 24u, 25u, 28u, 29u, 10u, 11u, 14u, 15u, 26u, 27u, 30u, 31u);
-const uint blockz32[32] = uint[](24u, 25u, 28u, 29u, 8u, 9u, 12u, 13u, 26u, 27u, 30u, 31u, 10u, 11u, 14u, 15u,
-    16u, 17u, 20u, 21u, 0u, 1u, 4u, 5u, 18u, 19u, 22u, 23u, 2u, 3u, 6u, 7u);
-const uint block16[32] = uint[](0u, 2u, 8u, 10u, 1u, 3u, 9u, 11u, 4u, 6u, 12u, 14u, 5u, 7u, 13u, 15u,
-    16u, 18u, 24u, 26u, 17u, 19u, 25u, 27u, 20u, 22u, 28u, 30u, 21u, 23u, 29u, 31u);
-const uint block16s[32] = uint[](0u, 2u, 16u, 18u, 1u, 3u, 17u, 19u, 8u, 10u, 24u, 26u, 9u, 11u, 25u, 27u,
-    4u, 6u, 20u, 22u, 5u, 7u, 21u, 23u, 12u, 14u, 28u, 30u, 13u, 15u, 29u, 31u);
-const uint blockz16[32] = uint[](24u, 26u, 16u, 18u, 25u, 27u, 17u, 19u, 28u, 30u, 20u, 22u, 29u, 31u, 21u, 23u,
-    8u, 10u, 0u, 2u, 9u, 11u, 1u, 3u, 12u, 14u, 4u, 6u, 13u, 15u, 5u, 7u);
-const uint blockz16s[32] = uint[](24u, 26u, 8u, 10u, 25u, 27u, 9u, 11u, 16u, 18u, 0u, 2u, 17u, 19u, 1u, 3u,
-    28u, 30u, 12u, 14u, 29u, 31u, 13u, 15u, 20u, 22u, 4u, 6u, 21u, 23u, 5u, 7u);
-const uint column32[16] = uint[](0u, 1u, 4u, 5u, 8u, 9u, 12u, 13u, 2u, 3u, 6u, 7u, 10u, 11u, 14u, 15u);
-const uint column16[32] = uint[](0u, 2u, 8u, 10u, 16u, 18u, 24u, 26u, 1u, 3u, 9u, 11u, 17u, 19u, 25u, 27u,
-    4u, 6u, 12u, 14u, 20u, 22u, 28u, 30u, 5u, 7u, 13u, 15u, 21u, 23u, 29u, 31u);
-const uint column8[128] = uint[](
-    0u, 4u, 16u, 20u, 32u, 36u, 48u, 52u, 2u, 6u, 18u, 22u, 34u, 38u, 50u, 54u,
-    8u, 12u, 24u, 28u, 40u, 44u, 56u, 60u, 10u, 14u, 26u, 30u, 42u, 46u, 58u, 62u,
-    33u, 37u, 49u, 53u, 1u, 5u, 17u, 21u, 35u, 39u, 51u, 55u, 3u, 7u, 19u, 23u,
-    41u, 45u, 57u, 61u, 9u, 13u, 25u, 29u, 43u, 47u, 59u, 63u, 11u, 15u, 27u, 31u,
-    32u, 36u, 48u, 52u, 0u, 4u, 16u, 20u, 34u, 38u, 50u, 54u, 2u, 6u, 18u, 22u,
-    40u, 44u, 56u, 60u, 8u, 12u, 24u, 28u, 42u, 46u, 58u, 62u, 10u, 14u, 26u, 30u,
-    1u, 5u, 17u, 21u, 33u, 37u, 49u, 53u, 3u, 7u, 19u, 23u, 35u, 39u, 51u, 55u,
-    9u, 13u, 25u, 29u, 41u, 45u, 57u, 61u, 11u, 15u, 27u, 31u, 43u, 47u, 59u, 63u);
-const uint column4[256] = uint[](
-    0u, 8u, 32u, 40u, 64u, 72u, 96u, 104u, 2u, 10u, 34u, 42u, 66u, 74u, 98u, 106u,
-    4u, 12u, 36u, 44u, 68u, 76u, 100u, 108u, 6u, 14u, 38u, 46u, 70u, 78u, 102u, 110u,
-    16u, 24u, 48u, 56u, 80u, 88u, 112u, 120u, 18u, 26u, 50u, 58u, 82u, 90u, 114u, 122u,
-    20u, 28u, 52u, 60u, 84u, 92u, 116u, 124u, 22u, 30u, 54u, 62u, 86u, 94u, 118u, 126u,
-    65u, 73u, 97u, 105u, 1u, 9u, 33u, 41u, 67u, 75u, 99u, 107u, 3u, 11u, 35u, 43u,
-    69u, 77u, 101u, 109u, 5u, 13u, 37u, 45u, 71u, 79u, 103u, 111u, 7u, 15u, 39u, 47u,
-    81u, 89u, 113u, 121u, 17u, 25u, 49u, 57u, 83u, 91u, 115u, 123u, 19u, 27u, 51u, 59u,
-    85u, 93u, 117u, 125u, 21u, 29u, 53u, 61u, 87u, 95u, 119u, 127u, 23u, 31u, 55u, 63u,
-    64u, 72u, 96u, 104u, 0u, 8u, 32u, 40u, 66u, 74u, 98u, 106u, 2u, 10u, 34u, 42u,
-    68u, 76u, 100u, 108u, 4u, 12u, 36u, 44u, 70u, 78u, 102u, 110u, 6u, 14u, 38u, 46u,
-    80u, 88u, 112u, 120u, 16u, 24u, 48u, 56u, 82u, 90u, 114u, 122u, 18u, 26u, 50u, 58u,
-    84u, 92u, 116u, 124u, 20u, 28u, 52u, 60u, 86u, 94u, 118u, 126u, 22u, 30u, 54u, 62u,
-    1u, 9u, 33u, 41u, 65u, 73u, 97u, 105u, 3u, 11u, 35u, 43u, 67u, 75u, 99u, 107u,
-    5u, 13u, 37u, 45u, 69u, 77u, 101u, 109u, 7u, 15u, 39u, 47u, 71u, 79u, 103u, 111u,
-    17u, 25u, 49u, 57u, 81u, 89u, 113u, 121u, 19u, 27u, 51u, 59u, 83u, 91u, 115u, 123u,
-    21u, 29u, 53u, 61u, 85u, 93u, 117u, 125u, 23u, 31u, 55u, 63u, 87u, 95u, 119u, 127u);
+// The block and column orders of the GS pixel formats. Each order is a
+// shuffle of the bits of its index (with two xors in the 8- and 4-bit
+// column orders), so it is computed rather than read from a table: a
+// dynamically indexed constant array costs a local copy of the whole
+// array per use on software rasterisers.
+uint bit(uint v, uint k) {
+    return (v >> k) & 1u;
+}
+
+uint block32(uint i) {
+    return bit(i, 0u) | bit(i, 3u) << 1 | bit(i, 1u) << 2 | bit(i, 4u) << 3 | bit(i, 2u) << 4;
+}
+
+uint blockz32(uint i) {
+    return block32(i) ^ 24u;
+}
+
+uint block16(uint i) {
+    return bit(i, 2u) | bit(i, 0u) << 1 | bit(i, 3u) << 2 | bit(i, 1u) << 3 | bit(i, 4u) << 4;
+}
+
+uint block16s(uint i) {
+    return bit(i, 2u) | bit(i, 0u) << 1 | bit(i, 4u) << 2 | bit(i, 3u) << 3 | bit(i, 1u) << 4;
+}
+
+uint blockz16(uint i) {
+    return block16(i) ^ 24u;
+}
+
+uint blockz16s(uint i) {
+    return block16s(i) ^ 24u;
+}
+
+uint column32(uint i) {
+    return bit(i, 0u) | bit(i, 3u) << 1 | bit(i, 1u) << 2 | bit(i, 2u) << 3;
+}
+
+uint column16(uint i) {
+    return bit(i, 3u) | bit(i, 0u) << 1 | bit(i, 4u) << 2 | bit(i, 1u) << 3 | bit(i, 2u) << 4;
+}
+
+uint column8(uint i) {
+    return bit(i, 5u) | bit(i, 3u) << 1 | bit(i, 0u) << 2 | bit(i, 4u) << 3 | bit(i, 1u) << 4 |
+           (bit(i, 2u) ^ bit(i, 5u) ^ bit(i, 6u)) << 5;
+}
+
+uint column4(uint i) {
+    return bit(i, 6u) | bit(i, 3u) << 1 | bit(i, 4u) << 2 | bit(i, 0u) << 3 | bit(i, 5u) << 4 | bit(i, 1u) << 5 |
+           (bit(i, 2u) ^ bit(i, 6u) ^ bit(i, 7u)) << 6;
+}
 
 uint gs_block(uint bp, uint page, uint b) {
     return (bp + 32u * page + b) & 0x3fffu;
@@ -120,39 +129,46 @@ uint vram_word(uint i) {
     return vram[i & 0xfffffu];
 }
 
+// The word of pixel (x, y), both below 2048, of a 32-bit buffer (colour or Z).
+uint word32_at(uint bp, uint bw, uint psm, uint x, uint y) {
+    uint i = ((y >> 3) & 3u) * 8u + ((x >> 3) & 7u);
+    return gs_block(bp, (y >> 5) * bw + (x >> 6), psm >= 0x30u ? blockz32(i) : block32(i)) * 64u +
+           ((y >> 1) & 3u) * 16u + column32((y & 1u) * 8u + (x & 7u));
+}
+
 // The stored field of pixel (x, y) of the buffer at block bp, bw 64 pixels wide.
+// Every format ends in one word read (each read is a gather per pixel).
 uint read_field(uint bp, uint bw, uint psm, uint x, uint y) {
     x &= 2047u;
     y &= 2047u;
+    uint at, shift, mask;
     if (psm == 0x02u || psm == 0x0au || psm == 0x32u || psm == 0x3au) {
         uint i = ((y >> 3) & 7u) * 4u + ((x >> 4) & 3u);
-        uint b = psm == 0x02u ? block16[i] : psm == 0x0au ? block16s[i] : psm == 0x32u ? blockz16[i] : blockz16s[i];
+        uint b = psm == 0x02u ? block16(i) : psm == 0x0au ? block16s(i) : psm == 0x32u ? blockz16(i) : blockz16s(i);
         uint h = gs_block(bp, (y >> 6) * bw + (x >> 6), b) * 128u + ((y >> 1) & 3u) * 32u +
-                 column16[(y & 1u) * 16u + (x & 15u)];
-        return (vram_word(h >> 1) >> (16u * (h & 1u))) & 0xffffu;
+                 column16((y & 1u) * 16u + (x & 15u));
+        at = h >> 1;
+        shift = 16u * (h & 1u);
+        mask = 0xffffu;
+    } else if (psm == 0x13u) {
+        uint n = gs_block(bp, (y >> 6) * (bw >> 1) + (x >> 7), block32(((y >> 4) & 3u) * 8u + ((x >> 4) & 7u))) * 256u +
+                 ((y >> 2) & 3u) * 64u + column8((y & 7u) * 16u + (x & 15u));
+        at = n >> 2;
+        shift = 8u * (n & 3u);
+        mask = 0xffu;
+    } else if (psm == 0x14u) {
+        uint n = gs_block(bp, (y >> 7) * (bw >> 1) + (x >> 7), block16(((y >> 4) & 7u) * 4u + ((x >> 5) & 3u))) * 512u +
+                 ((y >> 2) & 3u) * 128u + column4((y & 7u) * 32u + (x & 31u));
+        at = n >> 3;
+        shift = 4u * (n & 7u);
+        mask = 0xfu;
+    } else {
+        at = word32_at(bp, bw, psm, x, y);
+        shift = psm == 0x1bu || psm == 0x24u ? 24u : psm == 0x2cu ? 28u : 0u;
+        mask = psm == 0x1bu ? 0xffu : psm == 0x24u || psm == 0x2cu ? 15u
+             : psm == 0x01u || psm == 0x31u ? 0xffffffu : 0xffffffffu;
     }
-    if (psm == 0x13u) {
-        uint n = gs_block(bp, (y >> 6) * (bw >> 1) + (x >> 7), block32[((y >> 4) & 3u) * 8u + ((x >> 4) & 7u)]) * 256u +
-                 ((y >> 2) & 3u) * 64u + column8[(y & 7u) * 16u + (x & 15u)];
-        return (vram_word(n >> 2) >> (8u * (n & 3u))) & 0xffu;
-    }
-    if (psm == 0x14u) {
-        uint n = gs_block(bp, (y >> 7) * (bw >> 1) + (x >> 7), block16[((y >> 4) & 7u) * 4u + ((x >> 5) & 3u)]) * 512u +
-                 ((y >> 2) & 3u) * 128u + column4[(y & 7u) * 32u + (x & 31u)];
-        return (vram_word(n >> 3) >> (4u * (n & 7u))) & 0xfu;
-    }
-    uint i = ((y >> 3) & 3u) * 8u + ((x >> 3) & 7u);
-    uint w = vram_word(gs_block(bp, (y >> 5) * bw + (x >> 6), psm >= 0x30u ? blockz32[i] : block32[i]) * 64u +
-                       ((y >> 1) & 3u) * 16u + column32[(y & 1u) * 8u + (x & 7u)]);
-    if (psm == 0x1bu)
-        return w >> 24;
-    if (psm == 0x24u)
-        return (w >> 24) & 15u;
-    if (psm == 0x2cu)
-        return w >> 28;
-    if (psm == 0x01u || psm == 0x31u)
-        return w & 0xffffffu;
-    return w;
+    return (vram_word(at) >> shift) & mask;
 }
 
 uint clut_half(uint v, uint i) {
@@ -193,6 +209,13 @@ uint texel(Prim p, uint u, uint v) {
         return expand16(clut_half(p.clut, e & 511u), p.texa);
     }
     return expand16(c, p.texa);
+}
+
+// Texel (u, v) of a texture in one of the 32-bit formats, as texel() gives it.
+uint texel32(Prim p, uint u, uint v) {
+    uint psm = (p.t0 >> 20) & 63u;
+    uint w = vram_word(word32_at(p.t0 & 0x3fffu, (p.t0 >> 14) & 63u, psm, u & 2047u, v & 2047u));
+    return psm == 0x00u || psm == 0x30u ? w : expand24(w, p.texa);
 }
 
 // ---- Integer helpers ----
@@ -364,14 +387,27 @@ int wrap(int c, uint mask, uint mode, uint mn, uint mx) {
     return (c & int(mn)) | int(mx);
 }
 
-uint bilerp(uint t00, uint t10, uint t01, uint t11, uint fu, uint fv) {
-    uint o = 0u;
-    for (uint c = 0u; c < 4u; ++c) {
-        uint v = (ch(t00, c) * (16u - fu) * (16u - fv) + ch(t10, c) * fu * (16u - fv) + ch(t01, c) * (16u - fu) * fv +
-                  ch(t11, c) * fu * fv) >> 8;
-        o |= v << (8u * c);
-    }
-    return o;
+// Bilinear sampling as a sum over up to four texels ("taps"): tap k is the
+// texel one to the right when bit 0 of k is set and one down when bit 1 is.
+// The reads run in a loop whose count comes from the weights: software
+// rasterisers run every branch of a shader for a whole block of pixels, but
+// leave a loop once no pixel of the block needs another turn, so a nearest
+// sample costs one texel read and not four.
+uint tap_count(uint fu, uint fv) {
+    return fv != 0u ? 4u : fu != 0u ? 2u : 1u;
+}
+
+uint tap_weight(uint k, uint fu, uint fv) {
+    return ((k & 1u) != 0u ? fu : 16u - fu) * ((k & 2u) != 0u ? fv : 16u - fv);
+}
+
+uvec4 weigh(uint t, uint w) {
+    return uvec4(ch(t, 0u), ch(t, 1u), ch(t, 2u), ch(t, 3u)) * w;
+}
+
+uint mixed(uvec4 sum) {
+    sum >>= 8u;
+    return pack4(sum.x, sum.y, sum.z, sum.w);
 }
 
 uint sample_gs(Prim p, int tu, int tv, bool bilinear) {
@@ -380,17 +416,23 @@ uint sample_gs(Prim p, int tu, int tv, bool bilinear) {
     uint wms = p.c0 & 3u, wmt = (p.c0 >> 2) & 3u;
     uint minu = (p.c0 >> 4) & 0x3ffu, maxu = (p.c0 >> 14) & 0x3ffu;
     uint minv = p.c1 & 0x3ffu, maxv = (p.c1 >> 10) & 0x3ffu;
-    if (!bilinear)
-        return texel(p, uint(wrap(tu >> 4, mu, wms, minu, maxu)), uint(wrap(tv >> 4, mv, wmt, minv, maxv)));
-    int ub = tu - 8, vb = tv - 8;
+    // Nearest sampling is the bilinear form with zero weights, so one set of
+    // texel reads serves both; a read whose weight is zero is skipped.
+    int ub = bilinear ? tu - 8 : tu, vb = bilinear ? tv - 8 : tv;
     int i0 = wrap(ub >> 4, mu, wms, minu, maxu), i1 = wrap((ub >> 4) + 1, mu, wms, minu, maxu);
     int j0 = wrap(vb >> 4, mv, wmt, minv, maxv), j1 = wrap((vb >> 4) + 1, mv, wmt, minv, maxv);
     if (wms == 1u && ub < 0)
         i0 = i1 = 0;
     if (wmt == 1u && vb < 0)
         j0 = j1 = 0;
-    return bilerp(texel(p, uint(i0), uint(j0)), texel(p, uint(i1), uint(j0)), texel(p, uint(i0), uint(j1)),
-                  texel(p, uint(i1), uint(j1)), uint(ub & 15), uint(vb & 15));
+    uint fu = bilinear ? uint(ub & 15) : 0u, fv = bilinear ? uint(vb & 15) : 0u;
+    uvec4 sum = uvec4(0u);
+    for (uint k = 0u; k < tap_count(fu, fv); ++k) {
+        uint w = tap_weight(k, fu, fv);
+        if (w != 0u)
+            sum += weigh(texel(p, uint((k & 1u) != 0u ? i1 : i0), uint((k & 2u) != 0u ? j1 : j0)), w);
+    }
+    return mixed(sum);
 }
 
 // c mod size in 0 .. size - 1; GLSL leaves % of negative values undefined.
@@ -404,19 +446,24 @@ uint up(uint x, uint n, uint d) {
     return (x * n + d - 1u) / d;
 }
 
-int hd_wrap(int c, uint size, uint mode, uint mn, uint mx, uint n, uint d) {
-    if (mode == 0u)
-        return pos_mod(c, int(size));
+// The wrapped coordinates c and c + 1 (integer divisions are dear on a
+// software device, so each axis takes as few as it can).
+ivec2 hd_wrap2(int c, uint size, uint mode, uint mn, uint mx, uint n, uint d) {
+    if (mode == 0u) {
+        int m = pos_mod(c, int(size));
+        return ivec2(m, m + 1 == int(size) ? 0 : m + 1);
+    }
     if (mode == 1u)
-        return clamp(c, 0, int(size) - 1);
+        return clamp(ivec2(c, c + 1), 0, int(size) - 1);
     int lo = int(up(mn, n, d)), hi = int(up(mx + 1u, n, d)) - 1;
-    return c < lo ? lo : min(c, hi);
+    return ivec2(c < lo ? lo : min(c, hi), c + 1 < lo ? lo : min(c + 1, hi));
 }
 
-uint hd_texel(Prim p, int a, int b) {
-    uvec2 o = uvec2(up(p.hd & 0xfffu, pc.scale.x, pc.den.x) + uint(a), up((p.hd >> 12) & 0xfffu, pc.scale.y, pc.den.y) + uint(b));
-    if (o.x >= up(pc.src.x, pc.scale.x, pc.den.x) || o.y >= up(pc.src.y, pc.scale.y, pc.den.y))
-        return texel(p, uint(a) * pc.den.x / pc.scale.x, uint(b) * pc.den.y / pc.scale.y);
+// box: the texture origin in hdtex (x, y) and the source's size there (z, w).
+uint hd_texel(Prim p, uvec4 box, int a, int b) {
+    uvec2 o = box.xy + uvec2(uint(a), uint(b));
+    if (o.x >= box.z || o.y >= box.w)
+        return texel32(p, uint(a) * pc.den.x / pc.scale.x, uint(b) * pc.den.y / pc.scale.y);
     uint w = imageLoad(hdtex, ivec2(o)).x;
     return ((p.t0 >> 20) & 63u) == 0u ? w : expand24(w, p.texa);
 }
@@ -463,13 +510,20 @@ uint sample_hd(Prim p, uvec2 XY, vec3 stq, bool bilinear) {
     uint wms = p.c0 & 3u, wmt = (p.c0 >> 2) & 3u;
     uint minu = (p.c0 >> 4) & 0x3ffu, maxu = (p.c0 >> 14) & 0x3ffu;
     uint minv = p.c1 & 0x3ffu, maxv = (p.c1 >> 10) & 0x3ffu;
-    if (!bilinear)
-        return hd_texel(p, hd_wrap(hu >> 4, su, wms, minu, maxu, n.x, d.x), hd_wrap(hv >> 4, sv, wmt, minv, maxv, n.y, d.y));
-    int ub = hu - 8, vb = hv - 8;
-    int i0 = hd_wrap(ub >> 4, su, wms, minu, maxu, n.x, d.x), i1 = hd_wrap((ub >> 4) + 1, su, wms, minu, maxu, n.x, d.x);
-    int j0 = hd_wrap(vb >> 4, sv, wmt, minv, maxv, n.y, d.y), j1 = hd_wrap((vb >> 4) + 1, sv, wmt, minv, maxv, n.y, d.y);
-    return bilerp(hd_texel(p, i0, j0), hd_texel(p, i1, j0), hd_texel(p, i0, j1), hd_texel(p, i1, j1), uint(ub & 15),
-                  uint(vb & 15));
+    // As in sample_gs: nearest is bilinear with zero weights.
+    int ub = bilinear ? hu - 8 : hu, vb = bilinear ? hv - 8 : hv;
+    ivec2 iu = hd_wrap2(ub >> 4, su, wms, minu, maxu, n.x, d.x), jv = hd_wrap2(vb >> 4, sv, wmt, minv, maxv, n.y, d.y);
+    int i0 = iu.x, i1 = iu.y, j0 = jv.x, j1 = jv.y;
+    uvec4 box = uvec4(up(p.hd & 0xfffu, n.x, d.x), up((p.hd >> 12) & 0xfffu, n.y, d.y), up(pc.src.x, n.x, d.x),
+                      up(pc.src.y, n.y, d.y));
+    uint fu = bilinear ? uint(ub & 15) : 0u, fv = bilinear ? uint(vb & 15) : 0u;
+    uvec4 sum = uvec4(0u);
+    for (uint k = 0u; k < tap_count(fu, fv); ++k) {
+        uint w = tap_weight(k, fu, fv);
+        if (w != 0u)
+            sum += weigh(hd_texel(p, box, (k & 1u) != 0u ? i1 : i0, (k & 2u) != 0u ? j1 : j0), w);
+    }
+    return mixed(sum);
 }
 
 // Texture pack replacement: a picture of rep_wh texels (with smaller levels
@@ -487,13 +541,30 @@ vec4 rep_texel(uint off, int w, int x, int y) {
     return vec4(unpackUnorm4x8(rep[(off + uint(y * w + x)) & 0x7ffffffu]) * 255.0);
 }
 
-uint rep_bilinear(uint off, int w, int h, vec2 r, uint wms, uint wmt, uvec4 mm, vec2 s) {
-    vec2 b = r - 0.5;
-    vec2 i = floor(b), f = b - i;
+// Nearest sampling is the same mix with zero fractions at floor(r). As in
+// sample_gs, the texel reads run in a loop that reads only the texels whose
+// fraction is not zero (a texel mixed in with 0 leaves the result as it is).
+uint rep_bilinear(uint off, int w, int h, vec2 r, uint wms, uint wmt, uvec4 mm, vec2 s, bool nearest) {
+    vec2 b = nearest ? r : r - 0.5;
+    vec2 i = floor(b), f = nearest ? vec2(0.0) : b - i;
     int x0 = rep_wrap(int(i.x), w, wms, mm.x, mm.y, s.x), x1 = rep_wrap(int(i.x) + 1, w, wms, mm.x, mm.y, s.x);
     int y0 = rep_wrap(int(i.y), h, wmt, mm.z, mm.w, s.y), y1 = rep_wrap(int(i.y) + 1, h, wmt, mm.z, mm.w, s.y);
-    vec4 c = mix(mix(rep_texel(off, w, x0, y0), rep_texel(off, w, x1, y0), f.x),
-                 mix(rep_texel(off, w, x0, y1), rep_texel(off, w, x1, y1), f.x), f.y);
+    vec4 c00 = vec4(0.0), c10 = vec4(0.0), c01 = vec4(0.0), c11 = vec4(0.0);
+    uint taps = f.y != 0.0 ? 4u : f.x != 0.0 ? 2u : 1u;
+    for (uint k = 0u; k < taps; ++k) {
+        if ((k & 1u) != 0u && f.x == 0.0)
+            continue;
+        vec4 t = rep_texel(off, w, (k & 1u) != 0u ? x1 : x0, (k & 2u) != 0u ? y1 : y0);
+        if (k == 0u)
+            c00 = t;
+        else if (k == 1u)
+            c10 = t;
+        else if (k == 2u)
+            c01 = t;
+        else
+            c11 = t;
+    }
+    vec4 c = mix(mix(c00, c10, f.x), mix(c01, c11, f.x), f.y);
     uvec4 q = uvec4(clamp(floor(c + 0.5), 0.0, 255.0));
     return pack4(q.x, q.y, q.z, q.w);
 }
@@ -535,7 +606,6 @@ uint sample_rep(Prim p, uvec2 XY, vec3 stq, vec2 ddx, vec2 ddy, bool bilinear) {
         dy = ddy * size;
     }
     vec2 t0 = t - vec2(float(p.rep_zo & 0xffffu), float(p.rep_zo >> 16));
-    vec2 r = t0 * s;
     uint levels = p.rep_off >> 27, off = p.rep_off & 0x7ffffffu;
     float lod = 0.0;
     if (levels != 0u) {
@@ -543,15 +613,9 @@ uint sample_rep(Prim p, uvec2 XY, vec3 stq, vec2 ddx, vec2 ddy, bool bilinear) {
         if (rho > 1.0 && rho < 65536.0)
             lod = min(log2(rho), float(levels));
     }
-    if (lod <= 0.0) {
-        if (!bilinear && s.x <= 1.0 && s.y <= 1.0) {
-            vec2 i = floor(r);
-            int x = rep_wrap(int(i.x), rw, wms, mm.x, mm.y, s.x), y = rep_wrap(int(i.y), rh, wmt, mm.z, mm.w, s.y);
-            return packUnorm4x8(rep_texel(off, rw, x, y) / 255.0);
-        }
-        return rep_bilinear(off, rw, rh, r, wms, wmt, mm, s);
-    }
-    uint l = uint(floor(lod + 0.5));
+    // Level 0 unless a level was chosen; one read path serves every case.
+    bool nearest = lod <= 0.0 && !bilinear && s.x <= 1.0 && s.y <= 1.0;
+    uint l = lod <= 0.0 ? 0u : uint(floor(lod + 0.5));
     int w = rw, h = rh;
     for (uint i = 0u; i < l; ++i) {
         off += uint(w * h);
@@ -559,7 +623,7 @@ uint sample_rep(Prim p, uvec2 XY, vec3 stq, vec2 ddx, vec2 ddy, bool bilinear) {
         h = max(h >> 1, 1);
     }
     vec2 sl = vec2(float(w) / zw, float(h) / zh);
-    return rep_bilinear(off, w, h, t0 * sl, wms, wmt, mm, sl);
+    return rep_bilinear(off, w, h, t0 * sl, wms, wmt, mm, sl, nearest);
 }
 
 uint sample_texture(Prim p, uvec2 XY, REAL3 stq, vec2 ddx, vec2 ddy) {
@@ -860,11 +924,27 @@ vec3 mix3(vec3 l, vec3 a, vec3 b, vec3 c) {
     return l.x * a + l.y * b + l.z * c;
 }
 
+// Whether triangle k covers the sample S (the tests of the loop below).
+bool covers(uint k, ivec2 S) {
+    ivec2 c0 = corner(verts[3u * k]), c1 = corner(verts[3u * k + 1u]), c2 = corner(verts[3u * k + 2u]);
+    int as = sign64(area2(c0, c1, c2));
+    return as != 0 && edge_inside(c0, c1, edge_value(c0, c1, S), as) && edge_inside(c1, c2, edge_value(c1, c2, S), as) &&
+           edge_inside(c2, c0, edge_value(c2, c0, S), as);
+}
+
 void main() {
     uvec4 tile = tiles[gl_WorkGroupID.x];
     ivec2 P = ivec2(tile.xy + gl_LocalInvocationID.xy);
     ivec2 S = P * 16;
     for (uint i = 0u; i < tile.w; ++i) {
+        // Each invocation first skips to the next triangle that covers its
+        // pixel: a software device runs the pipeline below for a whole block
+        // of invocations at every turn, so the turns had better be those
+        // triangles only, not every triangle of the tile.
+        while (i < tile.w && !covers(tri_list[tile.z + i], S))
+            ++i;
+        if (i >= tile.w)
+            break;
         uint k = tri_list[tile.z + i];
         Vert v0 = verts[3u * k], v1 = verts[3u * k + 1u], v2 = verts[3u * k + 2u];
         ivec2 c0 = corner(v0), c1 = corner(v1), c2 = corner(v2);
@@ -924,6 +1004,17 @@ layout(location = 2) flat in uint v_pid;
 layout(location = 3) noperspective in vec3 v_stq;
 layout(location = 4) noperspective in float v_f;
 layout(location = 5) flat in uint v_tri;
+layout(location = 6) flat in uvec4 v_tv[9];
+
+#ifdef GS_EXACT
+// Vertex i (0 to 2) of the triangle from the words the vertex stage passed.
+Vert passed_vertex(uint i) {
+    uvec4 a = v_tv[3u * i], b = v_tv[3u * i + 1u], c = v_tv[3u * i + 2u];
+    return Vert(uintBitsToFloat(a.x), uintBitsToFloat(a.y), uintBitsToFloat(a.z), uintBitsToFloat(a.w),
+                uintBitsToFloat(b.x), uintBitsToFloat(b.y), b.z, b.w, uintBitsToFloat(c.x), uintBitsToFloat(c.y),
+                uintBitsToFloat(c.z), uintBitsToFloat(c.w));
+}
+#endif
 
 #ifdef PS2_INTERLOCK
 layout(pixel_interlock_ordered) in;
@@ -946,8 +1037,7 @@ void main() {
     dvec3 stq = dvec3(v_stq);
     bool covered = true;
     if (pc.scale == pc.den) {
-        uint k = v_tri;
-        Vert v0 = verts[3u * k], v1 = verts[3u * k + 1u], v2 = verts[3u * k + 2u];
+        Vert v0 = passed_vertex(0u), v1 = passed_vertex(1u), v2 = passed_vertex(2u);
         ivec2 S = P * 16;
         if ((prims[v_pid].flags & F_SPRITE) != 0u) {
             stq = sprite_values(prims[v_pid], v0, v1, v2, S);

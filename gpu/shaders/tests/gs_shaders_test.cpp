@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,6 +88,36 @@ TEST(GsShaders, EverySpirvModuleValidatesWithItsStageAndBindings) {
     ASSERT_EQ(run(std::string(SPIRV_DIS) + " " + temp_dir() + "/frag.spv", &out), 0);
     EXPECT_EQ(out.find("Interlock"), std::string::npos);
     EXPECT_EQ(out.find("Binding 7"), std::string::npos);
+}
+
+// A constant table indexed by a computed value becomes a function-local
+// array with an initialiser, which software rasterisers copy for every use
+// (once the GS memory tables cost the renderer a factor of thirty); the block
+// and column orders are computed instead. No module may hold such an array.
+TEST(GsShaders, NoModuleCopiesAConstantArrayPerUse) {
+    const std::pair<const char*, const ps2gpu::SpirvModule*> all[] = {
+        {"vert", &ps2gpu::gs_draw_vert},       {"frag", &ps2gpu::gs_draw_frag},
+        {"frag_il", &ps2gpu::gs_draw_frag_il}, {"tile", &ps2gpu::gs_draw_tile},
+        {"frag64", &ps2gpu::gs_draw_frag64},   {"frag_il64", &ps2gpu::gs_draw_frag_il64},
+        {"tile64", &ps2gpu::gs_draw_tile64}};
+    for (const auto& [name, module] : all) {
+        SCOPED_TRACE(name);
+        const std::string path = write_file(std::string("arrays_") + name + ".spv", module->words, module->bytes);
+        std::string out;
+        ASSERT_EQ(run(std::string(SPIRV_DIS) + " " + path, &out), 0) << out;
+        std::istringstream lines(out);
+        std::string line;
+        while (std::getline(lines, line)) {
+            if (line.find("= OpVariable %_ptr_Function__arr") == std::string::npos)
+                continue;
+            std::istringstream words(line);
+            std::vector<std::string> w;
+            for (std::string t; words >> t;)
+                w.push_back(t);
+            // result, =, OpVariable, type, Function[, initialiser]
+            EXPECT_LE(w.size(), 5u) << line;
+        }
+    }
 }
 
 // The OpenGL device replaces "#version 450" by "#version 430 core" and the
