@@ -122,22 +122,31 @@ void apply_zip64(Ps2ZipEntry& e, const uint8_t* extra, uint32_t extra_len, bool 
     }
 }
 
-// Every member's local header and data must lie apart from the next one's:
-// members that share a local header or whose data runs into another's let a
-// small archive stand for any number of large members.
-bool members_apart(const Ps2Zip* zip) try {
+// Every member's local header and data must end before the next member
+// starts, and the last one before the central directory: members that share
+// bytes with each other or with the directory let a small archive stand for
+// any number of large members. The data start after the local header's own
+// name and extra field; a member whose local header cannot be read is taken
+// at its least (extraction refuses it anyway).
+bool members_apart(const Ps2Zip* zip, const Archive& ar, uint64_t dir_at) try {
     std::vector<uint32_t> order(zip->count);
     for (uint32_t i = 0; i < zip->count; ++i)
         order[i] = i;
     const Ps2ZipEntry* e = zip->entries;
     std::sort(order.begin(), order.end(), [e](uint32_t a, uint32_t b) { return e[a].offset < e[b].offset; });
-    for (size_t k = 1; k < order.size(); ++k) {
-        const Ps2ZipEntry& prev = e[order[k - 1]];
-        if (e[order[k]].offset - prev.offset < kLocalSize + uint64_t(prev.comp_size))
+    for (size_t k = 0; k < order.size(); ++k) {
+        const Ps2ZipEntry& m = e[order[k]];
+        const uint64_t next = k + 1 < order.size() ? e[order[k + 1]].offset : dir_at;
+        uint64_t length = kLocalSize + uint64_t(m.comp_size);
+        uint8_t local[kLocalSize];
+        if (m.offset < next && next - m.offset >= kLocalSize && ar.copy(m.offset, kLocalSize, local) &&
+            u32(local) == kLocalSig)
+            length += u16(local + 26) + u16(local + 28);
+        if (m.offset > next || next - m.offset < length)
             return false;
     }
     return true;
-} catch (const std::bad_alloc&) {
+} catch (const std::exception&) {
     return false;
 }
 
@@ -241,7 +250,7 @@ bool read_directory(Ps2Zip* zip, const Archive& ar) {
         if (size_marked || comp_marked || offset_marked)
             apply_zip64(e, extra, extra_len, size_marked, comp_marked, offset_marked);
     }
-    return members_apart(zip);
+    return members_apart(zip, ar, dir_at);
 }
 
 std::unique_ptr<ps2::ReadOnlyFile> open_read_only(const char* path) {

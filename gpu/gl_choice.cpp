@@ -6,8 +6,7 @@
 namespace ps2gpu::glchoice {
 
 bool shader_text(const char* source, const char* extra, std::string* out) {
-    static const char version[] = "#version 450";
-    const char* at = source ? std::strstr(source, version) : nullptr;
+    const char* at = source ? std::strstr(source, "#version 450") : nullptr;
     if (!at) {
         *out = "no #version line";
         return false;
@@ -16,7 +15,9 @@ bool shader_text(const char* source, const char* extra, std::string* out) {
     out->append("#version 430 core\n");
     if (extra)
         out->append(extra);
-    out->append(at + sizeof version - 1);
+    // A profile word after the number ("core") would stand alone on the next
+    // line: the whole rest of the version line goes, its newline stays.
+    out->append(at + std::strcspn(at, "\n"));
     return true;
 }
 

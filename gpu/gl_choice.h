@@ -11,9 +11,10 @@
 
 namespace ps2gpu::glchoice {
 
-// The GLSL text as the OpenGL compile sees it: the first "#version 450"
-// becomes "#version 430 core\n" followed by `extra` (the rest of that line
-// stays). False, with "no #version line" in *out, when there is none.
+// The GLSL text as the OpenGL compile sees it: the line of the first
+// "#version 450" becomes "#version 430 core\n" followed by `extra`, and that
+// line's own newline stays after them. False, with "no #version line" in
+// *out, when there is none.
 bool shader_text(const char* source, const char* extra, std::string* out);
 
 // 1 for a software rasteriser named in the renderer text, else 0.

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "gpu/device_test_rig.h"
 #include "gpu/gl_choice.h"
 #include "gpu/gpu_device.h"
 #include "gpu/gs_shaders.h"
@@ -35,7 +36,9 @@ TEST(GlChoice, ShaderTextVersionLine) {
     const Case cases[] = {
         {"#version 450\nvoid main() {}\n", nullptr, true, "#version 430 core\n\nvoid main() {}\n"},
         {"#version 450\nx\n", "#define PS2_INTERLOCK 1\n", true, "#version 430 core\n#define PS2_INTERLOCK 1\n\nx\n"},
-        {"// lead\n#version 450 core\n", "", true, "// lead\n#version 430 core\n core\n"},
+        {"// lead\n#version 450 core\n", "", true, "// lead\n#version 430 core\n\n"},
+        {"#version 450 core\r\nx\n", "#define A\n", true, "#version 430 core\n#define A\n\nx\n"},
+        {"#version 450 core", nullptr, true, "#version 430 core\n"},
         {"#version 460\nx\n", nullptr, false, "no #version line"},
         {"", nullptr, false, "no #version line"},
         {nullptr, nullptr, false, "no #version line"},
@@ -110,67 +113,23 @@ TEST(GlChoice, DriverLogOnOneLine) {
 
 // ---- the device ----
 
-struct DevDeleter {
-    void operator()(Dev* d) const { delete d; }
-};
-using DevPtr = std::unique_ptr<Dev, DevDeleter>;
+using testrig::DevPtr;
+using testrig::flat;
+using testrig::inverse;
+using testrig::pattern;
+using testrig::quad;
 
-using Factory = Dev* (*)(const DevOptions&, char*, size_t);
 struct Api {
     const char* name;
-    Factory make;
+    testrig::Factory make;
 };
 const Api apis[] = {{"opengl", &make_opengl}, {"vulkan", &make_vulkan}};
 
-class Device : public ::testing::TestWithParam<Api> {
+class Device : public ::testing::TestWithParam<Api>, protected testrig::Rig {
 protected:
-    void SetUp() override {
-        char err[256] = "";
-        dev.reset(GetParam().make(DevOptions{1, 1, 0}, err, sizeof err));
-        ASSERT_TRUE(dev) << err;
-        dev->acquire();
-    }
-    void TearDown() override {
-        if (!dev)
-            return;
-        for (Image* im : images)
-            dev->free_image(im);
-        EXPECT_EQ(dev->errors, 0u);
-        EXPECT_EQ(dev->messages, 0u);
-        dev->release();
-    }
-    Image* image(uint32_t w, uint32_t h) {
-        Image* im = dev->make_image(w, h);
-        if (im)
-            images.push_back(im);
-        return im;
-    }
-    void fill(Image* im, uint32_t (*f)(uint32_t x, uint32_t y)) {
-        uint32_t* s = dev->stage(Stage::frame, uint64_t(im->width) * im->height);
-        ASSERT_TRUE(s);
-        for (uint32_t y = 0; y < im->height; ++y)
-            for (uint32_t x = 0; x < im->width; ++x)
-                s[y * im->width + x] = f(x, y);
-        dev->begin();
-        dev->stage_to_image(Stage::frame, 0, im->width, im, 0, 0, im->width, im->height);
-        ASSERT_TRUE(dev->submit());
-    }
-    std::vector<uint32_t> read(Image* im) {
-        uint64_t n = uint64_t(im->width) * im->height;
-        uint32_t* s = dev->stage(Stage::readback, n);
-        if (!s)
-            return {};
-        dev->begin();
-        dev->image_to_stage(im, 0, 0, im->width, im->height, Stage::readback, 0, im->width);
-        EXPECT_TRUE(dev->submit());
-        return std::vector<uint32_t>(s, s + n);
-    }
-    DevPtr dev;
-    std::vector<Image*> images;
+    void SetUp() override { open(GetParam().make); }
+    void TearDown() override { close(); }
 };
-
-uint32_t pattern(uint32_t x, uint32_t y) { return 0x01000000u * (x & 0xff) + (y << 4) + 7; }
-uint32_t inverse(uint32_t x, uint32_t y) { return ~pattern(x, y); }
 
 TEST_P(Device, CopiesBetweenStagingAreasAndImages) {
     Image* a = image(96, 40);
@@ -254,6 +213,7 @@ TEST_P(Device, EnsureGrowth) {
     ASSERT_TRUE(dev->ensure(Buf::prims, 64 << 10, &grown));
     EXPECT_TRUE(grown);
     grown = false;
+    EXPECT_TRUE(dev->ensure(Buf::prims, 64 << 10, &grown));
     EXPECT_TRUE(dev->ensure(Buf::prims, 100, &grown));
     EXPECT_FALSE(grown);
     ASSERT_TRUE(dev->ensure(Buf::prims, 65 << 10, &grown));
@@ -261,6 +221,15 @@ TEST_P(Device, EnsureGrowth) {
     grown = false;
     EXPECT_TRUE(dev->ensure(Buf::prims, 128 << 10, &grown)); // doubled to 128 KiB
     EXPECT_FALSE(grown);
+    // Growth in the middle of a recording (Vulkan finishes it first and goes
+    // on in a new one).
+    Image* im = image(8, 8);
+    ASSERT_TRUE(im);
+    fill(im, pattern);
+    dev->begin();
+    dev->copy_image(im, im, 0, 0, 8, 8);
+    ASSERT_TRUE(dev->ensure(Buf::prims, 1 << 20, &grown));
+    EXPECT_TRUE(dev->submit());
 }
 
 TEST_P(Device, BadSizesAndCopiesRefused) {
@@ -290,65 +259,13 @@ TEST_P(Device, BadSizesAndCopiesRefused) {
 
 // ---- drawing through the GS pixel pipeline ----
 
-struct PrimRecord {
-    uint32_t w[30];
-};
-
-PrimRecord flat(uint32_t rgba, uint32_t z, uint32_t fbmsk = 0) {
-    PrimRecord p{};
-    p.w[1] = rgba;
-    p.w[2] = z;
-    p.w[3] = fbmsk;
-    p.w[4] = (1u << 16) | (1u << 17); // Z test on, always passes: Z is written
-    p.w[7] = p.w[8] = 2047u << 16;    // scissor
-    return p;
-}
-
-// Two triangles covering GS pixels [x0, x1) x [y0, y1); a pixel is sampled at
-// its top-left corner, so the edges run through sample points.
-void quad(std::vector<Vertex>& v, float x0, float y0, float x1, float y1, uint32_t pid) {
-    for (auto [x, y] : {std::pair{x0, y0}, {x1, y0}, {x0, y1}, {x1, y0}, {x1, y1}, {x0, y1}}) {
-        Vertex o{};
-        o.x = x + 0.5f;
-        o.y = y + 0.5f;
-        o.pid = pid;
-        o.q = 1;
-        v.push_back(o);
-    }
-}
-
 class Draw : public Device {
 protected:
-    static constexpr uint32_t W = 64, H = 48;
     void SetUp() override {
         Device::SetUp();
-        if (HasFatalFailure())
-            return;
-        const uint64_t sizes[5] = {64 << 10, 64 << 10, 4 << 20, 1024, 16};
-        for (int b = 0; b < 5; ++b)
-            ASSERT_TRUE(dev->ensure(Buf(b), sizes[b], nullptr));
-        frame = image(W, H);
-        zbuf = image(W, H);
-        ASSERT_TRUE(frame && zbuf);
-        fill(frame, [](uint32_t, uint32_t) { return 0x11111111u; });
-        fill(zbuf, [](uint32_t, uint32_t) { return 0u; });
-        pass.frame = frame;
-        pass.z = zbuf;
-        pass.constants.ndc[0] = 2.0f / W;
-        pass.constants.ndc[1] = 2.0f / H;
-        pass.constants.scale[0] = pass.constants.scale[1] = 1;
-        pass.constants.den[0] = pass.constants.den[1] = 1;
-        pass.width = W;
-        pass.height = H;
-        pass.scissor = {0, 0, W, H};
+        if (!HasFatalFailure())
+            open_draw();
     }
-    void send(const std::vector<PrimRecord>& prims, const std::vector<Vertex>& verts) {
-        dev->upload(Buf::prims, 0, prims.data(), prims.size() * sizeof(PrimRecord));
-        dev->upload(Buf::vertices, 0, verts.data(), verts.size() * sizeof(Vertex));
-    }
-    Image* frame = nullptr;
-    Image* zbuf = nullptr;
-    Pass pass;
 };
 
 TEST_P(Draw, GroupsInOrderWithExactEdges) {
@@ -409,40 +326,7 @@ TEST_P(Draw, GroupPastTheVertexBufferIsRefused) {
         ASSERT_EQ(w, 0x11111111u);
 }
 
-TEST_P(Draw, GsMemoryUploadsReachTheTextureFetch) {
-    // Each 8 KiB page holds one word; a 64 x 32 PSMCT32 texture at that page
-    // drawn with DECAL shows it. Two pages are overwritten, and an upload one
-    // byte past the end writes nothing.
-    std::vector<uint32_t> mem(1 << 20);
-    for (uint32_t i = 0; i < mem.size(); ++i)
-        mem[i] = 0x9e3779b9u * (i / 2048 + 1);
-    dev->upload(Buf::gs_memory, 0, mem.data(), 4 << 20);
-    std::vector<uint32_t> page(2048, 0xabcdef01u);
-    dev->upload(Buf::gs_memory, 7 * 8192, page.data(), 8192);
-    dev->upload(Buf::gs_memory, 8 * 8192, page.data(), 8192);
-    dev->upload(Buf::gs_memory, (4 << 20) - 8191, page.data(), 8192);
-    for (uint32_t p : {0u, 7u, 8u, 511u}) {
-        PrimRecord r{};
-        r.w[0] = 512;                                // F_TEX
-        r.w[7] = r.w[8] = 2047u << 16;               // scissor
-        r.w[9] = (p * 32) | (1u << 14) | (6u << 26); // TBP0, TBW 1, PSMCT32, TW 6
-        r.w[10] = 5 | (1u << 4) | (1u << 5);         // TH 5, TCC, DECAL
-        std::vector<Vertex> v;
-        quad(v, 0, 0, 16, 8, 0);
-        for (Vertex& o : v)
-            o.s = o.t = 0.5f;
-        send({r}, v);
-        Group g{0, 6};
-        dev->begin();
-        dev->draw(pass, &g, 1);
-        ASSERT_TRUE(dev->submit());
-        uint32_t want = (p == 7 || p == 8) ? 0xabcdef01u : 0x9e3779b9u * (p + 1);
-        std::vector<uint32_t> got = read(frame);
-        EXPECT_EQ(got[0], want) << "page " << p;
-        EXPECT_EQ(got[7 * W + 15], want) << "page " << p;
-        EXPECT_EQ(got[8 * W], 0x11111111u) << "page " << p;
-    }
-}
+TEST_P(Draw, GsMemoryUploadsReachTheTextureFetch) { check_gs_memory_pages(); }
 
 INSTANTIATE_TEST_SUITE_P(Apis, Device, ::testing::ValuesIn(apis),
                          [](const ::testing::TestParamInfo<Api>& i) { return std::string(i.param.name); });

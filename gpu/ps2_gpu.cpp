@@ -6,6 +6,7 @@
 #include "gpu/ps2_gpu.h"
 
 #include "gpu/gpu_device.h"
+#include "gpu/texture_rep.h"
 #include "runtime/ps2_gs.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -141,7 +143,54 @@ struct Target {
 struct Scale {
     u32 num_x = 1, den_x = 1, num_y = 1, den_y = 1;
     bool one() const { return num_x == den_x && num_y == den_y; }
+    bool operator==(const Scale&) const = default;
 };
+
+// A shown frame buffer (or the Z buffer drawn with it) at the internal
+// resolution, kept in step with GS memory one 8 KiB page at a time.
+constexpr u32 kHdRows = 16; // page rows of a 512-line buffer
+constexpr size_t kMaxHd = 8;
+constexpr u32 kRefreshSlots = 512; // page blocks in staging area 2
+
+struct HdTarget {
+    u32 base = 0, width = 0;
+    bool is_z = false, shown = false;
+    u32 rows = 0;
+    Scale scale;
+    u32 width_px = 0, height_px = 512;
+    ps2gpu::Image* image = nullptr;
+    std::vector<u8> page_copies; // kPageBytes a page, width x kHdRows pages
+    std::vector<u8> page_valid;
+    u64 last_use = 0;
+};
+
+// Four u16 {num_x, den_x, num_y, den_y} in one word, so that another thread
+// can ask for a scale with one store.
+u64 pack_scale(u32 nx, u32 dx, u32 ny, u32 dy) {
+    return u64(nx & 0xFFFF) | u64(dx & 0xFFFF) << 16 | u64(ny & 0xFFFF) << 32 | u64(dy & 0xFFFF) << 48;
+}
+
+u32 ceil_scaled(u64 v, u32 num, u32 den) {
+    return u32((v * num + den - 1) / den);
+}
+
+u32 pow2_at_least(u32 v) {
+    u32 p = 1;
+    while (p < v && p < 0x80000000u)
+        p <<= 1;
+    return p;
+}
+
+// num/den reduced, or 1/1 unless 1 <= den <= num (no scale below 1).
+void reduce_axis(u32* num, u32* den) {
+    if (*den < 1 || *den > *num) {
+        *num = *den = 1;
+        return;
+    }
+    const u32 d = std::gcd(*num, *den);
+    *num /= d;
+    *den /= d;
+}
 
 inline u32 field(u64 v, int first, int count) {
     return u32(v >> first) & ((1u << count) - 1);
@@ -222,7 +271,8 @@ void store_rect(u32* mem, bool z, u32 base_block, u32 width, const Rect& r, cons
 
 } // namespace
 
-struct Ps2Gpu {
+// Texture replacement's state is the base (gpu/texture_rep.h).
+struct Ps2Gpu : ps2gpu::TexRep {
     ps2gpu::Dev* dev = nullptr;
     i32 api = 0;
     bool interlock = false;
@@ -265,19 +315,18 @@ struct Ps2Gpu {
     u64 direct_pictures = 0;
     u64 unsupported[9] = {};
 
-    // Internal resolution: pictures and batches stay at GS resolution here.
-    std::atomic<int> scale_request{1};
+    // Internal resolution. The two words are written by other threads too.
+    std::atomic<u64> scale_request{pack_scale(1, 1, 1, 1)};
+    std::atomic<u64> native_size{0};
     Scale scale_now;
+    i32 scale_int = 1;
+    std::vector<HdTarget*> hd_targets;
+    u64 hd_clock = 0;
+    ps2gpu::Image* hdtex = nullptr;
+    u32 hdtex_w = 0, hdtex_h = 0;
     u32 max_dim = 4096, max_viewport = 4096;
-
-    // Texture replacement's page tables: empty while no pack, export or
-    // upscaling is active, and then nothing is stamped.
-    std::vector<u64> page_stamp;
-    std::vector<u8> page_rendered;
-    u64 page_gen = 0;
-    u64 rep_limit = 0;
-    u64 rep_uploaded = 0;
-    std::vector<u32> rep_texels;
+    u64 hd_flushes = 0, hd_skipped = 0, pages_refreshed = 0, hd_pictures = 0, lo_flushes = 0, lo_prims = 0;
+    u64 hd_tex_shown = 0, pages_at_picture = 0, hd_tex_flushes = 0;
 };
 
 namespace {
@@ -324,6 +373,208 @@ void reset_pending(Ps2Gpu* g) {
     g->batch_rect = Rect{};
 }
 
+// ---- Internal resolution ----
+
+Scale requested_scale(const Ps2Gpu* g) {
+    const u64 r = g->scale_request.load(std::memory_order_relaxed);
+    Scale s{u32(r & 0xFFFF), u32(r >> 16 & 0xFFFF), u32(r >> 32 & 0xFFFF), u32(r >> 48 & 0xFFFF)};
+    reduce_axis(&s.num_x, &s.den_x);
+    reduce_axis(&s.num_y, &s.den_y);
+    return s;
+}
+
+void free_hd(Ps2Gpu* g, HdTarget* h) {
+    g->dev->free_image(h->image);
+    delete h;
+}
+
+void drop_hd_targets(Ps2Gpu* g) {
+    for (HdTarget* h : g->hd_targets)
+        free_hd(g, h);
+    g->hd_targets.clear();
+}
+
+// Makes the requested scale current; another scale drops every HD target.
+void apply_scale(Ps2Gpu* g) {
+    const Scale s = requested_scale(g);
+    if (s == g->scale_now)
+        return;
+    drop_hd_targets(g);
+    g->scale_now = s;
+    g->scale_int = i32(std::lroundf(std::max(float(s.num_y) / float(s.den_y), float(s.num_x) / float(s.den_x))));
+}
+
+bool size_fits(const Ps2Gpu* g, u32 w, u32 h) {
+    return g->max_dim >= w && g->max_dim >= h && g->max_viewport >= pow2_at_least(w) &&
+           (h <= 1 || g->max_viewport >= pow2_at_least(h));
+}
+
+// Whether a 640 x 512 picture, interlaced lines doubled, fits the device at s.
+bool scale_fits(const Ps2Gpu* g, const Scale& s) {
+    u32 yn = 2 * s.num_y, yd = s.den_y;
+    reduce_axis(&yn, &yd);
+    return size_fits(g, ceil_scaled(640, s.num_x, s.den_x), std::max(2u, ceil_scaled(512, yn, yd)));
+}
+
+HdTarget* hd_find(Ps2Gpu* g, u32 base, u32 width, bool is_z) {
+    for (HdTarget* h : g->hd_targets)
+        if (h->base == base && h->width == width && h->is_z == is_z) {
+            h->last_use = ++g->hd_clock;
+            return h;
+        }
+    return nullptr;
+}
+
+HdTarget* hd_get(Ps2Gpu* g, u32 base, u32 width, bool is_z, const Scale& s) {
+    HdTarget* h = hd_find(g, base, width, is_z);
+    if (h && h->scale == s)
+        return h;
+    if (width == 0 || width * 64 > kSpace)
+        return nullptr;
+    const u32 need_w = ceil_scaled(u64(width) * 64, s.num_x, s.den_x), need_h = ceil_scaled(512, s.num_y, s.den_y);
+    if (!size_fits(g, need_w, need_h))
+        return nullptr;
+    if (h) {
+        g->dev->free_image(h->image);
+        h->image = nullptr;
+    } else {
+        if (g->hd_targets.size() >= kMaxHd) {
+            size_t pick = 0;
+            for (size_t i = 1; i < g->hd_targets.size(); ++i)
+                if (g->hd_targets[i]->last_use < g->hd_targets[pick]->last_use)
+                    pick = i;
+            free_hd(g, g->hd_targets[pick]);
+            g->hd_targets.erase(g->hd_targets.begin() + i64(pick));
+        }
+        h = new (std::nothrow) HdTarget;
+        if (!h)
+            return nullptr;
+        g->hd_targets.push_back(h);
+    }
+    h->base = base;
+    h->width = width;
+    h->is_z = is_z;
+    h->width_px = width * 64;
+    h->height_px = 512;
+    h->scale = s;
+    h->page_copies.assign(size_t(width) * kHdRows * kPageBytes, 0);
+    h->page_valid.assign(size_t(width) * kHdRows, 0);
+    h->last_use = ++g->hd_clock;
+    h->image = g->dev->make_image(need_w, need_h);
+    if (!h->image) {
+        g->hd_targets.erase(std::find(g->hd_targets.begin(), g->hd_targets.end(), h));
+        delete h;
+        return nullptr;
+    }
+    return h;
+}
+
+// Calls f(page index in h, GS page) for the pages of r inside h's page grid.
+template <typename F>
+void hd_pages(const HdTarget& h, const Rect& r, F f) {
+    if (r.empty() || r.x1 < 0 || r.y1 < 0)
+        return;
+    for (u32 row = u32(std::max(r.y0, 0)) / 32; row <= u32(r.y1) / 32 && row < h.height_px / 32; ++row)
+        for (u32 col = u32(std::max(r.x0, 0)) / 64; col <= u32(r.x1) / 64 && col < h.width; ++col)
+            if (!f(size_t(row) * h.width + col, (h.base + h.width * row + col) % kPages, col, row))
+                return;
+}
+
+// Brings the pages of r that changed behind h's back from GS memory into
+// its image, stretched; slots counts the blocks of staging area 2 in use.
+void record_refresh(Ps2Gpu* g, HdTarget& h, const Rect& r, u32& slots, u64* counted = nullptr) {
+    u32* blocks = g->dev->stage(kStageBlocks, u64(kRefreshSlots) * 2048);
+    if (!blocks)
+        return;
+    const Scale& s = h.scale;
+    hd_pages(h, r, [&](size_t idx, u32 page, u32 col, u32 row) {
+        const u32* words = g->gs->mem + size_t(page) * 2048;
+        u8* copy = h.page_copies.data() + idx * kPageBytes;
+        if (h.page_valid[idx] && std::memcmp(copy, words, kPageBytes) == 0)
+            return true;
+        if (slots >= kRefreshSlots)
+            return false;
+        const Rect pr{i32(col * 64), i32(row * 32), i32(col * 64 + 63), i32(row * 32 + 31)};
+        move_rect(g->gs->mem, h.is_z, h.base * 32, h.width, pr, blocks + size_t(slots) * 2048);
+        std::memcpy(copy, words, kPageBytes);
+        h.page_valid[idx] = 1;
+        const u32 x = ceil_scaled(col * 64, s.num_x, s.den_x), y = ceil_scaled(row * 32, s.num_y, s.den_y);
+        g->dev->stage_to_image_scaled(kStageBlocks, u64(slots) * 2048, h.image, i32(x), i32(y),
+                                      ceil_scaled(col * 64 + 64, s.num_x, s.den_x) - x,
+                                      ceil_scaled(row * 32 + 32, s.num_y, s.den_y) - y);
+        g->pages_refreshed++;
+        if (counted)
+            ++*counted;
+        slots++;
+        return true;
+    });
+}
+
+// The pages of r in h no longer hold what GS memory holds there.
+void hd_forget(HdTarget* h, const Rect& r) {
+    if (h)
+        hd_pages(*h, r, [&](size_t idx, u32, u32, u32) {
+            h->page_valid[idx] = 0;
+            return true;
+        });
+}
+
+// Whether a texture of the pending batch lies in what a picture showed.
+bool hd_texture_shown(const Ps2Gpu* g) {
+    for (const HdTarget* x : g->hd_targets) {
+        if (x->is_z || !x->shown)
+            continue;
+        for (u32 p : g->tex_pages)
+            if ((p + kPages - x->base % kPages) % kPages < x->rows * x->width)
+                return true;
+    }
+    return false;
+}
+
+// With hd_textures: textured primitives whose texture lies in the shown
+// pages of a frame buffer's larger image at h's scale read it from hdtex.
+// Returns that image's target, with the area of it that the textures cover.
+HdTarget* hd_texture_source(Ps2Gpu* g, const HdTarget& h, Rect* area) {
+    HdTarget* src = nullptr;
+    *area = Rect{};
+    for (Prim& p : g->prims) {
+        const u32 psm = p.t0 >> 20 & 63, tbp0 = p.t0 & 0x3FFF, tbw = p.t0 >> 14 & 63;
+        if (!(p.flags & F_TEX) || psm > 1 || (p.c0 & 3) == 3 || (p.c0 >> 2 & 3) == 3 || tbp0 % 32)
+            continue;
+        auto page_in = [&](const HdTarget* x) { return (tbp0 / 32 + kPages - x->base % kPages) % kPages; };
+        if (!src)
+            for (HdTarget* x : g->hd_targets)
+                if (!x->is_z && x->shown && x->width == tbw && x->scale == h.scale && page_in(x) < x->width * x->rows) {
+                    src = x;
+                    break;
+                }
+        if (!src || src->width != tbw || page_in(src) >= src->width * src->rows)
+            continue;
+        const u32 pg = page_in(src), ox = pg % src->width * 64, oy = pg / src->width * 32;
+        const u32 tw = 1u << (p.t0 >> 26 & 15), th = 1u << (p.t1 & 15);
+        *area = unite(*area, Rect{i32(ox), i32(oy), i32(std::min(src->width_px - 1, ox + tw - 1)),
+                                  i32(std::min(src->rows * 32 - 1, oy + th - 1))});
+        p.hd = ox | oy << 12 | 0x80000000u;
+    }
+    if (!src)
+        return nullptr;
+    const Scale& sc = src->scale;
+    const u32 need_w = ceil_scaled(src->width_px, sc.num_x, sc.den_x), need_h = ceil_scaled(src->height_px, sc.num_y, sc.den_y);
+    if (!g->hdtex || g->hdtex_w < need_w || g->hdtex_h < need_h) {
+        g->dev->free_image(g->hdtex);
+        g->hdtex = g->dev->make_image(need_w, need_h);
+        g->hdtex_w = g->hdtex ? need_w : 0;
+        g->hdtex_h = g->hdtex ? need_h : 0;
+    }
+    if (!g->hdtex) {
+        for (Prim& p : g->prims)
+            p.hd = 0;
+        return nullptr;
+    }
+    g->hd_tex_flushes++;
+    return src;
+}
+
 // ---- Render targets ----
 
 void resolve(Ps2Gpu* g, Target& t) {
@@ -344,6 +595,17 @@ void resolve(Ps2Gpu* g, Target& t) {
             store_rect(g->gs->mem, t.is_z, t.base * 32, t.width, r, words);
         }
     }
+    // The larger image already holds what was drawn: its pages stay valid
+    // with GS memory's new contents. A lost read-back leaves GS memory
+    // older than the image, and the pages are refreshed from it again.
+    if (HdTarget* hd = hd_find(g, t.base, t.width, t.is_z))
+        hd_pages(*hd, r, [&](size_t idx, u32 page, u32, u32) {
+            if (!ok)
+                hd->page_valid[idx] = 0;
+            else if (hd->page_valid[idx])
+                std::memcpy(hd->page_copies.data() + idx * kPageBytes, g->gs->mem + size_t(page) * 2048, kPageBytes);
+            return true;
+        });
     if (!ok)
         t.valid = Rect{};
 }
@@ -520,6 +782,8 @@ void draw_pending(Ps2Gpu* g) {
             g->sorted_vertices[g->layer_starts[g->prim_layer[v.pid]]++] = v;
         g->vertices.swap(g->sorted_vertices);
     }
+    if (g->tile_batch && !g->scale_now.one())
+        drop_hd_targets(g);
 
     // 2. Staging.
     g->flushes++;
@@ -614,6 +878,55 @@ void draw_pending(Ps2Gpu* g) {
         g->rep_uploaded = g->rep_texels.size();
     }
 
+    // 8, 9. The larger images this batch is drawn into as well.
+    apply_scale(g);
+    HdTarget* h = nullptr;
+    HdTarget* hz = nullptr;
+    HdTarget* tex_src = nullptr;
+    Rect tex_area;
+    if (!g->scale_now.one()) {
+        HdTarget* fh = hd_find(g, g->batch_fbp, g->batch_fbw, false);
+        if (fh && fh->shown) {
+            if (g->batch_rect.x1 < i32(fh->width_px) && g->batch_rect.y1 < i32(fh->height_px)) {
+                h = fh;
+                if (g->batch_z && !(hz = hd_get(g, g->batch_zbp, g->batch_fbw, true, fh->scale)))
+                    h = nullptr;
+            }
+            if (!h)
+                g->hd_skipped++;
+        } else {
+            g->lo_flushes++;
+            g->lo_prims += g->prims.size();
+        }
+        if (h && g->batch_tex && hd_texture_shown(g))
+            g->hd_tex_shown++;
+        if (h && g->batch_tex && g->hd_textures)
+            tex_src = hd_texture_source(g, *h, &tex_area);
+        if (h) {
+            g->hd_flushes++;
+            // The refresh before drawing reads GS memory: it must hold what
+            // the target drew so far.
+            auto missing = [&](const HdTarget* hd) {
+                bool any = false;
+                hd_pages(*hd, g->batch_rect, [&](size_t idx, u32, u32, u32) {
+                    any = !hd->page_valid[idx];
+                    return !any;
+                });
+                return any;
+            };
+            if (up_frame.empty() && !t->dirty.empty() && missing(h))
+                resolve(g, *t);
+            if (hz && up_z.empty() && !tz->dirty.empty() && missing(hz))
+                resolve(g, *tz);
+        } else {
+            // Drawn at GS resolution only: larger images of these buffers
+            // take the pages from GS memory again.
+            hd_forget(fh, g->batch_rect);
+            if (g->batch_z)
+                hd_forget(hd_find(g, g->batch_zbp, g->batch_fbw, true), g->batch_rect);
+        }
+    }
+
     // 10. Uploads.
     dev->upload(kBufVertices, 0, g->vertices.data(), vertex_bytes);
     if (g->tile_batch) {
@@ -627,8 +940,23 @@ void draw_pending(Ps2Gpu* g) {
         dev->upload(kBufClut, 0, g->clut_versions.data(), g->clut_versions.size());
     }
 
-    // 11-13. Record and draw at GS resolution.
+    // 11-13. Record, draw at GS resolution, then into the larger images.
     dev->begin();
+    if (h) {
+        u32 slots = 0;
+        if (tex_src) {
+            record_refresh(g, *tex_src, tex_area, slots);
+            const Scale& sc = tex_src->scale;
+            const u32 x = ceil_scaled(u32(tex_area.x0), sc.num_x, sc.den_x);
+            const u32 y = ceil_scaled(u32(tex_area.y0), sc.num_y, sc.den_y);
+            dev->copy_image(tex_src->image, g->hdtex, i32(x), i32(y),
+                            ceil_scaled(u32(tex_area.x1) + 1, sc.num_x, sc.den_x) - x,
+                            ceil_scaled(u32(tex_area.y1) + 1, sc.num_y, sc.den_y) - y);
+        }
+        record_refresh(g, *h, g->batch_rect, slots);
+        if (hz)
+            record_refresh(g, *hz, g->batch_rect, slots);
+    }
     if (!up_frame.empty())
         dev->stage_to_image(kStageFrame, 0, u32(up_frame.x1 - up_frame.x0 + 1), t->image, up_frame.x0, up_frame.y0,
                             u32(up_frame.x1 - up_frame.x0 + 1), u32(up_frame.y1 - up_frame.y0 + 1));
@@ -654,6 +982,31 @@ void draw_pending(Ps2Gpu* g) {
     } else {
         dev->draw(pass, g->groups.data(), g->groups.size());
         g->groups_drawn += g->groups.size();
+    }
+    if (h && !g->tile_batch) {
+        const Scale& sc = h->scale;
+        const u32 iw = ceil_scaled(h->width_px, sc.num_x, sc.den_x), ih = ceil_scaled(h->height_px, sc.num_y, sc.den_y);
+        ps2gpu::Pass big = pass;
+        big.frame = h->image;
+        big.z = hz ? hz->image : pass.z;
+        if (tex_src) {
+            big.hd = g->hdtex;
+            big.constants.src[0] = tex_src->width_px;
+            big.constants.src[1] = tex_src->rows * 32;
+        }
+        big.width = pow2_at_least(iw);
+        big.height = pow2_at_least(ih);
+        big.constants.ndc[0] = float(2.0 * sc.num_x / sc.den_x / big.width);
+        big.constants.ndc[1] = float(2.0 * sc.num_y / sc.den_y / big.height);
+        big.constants.scale[0] = sc.num_x;
+        big.constants.scale[1] = sc.num_y;
+        big.constants.den[0] = sc.den_x;
+        big.constants.den[1] = sc.den_y;
+        const Rect& b = g->batch_rect;
+        const u32 sx = ceil_scaled(u32(b.x0), sc.num_x, sc.den_x), sy = ceil_scaled(u32(b.y0), sc.num_y, sc.den_y);
+        big.scissor = {i32(sx), i32(sy), ceil_scaled(u32(b.x1) + 1, sc.num_x, sc.den_x) - sx,
+                       ceil_scaled(u32(b.y1) + 1, sc.num_y, sc.den_y) - sy};
+        dev->draw(big, g->groups.data(), g->groups.size());
     }
 
     // 14. Texture page stamps for replacement.
@@ -681,6 +1034,9 @@ void draw_pending(Ps2Gpu* g) {
         t->dirty = t->valid = Rect{};
         if (tz)
             tz->dirty = tz->valid = Rect{};
+        for (HdTarget* hd : {h, hz})
+            if (hd)
+                std::fill(hd->page_valid.begin(), hd->page_valid.end(), 0);
     }
     reset_pending(g);
 }
@@ -756,14 +1112,6 @@ u64 sprite_area(const Ps2GsPrim& p, bool fst) {
     if (ua.start == 0 && ua.end == tw && va.start == 0 && va.end == th)
         return 0;
     return u64(ua.start) | u64(va.start) << 16 | u64(ua.end - ua.start) << 32 | u64(va.end - va.start) << 48;
-}
-
-// Replacement textures come from a pack through the texture cache; without
-// page tables (no pack, export or upscaling) no primitive has one.
-i32 texture_rep(Ps2Gpu* g, const Ps2GsPrim*, u32, u32, u64, u64* zone) {
-    *zone = 0;
-    (void)g;
-    return -1;
 }
 
 // Block range that a texture may read, from TBP0.
@@ -896,8 +1244,8 @@ void take_prim(Ps2Gpu* g, const Ps2GsPrim& p) {
     if (r.empty()) {
         if (one)
             return;
-        const float m = 0.5f - 0.25f / float(std::max(g->scale_now.num_x / g->scale_now.den_x,
-                                                      g->scale_now.num_y / g->scale_now.den_y));
+        const float m = 0.5f - 0.25f / std::max(float(g->scale_now.num_x) / float(g->scale_now.den_x),
+                                                float(g->scale_now.num_y) / float(g->scale_now.den_y));
         r = Rect{std::max(scax0, i32(std::ceil(minx - m))), std::max(scay0, i32(std::ceil(miny - m))),
                  std::min({scax1, i32(fbw * 64) - 1, i32(std::ceil(maxx + m)) - 1}),
                  std::min(scay1, i32(std::ceil(maxy + m)) - 1)};
@@ -958,7 +1306,15 @@ void take_prim(Ps2Gpu* g, const Ps2GsPrim& p) {
         if (!g->page_stamp.empty() && field(p.clamp, 0, 2) != 3 && field(p.clamp, 2, 2) != 3) {
             const u64 area = sprite ? sprite_area(p, fst) : 0;
             u64 zone = 0;
-            (void)texture_rep(g, &p, first_page % kPages, last_page % kPages, area, &zone);
+            const i32 ri = ps2gpu::texture_rep(g, &p, first_page % kPages, last_page % kPages, area, &zone);
+            if (ri >= 0) {
+                const ps2gpu::Rep& rp = g->reps[size_t(ri)];
+                rec.rep_off = rp.off | rp.levels << 27;
+                rec.rep_wh = rp.width | rp.height << 16;
+                const u64 zz = zone ? zone : area;
+                rec.rep_zo = zz ? u32(zz) : 0;
+                rec.rep_zs = zz ? u32(zz >> 32) : (1u << field(p.tex0, 26, 4)) | (1u << field(p.tex0, 30, 4)) << 16;
+            }
         }
         if (g->clut_versions.empty() || g->clut_stamp != g->gs->clut_loads) {
             const size_t at = g->clut_versions.size();
@@ -1196,10 +1552,149 @@ void on_copy_dest(void* user, u32 first, u32 end) {
     targets_forget(g, first, end);
 }
 
-// At GS resolution the picture is read out of GS memory, which the GS makes
-// current through on_flush_blocks over the shown rows.
-int on_picture(void*, const Ps2GsPicture*, u8*, u64, u32*, u32*) {
-    return 0;
+// The scale that makes a picture the native size asked for, lowered by
+// eighths until the device holds it.
+void choose_native_scale(Ps2Gpu* g, const Ps2GsPicture& pic) {
+    const u64 native = g->native_size.load(std::memory_order_relaxed);
+    if (!native || !pic.width || !pic.height)
+        return;
+    u32 num[2] = {std::max(pic.width, u32(native)), std::max(pic.height, u32(native >> 32))};
+    u32 den[2] = {pic.width, pic.height};
+    for (int a = 0; a < 2; ++a) {
+        while (num[a] > 0xFFFF || den[a] > 0xFFFF) {
+            num[a] = (num[a] + 1) / 2;
+            den[a] = (den[a] + 1) / 2;
+        }
+        reduce_axis(&num[a], &den[a]);
+    }
+    auto as_scale = [&] { return Scale{num[0], den[0], num[1], den[1]}; };
+    for (int tries = 0; tries < 32 && !scale_fits(g, as_scale()); ++tries)
+        for (int a = 0; a < 2; ++a) {
+            num[a] = u32(u64(num[a]) * 7 / 8);
+            if (num[a] < den[a])
+                num[a] = den[a] = 1;
+            else
+                reduce_axis(&num[a], &den[a]);
+        }
+    const Scale s = scale_fits(g, as_scale()) ? as_scale() : Scale{};
+    g->scale_request.store(pack_scale(s.num_x, s.den_x, s.num_y, s.den_y), std::memory_order_relaxed);
+}
+
+// Staged words as RGBA8 rows, alpha 255; output row k from source row rows[k].
+template <typename Row>
+void put_rows(u8* data, const u32* src, u32 src_w, u32 w, u32 h, Row source_row) {
+    for (u32 k = 0; k < h; ++k) {
+        const u32* in = src + u64(source_row(k)) * src_w;
+        u8* out = data + u64(k) * w * 4;
+        for (u32 i = 0; i < w; ++i, out += 4) {
+            const u32 v = in[std::min(i, src_w - 1)];
+            out[0] = u8(v);
+            out[1] = u8(v >> 8);
+            out[2] = u8(v >> 16);
+            out[3] = 255;
+        }
+    }
+}
+
+// The shown picture straight from the GPU images: the target at GS
+// resolution, or the frame buffer's larger image at an internal scale. 0
+// sends the GS to read GS memory itself.
+int on_picture(void* user, const Ps2GsPicture* pic, u8* data, u64 len, u32* w, u32* h) {
+    Ps2Gpu* g = static_cast<Ps2Gpu*>(user);
+    if (!g->gs)
+        return 0;
+    Use use(g);
+    if (data)
+        g->picture++;
+    choose_native_scale(g, *pic);
+    apply_scale(g);
+    if (pic->psm >= 2 || pic->width == 0 || pic->height == 0)
+        return 0;
+    const u32 H = pic->height, v = pic->frame_interlace ? (H + 1) / 2 : H;
+    const u32 field = pic->phase & 1;
+    const bool inside = pic->fbw * 64 >= pic->dbx + pic->width && pic->dby + v <= kSpace;
+    ps2gpu::Dev* dev = g->dev;
+
+    if (g->scale_now.one()) {
+        draw_pending(g);
+        if (g->compact_wanted)
+            ps2gpu::compact_reps(g);
+        Target* t = nullptr;
+        for (Target* c : g->targets)
+            if (!c->is_z && c->base == pic->fbp && c->width == pic->fbw)
+                t = c;
+        const Rect shown{i32(pic->dbx), i32(pic->dby), i32(pic->dbx + pic->width) - 1, i32(pic->dby + v) - 1};
+        if (!t || !inside || !contains(t->valid, shown))
+            return 0;
+        *w = pic->width;
+        *h = H;
+        if (!data)
+            return 1;
+        if (len < u64(pic->width) * H)
+            return 0;
+        u32* words = dev->stage(ps2gpu::Stage::readback, u64(v) * pic->width);
+        if (!words)
+            return 0;
+        dev->begin();
+        dev->image_to_stage(t->image, i32(pic->dbx), i32(pic->dby), pic->width, v, ps2gpu::Stage::readback, 0,
+                            pic->width);
+        if (!submit_timed(g, true))
+            return 0;
+        g->direct_pictures++;
+        put_rows(data, words, pic->width, pic->width, H, [&](u32 j) {
+            return pic->frame_interlace ? (j < field ? 0 : (j - field) / 2) : j;
+        });
+        return 1;
+    }
+
+    if (inside) {
+        const u32 base = pic->fbp * 32, row_blocks = pic->fbw * 32;
+        on_flush_blocks(g, base + (pic->dby / 32) * row_blocks, base + ((pic->dby + v - 1) / 32 + 1) * row_blocks);
+    } else {
+        draw_pending(g);
+        for (Target* t : g->targets)
+            resolve(g, *t);
+    }
+    if (g->compact_wanted)
+        ps2gpu::compact_reps(g);
+    const Scale& s = g->scale_now;
+    Scale ps = s;
+    if (pic->frame_interlace) {
+        ps.num_y = 2 * s.num_y;
+        reduce_axis(&ps.num_y, &ps.den_y);
+    }
+    HdTarget* hd = nullptr;
+    if (pic->fbw * 64 >= pic->width + pic->dbx && v + pic->dby <= 512)
+        hd = hd_get(g, pic->fbp, pic->fbw, false, ps);
+    if (!hd)
+        return 0;
+    hd->shown = true;
+    hd->rows = std::min(kHdRows, (v + pic->dby + 31) / 32);
+    *w = ceil_scaled(pic->width, s.num_x, s.den_x);
+    *h = ceil_scaled(H, s.num_y, s.den_y);
+    if (!data)
+        return 1;
+    if (len < u64(*w) * *h)
+        return 0;
+    const u32 x = ceil_scaled(pic->dbx, s.num_x, s.den_x), y = ceil_scaled(pic->dby, ps.num_y, ps.den_y);
+    const u32 sw = ceil_scaled(pic->dbx + pic->width, s.num_x, s.den_x) - x;
+    const u32 sh = ceil_scaled(pic->dby + v, ps.num_y, ps.den_y) - y;
+    u32* words = dev->stage(ps2gpu::Stage::readback, u64(sw) * sh);
+    if (!words)
+        return 0;
+    dev->begin();
+    u32 slots = 0;
+    record_refresh(g, *hd, Rect{i32(pic->dbx), i32(pic->dby), i32(pic->dbx + pic->width) - 1, i32(pic->dby + v) - 1},
+                   slots, &g->pages_at_picture);
+    dev->image_to_stage(hd->image, i32(x), i32(y), sw, sh, ps2gpu::Stage::readback, 0, sw);
+    if (!submit_timed(g, true)) {
+        std::fill(hd->page_valid.begin(), hd->page_valid.end(), 0);
+        return 0;
+    }
+    g->hd_pictures++;
+    const i64 o = pic->frame_interlace ? i64(ceil_scaled(field, s.num_y, s.den_y)) : 0;
+    put_rows(data, words, sw, *w, *h, [&](u32 k) { return u32(std::clamp<i64>(i64(k) - o, 0, i64(sh) - 1)); });
+    return 1;
 }
 
 // Device factories by API number; no Direct3D 11 device in this build.
@@ -1213,6 +1708,10 @@ Factory factory(int api) {
 }
 
 } // namespace
+
+ps2gpu::TexRep* ps2gpu::rep_of(Ps2Gpu* gpu) {
+    return gpu;
+}
 
 extern "C" {
 
@@ -1254,6 +1753,7 @@ Ps2Gpu* ps2_gpu_create(const Ps2GpuOptions* options, char* text, size_t capacity
         return nullptr;
     }
     g->dev = dev;
+    g->rep_dev = dev;
     g->api = o.api;
     g->hd_textures = o.hd_textures != 0;
     bool ok;
@@ -1293,6 +1793,8 @@ void ps2_gpu_destroy(Ps2Gpu* gpu) {
     if (gpu->dev) {
         {
             Use use(gpu);
+            drop_hd_targets(gpu);
+            gpu->dev->free_image(gpu->hdtex);
             for (Target* t : gpu->targets)
                 gpu->dev->free_image(t->image);
             gpu->dev->free_image(gpu->scratch_image);
@@ -1306,6 +1808,7 @@ void ps2_gpu_destroy(Ps2Gpu* gpu) {
 
 void ps2_gpu_attach(Ps2Gpu* gpu, struct Ps2Gs* gs) {
     gpu->gs = gs;
+    gpu->rep_gs = gs;
     Ps2GsHooks& h = gs->hooks;
     h.user = gpu;
     h.on_prim = on_prim;
@@ -1354,15 +1857,26 @@ void ps2_gpu_info(Ps2Gpu* gpu, Ps2GpuInfo* out) {
     gpu->dev->info(out);
 }
 
-// Pictures and batches are drawn at GS resolution: a request is kept and the
-// multiple in force is 1.
+// The largest multiple up to 4 whose pictures the device holds; it takes
+// effect at the next picture or batch.
 int ps2_gpu_set_scale(Ps2Gpu* gpu, int multiple) {
-    gpu->scale_request.store(std::clamp(multiple, 1, 4));
-    return 1;
+    gpu->native_size.store(0, std::memory_order_relaxed);
+    int applied = 1;
+    for (int m = std::min(multiple, 4); m >= 2 && applied == 1; --m) {
+        const u32 um = u32(m);
+        if (gpu->max_dim >= 640 * um && gpu->max_dim >= 1024 * um && gpu->max_viewport >= pow2_at_least(1024 * um) &&
+            gpu->max_viewport >= pow2_at_least(640 * um))
+            applied = m;
+    }
+    gpu->scale_request.store(pack_scale(u32(applied), 1, u32(applied), 1), std::memory_order_relaxed);
+    return applied;
 }
 
-void ps2_gpu_set_native(Ps2Gpu* gpu, int, int) {
-    gpu->scale_request.store(1);
+// A picture of that size; the scale is chosen at the next picture. Zero or
+// negative sizes turn it off.
+void ps2_gpu_set_native(Ps2Gpu* gpu, int width, int height) {
+    gpu->native_size.store(width > 0 && height > 0 ? u64(u32(width)) | u64(u32(height)) << 32 : 0,
+                           std::memory_order_relaxed);
 }
 
 uint64_t ps2_gpu_submit_ns(const Ps2Gpu* gpu) {
@@ -1382,9 +1896,18 @@ void ps2_gpu_stats(Ps2RenderStats* out, const Ps2Gpu* gpu) {
     std::memcpy(out->refused, gpu->unsupported, sizeof out->refused);
 }
 
-void ps2_gpu_hd_stats(Ps2GpuHdStats* out, const Ps2Gpu*) {
-    std::memset(out, 0, sizeof *out);
-    out->scale = 1;
+void ps2_gpu_hd_stats(Ps2GpuHdStats* out, const Ps2Gpu* gpu) {
+    out->scale = gpu->scale_int;
+    out->hd_targets = u32(gpu->hd_targets.size());
+    out->hd_flushes = gpu->hd_flushes;
+    out->hd_skipped = gpu->hd_skipped;
+    out->pages_refreshed = gpu->pages_refreshed;
+    out->pictures = gpu->hd_pictures;
+    out->lo_flushes = gpu->lo_flushes;
+    out->lo_prims = gpu->lo_prims;
+    out->hd_tex_shown = gpu->hd_tex_shown;
+    out->pages_at_picture = gpu->pages_at_picture;
+    out->hd_tex_flushes = gpu->hd_tex_flushes;
 }
 
 } // extern "C"

@@ -95,8 +95,11 @@ void ps2_am_setup(Ps2IopAm *am, uint8_t *iop_ram, uint32_t iop_size, uint8_t *sp
 
 void ps2_am_init(Ps2AmIo *io, Ps2IopAm *am, uint64_t now, uint32_t bd0, uint32_t bd1)
 {
+    // Sixteen equal shares of 0x1CFF8 bytes would leave every odd bank 8 bytes
+    // off a 16-byte block; voices start on blocks (rounding down) and would
+    // play the previous bank's last bytes. Each base moves up to its block.
     for (uint32_t k = 0; k < 16; k++)
-        am->spu_map[k] = 0x5010 + k * 0x1CFF8;
+        am->spu_map[k] = (0x5010 + k * 0x1CFF8 + 15) & ~15u;
     am->spu_map[16] = 0x1CFF80;
     std::memset(am->bank_headers, 0, sizeof am->bank_headers);
     am->bd_buffers[0] = bd0;

@@ -48,8 +48,9 @@ void list_if_folder(const char* f) {
         browser_open(f);
 }
 
-void open_browser_image_mode() {
-    g_ui.zip_mode = false;
+// The browser at the remembered folder, or at home when there is none.
+void open_browser(bool zip_mode) {
+    g_ui.zip_mode = zip_mode;
     g_ui.screen = kScreenBrowser;
     char f[kPathCap];
     if (g_ui.settings.folder[0] && is_dir(g_ui.settings.folder))
@@ -129,7 +130,7 @@ void action_menu(int a) {
         return;
     switch (g_ui.cursor) {
     case 0: play_game(); break;
-    case 1: open_browser_image_mode(); break;
+    case 1: open_browser(false); break;
     case 2: {
         g_ui.screen = kScreenPads;
         g_ui.cursor = 0;
@@ -359,14 +360,7 @@ void action_mods(int a) {
         g_ui.mods[c].enabled = !g_ui.mods[c].enabled;
         mods_state_save();
     } else if (a == kActOk && c == n) {
-        g_ui.zip_mode = true;
-        g_ui.screen = kScreenBrowser;
-        char f[kPathCap];
-        if (g_ui.settings.folder[0] && is_dir(g_ui.settings.folder))
-            std::snprintf(f, sizeof f, "%s", g_ui.settings.folder);
-        else
-            home_folder(f);
-        list_if_folder(f);
+        open_browser(true);
     } else if (a == kActOk && c == n + 1) {
         g_ui.settings.export_textures = !g_ui.settings.export_textures;
         settings_write_file(&g_ui.settings, g_ui.paths.data);

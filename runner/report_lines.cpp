@@ -10,6 +10,7 @@
 #include "iop/ps2_iop_cri.h"
 #include "runtime/gfx_pipe.h"
 #include "runtime/ps2_gs.h"
+#include "texture_replacement/ps2_texpack.h"
 #include "runtime/ps2_hw.h"
 #include "runtime/ps2_vif1.h"
 #include "runtime/vu1_runner.h"
@@ -136,6 +137,33 @@ void report_vu1(const Ps2Vu1Stats* vu, const Ps2Vif1Stats* vif, std::FILE* out) 
     report_by_reason("runner: vif unsupported by reason:", vif->unsupported, 8, out);
 }
 
+void report_textures(const Ps2GpuPackStats* s, bool pack, std::FILE* out) {
+    if (s->lookups)
+        std::fprintf(out,
+                     "runner: textures lookups=%llu named=%llu loaded=%llu replaced_prims=%llu exported=%llu "
+                     "render_targets=%llu upscale_asked=%llu upscaled=%llu upscale_dropped=%llu compactions=%llu "
+                     "compacted_out=%llu rep_pic_max_kib=%llu rep_deferred=%llu moved_hits=%llu zone_hits=%llu "
+                     "streamed_skips=%llu\n",
+                     static_cast<ull>(s->lookups), static_cast<ull>(s->named), static_cast<ull>(s->loaded),
+                     static_cast<ull>(s->replaced_prims), static_cast<ull>(s->exported),
+                     static_cast<ull>(s->render_targets), static_cast<ull>(s->upscale_asked),
+                     static_cast<ull>(s->upscaled), static_cast<ull>(s->upscale_dropped),
+                     static_cast<ull>(s->compactions), static_cast<ull>(s->compacted_out),
+                     static_cast<ull>(s->picture_bytes_max / 1024), static_cast<ull>(s->rep_deferred),
+                     static_cast<ull>(s->moved_hits), static_cast<ull>(s->zone_hits),
+                     static_cast<ull>(s->streamed_skips));
+    if (pack)
+        std::fprintf(out,
+                     "runner: texture cache preloaded=%llu on_demand=%llu not_ready=%llu evicted=%llu mib=%llu "
+                     "preload_left=%llu listed=%llu extra_started=%llu extra_decoded=%llu demand_peak=%llu%s\n",
+                     static_cast<ull>(s->cache_preloaded), static_cast<ull>(s->cache_on_demand),
+                     static_cast<ull>(s->cache_not_ready), static_cast<ull>(s->cache_evicted),
+                     static_cast<ull>(s->cache_bytes >> 20), static_cast<ull>(s->cache_preload_left),
+                     static_cast<ull>(s->listed), static_cast<ull>(s->extra_started),
+                     static_cast<ull>(s->extra_decoded), static_cast<ull>(s->demand_peak),
+                     s->cache_budget_full ? " budget_full" : "");
+}
+
 void report_render(const char* name, const Ps2RenderStats* s, std::FILE* out) {
     uint64_t refused = 0;
     for (uint64_t r : s->refused)
@@ -148,6 +176,19 @@ void report_render(const char* name, const Ps2RenderStats* s, std::FILE* out) {
                  static_cast<ull>(s->direct_pictures), static_cast<ull>(refused), static_cast<ull>(s->api_errors),
                  static_cast<ull>(s->validation_messages));
     report_by_reason("runner: render unsupported by reason:", s->refused, 9, out);
+}
+
+void report_hd(const Ps2GpuHdStats* s, std::FILE* out) {
+    if (s->scale <= 1 && s->hd_flushes == 0)
+        return;
+    std::fprintf(out,
+                 "runner: hd scale=%d targets=%u hd_flushes=%llu hd_skipped=%llu pages_refreshed=%llu "
+                 "pages_at_picture=%llu pictures=%llu lo_flushes=%llu lo_prims=%llu hd_tex_shown=%llu "
+                 "hd_tex_flushes=%llu\n",
+                 static_cast<int>(s->scale), static_cast<unsigned>(s->hd_targets), static_cast<ull>(s->hd_flushes),
+                 static_cast<ull>(s->hd_skipped), static_cast<ull>(s->pages_refreshed),
+                 static_cast<ull>(s->pages_at_picture), static_cast<ull>(s->pictures), static_cast<ull>(s->lo_flushes),
+                 static_cast<ull>(s->lo_prims), static_cast<ull>(s->hd_tex_shown), static_cast<ull>(s->hd_tex_flushes));
 }
 
 void report_pipe(const Ps2PipeStats* s, std::FILE* out) {

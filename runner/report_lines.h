@@ -12,6 +12,8 @@ struct Ps2IopSdrStats;
 struct Ps2Vu1Stats;
 struct Ps2Vif1Stats;
 struct Ps2RenderStats;
+struct Ps2GpuHdStats;
+struct Ps2GpuPackStats;
 struct Ps2PipeStats;
 struct Ps2IopCriStats;
 struct Ps2IopMcStats;
@@ -44,7 +46,12 @@ void report_mods(uint32_t found, uint64_t written, uint32_t replaced, uint64_t d
 void report_vu1(const Ps2Vu1Stats* vu, const Ps2Vif1Stats* vif, std::FILE* out);
 // A renderer's counters under its API name ("cpu" for the CPU renderer),
 // then its refusals by reason.
+// Texture replacement's counters (lookups happened) and its cache's (with a pack).
+void report_textures(const Ps2GpuPackStats* s, bool pack, std::FILE* out);
 void report_render(const char* name, const Ps2RenderStats* s, std::FILE* out);
+// The internal resolution's counters, only when a scale above 1 was applied
+// or a batch was drawn at it.
+void report_hd(const Ps2GpuHdStats* s, std::FILE* out);
 
 // Only when the graphics pipe ran.
 void report_pipe(const Ps2PipeStats* s, std::FILE* out);

@@ -242,15 +242,17 @@ void start_window() {
     stats_every = non_empty(every) ? std::strtoull(every, nullptr, 10) : 600;
 }
 
-void start_display_settings() {
+// True when the settings were applied to the window.
+bool start_display_settings() {
     const char* path = std::getenv("PS2_RUNNER_DISPLAY");
     if (!runner_live || !non_empty(path))
-        return;
+        return false;
     Ps2DisplaySettings s;
     read_display_settings(path, &s, stderr);
     ps2_live_display(runner_live, &s);
     runner_display_scale = s.internal_scale;
     print_display_line(&s, ps2_live_hdr_active(runner_live), stderr);
+    return true;
 }
 
 // The settings menu; its scale callbacks come with a hardware renderer.
@@ -393,6 +395,12 @@ int finish(const char* picture_path) {
 
     if (gpu) {
         ps2_gpu_flush(gpu);
+        Ps2GpuHdStats hs;
+        ps2_gpu_hd_stats(&hs, gpu);
+        report_hd(&hs, stderr);
+        Ps2GpuPackStats ps;
+        ps2_gpu_pack_stats(&ps, gpu);
+        report_textures(&ps, runner_texpack != nullptr, stderr);
         Ps2RenderStats rs;
         ps2_gpu_stats(&rs, gpu);
         report_render(runner_api, &rs, stderr);
@@ -557,13 +565,18 @@ int main(int argc, char** argv) {
     // 19. Window and frame pacer.
     start_window();
     // 20. Display settings file.
-    start_display_settings();
-    // 21. Internal scale.
+    const bool display_read = start_display_settings();
+    // 21. Internal scale; without the variable the display settings' own
+    // (auto, off or a multiple) starts the settings menu.
     const char* scale_env = std::getenv("PS2_RUNNER_SCALE");
     int32_t scale = non_empty(scale_env) ? static_cast<int32_t>(std::strtol(scale_env, nullptr, 10))
-                                         : (runner_display_scale == -1 ? -1 : 0);
-    if (non_empty(scale_env) && scale > 1 && gpu)
-        std::fprintf(stderr, "runner: internal scale %d\n", ps2_gpu_set_scale(gpu, scale));
+                                         : (display_read ? runner_display_scale : 0);
+    if (non_empty(scale_env) && scale > 1 && gpu) {
+        // The settings menu starts from the multiple in force, not from a
+        // value the renderer lowered (which it would take for auto).
+        scale = ps2_gpu_set_scale(gpu, scale);
+        std::fprintf(stderr, "runner: internal scale %d\n", scale);
+    }
     // 22. Scheduled scale changes (they take effect with worker threads).
     if (gpu) {
         frames.scale_gpu = gpu;

@@ -270,9 +270,15 @@ int ps2_sampler_start(const char* path) {
         state.tab = nullptr;
         return 0;
     }
+    // The threads there now, the caller among them, get their timers before
+    // start returns: the sampler thread's first round may come late on a busy
+    // machine, after a short run has already ended.
+    ps2_sampler_watch_threads(&state, "/proc/self/task", 0);
     running.exchange(true);
     if (pthread_create(&sampler, nullptr, sampler_main, nullptr) != 0) {
         running.exchange(false);
+        ps2_sampler_delete_timers(&state);
+        state.nthreads = 0;
         std::free(state.tab);
         state.tab = nullptr;
         return 0;

@@ -116,6 +116,8 @@ int ps2_gpu_set_naming_log(Ps2Gpu* gpu, const char* path);
 void ps2_gpu_set_texpack_usage(Ps2Gpu* gpu, const char* path);
 void ps2_gpu_set_texpack(Ps2Gpu* gpu, Ps2TexPack* pack, const char* export_folder);
 void ps2_gpu_texpack_wait(Ps2Gpu* gpu);
+/* Most bytes of new replacements placed in one picture; 0 means 32 MiB. */
+void ps2_gpu_set_texpack_limit(Ps2Gpu* gpu, uint64_t bytes);
 void ps2_gpu_pack_stats(Ps2GpuPackStats* out, const Ps2Gpu* gpu);
 void ps2_gpu_set_upscale(Ps2Gpu* gpu, int factor, int style);
 int ps2_gpu_texpack_usage_save(Ps2Gpu* gpu);

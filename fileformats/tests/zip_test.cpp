@@ -336,14 +336,16 @@ TEST(ZipBadInput, HugeClaimedCountIsRefusedBeforeAllocating) {
 }
 
 // Members that share a local header, or whose data runs into the next
-// member, let a small archive stand for any number of large members: such an
-// archive is refused as a whole. Members right next to each other open.
+// member or into the central directory, let a small archive stand for any
+// number of large members: such an archive is refused as a whole. Members
+// right next to each other and to the directory open.
 TEST(ZipBadInput, SharedOrOverlappingMembersFailTheOpen) {
     const Bytes b = load(zip_path("py_many"));
     const size_t end = end_record(b);
     const size_t dir_at = get_u32(b, end + 16);
     std::vector<size_t> headers;
-    for (size_t at = dir_at; at < end; at += 46 + get_u16(b, at + 28) + get_u16(b, at + 30) + get_u16(b, at + 32))
+    for (size_t at = dir_at; at < end && get_u32(b, at) == 0x02014b50;
+         at += 46 + get_u16(b, at + 28) + get_u16(b, at + 30) + get_u16(b, at + 32))
         headers.push_back(at);
     ASSERT_GE(headers.size(), 3u);
     const uint32_t first = get_u32(b, headers[0] + 42), second = get_u32(b, headers[1] + 42);
@@ -364,10 +366,30 @@ TEST(ZipBadInput, SharedOrOverlappingMembersFailTheOpen) {
         put_u32(d, headers[c.header] + 42, c.offset);
         EXPECT_FALSE(opens(d)) << c.header << " at " << c.offset;
     }
-    // The first member's data claimed to run over the second member.
+    // Data that run over the next member or into the central directory, by a
+    // whole member or by one byte; the data start after the local header's own
+    // name and extra field.
+    const size_t last = headers.size() - 1;
+    const uint32_t last_offset = get_u32(b, headers[last] + 42);
+    ASSERT_EQ(last_offset + 30 + get_u16(b, headers[last] + 28) + get_u32(b, headers[last] + 20), dir_at);
+    struct Grown {
+        size_t header;
+        uint32_t by;
+    } grown[] = {{0, second - first}, {0, 1}, {last, 1}};
+    for (const Grown& g : grown) {
+        Bytes d = b;
+        put_u32(d, headers[g.header] + 20, get_u32(b, headers[g.header] + 20) + g.by);
+        EXPECT_FALSE(opens(d)) << g.header << " grown by " << g.by;
+    }
     Bytes d = b;
-    put_u32(d, headers[0] + 20, get_u32(b, headers[0] + 20) + (second - first));
+    put_u16(d, first + 28, 1); // the first local header claims one byte of extra field
     EXPECT_FALSE(opens(d));
+    // A local header inside the directory, or in the end record.
+    for (uint32_t at : {uint32_t(dir_at), uint32_t(end)}) {
+        d = b;
+        put_u32(d, headers[last] + 42, at);
+        EXPECT_FALSE(opens(d)) << "last member at " << at;
+    }
 }
 
 TEST(ZipBadInput, RandomDamageNeverEscapesTheBuffers) {

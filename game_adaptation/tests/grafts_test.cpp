@@ -1,6 +1,7 @@
 // Build identification, the override table and the per-vblank work, over a
 // synthetic 32 MiB RAM image and small guest functions in generated form.
 #include "game_adaptation/graft_internal.h"
+#include "game_adaptation/tests/graft_test_ram.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +36,7 @@ const Ps2FuncEntry kGameTable[] = {
 };
 constexpr uint64_t kGameCount = sizeof kGameTable / sizeof kGameTable[0];
 
-struct Rig {
-    std::vector<uint8_t> ram = std::vector<uint8_t>(kRam);
+struct Rig : graft_test::GuestRam {
     Ps2Ctx ctx{};
     std::vector<tvk::HashRange> ranges;
     tvk::Build build{};
@@ -44,7 +44,7 @@ struct Rig {
 
     // The region's build row with its hash ranges filled by "code" bytes and
     // the hashes taken over them.
-    explicit Rig(unsigned region) {
+    explicit Rig(unsigned region) : GuestRam(kRam) {
         tvk::graft_reset();
         calls.clear();
         ctx.ram = ram.data();
@@ -53,25 +53,17 @@ struct Rig {
         build = tvk::graft_builds[region];
         uint32_t x = 0x12345678u + region;
         for (uint64_t i = 0; i < build.range_count; ++i) {
-            tvk::HashRange r = build.ranges[i];
+            const tvk::HashRange& r = build.ranges[i];
             for (uint32_t a = r.start; a < r.end; ++a) {
                 x = x * 1103515245u + 12345u;
                 ram[a] = static_cast<uint8_t>(x >> 16);
             }
-            r.hash = tvk::fnv1a64(&ram[r.start], r.end - r.start);
-            ranges.push_back(r);
         }
-        build.ranges = ranges.data();
+        hash_ranges(build, ranges);
     }
     ~Rig() { tvk::graft_reset(); }
     int install(const TvkGraftHost* host = nullptr) { return tvk::graft_install_from(&ctx, host, &build, 1); }
     uint32_t value(tvk::BuildValue v) const { return build.values[v]; }
-    uint32_t word(uint32_t at) const {
-        uint32_t v;
-        std::memcpy(&v, &ram[at], 4);
-        return v;
-    }
-    void put(uint32_t at, uint32_t v) { std::memcpy(&ram[at], &v, 4); }
     void putf(uint32_t at, float f) { std::memcpy(&ram[at], &f, 4); }
     float f32(uint32_t at) const {
         float f;

@@ -1,6 +1,7 @@
 // Label and value pictures over a synthetic label archive whose textures
 // are lit everywhere (every texel 15).
 #include "game_adaptation/label_pictures.h"
+#include "game_adaptation/tests/graft_test_ram.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,9 @@ namespace {
 constexpr uint32_t kRam = 32u << 20;
 constexpr uint32_t kArchive = 0x800000;
 
-struct Archive {
-    std::vector<uint8_t> ram = std::vector<uint8_t>(kRam);
+struct Archive : graft_test::GuestRam {
     Ps2Ctx ctx{};
-    Archive() {
+    Archive() : GuestRam(kRam) {
         ctx.ram = ram.data();
         std::memcpy(&ram[kArchive], "#AMT", 4);
         put(kArchive + 16, 70);
@@ -32,8 +32,6 @@ struct Archive {
             std::memset(&ram[kArchive + px], 0xFF, 240 * 40 / 2);
         }
     }
-    void put(uint32_t at, uint32_t v) { std::memcpy(&ram[at], &v, 4); }
-    void put16(uint32_t at, uint16_t v) { std::memcpy(&ram[at], &v, 2); }
 };
 
 int column_sum(const tvk::Picture& p, int x, int y0, int y1) {

@@ -2,6 +2,7 @@
 // game's label archive in a synthetic RAM image, guest functions in
 // generated form that record their calls, and a recording host.
 #include "game_adaptation/graft_internal.h"
+#include "game_adaptation/tests/graft_test_ram.h"
 
 #include <gtest/gtest.h>
 
@@ -58,26 +59,20 @@ struct Host {
 
 uint32_t tex_pixels(unsigned i) { return kArchive + 0x2000 + i * 0x1400; }
 
-struct Options {
-    std::vector<uint8_t> ram = std::vector<uint8_t>(kRam);
+struct Options : graft_test::GuestRam {
     std::vector<tvk::HashRange> ranges;
     tvk::Build build = tvk::graft_builds[0];
     Ps2Ctx ctx{};
     Host host;
 
-    explicit Options(uint32_t texture_count = 70, uint32_t region = 0) {
+    explicit Options(uint32_t texture_count = 70, uint32_t region = 0) : GuestRam(kRam) {
         build.region = region;
         tvk::graft_reset();
         calls.clear();
         ctx.ram = ram.data();
         ctx.funcs = kGameTable;
         ctx.func_count = sizeof kGameTable / sizeof kGameTable[0];
-        for (uint64_t i = 0; i < build.range_count; ++i) {
-            tvk::HashRange r = build.ranges[i];
-            r.hash = tvk::fnv1a64(&ram[r.start], r.end - r.start);
-            ranges.push_back(r);
-        }
-        build.ranges = ranges.data();
+        hash_ranges(build, ranges);
         // 70 four-bit textures of 240 x 40 with their own pixels and colours.
         std::memcpy(&ram[kArchive], "#AMT", 4);
         put(kArchive + 16, texture_count);
@@ -104,19 +99,10 @@ struct Options {
         host.now.desktop_width = 1920;
         host.now.desktop_height = 1080;
         TvkGraftHost h = {&host, Host::get, Host::set, Host::quit};
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(tvk::graft_install_from(&ctx, &h, &build, 1), 1);
-        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(graft_test::install_quietly(&ctx, &h, &build), 1);
     }
     ~Options() { tvk::graft_reset(); }
 
-    void put(uint32_t at, uint32_t v) { std::memcpy(&ram[at], &v, 4); }
-    void put16(uint32_t at, uint16_t v) { std::memcpy(&ram[at], &v, 2); }
-    uint32_t word(uint32_t at) const {
-        uint32_t v;
-        std::memcpy(&v, &ram[at], 4);
-        return v;
-    }
     std::vector<uint8_t> pixels(unsigned i) const {
         return {ram.begin() + tex_pixels(i), ram.begin() + tex_pixels(i) + 240 * 40 / 2};
     }

@@ -1,6 +1,7 @@
 // The title menu's EXIT entry on the two-entry menu, with the game's title
 // textures laid out in a synthetic RAM image and a recording host.
 #include "game_adaptation/graft_internal.h"
+#include "game_adaptation/tests/graft_test_ram.h"
 #include "game_adaptation/stroke_font.h"
 
 #include <gtest/gtest.h>
@@ -53,43 +54,28 @@ struct Host {
     static void quit(void* u) { ++static_cast<Host*>(u)->quits; }
 };
 
-struct Title {
-    std::vector<uint8_t> ram = std::vector<uint8_t>(kRam);
+struct Title : graft_test::GuestRam {
     std::vector<tvk::HashRange> ranges;
     tvk::Build build = tvk::graft_builds[0];
     Ps2Ctx ctx{};
     Host host;
 
-    explicit Title(bool with_quit = true) {
+    explicit Title(bool with_quit = true) : GuestRam(kRam) {
         tvk::graft_reset();
         calls.clear();
         ctx.ram = ram.data();
         ctx.funcs = kGameTable;
         ctx.func_count = sizeof kGameTable / sizeof kGameTable[0];
-        for (uint64_t i = 0; i < build.range_count; ++i) {
-            tvk::HashRange r = build.ranges[i];
-            r.hash = tvk::fnv1a64(&ram[r.start], r.end - r.start); // zero code is enough here
-            ranges.push_back(r);
-        }
-        build.ranges = ranges.data();
+        hash_ranges(build, ranges); // zero code is enough here
         texture_archive(kArchiveA, 11, 144, 24, 0x5ea464);
         texture_archive(kArchiveB, 5, 272, 24, 0x5ea46c);
         put(kMenu + 28, 0x220480);
         put(kMenu + 64, 2);
         TvkGraftHost h = {&host, Host::get, Host::set, with_quit ? Host::quit : nullptr};
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(tvk::graft_install_from(&ctx, &h, &build, 1), 1);
-        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(graft_test::install_quietly(&ctx, &h, &build), 1);
     }
     ~Title() { tvk::graft_reset(); }
 
-    void put(uint32_t at, uint32_t v) { std::memcpy(&ram[at], &v, 4); }
-    void put16(uint32_t at, uint16_t v) { std::memcpy(&ram[at], &v, 2); }
-    uint32_t word(uint32_t at) const {
-        uint32_t v;
-        std::memcpy(&v, &ram[at], 4);
-        return v;
-    }
     // An archive whose texture 2 is a 4-bit picture filled with a pattern.
     void texture_archive(uint32_t a, uint32_t count, uint16_t width, uint16_t height, uint32_t word_at) {
         std::memcpy(&ram[a], "#AMT", 4);

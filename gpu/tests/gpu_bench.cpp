@@ -2,7 +2,9 @@
 // blended sprites and triangles): the GIF packet goes through the GS into the
 // Vulkan renderer (lavapipe here), the OpenGL renderer (llvmpipe here, its
 // context from SDL's offscreen video driver unless another is named) or the
-// CPU renderer, and each picture is read out as the runner reads it.
+// CPU renderer, and each picture is read out as the runner reads it. The GPU
+// renderers run at internal scales 1 to 4 (the picture that many times as
+// wide and high).
 #include "gpu/ps2_gpu.h"
 #include "runtime/ps2_gs.h"
 #include "runtime/ps2_sw.h"
@@ -21,7 +23,8 @@ struct Rig {
     std::vector<uint32_t> mem = std::vector<uint32_t>(PS2_GS_MEM_WORDS, 0);
     Ps2Gs gs;
     std::vector<uint8_t> packet = tvk_test::read_bytes(tvk_test::fixture("gpu_scenes/heavy.gif"));
-    std::vector<uint8_t> rgba = std::vector<uint8_t>(640 * 448 * 4);
+    std::vector<uint8_t> rgba = std::vector<uint8_t>(640 * 448 * 4 * 16);
+    uint32_t scale = 1;
 
     Rig() {
         ps2_gs_init(&gs, mem.data());
@@ -35,11 +38,19 @@ struct Rig {
         while (done < qwords)
             done += ps2_gs_gif(&gs, packet.data() + 16 * done, qwords - done);
         uint32_t w = 0, h = 0;
-        return ps2_gs_display(&gs, rgba.data(), 640 * 448, &w, &h) && w == 640 && h == 448;
+        return ps2_gs_display(&gs, rgba.data(), rgba.size() / 4, &w, &h) && w == 640 * scale && h == 448 * scale;
     }
 };
 
 enum class Renderer { vulkan, opengl, cpu };
+
+uint64_t hd_flushes(const Ps2Gpu* gpu) {
+    if (!gpu)
+        return 0;
+    Ps2GpuHdStats hd;
+    ps2_gpu_hd_stats(&hd, gpu);
+    return hd.hd_flushes;
+}
 
 void pictures(benchmark::State& state, Renderer which) {
     Rig rig;
@@ -58,12 +69,26 @@ void pictures(benchmark::State& state, Renderer which) {
             return;
         }
         ps2_gpu_attach(gpu, &rig.gs);
-        state.SetLabel(std::string(ps2_gpu_device_name(gpu)) + (ps2_gpu_tiles(gpu) ? ", tile pass" : ", draw groups"));
+        rig.scale = uint32_t(ps2_gpu_set_scale(gpu, int(state.range(0))));
+        state.SetLabel(std::string(ps2_gpu_device_name(gpu)) + (ps2_gpu_tiles(gpu) ? ", tile pass" : ", draw groups") +
+                       ", scale " + std::to_string(rig.scale));
     } else {
         sw = ps2_sw_create();
         ps2_sw_attach(sw, &rig.gs);
         state.SetLabel("CPU renderer");
     }
+    // One picture first: it makes the shown buffer's larger image, so that
+    // the timed pictures draw into it as a game's do.
+    if (!rig.picture()) {
+        state.SkipWithError("no picture");
+        ps2_gpu_destroy(gpu);
+        ps2_sw_destroy(sw);
+        return;
+    }
+    const uint64_t hd_before = hd_flushes(gpu);
+    Ps2RenderStats before{};
+    if (gpu)
+        ps2_gpu_stats(&before, gpu);
     for (auto _ : state)
         if (!rig.picture()) {
             state.SkipWithError("no picture");
@@ -72,15 +97,18 @@ void pictures(benchmark::State& state, Renderer which) {
     if (gpu) {
         Ps2RenderStats s;
         ps2_gpu_stats(&s, gpu);
-        state.counters["groups_per_picture"] = double(s.groups) / double(std::max<uint64_t>(1, state.iterations()));
+        state.counters["groups_per_picture"] =
+            double(s.groups - before.groups) / double(std::max<uint64_t>(1, state.iterations()));
+        state.counters["larger_batches_per_picture"] =
+            double(hd_flushes(gpu) - hd_before) / double(std::max<uint64_t>(1, state.iterations()));
     }
     state.counters["pictures_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     ps2_gpu_destroy(gpu);
     ps2_sw_destroy(sw);
 }
 
-BENCHMARK_CAPTURE(pictures, vulkan, Renderer::vulkan)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(pictures, opengl, Renderer::opengl)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(pictures, vulkan, Renderer::vulkan)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(pictures, opengl, Renderer::opengl)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(pictures, cpu, Renderer::cpu)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

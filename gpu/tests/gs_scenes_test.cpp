@@ -10,25 +10,25 @@
 // interpolate in 64-bit floats from the exact edge values, in the CPU
 // renderer's order. Both renderers refuse points, 16-bit frames, 16-bit Z
 // buffers and textures past 1,024 texels, and count them by the same reasons.
+#include "tests/support/child_run.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
 
 namespace fs = std::filesystem;
-extern char** environ;
 
 namespace {
 
-using Env = std::map<std::string, std::optional<std::string>>;
+using tvk_test::Env;
 
 struct Result {
     int code = -1;
@@ -99,49 +99,27 @@ protected:
                 {"PS2_RUNNER_HOLD", "0"},
                 {"PS2_RUNNER_PACE", "0"},
                 {"PS2_RUNNER_PROFILE", "off"},
+                // The pictures stay at the console's resolution: with a
+                // window the pacer would otherwise ask for its size.
+                {"PS2_RUNNER_SCALE", "1"},
                 {"PS2_RUNNER_DISPLAY", path("display.ini")}};
     }
 
     Result run(const std::vector<std::string>& args, const Env& env) {
-        const std::string err_path = path("stderr");
-        pid_t pid = fork();
-        if (pid == 0) {
-            std::vector<std::string> drop;
-            for (char** e = environ; *e; ++e) {
-                std::string kv = *e;
-                if (kv.rfind("PS2_", 0) == 0 || kv.rfind("TVK_", 0) == 0)
-                    drop.push_back(kv.substr(0, kv.find('=')));
-            }
-            for (const std::string& name : drop)
-                unsetenv(name.c_str());
-            setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
-            for (const auto& [name, value] : env)
-                if (value)
-                    setenv(name.c_str(), value->c_str(), 1);
-                else
-                    unsetenv(name.c_str());
-            int o = open("/dev/null", O_WRONLY);
-            int e = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(o, 1);
-            dup2(e, 2);
-            std::vector<char*> argv{const_cast<char*>(HALVARD_PATH)};
-            for (const std::string& a : args)
-                argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(HALVARD_PATH, argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
+        tvk_test::ChildRun how;
+        how.err_path = path("stderr");
+        Env all = env;
+        all.emplace("XDG_DATA_HOME", (dir_ / "data").string());
         Result r;
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-        r.err = text_of(err_path);
+        r.code = tvk_test::run_child(HALVARD_PATH, args, all, how);
+        r.err = text_of(how.err_path);
         return r;
     }
 
     // One run of the corpus; the OpenGL device gets its context from SDL's
     // offscreen video driver.
-    Drawn draw(const std::string& renderer, const Env& extra = {}) {
+    Drawn draw(const std::string& renderer, const Env& extra = {},
+               const std::string& image = tvk_test::fixture("gpu_scenes/image.bin")) {
         SCOPED_TRACE(renderer);
         Env env = game(renderer);
         for (const auto& [name, value] : extra)
@@ -151,7 +129,7 @@ protected:
         const std::string ram = path("ram_" + renderer + std::to_string(++runs_) + ".bin");
         const std::string ppm = path("final_" + renderer + std::to_string(runs_) + ".ppm");
         env["PS2_RUNNER_RAM_DUMP"] = ram;
-        Result r = run({tvk_test::fixture("gpu_scenes/image.bin"), "100000", ppm}, env);
+        Result r = run({image, "100000", ppm}, env);
         Drawn d;
         d.err = r.err;
         EXPECT_EQ(r.code, 0) << r.err;
@@ -334,6 +312,207 @@ TEST_F(Scenes, NoVulkanDriver) {
             EXPECT_EQ(r.err.find("renderer vulkan"), std::string::npos) << r.err;
         }
     }
+}
+
+// ---- Internal resolution ----
+
+// A binary PPM's size and pixels; empty when it is not one.
+struct Ppm {
+    uint32_t w = 0, h = 0;
+    std::vector<uint8_t> rgb;
+};
+
+Ppm parse_ppm(const std::vector<uint8_t>& b) {
+    Ppm p;
+    const std::string head(b.begin(), b.begin() + long(std::min<size_t>(b.size(), 32)));
+    unsigned w = 0, h = 0;
+    int n = 0;
+    if (std::sscanf(head.c_str(), "P6\n%u %u\n255\n%n", &w, &h, &n) == 2 && n > 0 &&
+        b.size() == size_t(n) + size_t(w) * h * 3) {
+        p.w = w;
+        p.h = h;
+        p.rgb.assign(b.begin() + n, b.end());
+    }
+    return p;
+}
+
+// A counter of the first line that starts with `start`, -1 when absent.
+long field_of(const std::string& err, const std::string& start, const std::string& name) {
+    const std::string line = line_with(err, start);
+    const size_t at = line.find(" " + name + "=");
+    return line.empty() || at == std::string::npos ? -1 : std::stol(line.substr(at + name.size() + 2));
+}
+
+// The scale scene (gs_scenes fixture scale.bin): 256 x 128, its flat,
+// axis-aligned rectangles in x < 128, y < 64; frame and Z read back at the end.
+constexpr uint32_t kScaleW = 256, kScaleH = 128;
+constexpr Area kScaleAreas[] = {
+    {"frame", 0x00400000u, kScaleW, kScaleH},
+    {"Z buffer", 0x00500000u, kScaleW, kScaleH},
+};
+
+// A picture drawn at multiple n against the CPU renderer's 1x picture. Image
+// pixel (n x, n y) samples GS position (x, y) as the 1x pixel does, so it is
+// that pixel for flat and UV-addressed primitives; over the flat rectangles
+// every n x n block is that pixel, so reducing the picture gives the 1x one.
+void expect_scaled(const Ppm& one, const Ppm& big, uint32_t n) {
+    ASSERT_EQ(big.w, one.w * n);
+    ASSERT_EQ(big.h, one.h * n);
+    int corners = 0, blocks = 0;
+    for (uint32_t y = 0; y < one.h; ++y)
+        for (uint32_t x = 0; x < one.w; ++x) {
+            const uint8_t* want = &one.rgb[(size_t(y) * one.w + x) * 3];
+            corners += std::memcmp(&big.rgb[(size_t(n * y) * big.w + n * x) * 3], want, 3) != 0;
+            if (x < 128 && y < 64)
+                for (uint32_t j = 0; j < n; ++j)
+                    for (uint32_t i = 0; i < n; ++i)
+                        blocks += std::memcmp(&big.rgb[(size_t(n * y + j) * big.w + n * x + i) * 3], want, 3) != 0;
+        }
+    EXPECT_EQ(corners, 0) << "pixels at the corner of their block";
+    EXPECT_EQ(blocks, 0) << "pixels of the flat rectangles' blocks";
+}
+
+// The guest's read-backs of a drawn frame and Z buffer hold the 1x pixels at
+// every scale: the same bytes as the CPU renderer's.
+void expect_same_read_backs(const Drawn& cpu, const Drawn& gpu) {
+    for (const Area& a : kScaleAreas) {
+        SCOPED_TRACE(a.what);
+        const size_t end = size_t(a.address) + size_t(a.width) * a.height * 4;
+        ASSERT_GE(cpu.ram.size(), end);
+        ASSERT_GE(gpu.ram.size(), end);
+        EXPECT_TRUE(std::equal(cpu.ram.begin() + a.address, cpu.ram.begin() + long(end), gpu.ram.begin() + a.address));
+    }
+}
+
+struct ScaleCase {
+    const char* value; // PS2_RUNNER_SCALE
+    uint32_t n;        // the multiple applied
+};
+
+class ScaledScenes : public Scenes {
+protected:
+    // The scene at each scale on one API, against the CPU renderer at 1x.
+    void check(const std::string& api, std::initializer_list<ScaleCase> cases) {
+        const std::string image = tvk_test::fixture("gpu_scenes/scale.bin");
+        Drawn cpu = draw("cpu", {}, image);
+        const Ppm one = parse_ppm(cpu.picture);
+        ASSERT_EQ(one.w, kScaleW) << cpu.err;
+        ASSERT_EQ(one.h, kScaleH);
+        for (const ScaleCase& c : cases) {
+            SCOPED_TRACE(api + " at PS2_RUNNER_SCALE=" + c.value);
+            Drawn d = draw(api, {{"PS2_RUNNER_SCALE", c.value}}, image);
+            if (HasFatalFailure())
+                return;
+            expect_clean_gpu_run(api, d, cpu);
+            expect_same_read_backs(cpu, d);
+            const std::string render = "runner: render " + api + " ";
+            if (c.n == 1) {
+                EXPECT_TRUE(d.picture == cpu.picture) << "read straight from the target, as GS memory gives it";
+                EXPECT_GT(field_of(d.err, render, "direct_pictures"), 0) << d.err;
+                EXPECT_EQ(line_with(d.err, "runner: hd "), "");
+                continue;
+            }
+            EXPECT_NE(d.err.find("runner: internal scale " + std::to_string(c.n) + "\n"), std::string::npos) << d.err;
+            expect_scaled(one, parse_ppm(d.picture), c.n);
+            EXPECT_EQ(field_of(d.err, "runner: hd ", "scale"), long(c.n)) << d.err;
+            EXPECT_GT(field_of(d.err, "runner: hd ", "hd_flushes"), 0) << "batches drawn at the multiple";
+            EXPECT_GT(field_of(d.err, "runner: hd ", "pictures"), 0);
+            EXPECT_EQ(field_of(d.err, render, "direct_pictures"), 0);
+        }
+    }
+};
+
+TEST_F(ScaledScenes, VulkanDrawsAtTheMultiple) {
+    // 9 is more than the renderer takes: it draws at 4.
+    check("vulkan", {{"1", 1}, {"2", 2}, {"3", 3}, {"9", 4}});
+}
+
+TEST_F(ScaledScenes, OpenGlDrawsAtTheMultiple) {
+    check("opengl", {{"1", 1}, {"2", 2}, {"4", 4}});
+}
+
+// Frame sums give the size of every captured picture: "vblank WxH sum".
+std::map<long, std::string> picture_sizes(const std::string& sums) {
+    std::map<long, std::string> sizes;
+    size_t at = 0;
+    while (at < sums.size()) {
+        const size_t end = sums.find('\n', at);
+        const std::string line = sums.substr(at, end - at);
+        const size_t space = line.find(' ');
+        if (space != std::string::npos)
+            sizes[std::stol(line)] = line.substr(space + 1, line.find(' ', space + 1) - space - 1);
+        at = end == std::string::npos ? sums.size() : end + 1;
+    }
+    return sizes;
+}
+
+struct SizeCase {
+    const char* what;
+    Env env;
+    const char* display;               // display.ini
+    std::map<long, std::string> sizes; // of the pictures at these vblanks
+    std::string final_size;
+    long live_scale;
+    bool drawn_larger; // the hd line counts batches drawn at a larger scale
+};
+
+class ScaleRuns : public ScaledScenes {
+protected:
+    void check_sizes(const SizeCase& c) {
+        SCOPED_TRACE(c.what);
+        const std::string sums = path("sums.txt");
+        tvk_test::write_bytes(path("display.ini"), std::vector<uint8_t>(c.display, c.display + std::strlen(c.display)));
+        Env env = c.env;
+        env["PS2_RUNNER_FRAME_SUMS"] = sums;
+        Drawn d = draw("vulkan", env, tvk_test::fixture("gpu_scenes/scale.bin"));
+        if (HasFatalFailure())
+            return;
+        const std::map<long, std::string> got = picture_sizes(text_of(sums));
+        for (const auto& [vblank, size] : c.sizes) {
+            ASSERT_TRUE(got.count(vblank)) << vblank << "\n" << text_of(sums);
+            EXPECT_EQ(got.at(vblank), size) << "vblank " << vblank;
+        }
+        const Ppm final_picture = parse_ppm(d.picture);
+        EXPECT_EQ(std::to_string(final_picture.w) + "x" + std::to_string(final_picture.h), c.final_size);
+        EXPECT_EQ(field_of(d.err, "runner: live ", "scale"), c.live_scale) << d.err;
+        if (c.drawn_larger)
+            EXPECT_GT(field_of(d.err, "runner: hd ", "hd_flushes"), 0) << d.err;
+        else
+            EXPECT_EQ(line_with(d.err, "runner: hd "), "") << d.err;
+        EXPECT_NE(line_with(d.err, "runner: render vulkan ").find(" api_errors=0 validation=0"), std::string::npos)
+            << d.err;
+    }
+};
+
+// Scheduled scales switch at their vblanks with the graphics pipe's workers,
+// and only then; a scale of 0 is 1. The hd line tells what was drawn larger.
+TEST_F(ScaleRuns, ScheduledScalesWithTheWorkers) {
+    const SizeCase cases[] = {
+        {"workers",
+         {{"PS2_RUNNER_THREADS", "1"}, {"PS2_RUNNER_SCALE_AT", "1:2,2:3,3:1,3:0"}},
+         "vsync = 0\n",
+         {{1, "512x256"}, {2, "768x384"}, {3, "256x128"}},
+         "256x128",
+         1,
+         true},
+        {"one thread", {{"PS2_RUNNER_SCALE_AT", "1:2,2:3"}}, "vsync = 0\n", {{1, "256x128"}, {2, "256x128"}},
+         "256x128", 1, false},
+    };
+    for (const SizeCase& c : cases)
+        check_sizes(c);
+}
+
+// Without PS2_RUNNER_SCALE the display settings' scale is taken; on auto the
+// pacer asks for the window's picture size (960 x 720 for 448 lines) and
+// reports the nearest multiple.
+TEST_F(ScaleRuns, DisplaySettingsAndWindowScales) {
+    const SizeCase cases[] = {
+        {"display settings", {{"PS2_RUNNER_SCALE", std::nullopt}}, "vsync = 0\ninternal_scale = 2\n",
+         {{1, "512x256"}, {3, "512x256"}}, "512x256", 2, true},
+        {"window", {{"PS2_RUNNER_SCALE", std::nullopt}}, "vsync = 0\n", {{3, "960x720"}}, "960x720", 2, true},
+    };
+    for (const SizeCase& c : cases)
+        check_sizes(c);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "gpu/gpu_device.h"
 #include "gpu/ps2_gpu.h"
 #include "runtime/ps2_gs.h"
+#include "texture_replacement/ps2_texpack.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
+#include <thread>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -42,6 +46,7 @@ struct FakeDev : ps2gpu::Dev {
     bool fail_submit = false;
     bool has_interlock = false;
     bool has_tiles = false;
+    uint32_t dim = 16384, viewport = 16384;
 
     std::vector<std::string> log;
     std::vector<std::vector<uint8_t>> bufs = std::vector<std::vector<uint8_t>>(7);
@@ -49,6 +54,7 @@ struct FakeDev : ps2gpu::Dev {
     std::vector<std::vector<ps2gpu::Group>> draws; // groups of each draw call
     std::vector<ps2gpu::Vertex> drawn_vertices;   // Buf 0 as the last draw saw it
     std::vector<Word30> drawn_prims;              // Buf 1 as the last draw saw it
+    std::vector<ps2gpu::Pass> passes;             // every draw's pass
     int images = 0, acquired = 0, deleted_marker = 0;
     int* deleted = nullptr;
 
@@ -58,8 +64,8 @@ struct FakeDev : ps2gpu::Dev {
     }
     const char* name() const override { return "recording device"; }
     bool interlock() const override { return has_interlock; }
-    uint32_t max_dim() const override { return 16384; }
-    uint32_t max_viewport() const override { return 16384; }
+    uint32_t max_dim() const override { return dim; }
+    uint32_t max_viewport() const override { return viewport; }
     uint64_t max_storage() const override { return 1ull << 27; }
     void acquire() override { ++acquired; }
     void release() override { --acquired; }
@@ -116,8 +122,19 @@ struct FakeDev : ps2gpu::Dev {
         log.push_back("readback " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" +
                       std::to_string(h));
     }
-    void stage_to_image_scaled(ps2gpu::Stage, uint64_t, ps2gpu::Image*, int, int, uint32_t, uint32_t) override {}
-    void copy_image(ps2gpu::Image*, ps2gpu::Image*, int, int, uint32_t, uint32_t) override {}
+    void stage_to_image_scaled(ps2gpu::Stage s, uint64_t offset, ps2gpu::Image* image, int x, int y, uint32_t w,
+                               uint32_t h) override {
+        auto* im = static_cast<FakeImage*>(image);
+        for (uint32_t j = 0; j < h; ++j)
+            for (uint32_t i = 0; i < w; ++i)
+                im->px[size_t(y + j) * im->width + x + i] = stages[size_t(s)][offset + (j * 32 / h) * 64 + i * 64 / w];
+        log.push_back("scaled " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" +
+                      std::to_string(h));
+    }
+    void copy_image(ps2gpu::Image*, ps2gpu::Image*, int x, int y, uint32_t w, uint32_t h) override {
+        log.push_back("copy " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" +
+                      std::to_string(h));
+    }
     void draw(const ps2gpu::Pass& pass, const ps2gpu::Group* groups, uint64_t count) override {
         draws.emplace_back(groups, groups + count);
         const auto* v = reinterpret_cast<const ps2gpu::Vertex*>(bufs[0].data());
@@ -131,16 +148,20 @@ struct FakeDev : ps2gpu::Dev {
             np = std::max(np, v[i].pid + 1);
         drawn_prims.assign(p, p + np);
         auto* frame = static_cast<FakeImage*>(pass.frame);
+        // Boxes at the pass's multiple (whole multiples only).
+        const float mx = float(pass.constants.scale[0]) / float(pass.constants.den[0]);
+        const float my = float(pass.constants.scale[1]) / float(pass.constants.den[1]);
         for (uint64_t g = 0; g < count; ++g)
             for (uint32_t k = groups[g].first; k + 2 < groups[g].first + groups[g].count; k += 3) {
                 float x0 = std::min({v[k].x, v[k + 1].x, v[k + 2].x}) - 0.5f, x1 = std::max({v[k].x, v[k + 1].x, v[k + 2].x}) - 0.5f;
                 float y0 = std::min({v[k].y, v[k + 1].y, v[k + 2].y}) - 0.5f, y1 = std::max({v[k].y, v[k + 1].y, v[k + 2].y}) - 0.5f;
                 const uint32_t colour = p[v[k].pid].w[RGBA];
-                for (int y = int(std::ceil(y0)); y < int(std::ceil(y1)); ++y)
-                    for (int x = int(std::ceil(x0)); x < int(std::ceil(x1)); ++x)
-                        if (x >= 0 && y >= 0 && x < 2048 && y < 2048)
-                            frame->px[size_t(y) * 2048 + x] = colour;
+                for (int y = int(std::ceil(y0 * my)); y < int(std::ceil(y1 * my)); ++y)
+                    for (int x = int(std::ceil(x0 * mx)); x < int(std::ceil(x1 * mx)); ++x)
+                        if (x >= 0 && y >= 0 && uint32_t(x) < frame->width && uint32_t(y) < frame->height)
+                            frame->px[size_t(y) * frame->width + x] = colour;
             }
+        passes.push_back(pass);
         log.push_back("draw " + std::to_string(count));
     }
     bool tiles() const override { return has_tiles; }
@@ -191,11 +212,18 @@ protected:
     }
     void TearDown() override { ps2_gpu_destroy(gpu); }
 
-    void make(bool attach = true) {
+    void make(bool attach = true) { make_with(nullptr, 16384, 16384, attach); }
+    // A renderer with these options over a device of these limits; the one
+    // made before is destroyed first.
+    void make_with(const Ps2GpuOptions* options, uint32_t dim, uint32_t viewport, bool attach = true) {
+        ps2_gpu_destroy(gpu);
+        gpu = nullptr;
         dev = new FakeDev;
+        dev->dim = dim;
+        dev->viewport = viewport;
         next_dev = dev;
         char text[200] = "";
-        gpu = ps2_gpu_create(nullptr, text, sizeof text);
+        gpu = ps2_gpu_create(options, text, sizeof text);
         ASSERT_NE(gpu, nullptr) << text;
         if (attach)
             ps2_gpu_attach(gpu, &gs);
@@ -230,6 +258,36 @@ protected:
     }
     uint32_t pixel(uint32_t fbp, uint32_t fbw, uint32_t x, uint32_t y) {
         return ps2_gs_read_pixel(mem.data(), PS2_PSMCT32, fbp * 32, fbw, x, y);
+    }
+    Ps2GpuHdStats hd() {
+        Ps2GpuHdStats s;
+        ps2_gpu_hd_stats(&s, gpu);
+        return s;
+    }
+    // The picture hook as the GS display read-out calls it: a size query,
+    // then a read into a buffer of `pixels` (the size asked for when 0).
+    struct Shown {
+        int query = 0, ok = 0;
+        uint32_t w = 0, h = 0;
+        std::vector<uint8_t> rgba;
+        uint32_t at(uint32_t x, uint32_t y) const {
+            uint32_t v;
+            std::memcpy(&v, rgba.data() + (size_t(y) * w + x) * 4, 4);
+            return v;
+        }
+    };
+    Shown show(uint32_t fbp, uint32_t fbw, uint32_t width, uint32_t height, uint32_t dbx = 0, uint32_t dby = 0,
+               uint32_t interlace = 0, uint32_t field = 0, uint64_t pixels = 0) {
+        Ps2GsPicture pic{PS2_PSMCT32, fbp, fbw, dbx, dby, width, height, interlace, field};
+        Shown out;
+        out.query = gs.hooks.on_picture(gs.hooks.user, &pic, nullptr, 0, &out.w, &out.h);
+        if (!out.query)
+            return out;
+        if (!pixels)
+            pixels = uint64_t(out.w) * out.h;
+        out.rgba.assign(pixels * 4, 0);
+        out.ok = gs.hooks.on_picture(gs.hooks.user, &pic, out.rgba.data(), pixels, &out.w, &out.h);
+        return out;
     }
     int count(const std::string& prefix) {
         int n = 0;
@@ -298,7 +356,7 @@ TEST_F(Gpu, NullOptionsGiveVulkanAndTheDeviceAnswers) {
     EXPECT_EQ(info.vendor_id, 0x5A5A5A5Au) << "a device without a description leaves the record alone";
     EXPECT_EQ(dev->acquired, 0);
     EXPECT_EQ(dev->images, 1) << "the scratch Z image";
-    EXPECT_EQ(ps2_gpu_set_scale(gpu, 3), 1);
+    EXPECT_EQ(ps2_gpu_set_scale(gpu, 3), 3) << "the device holds pictures three times as large";
     ps2_gpu_destroy(nullptr);
 }
 
@@ -655,6 +713,242 @@ TEST_F(Gpu, TextureOverThePendingFrameEndsTheBatch) {
     EXPECT_EQ(stats().flushes, 2u);
 }
 
+// ---- Internal resolution and pictures ----
+
+TEST_F(Gpu, SetScaleTakesTheLargestMultipleTheDeviceHolds) {
+    struct Case {
+        uint32_t dim, viewport;
+        int asked, applied;
+    } cases[] = {
+        {16384, 16384, 0, 1}, {16384, 16384, 1, 1}, {16384, 16384, -3, 1}, {16384, 16384, 9, 4},
+        {4096, 4096, 4, 4},   {4096, 2048, 4, 2},   {2048, 2048, 3, 2},    {2047, 16384, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dim) + " " + std::to_string(c.viewport) + " asked " + std::to_string(c.asked));
+        make_with(nullptr, c.dim, c.viewport);
+        EXPECT_EQ(ps2_gpu_set_scale(gpu, c.asked), c.applied);
+        EXPECT_EQ(hd().scale, 1) << "applied at the next picture";
+        Shown s = show(0, 2, 128, 64);
+        EXPECT_EQ(hd().scale, c.applied);
+        if (c.applied > 1) {
+            EXPECT_EQ(s.ok, 1);
+            EXPECT_EQ(s.w, 128u * uint32_t(c.applied));
+            EXPECT_EQ(s.h, 64u * uint32_t(c.applied));
+        }
+    }
+}
+
+TEST_F(Gpu, PictureAtGsResolutionIsReadFromTheTarget) {
+    make();
+    context(frame_reg(0, 2));
+    sprite(0, 0, 128, 64, 0x80102030);
+    sprite(10, 5, 40, 20, 0x7F405060);
+    Shown s = show(0, 2, 128, 64);
+    ASSERT_EQ(s.ok, 1);
+    EXPECT_EQ(stats().resolves, 0u) << "read from the image, not written back first";
+    EXPECT_EQ(stats().direct_pictures, 1u);
+    ps2_gpu_flush(gpu);
+    int wrong = 0;
+    for (uint32_t y = 0; y < 64; ++y)
+        for (uint32_t x = 0; x < 128; ++x)
+            wrong += s.at(x, y) != (pixel(0, 2, x, y) | 0xFF000000u);
+    EXPECT_EQ(wrong, 0) << "the same picture as GS memory gives, alpha 255";
+
+    // Declined: a buffer never drawn, a shown area beyond the drawn one, a
+    // 16-bit display; a short buffer still reports the size.
+    EXPECT_EQ(show(100, 2, 128, 64).query, 0);
+    EXPECT_EQ(show(0, 2, 128, 65).query, 0);
+    Ps2GsPicture pic{PS2_PSMCT16, 0, 2, 0, 0, 128, 64, 0, 0};
+    uint32_t w = 0, h = 0;
+    EXPECT_EQ(gs.hooks.on_picture(gs.hooks.user, &pic, nullptr, 0, &w, &h), 0);
+    Shown small = show(0, 2, 128, 64, 0, 0, 0, 0, 128 * 64 - 1);
+    EXPECT_EQ(small.ok, 0);
+    EXPECT_EQ(small.w, 128u);
+    EXPECT_EQ(small.h, 64u);
+}
+
+TEST_F(Gpu, InterlacedFrameShowsItsFieldRows) {
+    make();
+    context(frame_reg(0, 1));
+    for (int y = 0; y < 224; ++y)
+        sprite(0, y, 64, y + 1, 0x80000000u + uint32_t(y));
+    struct Case {
+        uint32_t field;
+        std::vector<uint32_t> rows; // buffer row of output rows 0, 1, 2, ...
+    } cases[] = {{0, {0, 0, 1, 1, 2}}, {1, {0, 0, 0, 1, 1, 2}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        Shown s = show(0, 1, 64, 448, 0, 0, 1, c.field);
+        ASSERT_EQ(s.ok, 1);
+        EXPECT_EQ(s.h, 448u);
+        for (size_t j = 0; j < c.rows.size(); ++j)
+            EXPECT_EQ(s.at(7, uint32_t(j)) & 0xFF, c.rows[j]) << "output row " << j;
+        EXPECT_EQ(s.at(7, 447) & 0xFF, 223u);
+    }
+}
+
+TEST_F(Gpu, ScaledPictureComesFromTheLargerImage) {
+    make();
+    ASSERT_EQ(ps2_gpu_set_scale(gpu, 2), 2);
+    context(frame_reg(0, 2));
+    sprite(0, 0, 128, 64, 0x80102030);
+    // A size query makes the larger image and marks it shown.
+    Ps2GsPicture pic{PS2_PSMCT32, 0, 2, 0, 0, 128, 64, 0, 0};
+    uint32_t w = 0, h = 0;
+    ASSERT_EQ(gs.hooks.on_picture(gs.hooks.user, &pic, nullptr, 0, &w, &h), 1);
+    EXPECT_EQ(w, 256u);
+    EXPECT_EQ(h, 128u);
+    EXPECT_EQ(hd().hd_targets, 1u);
+    EXPECT_EQ(hd().lo_flushes, 1u) << "drawn before anything was shown";
+
+    Shown first = show(0, 2, 128, 64);
+    ASSERT_EQ(first.ok, 1);
+    EXPECT_EQ(hd().pages_at_picture, 4u) << "the four pages come from GS memory";
+    EXPECT_EQ(first.at(255, 127), 0xFF102030u);
+
+    // Later batches are drawn into the larger image as well; the picture
+    // needs no page from GS memory then.
+    sprite(10, 5, 40, 20, 0x7F405060);
+    Shown second = show(0, 2, 128, 64);
+    ASSERT_EQ(second.ok, 1);
+    EXPECT_EQ(hd().hd_flushes, 1u);
+    EXPECT_EQ(hd().pages_at_picture, 4u);
+    EXPECT_EQ(hd().pictures, 2u);
+    ps2_gpu_flush(gpu);
+    int wrong = 0;
+    for (uint32_t y = 0; y < 128; ++y)
+        for (uint32_t x = 0; x < 256; ++x)
+            wrong += second.at(x, y) != (pixel(0, 2, x / 2, y / 2) | 0xFF000000u);
+    EXPECT_EQ(wrong, 0) << "every 2 x 2 block is the GS pixel, and GS memory keeps GS resolution";
+    ASSERT_EQ(dev->passes.size(), 3u) << "the first batch at GS resolution, the second at GS resolution and larger";
+    EXPECT_EQ(dev->passes[2].constants.scale[0], 2u);
+    EXPECT_EQ(dev->passes[2].frame->width, 256u);
+
+    // A GS write into the shown pages (a host transfer) brings that page in again.
+    gs.hooks.on_changed(gs.hooks.user, 0, 32);
+    mem[ps2_gs_word(PS2_PSMCT32, 0, 2, 3, 3)] = 0x00ABCDEF;
+    Shown third = show(0, 2, 128, 64);
+    ASSERT_EQ(third.ok, 1);
+    EXPECT_EQ(hd().pages_at_picture, 5u);
+    EXPECT_EQ(third.at(7, 7), 0xFFABCDEFu);
+
+    // A read-back that fails gives 0 and takes every page again next time.
+    dev->fail_submit = true;
+    EXPECT_EQ(show(0, 2, 128, 64).ok, 0);
+    dev->fail_submit = false;
+    EXPECT_EQ(show(0, 2, 128, 64).ok, 1);
+    EXPECT_EQ(hd().pages_at_picture, 9u);
+}
+
+TEST_F(Gpu, ScaledPictureRefusals) {
+    make();
+    ps2_gpu_set_scale(gpu, 2);
+    // Lines past 512, a buffer 40 pages wide, too small a buffer.
+    EXPECT_EQ(show(0, 2, 128, 64, 0, 480).query, 0);
+    EXPECT_EQ(show(0, 40, 640, 64).query, 0);
+    Shown small = show(0, 2, 128, 64, 0, 0, 0, 0, 256 * 128 - 1);
+    EXPECT_EQ(small.query, 1);
+    EXPECT_EQ(small.ok, 0);
+    EXPECT_EQ(small.w, 256u);
+    EXPECT_EQ(small.h, 128u);
+}
+
+TEST_F(Gpu, NativeSizeChoosesAFractionTheDeviceHolds) {
+    struct Case {
+        uint32_t viewport;
+        int nw, nh;
+        uint32_t w, h;
+    } cases[] = {
+        {16384, 1920, 1080, 1920, 1080}, // 3/1 x 135/56
+        {2048, 1920, 1080, 640, 816},    // lowered by eighths to 1/1 x 51/28
+        {16384, 1920, 0, 640, 448},      // off
+        {16384, 320, 200, 640, 448},     // never below the picture
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nw) + "x" + std::to_string(c.nh) + " viewport " + std::to_string(c.viewport));
+        make_with(nullptr, 16384, c.viewport);
+        context(frame_reg(0, 10));
+        sprite(0, 0, 640, 448, 0x80FFFFFF);
+        ps2_gpu_set_native(gpu, c.nw, c.nh);
+        Shown s = show(0, 10, 640, 448);
+        EXPECT_EQ(s.ok, 1);
+        EXPECT_EQ(s.w, c.w);
+        EXPECT_EQ(s.h, c.h);
+    }
+}
+
+TEST_F(Gpu, LargerImagesFollowTheScaleAndTheLastUse) {
+    make();
+    ps2_gpu_set_scale(gpu, 2);
+    ASSERT_EQ(show(0, 1, 64, 32).ok, 1);
+    EXPECT_EQ(hd().pages_refreshed, 1u);
+    ps2_gpu_set_scale(gpu, 2);
+    ASSERT_EQ(show(0, 1, 64, 32).ok, 1);
+    EXPECT_EQ(hd().pages_refreshed, 1u) << "the same scale keeps the image";
+    ps2_gpu_set_scale(gpu, 3);
+    Shown three = show(0, 1, 64, 32);
+    EXPECT_EQ(three.w, 192u);
+    EXPECT_EQ(hd().pages_refreshed, 2u) << "another scale makes it again";
+    EXPECT_EQ(hd().hd_targets, 1u);
+
+    // Nine shown buffers keep eight; the least recently shown one goes.
+    for (uint32_t i = 1; i <= 8; ++i)
+        ASSERT_EQ(show(i * 16, 1, 64, 32).ok, 1) << i;
+    EXPECT_EQ(hd().hd_targets, 8u);
+    const uint64_t before = hd().pages_refreshed;
+    ASSERT_EQ(show(8 * 16, 1, 64, 32).ok, 1);
+    EXPECT_EQ(hd().pages_refreshed, before) << "still there";
+    ASSERT_EQ(show(0, 1, 64, 32).ok, 1);
+    EXPECT_EQ(hd().pages_refreshed, before + 1) << "evicted and made again";
+}
+
+TEST_F(Gpu, LargerTexturesFromShownFrameBuffers) {
+    for (int on : {0, 1}) {
+        SCOPED_TRACE(on ? "hd_textures on" : "hd_textures off");
+        Ps2GpuOptions o{};
+        o.hd_textures = on;
+        make_with(&o, 16384, 16384);
+        ps2_gpu_set_scale(gpu, 2);
+        // Two shown buffers two pages wide: A at page 0, B at page 64.
+        ASSERT_EQ(show(0, 2, 128, 64).ok, 1);
+        ASSERT_EQ(show(64, 2, 128, 64).ok, 1);
+        dev->log.clear();
+        context(frame_reg(64, 2));
+        // Into B: a 32 x 32 texture from A's second page, then one from a
+        // page no picture showed.
+        w(PS2_GS_TEX0_1, uint64_t(32) | uint64_t(2) << 14 | uint64_t(5) << 26 | uint64_t(5) << 30);
+        sprite(0, 0, 32, 32, 0x80808080, 6 | 1 << 4 | 1 << 8);
+        w(PS2_GS_TEX0_1, uint64_t(0x3000) | uint64_t(2) << 14 | uint64_t(5) << 26 | uint64_t(5) << 30);
+        sprite(40, 0, 72, 32, 0x80808080, 6 | 1 << 4 | 1 << 8);
+        ps2_gpu_flush(gpu);
+        EXPECT_EQ(hd().hd_flushes, 1u);
+        EXPECT_EQ(hd().hd_tex_shown, 1u);
+        EXPECT_EQ(hd().hd_tex_flushes, uint64_t(on));
+        ASSERT_EQ(dev->drawn_prims.size(), 2u);
+        EXPECT_EQ(dev->drawn_prims[0].w[HD], on ? (64u | 0x80000000u) : 0u) << "origin x 64, y 0 in A";
+        EXPECT_EQ(dev->drawn_prims[1].w[HD], 0u);
+        EXPECT_EQ(count("copy 128,0 64x64"), on) << "A's texture area, in its image's pixels";
+        ASSERT_FALSE(dev->passes.empty());
+        EXPECT_EQ(dev->passes.back().hd != nullptr, on == 1);
+    }
+}
+
+TEST_F(Gpu, BatchTooTallForTheLargerImageStillReachesThePicture) {
+    make();
+    ps2_gpu_set_scale(gpu, 2);
+    ASSERT_EQ(show(0, 1, 64, 32).ok, 1);
+    EXPECT_EQ(hd().pages_at_picture, 1u);
+    // Past line 512: drawn at GS resolution only.
+    context(frame_reg(0, 1));
+    sprite(0, 0, 8, 600, 0x80112233);
+    ps2_gpu_flush(gpu);
+    EXPECT_EQ(hd().hd_skipped, 1u);
+    Shown s = show(0, 1, 64, 32);
+    ASSERT_EQ(s.ok, 1);
+    EXPECT_EQ(hd().pages_at_picture, 2u) << "the page comes from GS memory again";
+    EXPECT_EQ(s.at(3, 3), 0xFF112233u);
+}
+
 TEST_F(Gpu, BatchLimitAndFlushBeforeAttach) {
     setenv("PS2_GPU_BATCH", "2", 1);
     make();
@@ -677,6 +971,335 @@ TEST_F(Gpu, BatchLimitAndFlushBeforeAttach) {
     make(false);
     ps2_gpu_flush(gpu);
     EXPECT_TRUE(dev->log.empty()) << "no device work before attach";
+}
+
+// ---- Texture replacement inside the renderer ----
+
+// An 8 x 8 PSMCT32 texture whose texels are seeded colours, opaque on the GS scale.
+std::vector<uint8_t> texels_of(uint32_t seed, uint32_t w = 8, uint32_t h = 8) {
+    std::vector<uint8_t> t(size_t(w) * h * 4);
+    for (size_t i = 0; i < t.size(); i += 4) {
+        t[i] = uint8_t(seed * 37 + i);
+        t[i + 1] = uint8_t(seed * 11 + i / 3);
+        t[i + 2] = uint8_t(seed + i / 7);
+        t[i + 3] = 0x80;
+    }
+    return t;
+}
+
+class Rep : public Gpu {
+protected:
+    std::filesystem::path dir;
+    Ps2TexPack* pack = nullptr;
+    std::vector<uint32_t> sink = std::vector<uint32_t>(64 * 64);
+
+    void SetUp() override {
+        Gpu::SetUp();
+        dir = std::filesystem::temp_directory_path() /
+              ("tvk_texrep_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "pack");
+        std::filesystem::create_directories(dir / "export");
+    }
+    void TearDown() override {
+        ps2_gpu_destroy(gpu);
+        gpu = nullptr;
+        ps2_texpack_close(pack);
+        std::filesystem::remove_all(dir);
+    }
+    // Writes the texels into GS memory at block tbp (width 1 buffer) as a
+    // host-to-local transfer would.
+    void put(uint32_t tbp, const std::vector<uint8_t>& t, uint32_t w = 8, uint32_t h = 8) {
+        if (gs.hooks.on_changed)
+            gs.hooks.on_changed(gs.hooks.user, tbp, tbp + 32);
+        for (uint32_t y = 0; y < h; ++y)
+            for (uint32_t x = 0; x < w; ++x) {
+                uint32_t v;
+                std::memcpy(&v, &t[(size_t(y) * w + x) * 4], 4);
+                mem[ps2_gs_word(PS2_PSMCT32, tbp, 1, x, y)] = v;
+            }
+    }
+    // A pack folder holding one PNG per (name, texels) pair.
+    void make_pack(const std::vector<std::pair<uint64_t, std::vector<uint8_t>>>& files, uint32_t size) {
+        std::vector<std::string> names;
+        for (const auto& [name, t] : files) {
+            ASSERT_TRUE(ps2_texpack_export((dir / "pack").c_str(), name, t.data(), size, size));
+            char file[32];
+            std::snprintf(file, sizeof file, "%016llx.png", static_cast<unsigned long long>(name));
+            names.push_back(file);
+        }
+        std::vector<const char*> list;
+        for (const std::string& n : names)
+            list.push_back(n.c_str());
+        pack = ps2_texpack_new();
+        char text[200] = "";
+        ASSERT_GT(ps2_texpack_add_dir(pack, (dir / "pack").c_str(), list.data(), uint32_t(list.size()), text,
+                                      sizeof text),
+                  0u)
+            << text;
+    }
+    // A sprite showing the whole 8 x 8 texture at tbp, UV addressed.
+    void textured(uint32_t tbp, int x0, int y0) {
+        w(PS2_GS_TEX0_1, uint64_t(tbp) | uint64_t(1) << 14 | uint64_t(3) << 26 | uint64_t(3) << 30 | uint64_t(1) << 34);
+        w(PS2_GS_PRIM, 6 | 1 << 4 | 1 << 8);
+        w(PS2_GS_RGBAQ, 0x80808080);
+        w(PS2_GS_UV, 0);
+        xy(PS2_GS_XYZ2, x0 * 16, y0 * 16);
+        w(PS2_GS_UV, uint64_t(8 * 16) | uint64_t(8 * 16) << 16);
+        xy(PS2_GS_XYZ2, (x0 + 8) * 16, (y0 + 8) * 16);
+    }
+    void picture() {
+        Ps2GsPicture pic{};
+        pic.width = pic.height = 64;
+        uint32_t pw = 0, ph = 0;
+        gs.hooks.on_picture(gs.hooks.user, &pic, reinterpret_cast<uint8_t*>(sink.data()), sink.size(), &pw, &ph);
+    }
+    Ps2GpuPackStats pack_stats() {
+        Ps2GpuPackStats s;
+        ps2_gpu_pack_stats(&s, gpu);
+        return s;
+    }
+    // The texels Buf 4 holds at a word offset.
+    std::vector<uint8_t> buf4(uint32_t off, size_t words) {
+        const auto& b = dev->bufs[size_t(ps2gpu::Buf::hd_texels)];
+        if (b.size() < (off + words) * 4)
+            return {};
+        return std::vector<uint8_t>(b.begin() + off * 4, b.begin() + (off + words) * 4);
+    }
+};
+
+uint64_t name_of(const std::vector<uint8_t>& t, uint32_t w = 8, uint32_t h = 8) {
+    return ps2_texpack_hash(t.data(), w, h);
+}
+
+TEST_F(Rep, PackTextureStandsInByNameAndTheOthersStay) {
+    make();
+    const auto game_a = texels_of(1), game_b = texels_of(2), big = texels_of(9, 16, 16);
+    make_pack({{name_of(game_a), big}}, 16);
+    ps2_gpu_set_texpack(gpu, pack, nullptr);
+    ps2_gpu_texpack_wait(gpu);
+    context(frame_reg(0, 1));
+    put(64, game_a);
+    put(96, game_b);
+    textured(64, 0, 0);
+    textured(96, 8, 0);
+    textured(64, 16, 0); // the same texture again: answered from the memo
+    ps2_gpu_flush(gpu);
+    ASSERT_EQ(dev->drawn_prims.size(), 3u);
+    const Word30& a = dev->drawn_prims[0];
+    uint32_t levels = 0;
+    EXPECT_EQ(a.w[REP_OFF] & 0x7ffffff, 0u);
+    levels = a.w[REP_OFF] >> 27;
+    EXPECT_EQ(levels, 4u) << "16 x 16 with its chain down to 1 x 1";
+    EXPECT_EQ(a.w[REP_WH], 16u | 16u << 16);
+    EXPECT_EQ(a.w[REP_ZO], 0u);
+    EXPECT_EQ(a.w[REP_ZS], 8u | 8u << 16) << "the whole game texture";
+    const Word30& b = dev->drawn_prims[1];
+    EXPECT_EQ(b.w[REP_OFF] | b.w[REP_WH] | b.w[REP_ZO] | b.w[REP_ZS], 0u) << "no replacement, drawn as before";
+    for (int f : {REP_OFF, REP_WH, REP_ZO, REP_ZS})
+        EXPECT_EQ(dev->drawn_prims[2].w[f], a.w[f]);
+    EXPECT_EQ(buf4(0, 256), big) << "level 0 of the pack texture, alpha on the GS scale";
+    const Ps2GpuPackStats s = pack_stats();
+    EXPECT_EQ(s.loaded, 1u);
+    EXPECT_EQ(s.replaced_prims, 2u);
+    EXPECT_EQ(s.lookups, 2u);
+    EXPECT_EQ(s.named, 2u);
+
+    // A texture read from a page the renderer drew into is never replaced.
+    dev->drawn_prims.clear();
+    context(frame_reg(2, 1));
+    sprite(0, 0, 8, 8, 0x80FFFFFF); // draws over blocks 64..95
+    ps2_gpu_flush(gpu);
+    context(frame_reg(0, 1));
+    textured(64, 0, 8);
+    ps2_gpu_flush(gpu);
+    ASSERT_EQ(dev->drawn_prims.size(), 1u);
+    EXPECT_EQ(dev->drawn_prims[0].w[REP_WH], 0u);
+    EXPECT_EQ(pack_stats().render_targets, 1u);
+}
+
+TEST_F(Rep, TextureCopiedElsewhereIsFoundByContent) {
+    make();
+    const auto game = texels_of(3), big = texels_of(4, 16, 16);
+    make_pack({{name_of(game), big}}, 16);
+    ps2_gpu_set_texpack(gpu, pack, nullptr);
+    ps2_gpu_texpack_wait(gpu);
+    context(frame_reg(0, 1));
+    put(64, game);
+    textured(64, 0, 0);
+    put(128, game); // the same texels uploaded at another page
+    textured(128, 8, 0);
+    // Rewritten with the same bytes: stale, named again without decoding.
+    put(64, game);
+    textured(64, 16, 0);
+    ps2_gpu_flush(gpu);
+    ASSERT_EQ(dev->drawn_prims.size(), 3u);
+    for (const Word30& p : dev->drawn_prims)
+        EXPECT_EQ(p.w[REP_WH], 16u | 16u << 16);
+    const Ps2GpuPackStats s = pack_stats();
+    EXPECT_EQ(s.named, 1u) << "decoded once";
+    EXPECT_EQ(s.moved_hits, 1u);
+    EXPECT_EQ(s.loaded, 1u);
+}
+
+TEST_F(Rep, FullBudgetCompactsTheUnusedAndNeverMixesTexels) {
+    make();
+    const auto ga = texels_of(5), gb = texels_of(6), gc = texels_of(7);
+    const auto ra = texels_of(15, 16, 16), rb = texels_of(16, 16, 16), rc = texels_of(17, 16, 16);
+    make_pack({{name_of(ga), ra}, {name_of(gb), rb}, {name_of(gc), rc}}, 16);
+    const uint64_t chain = 256 + 64 + 16 + 4 + 1;
+    ps2_gpu_set_texture_budgets(gpu, 0, 2 * chain * 4); // room for two
+    ps2_gpu_set_texpack(gpu, pack, nullptr);
+    ps2_gpu_texpack_wait(gpu);
+    context(frame_reg(0, 1));
+    put(64, ga);
+    put(96, gb);
+    put(128, gc);
+    picture();
+    textured(64, 0, 0); // A in picture 1
+    ps2_gpu_flush(gpu);
+    for (int i = 0; i < 130; ++i)
+        picture();
+    dev->drawn_prims.clear();
+    textured(96, 0, 0);  // B fits
+    textured(128, 8, 0); // C does not: refused, compaction asked for
+    ps2_gpu_flush(gpu);
+    ASSERT_EQ(dev->drawn_prims.size(), 2u);
+    EXPECT_EQ(dev->drawn_prims[0].w[REP_OFF] & 0x7ffffff, chain);
+    EXPECT_EQ(dev->drawn_prims[1].w[REP_WH], 0u);
+    EXPECT_EQ(pack_stats().compactions, 0u);
+    picture(); // A was last used 131 pictures ago: dropped, B moves down
+    Ps2GpuPackStats s = pack_stats();
+    EXPECT_EQ(s.compactions, 1u);
+    EXPECT_EQ(s.compacted_out, 1u);
+    dev->drawn_prims.clear();
+    textured(96, 0, 0);
+    textured(128, 8, 0);
+    ps2_gpu_flush(gpu);
+    ASSERT_EQ(dev->drawn_prims.size(), 2u);
+    EXPECT_EQ(dev->drawn_prims[0].w[REP_OFF] & 0x7ffffff, 0u);
+    EXPECT_EQ(dev->drawn_prims[1].w[REP_OFF] & 0x7ffffff, chain);
+    EXPECT_EQ(dev->drawn_prims[1].w[REP_WH], 16u | 16u << 16);
+    EXPECT_EQ(buf4(0, 256), rb) << "B where the shader now reads it";
+    EXPECT_EQ(buf4(uint32_t(chain), 256), rc);
+    EXPECT_EQ(pack_stats().loaded, 3u);
+}
+
+TEST_F(Rep, ExportWritesEachTextureOnceInItsThirdPicture) {
+    const auto game = texels_of(8);
+    const std::string file = (dir / "export").string() + "/" + [&] {
+        char n[32];
+        std::snprintf(n, sizeof n, "%016llx.png", static_cast<unsigned long long>(name_of(game)));
+        return std::string(n);
+    }();
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        make();
+        ps2_gpu_set_texpack(gpu, nullptr, (dir / "export").c_str());
+        context(frame_reg(0, 1));
+        put(64, game);
+        for (int pic = 1; pic <= 5; ++pic) {
+            picture();
+            textured(64, 0, 0);
+            textured(64, 8, 0);
+            ps2_gpu_flush(gpu);
+            if (run == 0)
+                EXPECT_EQ(std::filesystem::exists(file), pic >= 3) << pic;
+        }
+        EXPECT_EQ(pack_stats().exported, run == 0 ? 1u : 0u) << "an existing file is never written again";
+        ps2_gpu_destroy(gpu);
+        gpu = nullptr;
+    }
+    uint32_t wd = 0, ht = 0;
+    Ps2TexPack* back = ps2_texpack_new();
+    const std::string base = std::filesystem::path(file).filename().string();
+    const char* list[] = {base.c_str()};
+    char text[200] = "";
+    ASSERT_GT(ps2_texpack_add_dir(back, (dir / "export").c_str(), list, 1, text, sizeof text), 0u) << text;
+    uint8_t* t = ps2_texpack_load(back, name_of(game), &wd, &ht);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(std::vector<uint8_t>(t, t + game.size()), game);
+    std::free(t);
+    ps2_texpack_close(back);
+}
+
+TEST_F(Rep, UpscaledCopyReplacesATextureUsedInThreePictures) {
+    for (int style : {0, 1}) {
+        SCOPED_TRACE(style);
+        make();
+        ps2_gpu_set_upscale(gpu, 2, style);
+        context(frame_reg(0, 1));
+        put(64, texels_of(10));
+        uint32_t wh = 0;
+        int pictures = 0;
+        for (; pictures < 4000 && wh == 0; ++pictures) {
+            picture();
+            dev->drawn_prims.clear();
+            textured(64, 0, 0);
+            ps2_gpu_flush(gpu);
+            ASSERT_EQ(dev->drawn_prims.size(), 1u);
+            wh = dev->drawn_prims[0].w[REP_WH];
+            if (pictures < 3)
+                EXPECT_EQ(wh, 0u) << "the original until the upscaled one is ready";
+            if (wh == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(wh, 16u | 16u << 16);
+        EXPECT_EQ(dev->drawn_prims[0].w[REP_OFF] >> 27, 4u);
+        const Ps2GpuPackStats s = pack_stats();
+        EXPECT_EQ(s.upscale_asked, 1u);
+        EXPECT_EQ(s.upscaled, 1u);
+        ps2_gpu_destroy(gpu);
+        gpu = nullptr;
+    }
+}
+
+TEST_F(Rep, StoppingTheUpscalerWithJobsQueuedDropsThem) {
+    make();
+    ps2_gpu_set_upscale(gpu, 8, 0);
+    context(frame_reg(0, 1));
+    for (uint32_t i = 0; i < 10; ++i)
+        put(64 + 32 * i, texels_of(20 + i));
+    for (int pic = 0; pic < 3; ++pic) {
+        picture();
+        for (uint32_t i = 0; i < 10; ++i)
+            textured(64 + 32 * i, 0, 0);
+        ps2_gpu_flush(gpu);
+    }
+    EXPECT_EQ(pack_stats().upscale_asked, 10u);
+    ps2_gpu_set_upscale(gpu, 0, 0); // stops at once, whatever is queued
+    ps2_gpu_destroy(gpu);
+    gpu = nullptr;
+}
+
+TEST_F(Rep, NamingLogHasALinePerFreshNaming) {
+    make();
+    const std::string log = (dir / "naming.log").string();
+    EXPECT_EQ(ps2_gpu_set_naming_log(gpu, (dir / "no" / "such" / "x.log").c_str()), 0);
+    ASSERT_EQ(ps2_gpu_set_naming_log(gpu, log.c_str()), 1);
+    ps2_gpu_set_texpack(gpu, nullptr, (dir / "export").c_str());
+    context(frame_reg(0, 1));
+    const auto game = texels_of(11);
+    put(64, game);
+    picture();
+    textured(64, 0, 0);
+    textured(64, 8, 0);
+    ps2_gpu_flush(gpu);
+    EXPECT_EQ(ps2_gpu_set_naming_log(gpu, ""), 0) << "an empty path closes the log";
+    std::FILE* f = std::fopen(log.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    char line[400] = "";
+    ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
+    char want[400];
+    std::snprintf(want, sizeof want,
+                  "pic=1 tbp=64 tbw=1 psm=0 tw=3 th=3 zone=0x0@0,0 clut_loads=%llu clut=0000000000000000 texa=000000 "
+                  "own=%016llx name=%016llx match=0 area=0x0\n",
+                  static_cast<unsigned long long>(gs.clut_loads), static_cast<unsigned long long>(name_of(game)),
+                  static_cast<unsigned long long>(name_of(game)));
+    EXPECT_STREQ(line, want);
+    EXPECT_EQ(std::fgets(line, sizeof line, f), nullptr) << "one naming for one texture";
+    std::fclose(f);
 }
 
 } // namespace

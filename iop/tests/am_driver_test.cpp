@@ -26,8 +26,8 @@ TEST(AmDriver, NothingTicksBeforeInitAndIdleTimeCostsOneStep)
     ps2_am_catch_up(&d.io, d.am.get(), kSecond);
     EXPECT_EQ(d.am->ticks, 0u);
     d.init();
-    EXPECT_EQ(d.am->spu_map[1], 0x22008u);
-    EXPECT_EQ(d.am->spu_map[15], 0x1B7F98u);
+    EXPECT_EQ(d.am->spu_map[1], 0x22010u);
+    EXPECT_EQ(d.am->spu_map[15], 0x1B7FA0u);
     ps2_am_catch_up(&d.io, d.am.get(), kSecond);
     EXPECT_EQ(d.am->ticks, kSecond / PS2_IOP_AM_TICK); // 239 ticks in one second
     EXPECT_GT(d.am->next_tick, kSecond);

@@ -104,7 +104,7 @@ TEST(AmRpc, InitTakesTheBdBuffersFromTheHeapOnce) {
     EXPECT_EQ(a.e.iop->heap_count, 2u);
     Ps2IopAmStats s = a.stats();
     EXPECT_EQ(s.init, 1);
-    EXPECT_EQ(s.spu_map[1], 0x22008u);
+    EXPECT_EQ(s.spu_map[1], 0x22010u);
     EXPECT_EQ(s.spu_map[16], 0x1CFF80u);
     // Function 3 moves the map by the module's base.
     a.call(3, {0, 0x100});
@@ -116,6 +116,23 @@ TEST(AmRpc, InitTakesTheBdBuffersFromTheHeapOnce) {
     EXPECT_EQ(word(r, 8), kBd1);
     EXPECT_EQ(word(a.call(23, {2, 0x80}, 12), 0), kBd1 + 0x8000);
     EXPECT_EQ(a.e.iop->heap_count, 3u);
+}
+
+// A voice started at a bank's base reads the bank's first block; the banks
+// keep their room and the even ones their places.
+TEST(AmRpc, DefaultMapStartsEveryBankOnABlock) {
+    Am a;
+    a.call(1);
+    const Ps2IopAmStats s = a.stats();
+    EXPECT_EQ(s.spu_map[0], 0x5010u);
+    EXPECT_EQ(s.spu_map[2], 0x3F000u);
+    for (uint32_t k = 0; k < 16; ++k) {
+        Ps2HsynVoice v{};
+        ps2_hsyn_voice_start(&a.am()->hsyn, &v, s.spu_map[k]);
+        EXPECT_EQ(v.block_addr, s.spu_map[k]) << "bank " << k;
+        const uint32_t next = k < 15 ? s.spu_map[k + 1] : 0x5010 + s.spu_map[16];
+        EXPECT_GE(next - s.spu_map[k], 0x1CFF0u) << "bank " << k;
+    }
 }
 
 TEST(AmRpc, InitWithoutHeapRoomFaults) {

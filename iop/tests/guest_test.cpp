@@ -1,8 +1,7 @@
 // The whole road of a disc read, driven by a guest script in the recompiler's
 // C form: the kernel passes the SIF calls on, the IOP polls from the kernel's
 // event advance, and the guest's own DMAC handler sees each reply arrive.
-#include "iop/tests/iop_env.h"
-#include "runtime/tests/kernel_run.h"
+#include "iop/tests/kernel_guest.h"
 
 using namespace tvk_iop_test;
 using tvk_kernel_test::KernelRun;
@@ -15,15 +14,6 @@ using tvk_kernel_test::WaitWord;
 namespace {
 
 constexpr uint32_t kDest = 0x00600000;
-
-// Transfer records at at: {source, IOP destination, size, attributes}.
-void lay_records(KernelRun& r, uint32_t at, const std::vector<std::array<uint32_t, 4>>& recs) {
-    for (size_t i = 0; i < recs.size(); ++i)
-        for (int w = 0; w < 4; ++w)
-            r.g.put32(at + 16 * uint32_t(i) + 4 * w, recs[i][w]);
-}
-
-void lay(KernelRun& r, uint32_t at, const Bytes& b) { std::memcpy(r.g.ram.get() + at, b.data(), b.size()); }
 
 } // namespace
 

@@ -4,8 +4,7 @@
 // into both halves of its pad buffer.
 #include "iop/iop_padman.h"
 #include "iop/pad/ds2_model.h"
-#include "iop/tests/iop_env.h"
-#include "runtime/tests/kernel_run.h"
+#include "iop/tests/kernel_guest.h"
 
 using namespace tvk_iop_test;
 using tvk_kernel_test::KernelRun;
@@ -17,14 +16,6 @@ using tvk_kernel_test::WaitWord;
 namespace {
 
 constexpr uint32_t kPadBuf = 0x00570000;
-
-void lay(KernelRun& r, uint32_t at, const Bytes& b) { std::memcpy(r.g.ram.get() + at, b.data(), b.size()); }
-
-void lay_records(KernelRun& r, uint32_t at, const std::vector<std::array<uint32_t, 4>>& recs) {
-    for (size_t i = 0; i < recs.size(); ++i)
-        for (int w = 0; w < 4; ++w)
-            r.g.put32(at + 16 * uint32_t(i) + 4 * w, recs[i][w]);
-}
 
 void hold_cross(void*, int port, Ps2Ds2* pad) {
     if (port == 0)

@@ -1,11 +1,10 @@
 // halvard as a child process: the WAV recording, the audio device and host
 // input as start-up opens them and the run end closes them.
+#include "tests/support/child_run.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -18,7 +17,6 @@ using tvk_test::get_u32;
 using tvk_test::read_bytes;
 
 namespace fs = std::filesystem;
-extern char** environ;
 
 namespace {
 
@@ -29,69 +27,35 @@ struct Result {
     std::string err;
 };
 
-class HalvardDevices : public ::testing::Test {
+class HalvardDevices : public tvk_test::TempDirTest {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("tvk_hostio_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        TempDirTest::SetUp();
         // One segment of 0x100 bytes at 0x00100000 holding the word 0x2a.
-        std::vector<uint8_t> img(12 + 12 + 4);
-        std::memcpy(img.data(), "PS2IMG01", 8);
-        tvk_test::put_u32(img, 8, 1);
-        tvk_test::put_u32(img, 12, 0x00100000u);
-        tvk_test::put_u32(img, 16, 0x100u);
-        tvk_test::put_u32(img, 20, 4);
-        tvk_test::put_u32(img, 24, 0x2a);
-        image_ = path("boot.bin");
-        tvk_test::write_bytes(image_, img);
+        image_ = save("boot.bin", tvk_test::image_bin({{0x00100000u, 0x100u, {0x2a, 0, 0, 0}}}));
     }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
     // Entry 100100 of the boot library exits with 0x34 at once.
     Result run(const Env& extra) {
-        std::string err_path = path("stderr");
-        pid_t pid = fork();
-        if (pid == 0) {
-            std::vector<std::string> drop;
-            for (char** e = environ; *e; ++e) {
-                std::string kv = *e;
-                if (kv.rfind("PS2_", 0) == 0 || kv.rfind("TVK_", 0) == 0 || kv.rfind("SDL_AUDIO", 0) == 0)
-                    drop.push_back(kv.substr(0, kv.find('=')));
-            }
-            for (const std::string& name : drop)
-                unsetenv(name.c_str());
-            Env env = {{"PS2_RUNNER_GAMELIB", fixture("rn_boot.so")},
-                       {"PS2_RUNNER_ISO", fixture("demo.iso")},
-                       {"SDL_AUDIO_DRIVER", "dummy"},
-                       {"PS2_RUNNER_HOLD", "0"},
-                       {"PS2_RUNNER_PACE", "0"},
-                       {"PS2_RUNNER_PROFILE", "off"},
-                       {"XDG_RUNTIME_DIR", dir_.string()},
-                       // the CPU renderer: no Vulkan driver
-                       {"VK_ICD_FILENAMES", (dir_ / "no_vulkan_driver.json").string()},
-                       // the default card folder, inside the test's own folder
-                       {"XDG_DATA_HOME", (dir_ / "data").string()}};
-            for (const auto& [name, value] : extra)
-                env[name] = value;
-            for (const auto& [name, value] : env)
-                setenv(name.c_str(), value.c_str(), 1);
-            int o = open("/dev/null", O_WRONLY);
-            int e = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(o, 1);
-            dup2(e, 2);
-            char* argv[] = {const_cast<char*>(HALVARD_PATH), image_.data(), const_cast<char*>("100100"), nullptr};
-            execv(HALVARD_PATH, argv);
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
+        tvk_test::Env env = {{"PS2_RUNNER_GAMELIB", fixture("rn_boot.so")},
+                             {"PS2_RUNNER_ISO", fixture("demo.iso")},
+                             {"SDL_AUDIO_DRIVER", "dummy"},
+                             {"PS2_RUNNER_HOLD", "0"},
+                             {"PS2_RUNNER_PACE", "0"},
+                             {"PS2_RUNNER_PROFILE", "off"},
+                             {"XDG_RUNTIME_DIR", dir_.string()},
+                             // the CPU renderer: no Vulkan driver
+                             {"VK_ICD_FILENAMES", (dir_ / "no_vulkan_driver.json").string()},
+                             // the default card folder, inside the test's own folder
+                             {"XDG_DATA_HOME", (dir_ / "data").string()}};
+        for (const auto& [name, value] : extra)
+            env[name] = value;
+        tvk_test::ChildRun how;
+        how.err_path = path("stderr");
+        how.drop = {"PS2_", "TVK_", "SDL_AUDIO"};
         Result r;
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-        std::vector<uint8_t> b = read_bytes(err_path);
+        r.code = tvk_test::run_child(HALVARD_PATH, {image_, "100100"}, env, how);
+        std::vector<uint8_t> b = read_bytes(how.err_path);
         r.err.assign(b.begin(), b.end());
         return r;
     }
@@ -100,7 +64,6 @@ protected:
         return err.find(line) != std::string::npos;
     }
 
-    fs::path dir_;
     std::string image_;
 };
 

@@ -170,6 +170,21 @@ TEST(ReportLines, Vu1VifAndRenderer) {
     EXPECT_NE(printed([&](std::FILE* o) { report_render("hw", &r, o); })
                   .find("render_unsupported=2 api_errors=7 validation=8\nrunner: render unsupported by reason: 8 x2\n"),
               std::string::npos);
+
+    // The internal resolution's line: only after a scale above 1 was in
+    // force or a batch was drawn at one.
+    Ps2GpuHdStats hd{};
+    hd.scale = 1;
+    EXPECT_EQ(printed([&](std::FILE* o) { report_hd(&hd, o); }), "");
+    hd.hd_flushes = 3;
+    hd.hd_targets = 2;
+    hd.pictures = 9;
+    EXPECT_EQ(printed([&](std::FILE* o) { report_hd(&hd, o); }),
+              "runner: hd scale=1 targets=2 hd_flushes=3 hd_skipped=0 pages_refreshed=0 pages_at_picture=0 "
+              "pictures=9 lo_flushes=0 lo_prims=0 hd_tex_shown=0 hd_tex_flushes=0\n");
+    hd = Ps2GpuHdStats{};
+    hd.scale = 3;
+    EXPECT_NE(printed([&](std::FILE* o) { report_hd(&hd, o); }).find("runner: hd scale=3 "), std::string::npos);
 }
 
 } // namespace

@@ -3,13 +3,12 @@
 #include "fileformats/ps2_disc.h"
 #include "iop/ps2_mcard.h"
 #include "iop/ps2_mcard_host.h"
+#include "tests/support/child_run.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sched.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -24,7 +23,6 @@ using tvk_test::read_bytes;
 using tvk_test::write_bytes;
 
 namespace fs = std::filesystem;
-extern char** environ;
 
 namespace {
 
@@ -34,27 +32,9 @@ struct Result {
     std::string scan; // the hardware scan line, taken out of err: it describes this machine
 };
 
-using Env = std::map<std::string, std::optional<std::string>>;
+using tvk_test::Env;
 
-struct Segment {
-    uint32_t vaddr, memsz;
-    std::vector<uint8_t> bytes;
-};
-
-std::vector<uint8_t> image(const std::vector<Segment>& segs) {
-    std::vector<uint8_t> b(12);
-    std::memcpy(b.data(), "PS2IMG01", 8);
-    tvk_test::put_u32(b, 8, static_cast<uint32_t>(segs.size()));
-    for (const Segment& s : segs) {
-        size_t at = b.size();
-        b.resize(at + 12);
-        tvk_test::put_u32(b, at, s.vaddr);
-        tvk_test::put_u32(b, at + 4, s.memsz);
-        tvk_test::put_u32(b, at + 8, static_cast<uint32_t>(s.bytes.size()));
-        b.insert(b.end(), s.bytes.begin(), s.bytes.end());
-    }
-    return b;
-}
+using tvk_test::image_bin;
 
 std::vector<uint8_t> word(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; }
 
@@ -86,7 +66,7 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         // A small image that every run can boot from.
-        boot_image_ = save("boot.bin", image({{0x00100000u, 0x100u, word(0x2a)}}));
+        boot_image_ = save("boot.bin", image_bin({{0x00100000u, 0x100u, word(0x2a)}}));
         // SDL's dummy screen would hold every presented picture for a 60 Hz
         // vsync of its own.
         display_ = save("display.ini", {'v', 's', 'y', 'n', 'c', ' ', '=', ' ', '0', '\n'});
@@ -105,47 +85,24 @@ protected:
     // machine; during runs in this process while the child does.
     Result run(const std::vector<std::string>& args, const Env& env, bool one_cpu = false,
                const std::function<void(pid_t)>& during = nullptr) {
-        std::string out_path = path("stdout"), err_path = path("stderr");
-        pid_t pid = fork();
-        if (pid == 0) {
-            if (one_cpu) {
+        tvk_test::ChildRun how;
+        how.out_path = path("stdout");
+        how.err_path = path("stderr");
+        if (one_cpu)
+            how.in_child = [] {
                 cpu_set_t set;
                 CPU_ZERO(&set);
                 CPU_SET(sched_getcpu(), &set);
                 sched_setaffinity(0, sizeof set, &set);
-            }
-            std::vector<std::string> drop;
-            for (char** e = environ; *e; ++e) {
-                std::string kv = *e;
-                if (kv.rfind("PS2_", 0) == 0 || kv.rfind("TVK_", 0) == 0)
-                    drop.push_back(kv.substr(0, kv.find('=')));
-            }
-            for (const std::string& name : drop)
-                unsetenv(name.c_str());
-            // The default card folder lies inside the test's own folder.
-            setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
-            for (const auto& [name, value] : env)
-                if (value)
-                    setenv(name.c_str(), value->c_str(), 1);
-            int o = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            int e = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(o, 1);
-            dup2(e, 2);
-            std::vector<char*> argv{const_cast<char*>(HALVARD_PATH)};
-            for (const std::string& a : args)
-                argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(HALVARD_PATH, argv.data());
-            _exit(127);
-        }
-        if (during)
-            during(pid);
-        int status = 0;
-        waitpid(pid, &status, 0);
+            };
+        how.during = during;
+        // The default card folder lies inside the test's own folder.
+        Env all = env;
+        all.emplace("XDG_DATA_HOME", (dir_ / "data").string());
         Result r;
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-        r.out = text_of(out_path);
-        r.err = without_sanitizer_notes(text_of(err_path));
+        r.code = tvk_test::run_child(HALVARD_PATH, args, all, how);
+        r.out = text_of(how.out_path);
+        r.err = without_sanitizer_notes(text_of(how.err_path));
         size_t scan = r.err.find("runner: hardware scan ");
         if (scan != std::string::npos) {
             size_t end = r.err.find('\n', scan);
@@ -255,28 +212,28 @@ TEST_F(Runner, ImageChecks) {
         std::vector<uint8_t> bytes;
         bool accepted;
     };
-    std::vector<uint8_t> short_bytes = image({{0x00100000u, 16u, std::vector<uint8_t>(16, 1)}});
+    std::vector<uint8_t> short_bytes = image_bin({{0x00100000u, 16u, std::vector<uint8_t>(16, 1)}});
     short_bytes.resize(short_bytes.size() - 1);
-    std::vector<uint8_t> bad_magic = image({{0x00100000u, 4u, word(1)}});
+    std::vector<uint8_t> bad_magic = image_bin({{0x00100000u, 4u, word(1)}});
     bad_magic[7] = '2';
-    std::vector<uint8_t> short_head = image({{0x00100000u, 4u, word(1)}});
+    std::vector<uint8_t> short_head = image_bin({{0x00100000u, 4u, word(1)}});
     short_head.resize(12 + 8);
-    std::vector<uint8_t> trailing = image({{0x00100000u, 4u, word(1)}});
+    std::vector<uint8_t> trailing = image_bin({{0x00100000u, 4u, word(1)}});
     trailing.insert(trailing.end(), {1, 2, 3});
     const Case cases[] = {
-        {"one segment", image({{0x00100000u, 0x100u, word(1)}}), true},
+        {"one segment", image_bin({{0x00100000u, 0x100u, word(1)}}), true},
         {"bytes after the last segment", trailing, true},
-        {"two segments", image({{0x00100000u, 4u, word(1)}, {0x00200000u, 8u, word(2)}}), true},
-        {"ends exactly at 32 MiB", image({{0x01FFFFFCu, 4u, word(1)}}), true},
-        {"one byte past 32 MiB", image({{0x01FFFFFCu, 5u, word(1)}}), false},
-        {"memory size wraps past RAM", image({{0x01FFFFFCu, 0xFFFFFFFFu, word(1)}}), false},
-        {"cached mirror", image({{0x80100000u, 4u, word(1)}}), true},
-        {"uncached mirror", image({{0xA0100000u, 4u, word(1)}}), true},
-        {"address beyond 32 MiB", image({{0x02000000u, 4u, word(1)}}), false},
-        {"address in bit 28", image({{0x10000000u, 4u, word(1)}}), false},
-        {"memory smaller than file", image({{0x00100000u, 2u, word(1)}}), false},
-        {"empty segment at the end of RAM", image({{0x01FFFFFFu, 1u, {}}}), true},
-        {"count 0", image({}), false},
+        {"two segments", image_bin({{0x00100000u, 4u, word(1)}, {0x00200000u, 8u, word(2)}}), true},
+        {"ends exactly at 32 MiB", image_bin({{0x01FFFFFCu, 4u, word(1)}}), true},
+        {"one byte past 32 MiB", image_bin({{0x01FFFFFCu, 5u, word(1)}}), false},
+        {"memory size wraps past RAM", image_bin({{0x01FFFFFCu, 0xFFFFFFFFu, word(1)}}), false},
+        {"cached mirror", image_bin({{0x80100000u, 4u, word(1)}}), true},
+        {"uncached mirror", image_bin({{0xA0100000u, 4u, word(1)}}), true},
+        {"address beyond 32 MiB", image_bin({{0x02000000u, 4u, word(1)}}), false},
+        {"address in bit 28", image_bin({{0x10000000u, 4u, word(1)}}), false},
+        {"memory smaller than file", image_bin({{0x00100000u, 2u, word(1)}}), false},
+        {"empty segment at the end of RAM", image_bin({{0x01FFFFFFu, 1u, {}}}), true},
+        {"count 0", image_bin({}), false},
         {"short file bytes", short_bytes, false},
         {"short segment head", short_head, false},
         {"bad magic", bad_magic, false},
@@ -433,7 +390,7 @@ TEST_F(Runner, EndsOfARun) {
 
 TEST_F(Runner, SegmentsLandAtTheirPhysicalAddress) {
     // Exit status = low byte of the word at 0x00100000, or of the last RAM word.
-    std::string img = save("mirror.bin", image({{0x80100000u, 0x10u, word(0x1234A5)},
+    std::string img = save("mirror.bin", image_bin({{0x80100000u, 0x10u, word(0x1234A5)},
                                                   {0xA1FFFFF0u, 0x10u, {1, 2, 3, 4, 5, 6, 7, 8}}}));
     Env env = game();
     env["PS2_RUNNER_RAM_DUMP"] = path("ram.bin");
@@ -455,7 +412,7 @@ TEST_F(Runner, SegmentsLandAtTheirPhysicalAddress) {
     EXPECT_EQ(at(0x1FFFFFC), 0u);
     EXPECT_EQ(at(0x100004), 0u);
 
-    img = save("top.bin", image({{0x01FFFFFCu, 4u, word(0x5A)}}));
+    img = save("top.bin", image_bin({{0x01FFFFFCu, 4u, word(0x5A)}}));
     r = run({img, "100800"}, game());
     EXPECT_EQ(r.code, 0x5A) << r.err;
 }
@@ -469,7 +426,7 @@ TEST_F(Runner, FinalPictureWithoutADisplayTurnsZeroIntoFour) {
 }
 
 TEST_F(Runner, VblankLimitStopsWithSixAndPeeks) {
-    std::string img = save("peek.bin", image({{0x00100000u, 4u, word(0xCAFEF00D)}, {0x01FFFFFCu, 4u, word(0x5A)}}));
+    std::string img = save("peek.bin", image_bin({{0x00100000u, 4u, word(0xCAFEF00D)}, {0x01FFFFFCu, 4u, word(0x5A)}}));
     Env env = game();
     env["PS2_RUNNER_VBLANKS"] = "3";
     env["PS2_RUNNER_PEEK"] = "80100000,1fffffc,2000000";
@@ -769,7 +726,7 @@ TEST_F(Runner, FinalPictureShowsTheSpriteDrawnThroughTheGif) {
     qw(packet, 0x80FF8020u, 0x01);                                   // RGBAQ
     qw(packet, (4u * 16) << 16 | (8u * 16), 0x05);                   // XYZ2 (8, 4)
     qw(packet, (12u * 16) << 16 | (24u * 16), 0x05);                 // XYZ2 (24, 12)
-    std::string img = save("sprite.bin", image({{0x00100000u, 0x100u, word(0)}, {0x00101000u, 0x100u, packet}}));
+    std::string img = save("sprite.bin", image_bin({{0x00100000u, 0x100u, word(0)}, {0x00101000u, 0x100u, packet}}));
     for (const char* renderer : {"auto", "none", "vulkan"}) {
         SCOPED_TRACE(renderer);
         Env env = game("rn_sprite");
@@ -853,7 +810,7 @@ std::string line_starting(const std::string& err, const std::string& start) {
 // same pictures, the same GS packet counts and the same guest output.
 TEST_F(Runner, WorkerThreadsDrawTheSameAsTheGameThread) {
     std::vector<uint8_t> vif = direct_of_three_packets();
-    std::string draw = save("draw.bin", image({{0x00100f00u, 4u, word(uint32_t(vif.size() / 16))},
+    std::string draw = save("draw.bin", image_bin({{0x00100f00u, 4u, word(uint32_t(vif.size() / 16))},
                                                {0x00101000u, uint32_t(vif.size()), vif}}));
     struct Case {
         const char* name;
@@ -918,7 +875,7 @@ TEST_F(Runner, OneCpuThreadKeepsTheGraphicsOnTheGameThread) {
     env["PS2_RUNNER_THREADS"] = std::string("1");
     env["PS2_RUNNER_PROFILE"] = std::nullopt; // the profile counts the processors
     env["PS2_RUNNER_RENDERER"] = std::string("cpu");
-    std::string img = save("sprite.bin", image({{0x00100000u, 0x100u, word(0)}}));
+    std::string img = save("sprite.bin", image_bin({{0x00100000u, 0x100u, word(0)}}));
     Result r = run({img, "100000"}, env, true);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.err.find("runner: one CPU thread only: VIF / GS stay on the game's thread (DEC-122)\n"),

@@ -4,6 +4,7 @@
 // Nothing here depends on how many samples a stretch of time gives.
 #include "runner/sampler.h"
 #include "runner/sampler_internal.h"
+#include "tests/support/child_run.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,10 @@
 #include <pthread.h>
 #include <signal.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <cstdlib>
@@ -70,20 +73,12 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
-class SamplerFiles : public ::testing::Test {
+class SamplerFiles : public tvk_test::TempDirTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("tvk_sampler_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
     void write(const fs::path& p, const std::string& text) {
         fs::create_directories(p.parent_path());
         tvk_test::write_bytes(p.string(), std::vector<uint8_t>(text.begin(), text.end()));
     }
-    fs::path dir_;
 };
 
 TEST(SamplerDrain, CountsPairs) {
@@ -251,6 +246,31 @@ uint64_t thread_cpu_ns() {
     return static_cast<uint64_t>(t.tv_sec) * 1000000000ull + static_cast<uint64_t>(t.tv_nsec);
 }
 
+// Stopped right after the start, before the sampler thread's first round can
+// have come: the calling thread is in the dump all the same. In a child
+// process, as the profiler runs once per process.
+TEST_F(SamplerFiles, StartWatchesTheCallerAtOnce) {
+    const fs::path out = dir_ / "quick.txt";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string mine = "thread " + std::to_string(syscall(SYS_gettid)) + " ";
+        int code = 1;
+        if (ps2_sampler_start(out.c_str()) == 1) {
+            ps2_sampler_stop();
+            code = 2;
+            for (const std::string& l : lines_of(text_of(out)))
+                if (l.rfind(mine, 0) == 0)
+                    code = 0;
+        }
+        _exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no start, 2: the caller is not in the dump";
+}
+
 // The process's one profiler, from start to the last dump.
 TEST_F(SamplerFiles, ShortRunOverABusyLoop) {
     const fs::path out = dir_ / "sample.txt";
@@ -323,15 +343,7 @@ TEST_F(SamplerFiles, ShortRunOverABusyLoop) {
 // halvard with PS2_RUNNER_SAMPLE: the start line, and the dump at the run's end.
 TEST_F(SamplerFiles, HalvardWritesTheDumpAtTheEnd) {
     // image.bin with one word at 0x00100000; entry 0x100100 exits with it.
-    std::vector<uint8_t> img(12 + 12 + 4);
-    std::memcpy(img.data(), "PS2IMG01", 8);
-    tvk_test::put_u32(img, 8, 1);
-    tvk_test::put_u32(img, 12, 0x00100000u);
-    tvk_test::put_u32(img, 16, 0x100u);
-    tvk_test::put_u32(img, 20, 4);
-    tvk_test::put_u32(img, 24, 0x2a);
-    const std::string image = (dir_ / "boot.bin").string();
-    tvk_test::write_bytes(image, img);
+    const std::string image = save("boot.bin", tvk_test::image_bin({{0x00100000u, 0x100u, {0x2a, 0, 0, 0}}}));
     const std::string dump = (dir_ / "halvard.sample").string();
     const std::string err = (dir_ / "err").string();
     const std::string env = "env -u PS2_RUNNER_PROFILE PS2_RUNNER_HOLD=0 PS2_RUNNER_PACE=0 PS2_RUNNER_MC_DIR=" + (dir_ / "cards").string() + " PS2_RUNNER_GAMELIB=" + tvk_test::fixture("rn_boot.so") +
@@ -346,7 +358,9 @@ TEST_F(SamplerFiles, HalvardWritesTheDumpAtTheEnd) {
     EXPECT_EQ(lines[0], "ps2-sampler 1 linux");
     EXPECT_TRUE(std::regex_match(lines[1], std::regex("taken [0-9]+ lost [0-9]+"))) << lines[1];
     EXPECT_EQ(lines[2].rfind("map ", 0), 0u) << lines[2];
-    // A run this short may end before the sampler's first round: no thread lines asked for.
+    // However short the run, the thread that started the sampler is listed.
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("thread ", 0) == 0; }))
+        << text_of(dump);
 
     // An empty variable starts nothing and says nothing.
     tvk_test::run(env + " PS2_RUNNER_SAMPLE= " + std::string(HALVARD_PATH) + " " + image + " 100100 2>" + err +

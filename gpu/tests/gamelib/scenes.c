@@ -1,7 +1,8 @@
 /* Walks the command list at 0x00101000 of the test's image: GIF DMA (PATH3),
  * VIF1 DMA (VU1 programs and their packets), VIF1 read-backs of GS memory
- * into RAM and 64-bit register stores; then Exit(0). Commands are four words
- * {op, address, qwords, 0}, or {4, address, value low, value high}. */
+ * into RAM, 64-bit register stores and guest time passing; then Exit(0).
+ * Commands are four words {op, address, qwords, 0}, {4, address, value low,
+ * value high} or {5, thousands of cycles, 0, 0}. */
 #include "runtime/ps2_runtime.h"
 
 #include <string.h>
@@ -37,6 +38,10 @@ void f_00100000(Ps2Ctx* c) {
             break;
         case 4:
             ps2_st(c, cmd[1], 8, cmd[2] | (uint64_t)cmd[3] << 32, 0x0010002cu);
+            break;
+        case 5: /* let cmd[1] thousand cycles pass (about 4,900 a field) */
+            for (uint32_t i = 0; i < cmd[1]; ++i)
+                PS2_BLOCK(c, 0x00100034u, 1000u / PS2_CYCLES_PER_INSN);
             break;
         default:
             break;

@@ -1,0 +1,323 @@
+// Texture replacement through halvard on lavapipe: a game library draws three
+// 8 x 8 textures texel for pixel, and the final picture, the exit report, the
+// export folder, the naming log and the usage file are checked. Expected
+// pictures are composed here from the CPU renderer's picture and the pack's
+// PNG files as ffmpeg decodes them.
+#include "tests/support/child_run.h"
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using tvk_test::Env;
+
+struct Picture {
+    uint32_t width = 0, height = 0;
+    std::vector<uint8_t> rgb;
+    bool operator==(const Picture& o) const { return width == o.width && height == o.height && rgb == o.rgb; }
+};
+
+Picture read_ppm(const std::string& path) {
+    const std::vector<uint8_t> b = tvk_test::read_bytes(path);
+    Picture p;
+    std::string head(b.begin(), b.begin() + std::min<size_t>(b.size(), 32));
+    std::istringstream in(head);
+    std::string magic;
+    unsigned max = 0;
+    in >> magic >> p.width >> p.height >> max;
+    const size_t at = size_t(in.tellg()) + 1;
+    p.rgb.assign(b.begin() + long(at), b.end());
+    return p;
+}
+
+std::string text_of(const std::string& path) {
+    const std::vector<uint8_t> b = tvk_test::read_bytes(path);
+    return std::string(b.begin(), b.end());
+}
+
+std::string line_with(const std::string& text, const std::string& start) {
+    const size_t at = text.find(start);
+    if (at == std::string::npos)
+        return "";
+    return text.substr(at, text.find('\n', at) - at);
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);)
+        out.push_back(l);
+    return out;
+}
+
+// RGBA texels of a PNG as ffmpeg decodes it.
+std::vector<uint8_t> png_texels(const std::string& path) {
+    const std::string out = tvk_test::run(tvk_test::tool("TVK_FFMPEG", "ffmpeg") +
+                                          " -hide_banner -loglevel error -i '" + path + "' -f rawvideo -pix_fmt rgba -");
+    return std::vector<uint8_t>(out.begin(), out.end());
+}
+
+std::string fixture(const std::string& name) { return tvk_test::fixture("texture_scene/" + name); }
+
+// Where each texture's sprite lies in the 64 x 32 picture.
+constexpr uint32_t kSpriteX[3] = {0, 16, 32}, kSpriteY = 8;
+
+// The picture with the 8 x 8 sprite of texture i showing these RGBA texels.
+Picture with_sprite(Picture p, int i, const std::vector<uint8_t>& texels) {
+    for (uint32_t y = 0; y < 8; ++y)
+        for (uint32_t x = 0; x < 8; ++x)
+            for (int c = 0; c < 3; ++c)
+                p.rgb[(size_t(kSpriteY + y) * p.width + kSpriteX[i] + x) * 3 + c] = texels[(y * 8 + x) * 4 + c];
+    return p;
+}
+
+bool sprite_differs(const Picture& a, const Picture& b, int i) {
+    for (uint32_t y = 0; y < 8; ++y)
+        for (uint32_t x = 0; x < 8; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const size_t at = (size_t(kSpriteY + y) * a.width + kSpriteX[i] + x) * 3 + c;
+                if (a.rgb[at] != b.rgb[at])
+                    return true;
+            }
+    return false;
+}
+
+long counter(const std::string& line, const std::string& key) {
+    const size_t at = line.find(" " + key + "=");
+    return at == std::string::npos ? -1 : std::strtol(line.c_str() + at + key.size() + 2, nullptr, 10);
+}
+
+struct Drawn {
+    int code = -1;
+    std::string err;
+    Picture picture;
+    std::vector<std::string> sums;
+};
+
+class TextureRun : public tvk_test::TempDirTest {
+protected:
+    void SetUp() override {
+        TempDirTest::SetUp();
+        tvk_test::write_bytes(path("display.ini"), {'v', 's', 'y', 'n', 'c', ' ', '=', ' ', '0', '\n'});
+        std::istringstream in(text_of(fixture("names.txt")));
+        for (std::string n; in >> n;)
+            names.push_back(n);
+    }
+
+    Drawn draw(const std::string& renderer, const Env& extra = {}) {
+        Env env = {{"PS2_RUNNER_GAMELIB", tvk_test::fixture("texture_scene.so")},
+                   {"PS2_RUNNER_ISO", fixture("disc.iso")},
+                   {"PS2_RUNNER_RENDERER", renderer},
+                   {"PS2_RUNNER_VALIDATE", "1"},
+                   {"PS2_RUNNER_MC_DIR", path("cards")},
+                   {"SDL_VIDEO_DRIVER", "dummy"},
+                   {"PS2_RUNNER_AUDIO", "0"},
+                   {"PS2_RUNNER_HOLD", "0"},
+                   {"PS2_RUNNER_PACE", "0"},
+                   {"PS2_RUNNER_PROFILE", "off"},
+                   {"PS2_RUNNER_VBLANKS", "16"},
+                   // At the console's resolution: with a window the pacer
+                   // would otherwise ask for its size.
+                   {"PS2_RUNNER_SCALE", "1"},
+                   {"PS2_RUNNER_DISPLAY", path("display.ini")}};
+        for (const auto& [name, value] : extra)
+            env[name] = value;
+        const std::string ppm = path("final" + std::to_string(++runs) + ".ppm");
+        const std::string sums = path("sums" + std::to_string(runs) + ".txt");
+        env["PS2_RUNNER_FRAME_SUMS"] = sums;
+        const std::string err_path = path("stderr");
+        env["XDG_DATA_HOME"] = path("data");
+        tvk_test::ChildRun how;
+        how.err_path = err_path;
+        const int code = tvk_test::run_child(HALVARD_PATH, {fixture("image.bin"), "100000", ppm}, env, how);
+        Drawn r;
+        r.code = code;
+        r.err = text_of(err_path);
+        EXPECT_EQ(r.code, 6) << "stopped at the vblank limit\n" << r.err;
+        if (fs::exists(ppm))
+            r.picture = read_ppm(ppm);
+        if (fs::exists(sums))
+            r.sums = lines_of(text_of(sums));
+        EXPECT_EQ(r.picture.width, 64u) << r.err;
+        if (renderer != "cpu")
+            EXPECT_NE(r.err.find("api_errors=0 validation=0"), std::string::npos) << r.err;
+        return r;
+    }
+
+    std::string a_png() const { return fixture("mods/m/tex/" + names[0] + ".png"); }
+    std::string b_png() const { return fixture("mods/m/tex/TEX/e0000_0x0_t000.png"); }
+
+    std::vector<std::string> names;
+    int runs = 0;
+};
+
+TEST_F(TextureRun, PackReplacesOneByNameAndOneByPlaceFromZipAndFromFolder) {
+    // The CPU renderer has no texture replacement: the pack is not even opened.
+    const Drawn cpu = draw("cpu", {{"PS2_RUNNER_TEXTURE_PACK", fixture("pack.zip")}});
+    EXPECT_EQ(cpu.err.find("runner: texture pack"), std::string::npos) << cpu.err;
+    const Drawn plain = draw("vulkan");
+    EXPECT_TRUE(plain.picture == cpu.picture) << "without a pack the textures are drawn as before";
+    EXPECT_EQ(line_with(plain.err, "runner: textures lookups="), "") << "no look-ups without a pack";
+
+    Picture want = with_sprite(cpu.picture, 0, png_texels(a_png()));
+    want = with_sprite(want, 1, png_texels(b_png()));
+    const Drawn zip = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", fixture("pack.zip")}});
+    EXPECT_NE(zip.err.find("runner: texture pack " + fixture("pack.zip") + " (1 textures)"), std::string::npos)
+        << zip.err;
+    EXPECT_NE(zip.err.find("runner: texture pack: 1 textures named by their place on the disc (0 not found)"),
+              std::string::npos)
+        << zip.err;
+    EXPECT_TRUE(zip.picture == want) << zip.err;
+    const std::string stats = line_with(zip.err, "runner: textures lookups=");
+    EXPECT_EQ(counter(stats, "loaded"), 2) << stats;
+    EXPECT_GT(counter(stats, "replaced_prims"), 0) << stats;
+
+    const Drawn folder = draw("vulkan", {{"PS2_RUNNER_MODS_DIR", fixture("mods")}});
+    EXPECT_NE(folder.err.find("runner: mods textures 2 (pack total 1)"), std::string::npos) << folder.err;
+    EXPECT_TRUE(folder.picture == want) << folder.err;
+
+    // The OpenGL device, its context from SDL's offscreen video driver.
+    const Drawn gl = draw("opengl", {{"PS2_RUNNER_TEXTURE_PACK", fixture("pack.zip")},
+                                     {"SDL_VIDEO_DRIVER", "offscreen"}});
+    EXPECT_NE(gl.err.find("runner: renderer opengl"), std::string::npos) << gl.err;
+    EXPECT_TRUE(gl.picture == want) << gl.err;
+}
+
+TEST_F(TextureRun, BadFilesGetOneLineEachAndTheRestIsUsed) {
+    const Drawn cpu = draw("cpu");
+    const Drawn bad = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", fixture("bad.zip")},
+                                    {"PS2_RUNNER_TEXTURE_UPSCALE", "4,sharp"}});
+    EXPECT_NE(bad.err.find("runner: PS2_RUNNER_TEXTURE_UPSCALE=4,sharp ignored (N 2..8[,standard|digital])"),
+              std::string::npos)
+        << bad.err;
+    // The broken file and the one too large keep their textures; the first
+    // of two files with one name wins; an entry named as if outside the pack
+    // is not used, nor the file its name points at.
+    for (const std::string& file : {names[2] + ".png", names[1] + "_huge.png"})
+        EXPECT_NE(bad.err.find("texture pack: " + file + " unreadable (kept the original)\n"), std::string::npos)
+            << bad.err;
+    EXPECT_TRUE(bad.picture == with_sprite(cpu.picture, 0, png_texels(a_png()))) << bad.err;
+}
+
+TEST_F(TextureRun, ExportNamingLogAndUsageFileOverTwoRuns) {
+    const std::string exp = path("export"), log = path("naming.log"), usage = path("usage.txt");
+    fs::create_directories(exp);
+    const Env env = {{"PS2_RUNNER_TEXTURE_EXPORT", exp},
+                     {"PS2_RUNNER_TEXTURE_NAMING_LOG", log},
+                     {"PS2_RUNNER_TEXTURE_PACK", fixture("pack.zip")},
+                     {"PS2_RUNNER_TEXTURE_USAGE", usage}};
+    const Drawn first = draw("vulkan", env);
+    EXPECT_NE(first.err.find("runner: textures exported to " + exp), std::string::npos) << first.err;
+    EXPECT_NE(first.err.find("runner: texture usage list written"), std::string::npos) << first.err;
+    // Every drawn texture once, under its own name, as the GS holds it.
+    std::set<std::string> files;
+    for (const auto& e : fs::directory_iterator(exp))
+        files.insert(e.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{names[0] + ".png", names[1] + ".png", names[2] + ".png"}));
+    const char* keys[] = {"a", "b", "c"};
+    for (int i = 0; i < 3; ++i) {
+        std::vector<uint8_t> want = tvk_test::read_bytes(fixture(std::string("tex_") + keys[i] + ".rgba"));
+        for (size_t k = 3; k < want.size(); k += 4)
+            want[k] = want[k] >= 128 ? 255 : uint8_t(2 * want[k]);
+        EXPECT_EQ(png_texels(exp + "/" + names[i] + ".png"), want) << keys[i];
+    }
+    EXPECT_EQ(counter(line_with(first.err, "runner: textures lookups="), "exported"), 3);
+    // One naming line per texture; a and b are in the pack.
+    const std::vector<std::string> named = lines_of(text_of(log));
+    ASSERT_EQ(named.size(), 3u) << text_of(log);
+    const unsigned tbp[3] = {64, 96, 128};
+    for (int i = 0; i < 3; ++i) {
+        const std::string& l = named[i];
+        EXPECT_EQ(l.rfind("pic=", 0), 0u) << l;
+        const std::string middle = " tbp=" + std::to_string(tbp[i]) + " tbw=1 psm=0 tw=3 th=3 zone=0x0@0,0 clut_loads=";
+        EXPECT_NE(l.find(middle), std::string::npos) << l;
+        const std::string tail = " clut=0000000000000000 texa=800000 own=" + names[i] + " name=" + names[i] +
+                                 " match=" + (i < 2 ? "1" : "0") + " area=0x0";
+        EXPECT_EQ(l.substr(l.size() - std::min(l.size(), tail.size())), tail) << l;
+    }
+    // Both pack textures, in their first use order, 8 x 8 with mips.
+    EXPECT_EQ(text_of(usage), "ps2-texture-usage 1\n" + names[0] + " 340\n" + names[1] + " 340\n");
+
+    // The second run writes no texture again and preloads what the list names.
+    const auto before = fs::last_write_time(exp + "/" + names[0] + ".png");
+    Env again = env;
+    again["PS2_RUNNER_TEXTURE_WAIT"] = "1";
+    const Drawn second = draw("vulkan", again);
+    EXPECT_NE(second.err.find("runner: texture pack decoded before start: 2 textures, 0 MiB\n"), std::string::npos)
+        << second.err;
+    const std::string cache = line_with(second.err, "runner: texture cache preloaded=");
+    EXPECT_EQ(counter(cache, "listed"), 2) << cache;
+    EXPECT_EQ(counter(" " + cache.substr(cache.find("preloaded=")), "preloaded"), 2) << cache;
+    EXPECT_EQ(counter(line_with(second.err, "runner: textures lookups="), "exported"), 0);
+    EXPECT_EQ(second.err.find("runner: texture usage list written"), std::string::npos) << "nothing new to list";
+    EXPECT_EQ(fs::last_write_time(exp + "/" + names[0] + ".png"), before);
+    size_t count = 0;
+    for (const auto& e : fs::directory_iterator(exp))
+        count += e.is_regular_file();
+    EXPECT_EQ(count, 3u);
+}
+
+TEST_F(TextureRun, CacheSmallerThanThePackEvictsAndEachSpriteKeepsItsTexels) {
+    const Drawn cpu = draw("cpu");
+    const Drawn small = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", fixture("flat.zip")},
+                                      {"PS2_RUNNER_TEXTURE_CACHE_MB", "1"}});
+    EXPECT_NE(small.err.find("runner: texture cache 1 MiB (PS2_RUNNER_TEXTURE_CACHE_MB, over the hardware budget)"),
+              std::string::npos)
+        << small.err;
+    const std::string cache = line_with(small.err, "runner: texture cache preloaded=");
+    EXPECT_GE(counter(cache, "evicted"), 1) << cache;
+    EXPECT_EQ(counter(line_with(small.err, "runner: textures lookups="), "loaded"), 2);
+    // 1024 x 1024 flat pictures drawn on 8 x 8 sprites: each sprite shows only its own colour.
+    const std::vector<uint8_t> red(64 * 4, 0), green(64 * 4, 0);
+    std::vector<uint8_t> r = red, g = green;
+    for (size_t i = 0; i < r.size(); i += 4) {
+        r[i] = 250, r[i + 1] = 10, r[i + 2] = 10;
+        g[i] = 10, g[i + 1] = 250, g[i + 2] = 10;
+    }
+    EXPECT_TRUE(small.picture == with_sprite(with_sprite(cpu.picture, 0, r), 1, g)) << small.err;
+}
+
+TEST_F(TextureRun, UpscaledTexturesTakeOverAfterTheFirstPictures) {
+    const Drawn plain = draw("vulkan");
+    struct Case {
+        const char* value;
+        const char* line;
+    } cases[] = {{"2", "runner: HD textures x2 (standard)"}, {"3,digital", "runner: HD textures x3 (digital art)"},
+                   {"8,standard", "runner: HD textures x8 (standard)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const Drawn up = draw("vulkan", {{"PS2_RUNNER_TEXTURE_UPSCALE", c.value}});
+        EXPECT_NE(up.err.find(c.line), std::string::npos) << up.err;
+        const std::string stats = line_with(up.err, "runner: textures lookups=");
+        EXPECT_EQ(counter(stats, "upscale_asked"), 3) << stats;
+        EXPECT_EQ(counter(stats, "upscaled"), 3) << stats;
+        ASSERT_GE(up.sums.size(), 4u);
+        ASSERT_EQ(up.sums.size(), plain.sums.size());
+        // The job is asked for in the third picture that uses a texture: the
+        // two before show the original.
+        for (size_t i = 0; i < 2; ++i)
+            EXPECT_EQ(up.sums[i], plain.sums[i]) << i;
+        EXPECT_NE(up.sums.back(), plain.sums.back());
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(sprite_differs(up.picture, plain.picture, i)) << i;
+        // Outside the sprites nothing changes.
+        Picture masked = up.picture;
+        for (int i = 0; i < 3; ++i)
+            masked = with_sprite(masked, i, std::vector<uint8_t>(256, 0));
+        Picture plain_masked = plain.picture;
+        for (int i = 0; i < 3; ++i)
+            plain_masked = with_sprite(plain_masked, i, std::vector<uint8_t>(256, 0));
+        EXPECT_TRUE(masked == plain_masked);
+    }
+}
+
+} // namespace
