@@ -55,7 +55,8 @@ protected:
         if (presses.empty())
             presses = first_line(DEMO_DIR "/presses.txt");
         const std::string game = fixture("demo_game");
-        const std::string settings = "vsync = 0\n";
+        // The hardware renderers draw at the console's resolution, as the CPU renderer does.
+        const std::string settings = "vsync = 0\ninternal_scale = 1\n";
         save("display.ini", std::vector<uint8_t>(settings.begin(), settings.end()));
         std::string out = path("out"), err = path("err"), sums = path("sums");
         fs::remove(sums);
