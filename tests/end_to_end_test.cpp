@@ -81,15 +81,16 @@ protected:
 };
 
 // The lines of a run that ended well: nothing refused, nothing faulted.
-void expect_clean(const Outcome& r) {
+void expect_clean(const Outcome& r, const std::string& renderer = "cpu") {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("demo: all checks passed\n"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("check failed"), std::string::npos) << r.out;
     for (const char* bad : {"fault at pc", "iop fault", "unsupported by reason", "not saved", "stopped at VBLANK"})
         EXPECT_EQ(r.err.find(bad), std::string::npos) << bad << "\n" << r.err;
     for (const char* zero : {" kernel_unsupported=0", " iop_unsupported=0", " vu_unsupported=0 vif_unsupported=0",
-                             " render_unsupported=0", "runner: render cpu drawn="})
+                             " render_unsupported=0"})
         EXPECT_NE(r.err.find(zero), std::string::npos) << zero << "\n" << r.err;
+    EXPECT_NE(r.err.find("runner: render " + renderer + " drawn="), std::string::npos) << r.err;
     for (const char* module : {"PADMAN", "MCSERV", "CRI_ADXI", "AMSOUND"})
         EXPECT_NE(r.err.find(std::string(module) + " (cdrom0:\\MODULES\\" + module + ".IRX;1) [native]"),
                   std::string::npos)
@@ -171,6 +172,30 @@ TEST_F(EndToEnd, DemoPicturesMatchWithPipeWorkers) {
     Outcome r = halvard(path("cards"), "PS2_RUNNER_THREADS=1", run_args());
     expect_clean(r);
     EXPECT_EQ(r.sums, text_of(DEMO_DIR "/frames.txt"));
+}
+
+// The same pictures from the hardware renderers, Vulkan on lavapipe with the
+// validation layer and OpenGL on llvmpipe (its context through SDL's
+// offscreen video driver) with debug output: they interpolate exactly as the
+// CPU renderer does, so every frame's sum is the committed one.
+void expect_gpu_pictures(const Outcome& r, const std::string& api) {
+    expect_clean(r, api);
+    EXPECT_NE(r.err.find("runner: renderer " + api + " "), std::string::npos) << r.err;
+    const size_t at = r.err.find("runner: render " + api + " drawn=");
+    ASSERT_NE(at, std::string::npos) << r.err;
+    EXPECT_NE(r.err.substr(at, r.err.find('\n', at) - at).find(" api_errors=0 validation=0"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.sums, text_of(DEMO_DIR "/frames.txt"));
+}
+
+TEST_F(EndToEnd, DemoPicturesMatchOnVulkan) {
+    expect_gpu_pictures(halvard(path("cards"), "PS2_RUNNER_RENDERER=vulkan PS2_RUNNER_VALIDATE=1", run_args()), "vulkan");
+}
+
+TEST_F(EndToEnd, DemoPicturesMatchOnOpenGl) {
+    expect_gpu_pictures(
+        halvard(path("cards"), "PS2_RUNNER_RENDERER=opengl PS2_RUNNER_VALIDATE=1 SDL_VIDEO_DRIVER=offscreen", run_args()),
+        "opengl");
 }
 
 // The run counter on the memory card: each run reads what the one before saved.

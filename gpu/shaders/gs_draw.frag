@@ -221,16 +221,56 @@ uint texel32(Prim p, uint u, uint v) {
 // ---- Integer helpers ----
 
 #ifdef GS_EXACT
-// a / b rounded once: one correction step on the quotient in case the driver
-// divides through a reciprocal.
+// x * y as hi + lo exactly (Dekker's product with Veltkamp's split): only
+// rounded multiplies and adds, no fused operation needed.
+void two_product(double x, double y, out double hi, out double lo) {
+    precise double cx = 134217729.0lf * x, cy = 134217729.0lf * y;
+    precise double xh = cx - (cx - x), yh = cy - (cy - y);
+    precise double xl = x - xh, yl = y - yh;
+    precise double p = x * y;
+    precise double e = ((xh * yh - p) + xh * yl + xl * yh) + xl * yl;
+    hi = p;
+    lo = e;
+}
+
+// The double next to q away from zero (up) or towards it.
+double step_magnitude(double q, bool up) {
+    uvec2 w = unpackDouble2x32(q);
+    uint carry;
+    if (up) {
+        w.x = uaddCarry(w.x, 1u, carry);
+        w.y += carry;
+    } else {
+        w.x = usubBorrow(w.x, 1u, carry);
+        w.y -= carry;
+    }
+    return packDouble2x32(w);
+}
+
+// a / b rounded to nearest, ties to even, as the host's division gives it: a
+// driver may divide through an approximate reciprocal, so the quotient is
+// moved by single steps until the exact remainder a - q b is at most half a
+// step of q times b.
 double div_r(double a, double b) {
     precise double q = a / b;
-    if (b == 0.0 || q == 0.0 || isinf(q) || isnan(q))
+    if (b == 0.0 || q == 0.0 || isinf(q) || isnan(q) || isinf(b))
         return q;
-    precise double y = 1.0 / b;
-    precise double r = fma(-q, b, a);
-    precise double c = fma(r, y, q);
-    return c;
+    for (int i = 0; i < 4; ++i) {
+        double ph, pl;
+        two_product(q, b, ph, pl);
+        precise double r = (a - ph) - pl;
+        // Towards the true quotient: larger when r and b agree in sign.
+        bool up = ((r > 0.0) == (b > 0.0)) == (q > 0.0);
+        int e;
+        double m = frexp(q, e);
+        // Half the step to the neighbour on that side (half as far below a power of two).
+        precise double hs = abs(b) * ldexp(1.0lf, (abs(m) == 0.5 && !up) ? e - 55 : e - 54);
+        precise double ar = abs(r);
+        if (ar < hs || (ar == hs && (unpackDouble2x32(q).x & 1u) == 0u))
+            break;
+        q = step_magnitude(q, up);
+    }
+    return q;
 }
 
 // log2 to within an ulp: the exponent plus 2 atanh((m - 1) / (m + 1)) / ln 2
@@ -812,6 +852,15 @@ uvec2 area2(ivec2 c0, ivec2 c1, ivec2 c2) {
     return sub64(mul64(c1.x - c0.x, c2.y - c0.y), mul64(c1.y - c0.y, c2.x - c0.x));
 }
 
+// Whether a sample with edge value ev is inside the edge from a to b, given
+// the sign of the area (ties go to left and top edges).
+bool edge_inside(ivec2 a, ivec2 b, uvec2 ev, int as) {
+    ivec2 E = b - a;
+    int es = sign64(ev) * as;
+    ivec2 En = as < 0 ? -E : E;
+    return es > 0 || (es == 0 && (En.y < 0 || (En.y == 0 && En.x > 0)));
+}
+
 #endif
 
 #ifdef GS_EXACT
@@ -870,15 +919,6 @@ dvec3 sprite_values(Prim p, Vert v0, Vert v1, Vert v2, ivec2 S) {
 layout(local_size_x = 16, local_size_y = 16) in;
 layout(std430, BIND(8)) readonly buffer Tiles { uvec4 tiles[]; };
 layout(std430, BIND(9)) readonly buffer TriList { uint tri_list[]; };
-
-// Whether a sample with edge value ev is inside the edge from a to b, given
-// the sign of the area (ties go to left and top edges).
-bool edge_inside(ivec2 a, ivec2 b, uvec2 ev, int as) {
-    ivec2 E = b - a;
-    int es = sign64(ev) * as;
-    ivec2 En = as < 0 ? -E : E;
-    return es > 0 || (es == 0 && (En.y < 0 || (En.y == 0 && En.x > 0)));
-}
 
 vec3 mix3(vec3 l, vec3 a, vec3 b, vec3 c) {
     return l.x * a + l.y * b + l.z * c;
@@ -995,18 +1035,25 @@ void main() {
     dvec4 col = dvec4(v_color);
     double z = double(v_z), f = double(v_f);
     dvec3 stq = dvec3(v_stq);
+    bool covered = true;
     if (pc.scale == pc.den) {
         Vert v0 = passed_vertex(0u), v1 = passed_vertex(1u), v2 = passed_vertex(2u);
         ivec2 S = P * 16;
         if ((prims[v_pid].flags & F_SPRITE) != 0u) {
             stq = sprite_values(prims[v_pid], v0, v1, v2, S);
         } else {
+            // The rasteriser may settle a sample on an edge otherwise than the
+            // integer rule does; the rule decides.
             ivec2 c0 = corner(v0), c1 = corner(v1), c2 = corner(v2);
-            triangle_values(v0, v1, v2, area2(c0, c1, c2), edge_value(c0, c1, S), edge_value(c1, c2, S),
-                            edge_value(c2, c0, S), col, z, stq, f);
+            uvec2 area = area2(c0, c1, c2), e0 = edge_value(c0, c1, S), e1 = edge_value(c1, c2, S),
+                  e2 = edge_value(c2, c0, S);
+            int as = sign64(area);
+            covered = edge_inside(c0, c1, e0, as) && edge_inside(c1, c2, e1, as) && edge_inside(c2, c0, e2, as);
+            triangle_values(v0, v1, v2, area, e0, e1, e2, col, z, stq, f);
         }
     }
-    pipeline(P, col, z, v_pid, stq, f, ddx, ddy);
+    if (covered)
+        pipeline(P, col, z, v_pid, stq, f, ddx, ddy);
 #else
     pipeline(P, v_color, v_z, v_pid, v_stq, v_f, ddx, ddy);
 #endif

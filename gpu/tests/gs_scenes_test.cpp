@@ -428,7 +428,7 @@ TEST_F(ScaledScenes, VulkanDrawsAtTheMultiple) {
 }
 
 TEST_F(ScaledScenes, OpenGlDrawsAtTheMultiple) {
-    check("opengl", {{"1", 1}, {"2", 2}});
+    check("opengl", {{"1", 1}, {"2", 2}, {"4", 4}});
 }
 
 // Frame sums give the size of every captured picture: "vblank WxH sum".
