@@ -48,6 +48,8 @@ protected:
     // PS2_RUNNER_HOLD=0: with a window the last picture would stay until it is closed;
     // PS2_RUNNER_PACE=0: no waiting for the window's frame time at each vblank.
     // Vsync off in the display settings: no waiting for the screen either.
+    // Internal scale off: the hardware renderers draw at the console's
+    // resolution, so their pictures are the committed CPU ones.
     // The vblank limit only guards against a demo that never ends.
     // presses: PS2_RUNNER_PRESS, the demo's own script when empty.
     Outcome halvard(const std::string& cards, const std::string& extra_env, const std::string& args,
@@ -55,8 +57,7 @@ protected:
         if (presses.empty())
             presses = first_line(DEMO_DIR "/presses.txt");
         const std::string game = fixture("demo_game");
-        // The hardware renderers draw at the console's resolution, as the CPU renderer does.
-        const std::string settings = "vsync = 0\ninternal_scale = 1\n";
+        const std::string settings = "vsync = 0\ninternal_scale = off\n";
         save("display.ini", std::vector<uint8_t>(settings.begin(), settings.end()));
         std::string out = path("out"), err = path("err"), sums = path("sums");
         fs::remove(sums);

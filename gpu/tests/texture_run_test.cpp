@@ -170,7 +170,8 @@ TEST_F(TextureRun, PackReplacesOneByNameAndOneByPlaceFromZipAndFromFolder) {
 
     Picture want = with_sprite(cpu.picture, 0, png_texels(a_png()));
     want = with_sprite(want, 1, png_texels(b_png()));
-    const Drawn zip = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", fixture("pack.zip")}});
+    // The runs wait for the pack's decoding: the renderer itself never waits.
+    const Drawn zip = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", fixture("pack.zip")}, {"PS2_RUNNER_TEXTURE_WAIT", "1"}});
     EXPECT_NE(zip.err.find("runner: texture pack " + fixture("pack.zip") + " (1 textures)"), std::string::npos)
         << zip.err;
     EXPECT_NE(zip.err.find("runner: texture pack: 1 textures named by their place on the disc (0 not found)"),
@@ -181,12 +182,13 @@ TEST_F(TextureRun, PackReplacesOneByNameAndOneByPlaceFromZipAndFromFolder) {
     EXPECT_EQ(counter(stats, "loaded"), 2) << stats;
     EXPECT_GT(counter(stats, "replaced_prims"), 0) << stats;
 
-    const Drawn folder = draw("vulkan", {{"PS2_RUNNER_MODS_DIR", fixture("mods")}});
+    const Drawn folder = draw("vulkan", {{"PS2_RUNNER_MODS_DIR", fixture("mods")}, {"PS2_RUNNER_TEXTURE_WAIT", "1"}});
     EXPECT_NE(folder.err.find("runner: mods textures 2 (pack total 1)"), std::string::npos) << folder.err;
     EXPECT_TRUE(folder.picture == want) << folder.err;
 
     // The OpenGL device, its context from SDL's offscreen video driver.
     const Drawn gl = draw("opengl", {{"PS2_RUNNER_TEXTURE_PACK", fixture("pack.zip")},
+                                     {"PS2_RUNNER_TEXTURE_WAIT", "1"},
                                      {"SDL_VIDEO_DRIVER", "offscreen"}});
     EXPECT_NE(gl.err.find("runner: renderer opengl"), std::string::npos) << gl.err;
     EXPECT_TRUE(gl.picture == want) << gl.err;
@@ -195,6 +197,7 @@ TEST_F(TextureRun, PackReplacesOneByNameAndOneByPlaceFromZipAndFromFolder) {
 TEST_F(TextureRun, BadFilesGetOneLineEachAndTheRestIsUsed) {
     const Drawn cpu = draw("cpu");
     const Drawn bad = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", fixture("bad.zip")},
+                                      {"PS2_RUNNER_TEXTURE_WAIT", "1"},
                                     {"PS2_RUNNER_TEXTURE_UPSCALE", "4,sharp"}});
     EXPECT_NE(bad.err.find("runner: PS2_RUNNER_TEXTURE_UPSCALE=4,sharp ignored (N 2..8[,standard|digital])"),
               std::string::npos)
@@ -268,15 +271,18 @@ TEST_F(TextureRun, ExportNamingLogAndUsageFileOverTwoRuns) {
 
 TEST_F(TextureRun, CacheSmallerThanThePackEvictsAndEachSpriteKeepsItsTexels) {
     const Drawn cpu = draw("cpu");
+    // The textures are decoded on demand while the game runs: enough vblanks
+    // for both.
     const Drawn small = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", fixture("flat.zip")},
-                                      {"PS2_RUNNER_TEXTURE_CACHE_MB", "1"}});
+                                      {"PS2_RUNNER_TEXTURE_CACHE_MB", "1"},
+                                      {"PS2_RUNNER_VBLANKS", "120"}});
     EXPECT_NE(small.err.find("runner: texture cache 1 MiB (PS2_RUNNER_TEXTURE_CACHE_MB, over the hardware budget)"),
               std::string::npos)
         << small.err;
     const std::string cache = line_with(small.err, "runner: texture cache preloaded=");
     EXPECT_GE(counter(cache, "evicted"), 1) << cache;
     EXPECT_EQ(counter(line_with(small.err, "runner: textures lookups="), "loaded"), 2);
-    // 1024 x 1024 flat pictures drawn on 8 x 8 sprites: each sprite shows only its own colour.
+    // 512 x 512 flat pictures drawn on 8 x 8 sprites: each sprite shows only its own colour.
     const std::vector<uint8_t> red(64 * 4, 0), green(64 * 4, 0);
     std::vector<uint8_t> r = red, g = green;
     for (size_t i = 0; i < r.size(); i += 4) {
@@ -287,7 +293,9 @@ TEST_F(TextureRun, CacheSmallerThanThePackEvictsAndEachSpriteKeepsItsTexels) {
 }
 
 TEST_F(TextureRun, UpscaledTexturesTakeOverAfterTheFirstPictures) {
-    const Drawn plain = draw("vulkan");
+    // Enough vblanks for the worker's three jobs.
+    const Env longer = {{"PS2_RUNNER_VBLANKS", "60"}};
+    const Drawn plain = draw("vulkan", longer);
     struct Case {
         const char* value;
         const char* line;
@@ -295,7 +303,9 @@ TEST_F(TextureRun, UpscaledTexturesTakeOverAfterTheFirstPictures) {
                    {"8,standard", "runner: HD textures x8 (standard)"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        const Drawn up = draw("vulkan", {{"PS2_RUNNER_TEXTURE_UPSCALE", c.value}});
+        Env env = longer;
+        env["PS2_RUNNER_TEXTURE_UPSCALE"] = c.value;
+        const Drawn up = draw("vulkan", env);
         EXPECT_NE(up.err.find(c.line), std::string::npos) << up.err;
         const std::string stats = line_with(up.err, "runner: textures lookups=");
         EXPECT_EQ(counter(stats, "upscale_asked"), 3) << stats;
