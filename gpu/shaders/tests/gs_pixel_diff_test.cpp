@@ -4,12 +4,11 @@
 // frame and Z word compared. Each scene runs through the fragment stage and,
 // when the device has it, the compute tile stage.
 //
-// Where the two renderers may differ by design: the GPU interpolates colour,
-// Z, fog and texture coordinates in 32-bit floats, the CPU in doubles, so a
-// value that lands exactly on a rounding boundary can go either way. The
-// scenes keep interpolated values off those boundaries (sprites in UV mode
-// use the exact integer mapping on both sides; triangles use slopes that put
-// the sample points between boundaries).
+// On a device with 64-bit floats (both here) the shaders interpolate exactly
+// as the CPU renderer does, so values on rounding boundaries round alike
+// (values_on_boundaries). The other scenes keep their values off those
+// boundaries, where a device without 64-bit floats (32-bit interpolation)
+// agrees too.
 #include "gpu/shaders/tests/gs_pixel_diff.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +183,62 @@ std::vector<Ps2GsPrim> z_interp_and_fog() {
     return out;
 }
 
+// Values that lie on rounding boundaries in exact arithmetic, in triangles
+// whose areas are not powers of two (so the weights themselves round): colour
+// and fog halves, whole Z values far above 2^24, UV and S / Q texel edges and
+// a sprite's S on texel edges.
+std::vector<Ps2GsPrim> values_on_boundaries() {
+    std::vector<Ps2GsPrim> out;
+    Ps2GsPrim t = base_prim(3);
+    set_xy(t, 0, 0, 0, 0x90000000u);
+    set_xy(t, 1, 16 * 48, 0, 0x90000000u + 48 * 3);
+    set_xy(t, 2, 0, 16 * 24, 0x90000000u + 24 * 5);
+    t.attr = IIP | FGE;
+    t.test = 1 << 16 | 1 << 17;
+    t.fogcol = 0x204080;
+    const uint32_t rgba[3] = {0x80000000u, 0x80004818u, 0x80240000u}, fog[3] = {0, 24, 36};
+    for (int i = 0; i < 3; ++i) {
+        t.v[i].rgba = rgba[i];
+        t.v[i].f = fog[i];
+    }
+    out.push_back(t);
+    // U is x / 2 texels, so 16 U is whole at every pixel.
+    Ps2GsPrim u = base_prim(3);
+    set_xy(u, 0, 0, 16 * 24);
+    set_xy(u, 1, 16 * 48, 16 * 24);
+    set_xy(u, 2, 0, 16 * 36);
+    u.attr = TME | FST;
+    u.tex0 = tex0(PS2_PSMCT32, 6, 6, 1, 1);
+    u.v[0].uv = uv(0, 0);
+    u.v[1].uv = uv(16 * 24, 0);
+    u.v[2].uv = uv(0, 16 * 18);
+    out.push_back(u);
+    // S / Q with Q 3 at every vertex: S / Q x 64 x 16 whole every third pixel.
+    Ps2GsPrim q = base_prim(3);
+    set_xy(q, 0, 0, 16 * 36);
+    set_xy(q, 1, 16 * 48, 16 * 36);
+    set_xy(q, 2, 0, 16 * 48);
+    q.attr = TME;
+    q.tex0 = tex0(PS2_PSMCT32, 6, 6, 1, 1);
+    const float qs[3] = {0.0f, 3.0f, 0.0f}, qt[3] = {0.0f, 0.0f, 1.5f};
+    for (int i = 0; i < 3; ++i) {
+        q.v[i].s = qs[i];
+        q.v[i].t = qt[i];
+        q.v[i].q = 3.0f;
+    }
+    out.push_back(q);
+    // A sprite addressed by S and T: S x 64 x 16 whole every third pixel.
+    Ps2GsPrim sp = sprite(0, 48, 48, 64);
+    sp.attr = TME;
+    sp.tex0 = tex0(PS2_PSMCT32, 6, 6, 1, 1);
+    sp.v[0].s = 0.0f;
+    sp.v[0].t = 0.25f;
+    sp.v[1].s = 1.0f;
+    sp.v[1].t = 0.5f;
+    out.push_back(sp);
+    return out;
+}
+
 // Blend selector combinations over textured sources, with PABE, COLCLAMP and
 // FBA, in 64 cells of 8 x 8; half of the scenes over a 24-bit frame.
 std::vector<Ps2GsPrim> blend(uint32_t variant) {
@@ -333,6 +388,7 @@ const Scene scenes[] = {
     {"alpha_test", alpha_test},
     {"date_and_depth", date_and_depth},
     {"z_interp_and_fog", z_interp_and_fog},
+    {"values_on_boundaries", values_on_boundaries},
     {"blend_random", [] { return blend(0); }},
     {"blend_all_selectors_0", [] { return blend(1); }},
     {"blend_all_selectors_1", [] { return blend(3); }},
