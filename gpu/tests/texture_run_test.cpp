@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -113,7 +114,7 @@ protected:
             names.push_back(n);
     }
 
-    Drawn draw(const std::string& renderer, const Env& extra = {}) {
+    Drawn draw(const std::string& renderer, const Env& extra = {}, const std::string& image = "image.bin") {
         Env env = {{"PS2_RUNNER_GAMELIB", tvk_test::fixture("texture_scene.so")},
                    {"PS2_RUNNER_ISO", fixture("disc.iso")},
                    {"PS2_RUNNER_RENDERER", renderer},
@@ -138,7 +139,7 @@ protected:
         env["XDG_DATA_HOME"] = path("data");
         tvk_test::ChildRun how;
         how.err_path = err_path;
-        const int code = tvk_test::run_child(HALVARD_PATH, {fixture("image.bin"), "100000", ppm}, env, how);
+        const int code = tvk_test::run_child(HALVARD_PATH, {fixture(image), "100000", ppm}, env, how);
         Drawn r;
         r.code = code;
         r.err = text_of(err_path);
@@ -290,6 +291,84 @@ TEST_F(TextureRun, CacheSmallerThanThePackEvictsAndEachSpriteKeepsItsTexels) {
         g[i] = 10, g[i + 1] = 250, g[i + 2] = 10;
     }
     EXPECT_TRUE(small.picture == with_sprite(with_sprite(cpu.picture, 0, r), 1, g)) << small.err;
+}
+
+TEST_F(TextureRun, ReplacementsBeyondTheGpuBudgetAreCompactedAndNeverMixed) {
+    // budget.bin draws a and b for about 5 vblanks, b alone until about vblank
+    // 140, then b and c. a and c are replaced by 4096 x 4096 flat pictures of
+    // 85 MiB each with their mips, which do not fit in the replacement texels
+    // together: c is refused once, the compaction at the end of that picture
+    // drops a (unused for more than 120 pictures) and moves b to the front, and
+    // c is placed in the next picture. Every picture is kept to be checked.
+    const std::string snaps = path("snaps");
+    fs::create_directories(snaps);
+    const Drawn run = draw("vulkan",
+                           {{"PS2_RUNNER_TEXTURE_PACK", fixture("big.zip")},
+                            {"PS2_RUNNER_TEXTURE_WAIT", "1"},
+                            {"PS2_RUNNER_VBLANKS", "160"},
+                            {"PS2_RUNNER_SNAP_DIR", snaps},
+                            {"PS2_RUNNER_SNAP_EVERY", "1"}},
+                           "budget.bin");
+    // On lavapipe the limit is the device's largest storage buffer, below the
+    // scan's GPU budget. The scene needs one big replacement with b to fit,
+    // two not to, and one within three quarters of the limit.
+    const std::string full = "\ntexture pack: ";
+    const size_t at = run.err.find(full);
+    ASSERT_NE(at, std::string::npos) << run.err;
+    const long limit_mib = std::strtol(run.err.c_str() + at + full.size(), nullptr, 10);
+    EXPECT_EQ(run.err.substr(at + 1, run.err.find('\n', at + 1) - at - 1),
+              "texture pack: " + std::to_string(limit_mib) +
+                  " MiB of replacements reached (GPU budget), the unused ones are dropped");
+    ASSERT_TRUE(limit_mib >= 114 && limit_mib <= 170) << limit_mib << " MiB does not suit the scene";
+    const std::string stats = line_with(run.err, "runner: textures lookups=");
+    EXPECT_EQ(counter(stats, "compactions"), 1) << stats;
+    EXPECT_EQ(counter(stats, "compacted_out"), 1) << stats;
+    EXPECT_EQ(counter(stats, "loaded"), 3) << "b keeps its place through the compaction\n" << stats;
+
+    // Each sprite shows nothing ('-': the background), its game texture ('O')
+    // or its replacement ('R'), whole, in every picture.
+    const uint8_t bg[3] = {0x10, 0x20, 0x40};
+    auto flat = [](uint8_t r, uint8_t g, uint8_t b) {
+        std::vector<uint8_t> t;
+        for (int i = 0; i < 64; ++i)
+            t.insert(t.end(), {r, g, b, 255});
+        return t;
+    };
+    const char* keys[] = {"a", "b", "c"};
+    const std::vector<uint8_t> rep[3] = {flat(240, 40, 20), png_texels(b_png()), flat(20, 60, 230)};
+    Picture empty;
+    empty.width = 64, empty.height = 32;
+    for (int i = 0; i < 64 * 32; ++i)
+        empty.rgb.insert(empty.rgb.end(), bg, bg + 3);
+    std::string shown[3];
+    std::set<std::string> files;
+    for (const auto& e : fs::directory_iterator(snaps))
+        files.insert(e.path().string());
+    ASSERT_EQ(files.size(), 160u);
+    for (const std::string& file : files) {
+        const Picture p = read_ppm(file);
+        ASSERT_EQ(p.width, 64u) << file;
+        Picture rest = p;
+        for (int i = 0; i < 3; ++i) {
+            const std::vector<uint8_t> game = tvk_test::read_bytes(fixture(std::string("tex_") + keys[i] + ".rgba"));
+            char state = '?';
+            if (!sprite_differs(p, empty, i))
+                state = '-';
+            else if (!sprite_differs(p, with_sprite(empty, i, game), i))
+                state = 'O';
+            else if (!sprite_differs(p, with_sprite(empty, i, rep[i]), i))
+                state = 'R';
+            shown[i] += state;
+            rest = with_sprite(rest, i, flat(bg[0], bg[1], bg[2]));
+        }
+        EXPECT_TRUE(rest == empty) << file << ": outside the sprites only the background";
+    }
+    // a is placed in the first picture, b (deferred by the per-picture limit)
+    // in the second, and c in the picture after its refusal.
+    EXPECT_TRUE(std::regex_match(shown[0], std::regex("R+-+"))) << shown[0];
+    EXPECT_TRUE(std::regex_match(shown[1], std::regex("O?R+"))) << shown[1];
+    EXPECT_TRUE(std::regex_match(shown[2], std::regex("-+OR+"))) << shown[2];
+    EXPECT_TRUE(run.picture == with_sprite(with_sprite(empty, 1, rep[1]), 2, rep[2])) << run.err;
 }
 
 TEST_F(TextureRun, UpscaledTexturesTakeOverAfterTheFirstPictures) {
