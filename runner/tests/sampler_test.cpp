@@ -346,7 +346,7 @@ TEST_F(SamplerFiles, HalvardWritesTheDumpAtTheEnd) {
     const std::string image = save("boot.bin", tvk_test::image_bin({{0x00100000u, 0x100u, {0x2a, 0, 0, 0}}}));
     const std::string dump = (dir_ / "halvard.sample").string();
     const std::string err = (dir_ / "err").string();
-    const std::string env = "env -u PS2_RUNNER_PROFILE PS2_RUNNER_HOLD=0 PS2_RUNNER_PACE=0 PS2_RUNNER_MC_DIR=" + (dir_ / "cards").string() + " PS2_RUNNER_GAMELIB=" + tvk_test::fixture("rn_boot.so") +
+    const std::string env = "env -u PS2_RUNNER_PROFILE SDL_VIDEO_DRIVER=dummy SDL_AUDIO_DRIVER=dummy PS2_RUNNER_HOLD=0 PS2_RUNNER_PACE=0 PS2_RUNNER_MC_DIR=" + (dir_ / "cards").string() + " PS2_RUNNER_GAMELIB=" + tvk_test::fixture("rn_boot.so") +
                             " PS2_RUNNER_ISO=" + tvk_test::fixture("demo.iso") +
                             // the CPU renderer: no Vulkan driver
                             " VK_ICD_FILENAMES=" + (dir_ / "no_vulkan_driver.json").string();
