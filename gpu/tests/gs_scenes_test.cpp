@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -513,6 +514,55 @@ TEST_F(ScaleRuns, DisplaySettingsAndWindowScales) {
     };
     for (const SizeCase& c : cases)
         check_sizes(c);
+}
+
+
+// The scale of every periodic live line, in order.
+std::vector<long> period_scales(const std::string& err) {
+    std::vector<long> scales;
+    const std::string start = "runner: live period ";
+    for (size_t at = err.find(start); at != std::string::npos; at = err.find(start, at + 1)) {
+        const std::string line = err.substr(at, err.find('\n', at) - at);
+        scales.push_back(std::stol(line.substr(line.find(" scale=") + 7)));
+    }
+    return scales;
+}
+
+struct LateCase {
+    const char* display;
+    long scale_downs, final_scale, scale_changes;
+    std::vector<long> periods; // the live period lines' scales, at vblanks 200 and 300
+};
+
+// Every field of late.bin takes 21 ms of host time (the field is 16.7 ms), so
+// pictures fall behind by at least 4 ms each until the pacer re-bases: most
+// pictures of every window are late by 2 to 50 ms on any machine, however
+// slow. Two bad windows (240 pictures) lower the window's 960 x 720 by one
+// eighth to 840 x 630, nearest multiple 1; the 320 fields end before a third
+// window closes, so there is exactly one step.
+TEST_F(ScaleRuns, LatePicturesLowerTheDynamicScale) {
+    const LateCase cases[] = {
+        {"vsync = 0\ndynamic_scale = 1\n", 1, 1, 1, {2, 1}},
+        {"vsync = 0\ndynamic_scale = 0\n", 0, 2, 0, {2, 2}},
+    };
+    for (const LateCase& c : cases) {
+        SCOPED_TRACE(c.display);
+        tvk_test::write_bytes(path("display.ini"), std::vector<uint8_t>(c.display, c.display + std::strlen(c.display)));
+        Env env = game("vulkan");
+        env.erase("PS2_RUNNER_SCALE");
+        env["PS2_RUNNER_PACE"] = "1";
+        env["PS2_RUNNER_STATS_EVERY"] = "100";
+        Result r = run({tvk_test::fixture("gpu_scenes/late.bin"), "100000"}, env);
+        ASSERT_EQ(r.code, 0) << r.err;
+        const std::string live = "runner: live frames=";
+        EXPECT_GT(field_of(r.err, live, "late"), 0) << r.err;
+        EXPECT_EQ(field_of(r.err, live, "scale_downs"), c.scale_downs) << r.err;
+        EXPECT_EQ(field_of(r.err, live, "scale"), c.final_scale) << r.err;
+        EXPECT_EQ(field_of(r.err, live, "scale_changes"), c.scale_changes) << r.err;
+        EXPECT_EQ(period_scales(r.err), c.periods) << r.err;
+        EXPECT_NE(line_with(r.err, "runner: render vulkan ").find(" api_errors=0 validation=0"), std::string::npos)
+            << r.err;
+    }
 }
 
 } // namespace

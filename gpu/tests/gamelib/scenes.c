@@ -2,10 +2,13 @@
  * VIF1 DMA (VU1 programs and their packets), VIF1 read-backs of GS memory
  * into RAM, 64-bit register stores and guest time passing; then Exit(0).
  * Commands are four words {op, address, qwords, 0}, {4, address, value low,
- * value high} or {5, thousands of cycles, 0, 0}. */
+ * value high}, {5, thousands of cycles, 0, 0} or {6, fields, microseconds, 0}
+ * (each of those fields takes at least that much host time). */
+#define _POSIX_C_SOURCE 200809L
 #include "runtime/ps2_runtime.h"
 
 #include <string.h>
+#include <time.h>
 
 #define PS2_EXPORT __attribute__((visibility("default")))
 
@@ -42,6 +45,15 @@ void f_00100000(Ps2Ctx* c) {
         case 5: /* let cmd[1] thousand cycles pass (about 4,900 a field) */
             for (uint32_t i = 0; i < cmd[1]; ++i)
                 PS2_BLOCK(c, 0x00100034u, 1000u / PS2_CYCLES_PER_INSN);
+            break;
+        case 6: /* host time per field, whatever the machine's speed */
+            for (uint32_t f = 0; f < cmd[1]; ++f) {
+                struct timespec t = {(time_t)(cmd[2] / 1000000u), (long)(cmd[2] % 1000000u) * 1000L};
+                while (nanosleep(&t, &t) != 0)
+                    ;
+                for (uint32_t i = 0; i < 4921u; ++i)
+                    PS2_BLOCK(c, 0x00100038u, 1000u / PS2_CYCLES_PER_INSN);
+            }
             break;
         default:
             break;
