@@ -6,6 +6,7 @@
 #include "gpu/ps2_gpu.h"
 
 #include "gpu/gpu_device.h"
+#include "gpu/gs_prim.h"
 #include "gpu/texture_rep.h"
 #include "runtime/ps2_gs.h"
 
@@ -50,24 +51,8 @@ constexpr ps2gpu::Stage kStageFrame = static_cast<ps2gpu::Stage>(0);
 constexpr ps2gpu::Stage kStageZ = static_cast<ps2gpu::Stage>(1);
 constexpr ps2gpu::Stage kStageBlocks = static_cast<ps2gpu::Stage>(2);
 
-// Prim flags, as the pixel shader reads them.
-enum : u32 {
-    F_GOURAUD = 1,
-    F_ZINTERP = 2,
-    F_ABE = 4,
-    F_PABE = 8,
-    F_FBA = 16,
-    F_COLCLAMP = 32,
-    F_FB24 = 64,
-    F_Z24 = 128,
-    F_ZMSK = 256,
-    F_TEX = 512,
-    F_FST = 1024,
-    F_SPRITE_UV = 2048,
-    F_FOG = 4096,
-    F_FOG_INTERP = 8192,
-    F_SPRITE = 16384, // the exact interpolation takes S and T across a sprite as the CPU renderer does
-};
+using ps2gpu::Prim;
+using namespace ps2gpu::prim_flags;
 
 // Refusal reasons of the render statistics.
 enum : u32 {
@@ -80,19 +65,6 @@ enum : u32 {
     R_MIPMAP = 8,
 };
 
-// One primitive's drawing state as the pixel shader reads it (std430, no padding).
-struct Prim {
-    u32 flags, rgba, z, fbmsk, test, alpha, fix, sx, sy;
-    u32 t0, t1;
-    i32 k;
-    u32 c0, c1, texa;
-    i32 spx0, spx1;
-    u32 spu0, spu1;
-    i32 spy0, spy1;
-    u32 spv0, spv1;
-    u32 clut, hd, rep_off, rep_wh, rep_zo, rep_zs, fog;
-};
-static_assert(sizeof(Prim) == 120, "Prim is 30 words");
 
 // Inclusive GS pixel rectangle; empty when x1 < x0 or y1 < y0.
 struct Rect {

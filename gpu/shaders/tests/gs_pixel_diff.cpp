@@ -18,10 +18,7 @@ inline uint32_t field(uint64_t v, int first, int count) {
     return uint32_t(v >> first) & ((1u << count) - 1);
 }
 
-constexpr uint32_t
-    F_GOURAUD = 1, F_ZINTERP = 2, F_ABE = 4, F_PABE = 8, F_FBA = 16, F_COLCLAMP = 32, F_FB24 = 64, F_Z24 = 128,
-    F_ZMSK = 256, F_TEX = 512, F_FST = 1024, F_SPRITE_UV = 2048, F_FOG = 4096, F_FOG_INTERP = 8192,
-    F_SPRITE = 16384;
+using namespace ps2gpu::prim_flags;
 
 ps2gpu::Vertex vertex(const Ps2GsPrim& p, const Ps2GsVertex& v, int32_t x16, int32_t y16, uint32_t pid, float s,
                       float t, float q) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gpu/gpu_device.h"
+#include "gpu/gs_prim.h"
 #include "runtime/gs_memory.h"
 #include "runtime/ps2_gs.h"
 
@@ -13,19 +14,7 @@
 
 namespace gsdiff {
 
-// The record the shaders read, one per triangle or sprite.
-struct Prim {
-    uint32_t flags, rgba, z, fbmsk, test, alpha, fix, sx, sy;
-    uint32_t t0, t1;
-    int32_t k;
-    uint32_t c0, c1, texa;
-    int32_t spx0, spx1;
-    uint32_t spu0, spu1;
-    int32_t spy0, spy1;
-    uint32_t spv0, spv1;
-    uint32_t clut, hd, rep_off, rep_wh, rep_zo, rep_zs, fog;
-};
-static_assert(sizeof(Prim) == 120, "30 words");
+using ps2gpu::Prim;
 
 // Frame and Z of the scenes: 64 x 64 pixels, one buffer width.
 constexpr uint32_t W = 64, H = 64;
