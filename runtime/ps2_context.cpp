@@ -118,11 +118,20 @@ uint64_t lower_bound(const Ps2FuncEntry* rows, uint64_t count, uint32_t target) 
     uint64_t n = count;
     while (n > 1) {
         uint64_t half = n / 2;
-        base = base[half - 1].address < target ? base + half : base;
+        base += half & (0 - static_cast<uint64_t>(base[half - 1].address < target));
         n -= half;
     }
     return static_cast<uint64_t>(base - rows) + (base->address < target ? 1 : 0);
 }
+
+// The rows that recent calls found, by target, for each host thread: the
+// target in the upper half, the row in the lower. A hint is only trusted when
+// the row it names holds the target in the table of the call at hand, so hints
+// from another table or an older one cost a search.
+constexpr unsigned kHintBits = 10;
+thread_local uint64_t row_hints[1u << kHintBits];
+
+uint64_t& row_hint(uint32_t target) { return row_hints[((target >> 2) * 0x9E3779B1u) >> (32 - kHintBits)]; }
 
 } // namespace
 
@@ -130,9 +139,15 @@ extern "C" {
 
 void ps2_call(Ps2Ctx* c, uint32_t target, uint32_t pc) {
     uint64_t count = c->func_count;
-    uint64_t i = lower_bound(c->funcs, count, target);
-    if (i == count || c->funcs[i].address != target)
-        ps2_fault(c, PS2_FAULT_CALL, pc, target);
+    uint64_t& hint = row_hint(target);
+    uint64_t i = hint & 0xFFFFFFFFu;
+    if ((hint >> 32) != target || i >= count || c->funcs[i].address != target) {
+        i = lower_bound(c->funcs, count, target);
+        if (i == count || c->funcs[i].address != target)
+            ps2_fault(c, PS2_FAULT_CALL, pc, target);
+        if (i <= 0xFFFFFFFFu)
+            hint = static_cast<uint64_t>(target) << 32 | i;
+    }
     uint32_t limit = c->max_call_depth ? c->max_call_depth : PS2_DEFAULT_CALL_DEPTH;
     uint32_t depth = ++c->call_depth;
     if (depth > limit)

@@ -469,6 +469,51 @@ TEST(Calls, TableLookupEdges) {
     EXPECT_EQ(f.addr, 6u);
 }
 
+// A target found once is found faster the next time; what was found in one
+// table must not leak into a call through another, or through the same table
+// after it changed or shrank.
+TEST(Calls, LookupFollowsTheTableOfEachCall) {
+    GuestEnv g;
+    static int which;
+    Ps2GuestFn one = [](Ps2Ctx*) { which = 1; }, two = [](Ps2Ctx*) { which = 2; };
+    Ps2FuncEntry a[] = {{0x100, noop_fn}, {0x200, noop_fn}, {0x300, one}};
+    Ps2FuncEntry b[] = {{0x300, two}, {0x400, noop_fn}, {0x500, noop_fn}};
+    Ps2FuncEntry other_at_row[] = {{0x100, noop_fn}, {0x200, noop_fn}, {0x380, two}};
+    struct Step {
+        const Ps2FuncEntry* rows;
+        uint64_t count;
+        int want; // 0: a call fault
+    };
+    const Step steps[] = {
+        {a, 3, 1},            // found at row 2
+        {a, 3, 1},            // again
+        {b, 3, 2},            // another table holds it at row 0
+        {a, 3, 1},            // back
+        {other_at_row, 3, 0}, // row 2 of this table holds another address
+        {a, 2, 0},            // the table shrank below the row
+        {a, 3, 1},
+    };
+    for (size_t i = 0; i < sizeof steps / sizeof steps[0]; ++i) {
+        g.c.funcs = steps[i].rows;
+        g.c.func_count = steps[i].count;
+        g.c.call_depth = 0;
+        which = 0;
+        Fault f = catch_fault([&] { ps2_call(&g.c, 0x300, 0x40); });
+        EXPECT_EQ(which, steps[i].want) << "step " << i;
+        EXPECT_EQ(f.raised, steps[i].want == 0) << "step " << i;
+        if (f.raised) {
+            EXPECT_EQ(f.kind, unsigned(PS2_FAULT_CALL)) << "step " << i;
+        }
+    }
+    // The same table with a row swapped in place, as an override does.
+    a[2].fn = two;
+    g.c.funcs = a;
+    g.c.func_count = 3;
+    g.c.call_depth = 0;
+    ps2_call(&g.c, 0x300, 0);
+    EXPECT_EQ(which, 2);
+}
+
 #ifdef PS2_HOST_CALL_TRAMPOLINE
 namespace {
 
