@@ -333,7 +333,10 @@ static inline uint32_t ps2f_cut(double d) {
 #define ps2f_cut_int(v) ps2f_cut((double)(int32_t)(v))
 #endif
 
-static inline int ps2f_host_result(uint32_t r) { return (r & PS2F_MAX_MAG) - 0x00800001u < 0x7EFFFFFEu; }
+static inline int ps2f_host_result(uint32_t r) {
+    /* The magnitude doubled (the sign shifted out) within 2 * (0x00800001..0x7F7FFFFE). */
+    return (uint32_t)(r << 1) - 0x01000002u <= 0xFDFFFFFAu;
+}
 
 static inline uint32_t ps2f_add_inline(uint32_t a, uint32_t b, uint32_t* flags) {
     uint32_t r;
@@ -382,7 +385,10 @@ static inline int64_t ps2f_key_inline(uint32_t a) { return ps2f_key32(a); }
  * sticky copy (each sticky bit sits 11 places below its flag). */
 static inline void ps2_fpu_flags(Ps2Ctx* c, uint32_t pair, uint32_t raised) {
     raised &= pair;
-    c->fcr31 = (c->fcr31 & ~pair) | raised | (raised >> 11);
+    c->fcr31 &= ~pair;
+    /* A branch the compiler drops where the operation's short way raised nothing. */
+    if (raised)
+        c->fcr31 |= raised | (raised >> 11);
 }
 
 /* acc + s * t (or acc - s * t) as the multiply-accumulate forms do it: a zero
