@@ -26,6 +26,87 @@ static_assert(offsetof(Ps2Ctx, idle_progress) == 1360 && offsetof(Ps2Ctx, idle_c
               offsetof(Ps2Ctx, idle_skipped) == 1376 && offsetof(Ps2Ctx, idle_loop) == 1384);
 static_assert(offsetof(Ps2Ctx, io_neutral) == 1388 && offsetof(Ps2Ctx, variant) == 1392 && sizeof(Ps2Ctx) == 1400);
 
+#ifdef PS2_HOST_CALL_TRAMPOLINE
+#ifdef __CET__
+#define PS2_ENDBR "endbr64\n"
+#else
+#define PS2_ENDBR ""
+#endif
+// Compiled code's asm statements call the host through this: it calls the
+// function in rax (arguments in rdi, rsi, rdx, rcx; result in rax) with the
+// stack aligned, and keeps every other caller-saved integer register and the
+// SSE registers, so those statements need clobber nothing else.
+__asm__(".pushsection .text\n"
+    ".globl ps2_host_call_saved\n"
+    ".type ps2_host_call_saved, @function\n"
+    ".p2align 4\n"
+    "ps2_host_call_saved:\n"
+    ".cfi_startproc\n" PS2_ENDBR
+    "pushq %rbp\n"
+    ".cfi_adjust_cfa_offset 8\n"
+    ".cfi_rel_offset %rbp, 0\n"
+    "movq %rsp, %rbp\n"
+    ".cfi_def_cfa_register %rbp\n"
+    "pushq %rcx\n"
+    "pushq %rdx\n"
+    "pushq %rsi\n"
+    "pushq %rdi\n"
+    "pushq %r8\n"
+    "pushq %r9\n"
+    "pushq %r10\n"
+    "pushq %r11\n"
+    "andq $-16, %rsp\n"
+    "subq $256, %rsp\n"
+    "movaps %xmm0, 0(%rsp)\n"
+    "movaps %xmm1, 16(%rsp)\n"
+    "movaps %xmm2, 32(%rsp)\n"
+    "movaps %xmm3, 48(%rsp)\n"
+    "movaps %xmm4, 64(%rsp)\n"
+    "movaps %xmm5, 80(%rsp)\n"
+    "movaps %xmm6, 96(%rsp)\n"
+    "movaps %xmm7, 112(%rsp)\n"
+    "movaps %xmm8, 128(%rsp)\n"
+    "movaps %xmm9, 144(%rsp)\n"
+    "movaps %xmm10, 160(%rsp)\n"
+    "movaps %xmm11, 176(%rsp)\n"
+    "movaps %xmm12, 192(%rsp)\n"
+    "movaps %xmm13, 208(%rsp)\n"
+    "movaps %xmm14, 224(%rsp)\n"
+    "movaps %xmm15, 240(%rsp)\n"
+    "call *%rax\n"
+    "movaps 0(%rsp), %xmm0\n"
+    "movaps 16(%rsp), %xmm1\n"
+    "movaps 32(%rsp), %xmm2\n"
+    "movaps 48(%rsp), %xmm3\n"
+    "movaps 64(%rsp), %xmm4\n"
+    "movaps 80(%rsp), %xmm5\n"
+    "movaps 96(%rsp), %xmm6\n"
+    "movaps 112(%rsp), %xmm7\n"
+    "movaps 128(%rsp), %xmm8\n"
+    "movaps 144(%rsp), %xmm9\n"
+    "movaps 160(%rsp), %xmm10\n"
+    "movaps 176(%rsp), %xmm11\n"
+    "movaps 192(%rsp), %xmm12\n"
+    "movaps 208(%rsp), %xmm13\n"
+    "movaps 224(%rsp), %xmm14\n"
+    "movaps 240(%rsp), %xmm15\n"
+    "leaq -64(%rbp), %rsp\n"
+    "popq %r11\n"
+    "popq %r10\n"
+    "popq %r9\n"
+    "popq %r8\n"
+    "popq %rdi\n"
+    "popq %rsi\n"
+    "popq %rdx\n"
+    "popq %rcx\n"
+    "popq %rbp\n"
+    ".cfi_def_cfa %rsp, 8\n"
+    "ret\n"
+    ".cfi_endproc\n"
+    ".size ps2_host_call_saved, .-ps2_host_call_saved\n"
+    ".popsection\n");
+#endif
+
 namespace {
 
 // Lower bound by halving, written without a data-dependent branch so that a
@@ -109,9 +190,7 @@ const char* ps2_fault_name(uint32_t kind) {
     return kind < sizeof names / sizeof names[0] ? names[kind] : "unknown";
 }
 
-// Compiled code's block check calls it from an asm statement with the stack
-// aligned to 8 bytes only (see PS2_BLOCK).
-PS2_HOST_ENTRY void ps2_tick(Ps2Ctx* c) {
+void ps2_tick(Ps2Ctx* c) {
     ++c->progress;
     if (c->tick_hook)
         c->tick_hook(c);

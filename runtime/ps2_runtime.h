@@ -39,16 +39,13 @@ extern "C" {
 /* x86-64 with GNU C: guest memory accesses and the block check's tick are asm
  * statements (see "Guest memory" and "Block and loop marks" below). */
 #if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__) && !defined(__APX_F__)
-/* Host functions that compiled code calls from asm statements, where the
- * stack is aligned to 8 bytes only: they realign it on entry. */
-#define PS2_HOST_ENTRY __attribute__((force_align_arg_pointer))
+/* The host exports ps2_host_call_saved (see "Block and loop marks"). */
+#define PS2_HOST_CALL_TRAMPOLINE 1
 /* Compiled code is C; C++ callers of the header (the runtime and its tests)
  * may unwind exceptions out of a fault hook, which no asm statement allows. */
 #ifndef __cplusplus
 #define PS2_ASM_MEMORY 1
 #endif
-#else
-#define PS2_HOST_ENTRY
 #endif
 
 /* Fault kinds: the only way a guest-level failure ends the run. */
@@ -180,6 +177,11 @@ PS2_RUNTIME_API void ps2_syscall(Ps2Ctx* c, uint32_t pc, uint32_t code);
 PS2_NORETURN PS2_RUNTIME_API void ps2_fault(Ps2Ctx* c, uint32_t kind, uint32_t pc, uint32_t address);
 PS2_RUNTIME_API const char* ps2_fault_name(uint32_t kind);
 PS2_RUNTIME_API void ps2_tick(Ps2Ctx* c);
+#ifdef PS2_HOST_CALL_TRAMPOLINE
+/* Not for C callers: compiled code's asm statements call it (see
+ * PS2_HOST_CALL_SAVED). */
+PS2_RUNTIME_API void ps2_host_call_saved(void);
+#endif
 PS2_RUNTIME_API void ps2_idle(Ps2Ctx* c, uint32_t loop);
 
 /* EE FPU operations: (context, fd, fs, ft). */
@@ -534,92 +536,85 @@ PS2_RUNTIME_API void ps2_ctc2(Ps2Ctx* c, unsigned reg, uint32_t value, uint32_t 
 /* ---- Block and loop marks ---- */
 
 #ifdef PS2_ASM_MEMORY
-/* A call into the host from an asm statement, which leaves the guest
- * registers that the compiler holds in host registers where they are, even
- * across loops: the compiler need not store them before the call, nor reload
- * them after it. The host functions reached this way, the tick and the slow
- * paths of guest memory accesses with their I/O hooks, need no current copy
- * of the register file of the running code and leave it as they found it:
- * interrupt handlers save and restore it around themselves, a thread switch
- * saves it and loads the same values back, and I/O hooks never touch it.
- * What they do read of the context is written out by the asm itself just
- * before the call, as the compiler sees it: the clock and the deadline, and
- * for a tick also the intr_disabled and call_depth pair and idle_loop. What
- * they may change is read back after it: the deadline (I/O), and after a tick
- * also the clock and idle_loop (interrupt handlers run guest code). Guest
- * memory, which they may change too, is only ever read by asm statements
- * (below), which stay in order with this one. The call steps over the red
- * zone; the callee realigns the stack (PS2_HOST_ENTRY). */
+/* A call into the host from an asm statement, made through
+ * ps2_host_call_saved: it calls the function in rax with the arguments in
+ * rdi, rsi, rdx and rcx, leaves its result in rax, and keeps every other
+ * integer and SSE register. So the asm clobbers only rax and the flags, and
+ * the compiler keeps what it holds in registers where it is, even across
+ * loops: guest registers, pointers and the loop's own values alike.
+ *
+ * The host functions reached this way, the tick and the slow paths of guest
+ * memory accesses with their I/O hooks, need no current copy of the register
+ * file of the running code and leave it as they found it: interrupt handlers
+ * save and restore it around themselves, a thread switch saves it and loads
+ * the same values back, and I/O hooks never touch it. What they read of the
+ * context is written out by the asm itself just before the call: the clock
+ * and the deadline, and for a tick also the intr_disabled and call_depth pair
+ * and idle_loop. What they may move is read back by the asm just after it,
+ * as outputs: the clock and the deadline, and after a tick also idle_loop
+ * (interrupt handlers and other threads run guest code). So the compiler may
+ * keep the clock and the deadline in registers through a loop and store them
+ * only where it leaves the loop or calls out. Guest memory, which they may
+ * change too, is only ever read by asm statements (below), which stay in
+ * order with this one. The call steps over the red zone; the trampoline
+ * realigns the stack. */
 #ifdef __GCC_HAVE_DWARF2_CFI_ASM
 #define PS2_CFI(text) text
 #else
 #define PS2_CFI(text)
 #endif
-#define PS2_HOST_CALL_ONLY(target)                                                                         \
-    "lea -128(%%rsp), %%rsp\n\t" PS2_CFI(".cfi_adjust_cfa_offset 128\n\t") "call " target "\n\t"               \
+#define PS2_HOST_CALL_SAVED                                                                                \
+    "lea -128(%%rsp), %%rsp\n\t" PS2_CFI(".cfi_adjust_cfa_offset 128\n\t")                                 \
+    "call *ps2_host_call_saved@GOTPCREL(%%rip)\n\t"                                                        \
     "lea 128(%%rsp), %%rsp" PS2_CFI("\n\t.cfi_adjust_cfa_offset -128")
-/* I/O hooks read the clock (the timers) and may zero the deadline. */
-#define PS2_HOST_CALL_IO(target)                                                                           \
+/* The clock and the deadline, out before the call and back after it. */
+#define PS2_HOST_CALL_CLOCKED                                                                              \
     "movq %[ps2_cycles_v], %c[ps2_cycles](%%rdi)\n\t"                                                      \
-    "movq %[ps2_deadline_v], %c[ps2_deadline](%%rdi)\n\t" PS2_HOST_CALL_ONLY(target)
-/* A tick also reads the interrupt state, the call depth and idle_loop. */
-#define PS2_HOST_CALL_TICK(target)                                                                         \
-    "movq %[ps2_intr_v], %c[ps2_intr](%%rdi)\n\t"                                                          \
-    "movl %k[ps2_idle_v], %c[ps2_idle](%%rdi)\n\t" PS2_HOST_CALL_IO(target)
-/* The values written out, and their offsets. After the asm they are stored
- * again in C: the compiler then knows what memory holds, and drops no later
- * store as one of a value already there (the asm wrote memory behind its
- * back). */
-#define PS2_HOST_IO_STATE(c) uint64_t ps2_cycles_v = (c)->cycles, ps2_deadline_v = (c)->deadline
-#define PS2_HOST_IO_STORED(c) ((c)->cycles = ps2_cycles_v, (c)->deadline = ps2_deadline_v)
-#define PS2_HOST_TICK_STATE(c)                                                                             \
-    PS2_HOST_IO_STATE(c);                                                                                  \
-    uint64_t ps2_intr_v = (uint64_t)(c)->call_depth << 32 | (c)->intr_disabled, ps2_idle_v = (c)->idle_loop
-#define PS2_HOST_TICK_STORED(c)                                                                            \
-    (PS2_HOST_IO_STORED(c), (c)->intr_disabled = (uint32_t)ps2_intr_v,                                     \
-     (c)->call_depth = (uint32_t)(ps2_intr_v >> 32), (c)->idle_loop = (uint32_t)ps2_idle_v)
-#define PS2_HOST_IO_INPUTS [ps2_cycles_v] "r"(ps2_cycles_v), [ps2_deadline_v] "r"(ps2_deadline_v)
+    "movq %[ps2_deadline_v], %c[ps2_deadline](%%rdi)\n\t" PS2_HOST_CALL_SAVED "\n\t"                       \
+    "movq %c[ps2_cycles](%%rdi), %[ps2_cycles_v]\n\t"                                                      \
+    "movq %c[ps2_deadline](%%rdi), %[ps2_deadline_v]"
+#define PS2_HOST_CLOCK_OPERANDS [ps2_cycles_v] "+r"(ps2_cycles_v), [ps2_deadline_v] "+r"(ps2_deadline_v)
 #define PS2_HOST_OFFSETS                                                                                   \
     [ps2_cycles] "i"(offsetof(Ps2Ctx, cycles)), [ps2_deadline] "i"(offsetof(Ps2Ctx, deadline)),            \
         [ps2_intr] "i"(offsetof(Ps2Ctx, intr_disabled)), [ps2_idle] "i"(offsetof(Ps2Ctx, idle_loop))
 PS2_STATIC_ASSERT(offsetof(Ps2Ctx, call_depth) == offsetof(Ps2Ctx, intr_disabled) + 4,
                   "intr_disabled and call_depth are written out as one pair");
+/* The trampoline keeps the SSE registers' low 128 bits only: code that may
+ * hold wider values lets the compiler know they are lost. */
 #ifdef __AVX512F__
-#define PS2_HOST_CLOBBERS_AVX512                                                                               \
-    , "xmm16", "xmm17", "xmm18", "xmm19", "xmm20", "xmm21", "xmm22", "xmm23", "xmm24", "xmm25", "xmm26",       \
-        "xmm27", "xmm28", "xmm29", "xmm30", "xmm31", "k0", "k1", "k2", "k3", "k4", "k5", "k6", "k7"
+#define PS2_HOST_CLOBBERS                                                                                  \
+    "cc", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11",  \
+        "xmm12", "xmm13", "xmm14", "xmm15", "xmm16", "xmm17", "xmm18", "xmm19", "xmm20", "xmm21", "xmm22",  \
+        "xmm23", "xmm24", "xmm25", "xmm26", "xmm27", "xmm28", "xmm29", "xmm30", "xmm31", "k0", "k1", "k2",  \
+        "k3", "k4", "k5", "k6", "k7"
+#elif defined(__AVX__)
+#define PS2_HOST_CLOBBERS                                                                                  \
+    "cc", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11",  \
+        "xmm12", "xmm13", "xmm14", "xmm15"
 #else
-#define PS2_HOST_CLOBBERS_AVX512
+#define PS2_HOST_CLOBBERS "cc"
 #endif
-/* The caller-saved registers that no operand names. */
-#define PS2_HOST_CLOBBERS                                                                                   \
-    "r8", "r9", "r10", "r11", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", \
-        "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15", "cc" PS2_HOST_CLOBBERS_AVX512
 
-/* What the host moved, read back so the compiler forgets its copies. */
-static inline void ps2_host_moved_deadline(Ps2Ctx* c) {
-    c->deadline = *(volatile const uint64_t*)&c->deadline;
-}
-
-static inline void ps2_host_ticked(Ps2Ctx* c) {
-    c->cycles = *(volatile const uint64_t*)&c->cycles;
-    c->idle_loop = *(volatile const uint32_t*)&c->idle_loop;
-    ps2_host_moved_deadline(c);
-}
+/* The asm wrote these fields behind the compiler's back: storing the same
+ * values again in C tells it what memory holds, so it drops no later store
+ * as one of a value already there. */
+#define PS2_HOST_CLOCK_STORED(c) ((c)->cycles = ps2_cycles_v, (c)->deadline = ps2_deadline_v)
 
 static inline void ps2_block_tick(Ps2Ctx* c) {
-    Ps2Ctx* a0 = c;
-    PS2_HOST_TICK_STATE(c);
-    /* The written-out values ride in argument registers that the call may
-     * clobber anyway. */
-    uint64_t a1 = ps2_cycles_v, a2 = ps2_deadline_v, a3 = ps2_intr_v, a4 = ps2_idle_v;
-    __asm__ volatile(PS2_HOST_CALL_TICK("ps2_tick@PLT")
-                     : "+D"(a0), [ps2_cycles_v] "+S"(a1), [ps2_deadline_v] "+d"(a2), [ps2_intr_v] "+c"(a3),
-                       [ps2_idle_v] "+a"(a4)
-                     : PS2_HOST_OFFSETS
+    void (*fn)(Ps2Ctx*) = ps2_tick;
+    uint64_t ps2_cycles_v = c->cycles, ps2_deadline_v = c->deadline;
+    uint64_t intr = (uint64_t)c->call_depth << 32 | c->intr_disabled;
+    uint32_t idle = c->idle_loop;
+    __asm__ volatile("movq %[intr], %c[ps2_intr](%%rdi)\n\t"
+                     "movl %[idle], %c[ps2_idle](%%rdi)\n\t" PS2_HOST_CALL_CLOCKED "\n\t"
+                     "movl %c[ps2_idle](%%rdi), %[idle]"
+                     : "+a"(fn), PS2_HOST_CLOCK_OPERANDS, [idle] "+r"(idle)
+                     : "D"(c), [intr] "r"(intr), PS2_HOST_OFFSETS
                      : PS2_HOST_CLOBBERS);
-    PS2_HOST_TICK_STORED(c);
-    ps2_host_ticked(c);
+    PS2_HOST_CLOCK_STORED(c);
+    c->idle_loop = idle;
+    c->intr_disabled = (uint32_t)intr;
+    c->call_depth = (uint32_t)(intr >> 32);
 }
 #else
 #define ps2_block_tick(c) ps2_tick(c)
@@ -903,43 +898,35 @@ static inline void ps2_st_map(Ps2Ctx* c, uint32_t address, unsigned width, uint6
 }
 
 #ifdef PS2_ASM_MEMORY
-/* The slow paths as host calls (see PS2_HOST_CALL); width and pc share one
- * argument: the width in the low bits, the pc in the upper half. */
-PS2_SLOW_PATH PS2_HOST_ENTRY uint64_t ps2_ld_slow(Ps2Ctx* c, uint64_t address, uint64_t width_pc) {
+/* The slow paths as host calls (see PS2_HOST_CALL_SAVED); width and pc share
+ * one argument: the width in the low bits, the pc in the upper half. */
+PS2_SLOW_PATH uint64_t ps2_ld_slow(Ps2Ctx* c, uint64_t address, uint64_t width_pc) {
     return ps2_ld_map(c, (uint32_t)address, (unsigned)(width_pc & 15u), (uint32_t)(width_pc >> 32));
 }
 
-PS2_SLOW_PATH PS2_HOST_ENTRY void ps2_st_slow(Ps2Ctx* c, uint64_t address, uint64_t value, uint64_t width_pc) {
+PS2_SLOW_PATH void ps2_st_slow(Ps2Ctx* c, uint64_t address, uint64_t value, uint64_t width_pc) {
     ps2_st_map(c, (uint32_t)address, (unsigned)(width_pc & 15u), value, (uint32_t)(width_pc >> 32));
 }
 
 static inline uint64_t ps2_ld_far(Ps2Ctx* c, uint32_t address, unsigned width, uint32_t pc) {
     uint64_t (*fn)(Ps2Ctx*, uint64_t, uint64_t) = ps2_ld_slow;
-    Ps2Ctx* a0 = c;
-    uint64_t a1 = address, a2 = (uint64_t)pc << 32 | width, a3, ret;
-    PS2_HOST_IO_STATE(c);
-    __asm__ volatile(PS2_HOST_CALL_IO("*%[fn]")
-                     : "+D"(a0), "+S"(a1), "+d"(a2), "=c"(a3), "=a"(ret)
-                     : [fn] "r"(fn), PS2_HOST_IO_INPUTS, PS2_HOST_OFFSETS
+    uint64_t ps2_cycles_v = c->cycles, ps2_deadline_v = c->deadline, ret;
+    __asm__ volatile(PS2_HOST_CALL_CLOCKED
+                     : "=a"(ret), PS2_HOST_CLOCK_OPERANDS
+                     : "a"(fn), "D"(c), "S"((uint64_t)address), "d"((uint64_t)pc << 32 | width), PS2_HOST_OFFSETS
                      : PS2_HOST_CLOBBERS);
-    (void)a3;
-    PS2_HOST_IO_STORED(c);
-    ps2_host_moved_deadline(c);
+    PS2_HOST_CLOCK_STORED(c);
     return ret;
 }
 
 static inline void ps2_st_far(Ps2Ctx* c, uint32_t address, unsigned width, uint64_t value, uint32_t pc) {
     void (*fn)(Ps2Ctx*, uint64_t, uint64_t, uint64_t) = ps2_st_slow;
-    Ps2Ctx* a0 = c;
-    uint64_t a1 = address, a2 = value, a3 = (uint64_t)pc << 32 | width, ret;
-    PS2_HOST_IO_STATE(c);
-    __asm__ volatile(PS2_HOST_CALL_IO("*%[fn]")
-                     : "+D"(a0), "+S"(a1), "+d"(a2), "+c"(a3), "=a"(ret)
-                     : [fn] "r"(fn), PS2_HOST_IO_INPUTS, PS2_HOST_OFFSETS
+    uint64_t ps2_cycles_v = c->cycles, ps2_deadline_v = c->deadline;
+    __asm__ volatile(PS2_HOST_CALL_CLOCKED
+                     : "+a"(fn), PS2_HOST_CLOCK_OPERANDS
+                     : "D"(c), "S"((uint64_t)address), "d"(value), "c"((uint64_t)pc << 32 | width), PS2_HOST_OFFSETS
                      : PS2_HOST_CLOBBERS);
-    (void)ret;
-    PS2_HOST_IO_STORED(c);
-    ps2_host_moved_deadline(c);
+    PS2_HOST_CLOCK_STORED(c);
 }
 #else
 PS2_SLOW_PATH uint64_t ps2_ld_far(Ps2Ctx* c, uint32_t address, unsigned width, uint32_t pc) {

@@ -48,12 +48,33 @@ class GameLibTest : public ::testing::TestWithParam<const char*> {};
 void noop_fn(Ps2Ctx*) {}
 void set_v0_fn(Ps2Ctx* c) { c->gpr[2][0] = 0x1234; }
 
+#ifdef PS2_HOST_CALL_TRAMPOLINE
+// Overwrites every caller-saved integer and SSE register, as any host code
+// called from compiled code may.
+void scribble_registers() {
+    __asm__ volatile("movq $-1, %%rax\n\t"
+                     "movq %%rax, %%rcx\n\tmovq %%rax, %%rdx\n\tmovq %%rax, %%rsi\n\tmovq %%rax, %%rdi\n\t"
+                     "movq %%rax, %%r8\n\tmovq %%rax, %%r9\n\tmovq %%rax, %%r10\n\tmovq %%rax, %%r11\n\t"
+                     "pcmpeqd %%xmm0, %%xmm0\n\tpcmpeqd %%xmm1, %%xmm1\n\tpcmpeqd %%xmm2, %%xmm2\n\t"
+                     "pcmpeqd %%xmm3, %%xmm3\n\tpcmpeqd %%xmm4, %%xmm4\n\tpcmpeqd %%xmm5, %%xmm5\n\t"
+                     "pcmpeqd %%xmm6, %%xmm6\n\tpcmpeqd %%xmm7, %%xmm7\n\tpcmpeqd %%xmm8, %%xmm8\n\t"
+                     "pcmpeqd %%xmm9, %%xmm9\n\tpcmpeqd %%xmm10, %%xmm10\n\tpcmpeqd %%xmm11, %%xmm11\n\t"
+                     "pcmpeqd %%xmm12, %%xmm12\n\tpcmpeqd %%xmm13, %%xmm13\n\tpcmpeqd %%xmm14, %%xmm14\n\t"
+                     "pcmpeqd %%xmm15, %%xmm15"
+                     :
+                     :
+                     : "rax", "rcx", "rdx", "rsi", "rdi", "r8", "r9", "r10", "r11", "xmm0", "xmm1", "xmm2", "xmm3",
+                       "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11", "xmm12", "xmm13", "xmm14",
+                       "xmm15", "cc");
+}
+#endif
+
 } // namespace
 
 TEST_P(GameLibTest, LoadsWithImmediateBindingAndRuns) {
     GameLib lib(GetParam());
     ASSERT_TRUE(lib.handle);
-    ASSERT_EQ(lib.count, 18u);
+    ASSERT_EQ(lib.count, 19u);
     ASSERT_TRUE(lib.variants);
     EXPECT_EQ(*lib.variants, 1u);
     GuestEnv g;
@@ -290,6 +311,55 @@ TEST_P(GameLibTest, IoStoreThatZeroesTheDeadlineTicksNext) {
     EXPECT_EQ(g.c.cycles, 5u * 4u + 1u);
 }
 
+// Compiled code keeps the clock, the deadline and more values than there are
+// callee-saved registers in host registers through a loop: a tick and an I/O
+// load that overwrite every caller-saved register and move the clock and the
+// deadline must leave the loop's values exact and the clock where they put it.
+TEST_P(GameLibTest, LoopKeepsItsRegistersAcrossHostCalls) {
+    GameLib lib(GetParam());
+    ASSERT_TRUE(lib.handle);
+    GuestEnv g;
+    lib.attach(g.c);
+    static int ticks, loads;
+    ticks = loads = 0;
+    g.c.tick_hook = [](Ps2Ctx* c) {
+        ++ticks;
+#ifdef PS2_HOST_CALL_TRAMPOLINE
+        scribble_registers();
+#endif
+        c->cycles += 1000; // an interrupt handler ran
+        c->deadline = c->cycles + 1;
+    };
+    g.c.load_hook = [](Ps2Ctx* c, uint32_t a, uint32_t w, uint64_t* v, uint32_t) {
+        if (a != 0x10000000u || w != 4)
+            return 0;
+        ++loads;
+#ifdef PS2_HOST_CALL_TRAMPOLINE
+        scribble_registers();
+#endif
+        c->cycles += 100;
+        *v = uint64_t(loads);
+        return 1;
+    };
+    g.c.deadline = 1;
+    const uint32_t passes = 20;
+    const unsigned stepped[] = {3, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    for (unsigned r : stepped)
+        g.c.gpr[r][0] = 1000 * r;
+    g.c.gpr[4][0] = passes;
+    g.c.gpr[5][0] = 0x10000000;
+    Fault f = catch_fault([&] { ps2_call(&g.c, 0x00100480, 0); });
+    ASSERT_FALSE(f.raised);
+    EXPECT_EQ(ticks, int(passes) + 1); // the deadline is always one cycle ahead
+    EXPECT_EQ(loads, int(passes));
+    for (unsigned k = 0; k < 10; ++k)
+        EXPECT_EQ(g.c.gpr[stepped[k]][0], 1000 * stepped[k] + passes * (k + 1)) << "register " << stepped[k];
+    EXPECT_EQ(g.c.gpr[2][0], uint64_t(passes * (passes + 1) / 2));
+    EXPECT_EQ(g.c.gpr[4][0], 0u);
+    EXPECT_EQ(g.c.cycles, passes * (14u + 1000u + 100u) + 1u + 1000u);
+    EXPECT_EQ(g.c.deadline, g.c.cycles + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Flags, GameLibTest, ::testing::Values("rt_game_native.so", "rt_game_x86_64.so"));
 
 TEST(GameLib, LauncherCheckLibraryFaultsUnsupported) {
@@ -398,6 +468,83 @@ TEST(Calls, TableLookupEdges) {
     EXPECT_EQ(f.kind, unsigned(PS2_FAULT_CALL_DEPTH));
     EXPECT_EQ(f.addr, 6u);
 }
+
+#ifdef PS2_HOST_CALL_TRAMPOLINE
+namespace {
+
+struct SavedCallSeen {
+    uint64_t args[4];
+    uintptr_t frame;
+};
+SavedCallSeen saved_seen;
+
+__attribute__((noinline)) uint64_t saved_call_target(uint64_t a, uint64_t b, uint64_t c, uint64_t d) {
+    saved_seen = {{a, b, c, d}, reinterpret_cast<uintptr_t>(__builtin_frame_address(0))};
+    scribble_registers();
+    return a + b + c + d;
+}
+
+} // namespace
+
+// The trampoline that compiled code calls the host through: the arguments and
+// the result pass, the callee finds its stack aligned whatever the caller's
+// was, and every other caller-saved register comes back as it was.
+TEST(Calls, HostCallSavedKeepsRegisters) {
+    for (uint64_t skew : {0, 8}) {
+        // In: rcx, rdx, rsi, rdi, r8..r11, xmm0..xmm15; the skew at 81; out from 40.
+        alignas(16) uint64_t buf[82] = {};
+        for (int i = 0; i < 40; ++i)
+            buf[i] = 0x0101010101010101ull * uint64_t(i + 1);
+        buf[81] = skew;
+        uint64_t (*fn)(uint64_t, uint64_t, uint64_t, uint64_t) = saved_call_target;
+        uint64_t result;
+        __asm__ volatile(
+                     "movq 0(%%rbx), %%rcx\n\tmovq 8(%%rbx), %%rdx\n\t"
+                     "movq 16(%%rbx), %%rsi\n\tmovq 24(%%rbx), %%rdi\n\t"
+                     "movq 32(%%rbx), %%r8\n\tmovq 40(%%rbx), %%r9\n\t"
+                     "movq 48(%%rbx), %%r10\n\tmovq 56(%%rbx), %%r11\n\t"
+                     "movdqu 64(%%rbx), %%xmm0\n\tmovdqu 80(%%rbx), %%xmm1\n\t"
+                     "movdqu 96(%%rbx), %%xmm2\n\tmovdqu 112(%%rbx), %%xmm3\n\t"
+                     "movdqu 128(%%rbx), %%xmm4\n\tmovdqu 144(%%rbx), %%xmm5\n\t"
+                     "movdqu 160(%%rbx), %%xmm6\n\tmovdqu 176(%%rbx), %%xmm7\n\t"
+                     "movdqu 192(%%rbx), %%xmm8\n\tmovdqu 208(%%rbx), %%xmm9\n\t"
+                     "movdqu 224(%%rbx), %%xmm10\n\tmovdqu 240(%%rbx), %%xmm11\n\t"
+                     "movdqu 256(%%rbx), %%xmm12\n\tmovdqu 272(%%rbx), %%xmm13\n\t"
+                     "movdqu 288(%%rbx), %%xmm14\n\tmovdqu 304(%%rbx), %%xmm15\n\t"
+                     "movq %%rsp, %%r12\n\t"
+                     "leaq -128(%%rsp), %%rsp\n\t"
+                     "andq $-16, %%rsp\n\t"
+                     "subq 648(%%rbx), %%rsp\n\t"
+                     "call *ps2_host_call_saved@GOTPCREL(%%rip)\n\t"
+                     "movq %%r12, %%rsp\n\t"
+                     "movq %%rcx, 320(%%rbx)\n\tmovq %%rdx, 328(%%rbx)\n\t"
+                     "movq %%rsi, 336(%%rbx)\n\tmovq %%rdi, 344(%%rbx)\n\t"
+                     "movq %%r8, 352(%%rbx)\n\tmovq %%r9, 360(%%rbx)\n\t"
+                     "movq %%r10, 368(%%rbx)\n\tmovq %%r11, 376(%%rbx)\n\t"
+                     "movdqu %%xmm0, 384(%%rbx)\n\tmovdqu %%xmm1, 400(%%rbx)\n\t"
+                     "movdqu %%xmm2, 416(%%rbx)\n\tmovdqu %%xmm3, 432(%%rbx)\n\t"
+                     "movdqu %%xmm4, 448(%%rbx)\n\tmovdqu %%xmm5, 464(%%rbx)\n\t"
+                     "movdqu %%xmm6, 480(%%rbx)\n\tmovdqu %%xmm7, 496(%%rbx)\n\t"
+                     "movdqu %%xmm8, 512(%%rbx)\n\tmovdqu %%xmm9, 528(%%rbx)\n\t"
+                     "movdqu %%xmm10, 544(%%rbx)\n\tmovdqu %%xmm11, 560(%%rbx)\n\t"
+                     "movdqu %%xmm12, 576(%%rbx)\n\tmovdqu %%xmm13, 592(%%rbx)\n\t"
+                     "movdqu %%xmm14, 608(%%rbx)\n\tmovdqu %%xmm15, 624(%%rbx)\n\t"
+                     : "=a"(result)
+                     : "a"(fn), "b"(buf)
+                     : "rcx", "rdx", "rsi", "rdi", "r8", "r9", "r10", "r11", "r12", "xmm0", "xmm1", "xmm2", "xmm3",
+                       "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11", "xmm12", "xmm13", "xmm14",
+                       "xmm15", "cc", "memory");
+        EXPECT_EQ(saved_seen.args[0], buf[3]) << "skew " << skew; // rdi
+        EXPECT_EQ(saved_seen.args[1], buf[2]) << "skew " << skew; // rsi
+        EXPECT_EQ(saved_seen.args[2], buf[1]) << "skew " << skew; // rdx
+        EXPECT_EQ(saved_seen.args[3], buf[0]) << "skew " << skew; // rcx
+        EXPECT_EQ(result, buf[0] + buf[1] + buf[2] + buf[3]);
+        EXPECT_EQ(saved_seen.frame % 16, 0u) << "skew " << skew;
+        for (int i = 0; i < 40; ++i)
+            EXPECT_EQ(buf[40 + i], buf[i]) << "word " << i << ", skew " << skew;
+    }
+}
+#endif
 
 TEST(Calls, GuestCallArguments) {
     GuestEnv g;

@@ -31,6 +31,7 @@ void f_00100380(Ps2Ctx* c);
 void f_001003c0(Ps2Ctx* c);
 void f_00100400(Ps2Ctx* c);
 void f_00100440(Ps2Ctx* c);
+void f_00100480(Ps2Ctx* c);
 
 /* v0 = (a0 + a1) * 2: the doubling is a direct call into the other part. */
 void f_00100000(Ps2Ctx* c) {
@@ -124,6 +125,7 @@ PS2_EXPORT const Ps2FuncEntry ps2_module_functions[] = {
     {0x001003c0u, f_001003c0},
     {0x00100400u, f_00100400},
     {0x00100440u, f_00100440},
+    {0x00100480u, f_00100480},
 };
-PS2_EXPORT const size_t ps2_module_function_count = 18;
+PS2_EXPORT const size_t ps2_module_function_count = 19;
 PS2_EXPORT const uint32_t ps2_module_code_variants = 0x1u;

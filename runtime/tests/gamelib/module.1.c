@@ -31,6 +31,7 @@ void f_00100380(Ps2Ctx* c);
 void f_001003c0(Ps2Ctx* c);
 void f_00100400(Ps2Ctx* c);
 void f_00100440(Ps2Ctx* c);
+void f_00100480(Ps2Ctx* c);
 
 void f_00100040(Ps2Ctx* c) {
     PS2_BLOCK(c, 0x00100040u, 2u);
@@ -146,5 +147,32 @@ L_00100440:
     if (t0) goto L_00100440; else goto L_00100450;
 L_00100450:
     PS2_BLOCK(c, 0x00100450u, 1u);
+    return;
+}
+
+/* Steps ten registers a0 times, each by its own amount, and adds the word
+ * loaded from the I/O address in a1 into v0: more values live across the
+ * loop than the host has callee-saved registers. */
+void f_00100480(Ps2Ctx* c) {
+    uint64_t t0 = 0;
+L_00100480:
+    PS2_BLOCK(c, 0x00100480u, 14u);
+    c->gpr[3][0] = ps2_sext32(c->gpr[3][0] + UINT64_C(0x1));
+    c->gpr[6][0] = ps2_sext32(c->gpr[6][0] + UINT64_C(0x2));
+    c->gpr[7][0] = ps2_sext32(c->gpr[7][0] + UINT64_C(0x3));
+    c->gpr[8][0] = ps2_sext32(c->gpr[8][0] + UINT64_C(0x4));
+    c->gpr[9][0] = ps2_sext32(c->gpr[9][0] + UINT64_C(0x5));
+    c->gpr[10][0] = ps2_sext32(c->gpr[10][0] + UINT64_C(0x6));
+    c->gpr[11][0] = ps2_sext32(c->gpr[11][0] + UINT64_C(0x7));
+    c->gpr[12][0] = ps2_sext32(c->gpr[12][0] + UINT64_C(0x8));
+    c->gpr[13][0] = ps2_sext32(c->gpr[13][0] + UINT64_C(0x9));
+    c->gpr[14][0] = ps2_sext32(c->gpr[14][0] + UINT64_C(0xa));
+    c->gpr[15][0] = ps2_ld(c, (uint32_t)(c->gpr[5][0]), 4, 1, 0x001004a8u);
+    c->gpr[2][0] = ps2_sext32(c->gpr[2][0] + c->gpr[15][0]);
+    c->gpr[4][0] = ps2_sext32(c->gpr[4][0] + UINT64_C(0xffffffffffffffff));
+    t0 = (uint64_t)(c->gpr[4][0] != UINT64_C(0));
+    if (t0) goto L_00100480; else goto L_001004b8;
+L_001004b8:
+    PS2_BLOCK(c, 0x001004b8u, 1u);
     return;
 }
