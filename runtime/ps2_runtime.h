@@ -11,6 +11,9 @@
 #include <stddef.h>
 #include <stdint.h>
 #include <string.h>
+#if defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__))
+#include <emmintrin.h>
+#endif
 
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
 #error "guest memory is accessed with host loads: a little-endian host is required"
@@ -239,6 +242,12 @@ PS2_RUNTIME_API void ps2fi_op4_slow(uint32_t out[4], const uint32_t a[4], const 
 #define PS2F_SIGN 0x80000000u
 #define PS2F_MAX_MAG 0x7FFFFFFFu
 
+#if defined(__GNUC__) || defined(__clang__)
+#define PS2F_LIKELY(x) __builtin_expect(!!(x), 1)
+#else
+#define PS2F_LIKELY(x) (x)
+#endif
+
 static inline uint32_t ps2f_exponent(uint32_t x) { return (x >> 23) & 0xFFu; }
 
 /* The exact double of a pattern whose exponent is not 0. */
@@ -271,14 +280,9 @@ static inline uint32_t ps2f_narrow(double d, uint32_t* flags) {
     return sign | (uint32_t)e << 23 | ((uint32_t)(bits >> 29) & 0x7FFFFFu);
 }
 
-static inline uint32_t ps2f_add_inline(uint32_t a, uint32_t b, uint32_t* flags) {
+static inline uint32_t ps2f_add_exact(uint32_t a, uint32_t b, uint32_t* flags) {
     uint32_t ea = ps2f_exponent(a), eb = ps2f_exponent(b), big;
-    int gap;
-    if (ea == 0)
-        return eb ? b : (a & b & PS2F_SIGN);
-    if (eb == 0)
-        return a;
-    gap = (int)ea - (int)eb;
+    int gap = (int)ea - (int)eb;
     if (gap <= 24 && gap >= -24)
         return ps2f_narrow(ps2f_widen(a) + ps2f_widen(b), flags);
     /* Far apart: the smaller value is below half an ulp of the larger, so the
@@ -288,22 +292,93 @@ static inline uint32_t ps2f_add_inline(uint32_t a, uint32_t b, uint32_t* flags) 
     return ((a ^ b) & PS2F_SIGN) ? big - 1 : big;
 }
 
+/* The short way, on the host's float unit: a pattern read as a host single
+ * converts exactly to double (exponent 255 reads as an infinity or NaN, which
+ * stays one); the exact double result cut to its 24 leading bits is the
+ * truncated result, and converts exactly to single whenever it is a normal
+ * host single. ps2f_host_result tells the results that are right whatever the
+ * host's rounding mode: strictly between the smallest and the largest normal
+ * magnitudes. The rest, and exponent 255 operands, take the exact way. */
+static inline float ps2f_host(uint32_t x) {
+    float f;
+    memcpy(&f, &x, 4);
+    return f;
+}
+
+#if defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__))
+/* The cut on the vector unit, where the double already is. */
+static inline uint32_t ps2f_cut_sd(__m128d d) {
+    d = _mm_and_pd(d, _mm_castsi128_pd(_mm_set1_epi64x(~(long long)0x1FFFFFFF)));
+    return (uint32_t)_mm_cvtsi128_si32(_mm_castps_si128(_mm_cvtsd_ss(_mm_setzero_ps(), d)));
+}
+
+static inline __m128d ps2f_host_sd(uint32_t x) {
+    return _mm_cvtss_sd(_mm_setzero_pd(), _mm_castsi128_ps(_mm_cvtsi32_si128((int)x)));
+}
+
+#define ps2f_cut_sum(a, b) ps2f_cut_sd(_mm_add_sd(ps2f_host_sd(a), ps2f_host_sd(b)))
+#define ps2f_cut_product(a, b) ps2f_cut_sd(_mm_mul_sd(ps2f_host_sd(a), ps2f_host_sd(b)))
+#define ps2f_cut_int(v) ps2f_cut_sd(_mm_cvtsi32_sd(_mm_setzero_pd(), (int)(v)))
+#else
+static inline uint32_t ps2f_cut(double d) {
+    uint64_t bits;
+    float f;
+    uint32_t x;
+    memcpy(&bits, &d, 8);
+    bits &= ~(uint64_t)0x1FFFFFFFu;
+    memcpy(&d, &bits, 8);
+    f = (float)d;
+    memcpy(&x, &f, 4);
+    return x;
+}
+
+#define ps2f_cut_sum(a, b) ps2f_cut((double)ps2f_host(a) + (double)ps2f_host(b))
+#define ps2f_cut_product(a, b) ps2f_cut((double)ps2f_host(a) * (double)ps2f_host(b))
+#define ps2f_cut_int(v) ps2f_cut((double)(int32_t)(v))
+#endif
+
+static inline int ps2f_host_result(uint32_t r) {
+    /* The magnitude doubled (the sign shifted out) within 2 * (0x00800001..0x7F7FFFFE). */
+    return (uint32_t)(r << 1) - 0x01000002u <= 0xFDFFFFFAu;
+}
+
+static inline uint32_t ps2f_add_inline(uint32_t a, uint32_t b, uint32_t* flags) {
+    uint32_t r;
+    if ((a & 0x7F800000u) == 0)
+        return (b & 0x7F800000u) ? b : (a & b & PS2F_SIGN);
+    if ((b & 0x7F800000u) == 0)
+        return a;
+    /* Exact in double unless the smaller operand is far below the larger,
+     * and then the double is the larger operand: such sums take the exact way
+     * too. */
+    r = ps2f_cut_sum(a, b);
+    if (PS2F_LIKELY(ps2f_host_result(r) && r != a && r != b))
+        return r;
+    return ps2f_add_exact(a, b, flags);
+}
+
 static inline uint32_t ps2f_sub_inline(uint32_t a, uint32_t b, uint32_t* flags) {
     return ps2f_add_inline(a, b ^ PS2F_SIGN, flags);
 }
 
 static inline uint32_t ps2f_mul_inline(uint32_t a, uint32_t b, uint32_t* flags) {
-    if (ps2f_exponent(a) == 0 || ps2f_exponent(b) == 0)
+    uint32_t r;
+    if ((a & 0x7F800000u) == 0 || (b & 0x7F800000u) == 0)
         return (a ^ b) & PS2F_SIGN;
+    r = ps2f_cut_product(a, b);
+    if (PS2F_LIKELY(ps2f_host_result(r)))
+        return r;
     return ps2f_narrow(ps2f_widen(a) * ps2f_widen(b), flags);
 }
 
-static inline int64_t ps2f_key_inline(uint32_t a) {
-    int64_t mag = a & PS2F_MAX_MAG;
-    if (ps2f_exponent(a) == 0)
-        return 0;
-    return (a & PS2F_SIGN) ? -mag : mag;
+/* Ordering of compares, max and min: sign and magnitude, every zero-exponent
+ * pattern 0. */
+static inline int32_t ps2f_key32(uint32_t a) {
+    int32_t mag = (a & 0x7F800000u) ? (int32_t)(a & PS2F_MAX_MAG) : 0, neg = -(int32_t)(a >> 31);
+    return (mag ^ neg) - neg;
 }
+
+static inline int64_t ps2f_key_inline(uint32_t a) { return ps2f_key32(a); }
 
 /* ---- EE FPU instructions inline ---- */
 
@@ -314,7 +389,10 @@ static inline int64_t ps2f_key_inline(uint32_t a) {
  * sticky copy (each sticky bit sits 11 places below its flag). */
 static inline void ps2_fpu_flags(Ps2Ctx* c, uint32_t pair, uint32_t raised) {
     raised &= pair;
-    c->fcr31 = (c->fcr31 & ~pair) | raised | (raised >> 11);
+    c->fcr31 &= ~pair;
+    /* A branch the compiler drops where the operation's short way raised nothing. */
+    if (raised)
+        c->fcr31 |= raised | (raised >> 11);
 }
 
 /* acc + s * t (or acc - s * t) as the multiply-accumulate forms do it: a zero
@@ -347,8 +425,8 @@ PS2_FPU_ARITH(ps2_madda_s_inline, c->fpu_acc, ps2f_mac_inline(c->fpu_acc, s, t, 
 PS2_FPU_ARITH(ps2_msuba_s_inline, c->fpu_acc, ps2f_mac_inline(c->fpu_acc, s, t, 1, &fl))
 PS2_FPU_ARITH(ps2_abs_s_inline, c->fpr[fd & 31], s & PS2F_MAX_MAG)
 PS2_FPU_ARITH(ps2_neg_s_inline, c->fpr[fd & 31], s ^ PS2F_SIGN)
-PS2_FPU_ARITH(ps2_max_s_inline, c->fpr[fd & 31], ps2f_key_inline(t) <= ps2f_key_inline(s) ? s : t)
-PS2_FPU_ARITH(ps2_min_s_inline, c->fpr[fd & 31], ps2f_key_inline(t) >= ps2f_key_inline(s) ? s : t)
+PS2_FPU_ARITH(ps2_max_s_inline, c->fpr[fd & 31], ps2f_key32(t) <= ps2f_key32(s) ? s : t)
+PS2_FPU_ARITH(ps2_min_s_inline, c->fpr[fd & 31], ps2f_key32(t) >= ps2f_key32(s) ? s : t)
 #undef PS2_FPU_ARITH
 
 static inline void ps2_mov_s_inline(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) {
@@ -356,47 +434,23 @@ static inline void ps2_mov_s_inline(Ps2Ctx* c, unsigned fd, unsigned fs, unsigne
     c->fpr[fd & 31] = c->fpr[fs & 31];
 }
 
-/* Float to integer, truncating; out-of-range values saturate by sign. */
+/* Float to integer, truncating; out-of-range values saturate by sign. Below
+ * 2^31 the host's truncating conversion is exact (zero-exponent patterns read
+ * as host denormals, which also give 0). */
 static inline void ps2_cvt_w_s_inline(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) {
-    uint32_t x = c->fpr[fs & 31], e = ps2f_exponent(x), r;
+    uint32_t x = c->fpr[fs & 31];
     (void)ft;
-    if (e <= 126) {
-        r = 0;
-    } else if (e >= 158) {
-        r = (x & PS2F_SIGN) ? 0x80000000u : 0x7FFFFFFFu;
-    } else {
-        uint32_t m = (x & 0x7FFFFFu) | 0x800000u;
-        m = e >= 150 ? m << (e - 150) : m >> (150 - e);
-        r = (x & PS2F_SIGN) ? 0u - m : m;
-    }
-    c->fpr[fd & 31] = r;
+    if (PS2F_LIKELY(ps2f_exponent(x) < 158))
+        c->fpr[fd & 31] = (uint32_t)(int32_t)ps2f_host(x);
+    else
+        c->fpr[fd & 31] = (x & PS2F_SIGN) ? 0x80000000u : 0x7FFFFFFFu;
 }
 
-/* Integer to float, dropping the bits below 24 significant ones. */
+/* Integer to float, dropping the bits below 24 significant ones: the double
+ * of the integer is exact, and so is its cut. */
 static inline void ps2_cvt_s_w_inline(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) {
-    uint32_t v = c->fpr[fs & 31], sign, m;
-    int e = 150, width;
     (void)ft;
-    if (v == 0) {
-        c->fpr[fd & 31] = 0;
-        return;
-    }
-    sign = v & PS2F_SIGN;
-    m = sign ? 0u - v : v;
-#if defined(__GNUC__) || defined(__clang__)
-    width = 32 - __builtin_clz(m);
-#else
-    for (width = 32; !(m >> (width - 1)); --width)
-        ;
-#endif
-    if (width > 24) {
-        m >>= width - 24;
-        e += width - 24;
-    } else {
-        m <<= 24 - width;
-        e -= 24 - width;
-    }
-    c->fpr[fd & 31] = sign | (uint32_t)e << 23 | (m & 0x7FFFFFu);
+    c->fpr[fd & 31] = ps2f_cut_int(c->fpr[fs & 31]);
 }
 
 static inline void ps2_fpu_cond(Ps2Ctx* c, int on) {
@@ -410,17 +464,17 @@ static inline void ps2_c_f_s_inline(Ps2Ctx* c, unsigned fd, unsigned fs, unsigne
 
 static inline void ps2_c_eq_s_inline(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) {
     (void)fd;
-    ps2_fpu_cond(c, ps2f_key_inline(c->fpr[fs & 31]) == ps2f_key_inline(c->fpr[ft & 31]));
+    ps2_fpu_cond(c, ps2f_key32(c->fpr[fs & 31]) == ps2f_key32(c->fpr[ft & 31]));
 }
 
 static inline void ps2_c_lt_s_inline(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) {
     (void)fd;
-    ps2_fpu_cond(c, ps2f_key_inline(c->fpr[fs & 31]) < ps2f_key_inline(c->fpr[ft & 31]));
+    ps2_fpu_cond(c, ps2f_key32(c->fpr[fs & 31]) < ps2f_key32(c->fpr[ft & 31]));
 }
 
 static inline void ps2_c_le_s_inline(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) {
     (void)fd;
-    ps2_fpu_cond(c, ps2f_key_inline(c->fpr[fs & 31]) <= ps2f_key_inline(c->fpr[ft & 31]));
+    ps2_fpu_cond(c, ps2f_key32(c->fpr[fs & 31]) <= ps2f_key32(c->fpr[ft & 31]));
 }
 
 /* Compiled code reaches the inline forms under the exported names; the file

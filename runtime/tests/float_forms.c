@@ -1,0 +1,38 @@
+/* The EE FPU instruction forms as compiled game code gets them: the runtime
+ * header built as C, each form inline. */
+#include "runtime/ps2_runtime.h"
+
+#include "runtime/tests/float_forms.h"
+
+#define FORM(name)                                                              \
+    static void c_##name(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) { \
+        ps2_##name(c, fd, fs, ft);                                              \
+    }
+FORM(add_s)
+FORM(sub_s)
+FORM(mul_s)
+FORM(madd_s)
+FORM(msub_s)
+FORM(cvt_w_s)
+FORM(cvt_s_w)
+FORM(max_s)
+FORM(min_s)
+FORM(c_eq_s)
+FORM(c_lt_s)
+FORM(c_le_s)
+#undef FORM
+
+FloatForm float_c_form(const char* name) {
+    static const struct {
+        const char* name;
+        FloatForm fn;
+    } forms[] = {
+        {"add.s", c_add_s},     {"sub.s", c_sub_s},     {"mul.s", c_mul_s}, {"madd.s", c_madd_s},
+        {"msub.s", c_msub_s},   {"cvt.w.s", c_cvt_w_s}, {"cvt.s.w", c_cvt_s_w}, {"max.s", c_max_s},
+        {"min.s", c_min_s},     {"c.eq.s", c_c_eq_s},   {"c.lt.s", c_c_lt_s}, {"c.le.s", c_c_le_s},
+    };
+    for (size_t i = 0; i < sizeof forms / sizeof forms[0]; ++i)
+        if (strcmp(forms[i].name, name) == 0)
+            return forms[i].fn;
+    return NULL;
+}
