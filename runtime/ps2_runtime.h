@@ -602,24 +602,45 @@ PS2_STATIC_ASSERT(offsetof(Ps2Ctx, call_depth) == offsetof(Ps2Ctx, intr_disabled
  * as one of a value already there. */
 #define PS2_HOST_CLOCK_STORED(c) ((c)->cycles = ps2_cycles_v, (c)->deadline = ps2_deadline_v)
 
-static inline void ps2_block_tick(Ps2Ctx* c) {
-    void (*fn)(Ps2Ctx*) = ps2_tick;
-    uint64_t ps2_cycles_v = c->cycles, ps2_deadline_v = c->deadline;
+#define PS2_STUB_ENTER(name)                                                                              \
+    ".pushsection .text\n\t.p2align 4\n\t.type " name ", @function\n" name ":\n\t" PS2_CFI(".cfi_startproc\n\t") \
+    "pushq %rax\n\tpushq %rdi\n\tpushq %rsi\n\tpushq %rdx\n\tpushq %rcx\n\t"                              \
+    PS2_CFI(".cfi_adjust_cfa_offset 40\n\t")
+#define PS2_STUB_LEAVE(name)                                                                              \
+    "popq %rcx\n\tpopq %rdx\n\tpopq %rsi\n\tpopq %rdi\n\tpopq %rax\n\t" PS2_CFI(".cfi_adjust_cfa_offset -40\n\t") \
+    "ret\n\t" PS2_CFI(".cfi_endproc\n\t") ".size " name ", .-" name "\n\t.popsection\n"
+#define PS2_ACCESS_COLD(pushes, stub, pops)                                                               \
+    "\n1:\n\t.pushsection .text.unlikely\n2:\n\tlea -128(%%rsp), %%rsp\n\t" pushes "call " stub "\n\t" pops \
+    "lea 128(%%rsp), %%rsp\n\tjmp 1b\n\t.popsection"
+/* Pushed: context, clock, deadline, the intr_disabled and call_depth pair,
+ * idle_loop; the clock, the deadline and idle_loop go back in their places. */
+__asm__(PS2_STUB_ENTER("ps2_tick_stub")
+        "movq 48(%rsp), %rdi\n\t"
+        "movq 56(%rsp), %rax\n\tmovq %rax, 1328(%rdi)\n\tmovq 64(%rsp), %rax\n\tmovq %rax, 1336(%rdi)\n\t"
+        "movq 72(%rsp), %rax\n\tmovq %rax, 1312(%rdi)\n\tmovl 80(%rsp), %eax\n\tmovl %eax, 1384(%rdi)\n\t"
+        "movq ps2_tick@GOTPCREL(%rip), %rax\n\tcall *ps2_host_call_saved@GOTPCREL(%rip)\n\t"
+        "movq 1328(%rdi), %rax\n\tmovq %rax, 56(%rsp)\n\tmovq 1336(%rdi), %rax\n\tmovq %rax, 64(%rsp)\n\t"
+        "movl 1384(%rdi), %eax\n\tmovq %rax, 80(%rsp)\n\t"
+        PS2_STUB_LEAVE("ps2_tick_stub"));
+
+static inline __attribute__((always_inline)) void ps2_block_check(Ps2Ctx* c, uint64_t count) {
+    uint64_t cycles = c->cycles + count, deadline = c->deadline;
     uint64_t intr = (uint64_t)c->call_depth << 32 | c->intr_disabled;
     uint32_t idle = c->idle_loop;
-    __asm__ volatile("movq %[intr], %c[ps2_intr](%%rdi)\n\t"
-                     "movl %[idle], %c[ps2_idle](%%rdi)\n\t" PS2_HOST_CALL_CLOCKED("ps2_host_call_saved") "\n\t"
-                     "movl %c[ps2_idle](%%rdi), %[idle]"
-                     : "+a"(fn), PS2_HOST_CLOCK_OPERANDS, [idle] "+r"(idle)
-                     : "D"(c), [intr] "r"(intr), PS2_HOST_OFFSETS
+    __asm__ volatile("cmp %[deadline], %[cycles]\n\tjae 2f" PS2_ACCESS_COLD(
+                         "push %q[idle]\n\tpush %[intr]\n\tpush %[deadline]\n\tpush %[cycles]\n\tpush %[c]\n\t",
+                         "ps2_tick_stub",
+                         "add $8, %%rsp\n\tpop %[cycles]\n\tpop %[deadline]\n\tadd $8, %%rsp\n\tpop %q[idle]\n\t")
+                     : [cycles] "+r"(cycles), [deadline] "+r"(deadline), [idle] "+r"(idle)
+                     : [c] "r"(c), [intr] "r"(intr)
                      : PS2_HOST_CLOBBERS);
-    PS2_HOST_CLOCK_STORED(c);
+    c->cycles = cycles;
+    c->deadline = deadline;
     c->idle_loop = idle;
     c->intr_disabled = (uint32_t)intr;
     c->call_depth = (uint32_t)(intr >> 32);
 }
-#else
-#define ps2_block_tick(c) ps2_tick(c)
+#define PS2_BLOCK(c, address, count) ps2_block_check((c), (uint64_t)(count) * PS2_CYCLES_PER_INSN)
 #endif
 
 #if defined(__GNUC__) || defined(__clang__)
@@ -628,12 +649,14 @@ static inline void ps2_block_tick(Ps2Ctx* c) {
 #define PS2_UNLIKELY(x) (x)
 #endif
 
+#ifndef PS2_ASM_MEMORY
 #define PS2_BLOCK(c, address, count)                                          \
     do {                                                                      \
         (c)->cycles += (uint64_t)(count) * PS2_CYCLES_PER_INSN;               \
         if (PS2_UNLIKELY((c)->cycles >= (c)->deadline))                       \
-            ps2_block_tick(c);                                                \
+            ps2_tick(c);                                                      \
     } while (0)
+#endif
 
 #define PS2_IDLE(c, loop) ps2_idle((c), (loop))
 
@@ -934,13 +957,6 @@ PS2_STUB_TARGET void ps2_st_slow(Ps2Ctx* c, uint64_t address, uint64_t value, ui
  * go back in their places, a loaded value in the address's. */
 PS2_STATIC_ASSERT(offsetof(Ps2Ctx, cycles) == 1328 && offsetof(Ps2Ctx, deadline) == 1336,
                   "the stubs write and read the clock and the deadline at these offsets");
-#define PS2_STUB_ENTER(name)                                                                              \
-    ".pushsection .text\n\t.p2align 4\n\t.type " name ", @function\n" name ":\n\t" PS2_CFI(".cfi_startproc\n\t") \
-    "pushq %rax\n\tpushq %rdi\n\tpushq %rsi\n\tpushq %rdx\n\tpushq %rcx\n\t"                              \
-    PS2_CFI(".cfi_adjust_cfa_offset 40\n\t")
-#define PS2_STUB_LEAVE(name)                                                                              \
-    "popq %rcx\n\tpopq %rdx\n\tpopq %rsi\n\tpopq %rdi\n\tpopq %rax\n\t" PS2_CFI(".cfi_adjust_cfa_offset -40\n\t") \
-    "ret\n\t" PS2_CFI(".cfi_endproc\n\t") ".size " name ", .-" name "\n\t.popsection\n"
 __asm__(PS2_STUB_ENTER("ps2_ld_stub")
         "movq 48(%rsp), %rdi\n\tmovq 56(%rsp), %rsi\n\t"
         "movq 72(%rsp), %rdx\n\tshlq $32, %rdx\n\torq 64(%rsp), %rdx\n\t"
@@ -970,9 +986,6 @@ __asm__(PS2_STUB_ENTER("ps2_st_stub")
  * immediates: the pc goes sign-extended, since a pushed immediate has 32
  * bits, and only its low half is read. The RAM pointer is an operand read on
  * every path, so the compiler can keep it out of loops. */
-#define PS2_ACCESS_COLD(pushes, stub, pops)                                                               \
-    "\n1:\n\t.pushsection .text.unlikely\n2:\n\tlea -128(%%rsp), %%rsp\n\t" pushes "call " stub "\n\t" pops \
-    "lea 128(%%rsp), %%rsp\n\tjmp 1b\n\t.popsection"
 #define PS2_LD_ASM(access, extend, ctx, address, width, pc, value)                                          \
     do {                                                                                                  \
         uint64_t ps2_cycles_v = (ctx)->cycles, ps2_deadline_v = (ctx)->deadline;                              \
