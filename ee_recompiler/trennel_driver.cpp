@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <exception>
 #include <span>
+#include <string_view>
 
 const char kTrennelUsage[] =
     "usage: trennel <image.iso|program.elf> --out module.c [--select leaf|all] [--func 0xADDR]...\n"
@@ -77,7 +78,7 @@ bool is_leaf(const FunctionRecord& f) {
     return true;
 }
 
-std::span<const uint8_t> bytes_of(const std::string& text) {
+std::span<const uint8_t> bytes_of(std::string_view text) {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
@@ -190,15 +191,20 @@ void run_trennel(const TrennelSettings& s) {
     emit.module_name = "ps2_module";
     emit.comments = true;
     emit.code_variants = variants.bits;
-    if (s.split > 0) {
-        std::vector<std::string> parts = emit_c_parts(emitted, s.split, emit);
-        for (size_t i = 0; i < parts.size(); ++i) {
-            std::filesystem::path path = s.out;
+    // Each part is written straight from the module's pieces, never joined in memory.
+    EmittedModule module = emit_c_module(emitted, s.split > 0 ? s.split : 1, emit);
+    size_t begin = 0;
+    for (size_t i = 0; i < module.part_ends.size(); ++i) {
+        std::filesystem::path path = s.out;
+        if (s.split > 0)
             path.replace_extension("." + std::to_string(i) + ".c");
-            ps2::write_new_file(path, bytes_of(parts[i]));
-        }
-    } else {
-        ps2::write_new_file(s.out, bytes_of(emit_c(emitted, emit)));
+        ps2::NewFile file(path);
+        file.write(bytes_of(module.header));
+        file.write(bytes_of(std::string_view(module.bodies).substr(begin, module.part_ends[i] - begin)));
+        if (i == 0)
+            file.write(bytes_of(module.table));
+        file.close();
+        begin = module.part_ends[i];
     }
 
     if (!s.ir.empty()) {
