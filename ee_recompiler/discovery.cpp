@@ -4,6 +4,7 @@
 #include "ee_recompiler/r5900_opcodes.h"
 
 #include <deque>
+#include <map>
 #include <set>
 
 using ps2::ee::Origin;
@@ -72,6 +73,7 @@ private:
     std::set<uint32_t> discovered_;
     std::set<uint32_t> rejected_;
     std::deque<Seed> queue_;
+    std::map<uint32_t, std::vector<uint32_t>> unknown_jumps_;  // per built function
     Builder builder_;
     DiscoveryResult result_;
 };
@@ -91,6 +93,7 @@ void Discovery::drain_seeds() {
         discovered_.insert(s.address);
         for (uint32_t t : r.record->calls)
             queue_.push_back({t, Origin::Call});
+        unknown_jumps_.emplace(s.address, std::move(r.unknown_jump_targets));
         result_.functions.emplace(s.address, std::move(*r.record));
     }
 }
@@ -188,6 +191,15 @@ DiscoveryResult Discovery::run(uint32_t entry) {
     // found late become tail calls.
     std::map<uint32_t, FunctionRecord> rebuilt;
     for (auto& [e, rec] : result_.functions) {
+        // A walk depends on the set of entries only through the jump targets it
+        // asked about; known entries stay known, so only the unknown ones matter.
+        bool changed = false;
+        for (uint32_t t : unknown_jumps_[e])
+            changed = changed || discovered_.count(t) != 0;
+        if (!changed) {
+            rebuilt.emplace_hint(rebuilt.end(), e, std::move(rec));
+            continue;
+        }
         BuildResult r = build_function(builder_, e, rec.origin);
         if (!r.ok()) {
             result_.rejected.push_back({e, rec.origin, "rebuild failed: " + r.reason});

@@ -108,6 +108,66 @@ std::string emit_function(const EmitContext& context) {
     return out;
 }
 
+ModuleEmitter::ModuleEmitter(std::set<uint32_t> entries, uint64_t parts, const EmitOptions& options,
+                             size_t reserve)
+    : entries_(std::move(entries)), parts_(parts), options_(options) {
+    if (parts == 0)
+        throw std::invalid_argument("emit_c_parts: parts must be at least 1");
+    // Pages reserved but never written are never touched.
+    m_.bodies.reserve(reserve);
+    order_.reserve(entries_.size());
+    ends_.reserve(entries_.size());
+}
+
+void ModuleEmitter::add(const IrFunction& fn) {
+    if (!order_.empty() && fn.entry <= order_.back())
+        throw std::logic_error(c_format("module functions out of order at %08x", fn.entry));
+    EmitContext context{fn, entries_, options_, collect_used_labels(fn), analyze_function(fn)};
+    append_function(m_.bodies, context);
+    m_.bodies += "\n";
+    order_.push_back(fn.entry);
+    ends_.push_back(m_.bodies.size());
+}
+
+EmittedModule ModuleEmitter::finish() {
+    m_.header = kPrelude;
+    for (uint32_t entry : order_)
+        append_format(m_.header, "void f_%08x(Ps2Ctx* c);\n", entry);
+    m_.header += "\n";
+
+    const std::string& name = options_.module_name;
+    m_.table = "PS2_EXPORT const Ps2FuncEntry " + name + "_functions[] = {\n";
+    for (uint32_t entry : order_)
+        append_format(m_.table, "    {0x%08xu, f_%08x},\n", entry, entry);
+    if (order_.empty())
+        m_.table += "    {0, 0},\n";
+    m_.table += "};\nPS2_EXPORT const size_t " + name + c_format("_function_count = %zu;\n", order_.size());
+    m_.table += "PS2_EXPORT const uint32_t " + name + c_format("_code_variants = 0x%xu;\n", options_.code_variants);
+
+    // Spread the functions over the parts by running length; the index never goes back,
+    // so each part's bodies are one stretch of the text.
+    const uint64_t total = m_.bodies.size();
+    m_.part_ends.assign(parts_, 0);
+    uint64_t k = 0, placed = 0;
+    for (size_t end : ends_) {
+        while (k + 1 < parts_ && placed >= total * (k + 1) / parts_) {
+            m_.part_ends[k + 1] = m_.part_ends[k];
+            ++k;
+        }
+        m_.part_ends[k] = end;
+        placed = end;
+    }
+    for (++k; k < parts_; ++k)
+        m_.part_ends[k] = m_.part_ends[k - 1];
+    return std::move(m_);
+}
+
+void check_module_function(const IrFunction& fn) {
+    std::vector<std::string> problems = validate_ir(fn);
+    if (!problems.empty())
+        throw std::runtime_error(c_format("IR of %08x is invalid: ", fn.entry) + problems.front());
+}
+
 EmittedModule emit_c_module(const std::vector<IrFunction>& functions, uint64_t parts, const EmitOptions& options) {
     if (parts == 0)
         throw std::invalid_argument("emit_c_parts: parts must be at least 1");
@@ -115,9 +175,7 @@ EmittedModule emit_c_module(const std::vector<IrFunction>& functions, uint64_t p
     std::set<uint32_t> entries;
     size_t insn_total = 0;
     for (const IrFunction& fn : functions) {
-        std::vector<std::string> problems = validate_ir(fn);
-        if (!problems.empty())
-            throw std::runtime_error(c_format("IR of %08x is invalid: ", fn.entry) + problems.front());
+        check_module_function(fn);
         if (!entries.insert(fn.entry).second)
             throw std::runtime_error(c_format("duplicate function %08x", fn.entry));
         insn_total += fn.insns.size();
@@ -129,49 +187,10 @@ EmittedModule emit_c_module(const std::vector<IrFunction>& functions, uint64_t p
         sorted.push_back(&fn);
     std::sort(sorted.begin(), sorted.end(), [](const IrFunction* a, const IrFunction* b) { return a->entry < b->entry; });
 
-    EmittedModule m;
-    m.header = kPrelude;
+    ModuleEmitter emitter(std::move(entries), parts, options, insn_total * kBytesPerIrInsn);
     for (const IrFunction* fn : sorted)
-        append_format(m.header, "void f_%08x(Ps2Ctx* c);\n", fn->entry);
-    m.header += "\n";
-
-    // Room for the usual C per IR instruction, so the text rarely moves as it grows;
-    // pages never written are never touched.
-    m.bodies.reserve(insn_total * 128 + sorted.size() * 256);
-    std::vector<size_t> ends;
-    ends.reserve(sorted.size());
-    for (const IrFunction* fn : sorted) {
-        EmitContext context{*fn, entries, options, collect_used_labels(*fn), analyze_function(*fn)};
-        append_function(m.bodies, context);
-        m.bodies += "\n";
-        ends.push_back(m.bodies.size());
-    }
-
-    const std::string& name = options.module_name;
-    m.table = "PS2_EXPORT const Ps2FuncEntry " + name + "_functions[] = {\n";
-    for (const IrFunction* fn : sorted)
-        append_format(m.table, "    {0x%08xu, f_%08x},\n", fn->entry, fn->entry);
-    if (sorted.empty())
-        m.table += "    {0, 0},\n";
-    m.table += "};\nPS2_EXPORT const size_t " + name + c_format("_function_count = %zu;\n", sorted.size());
-    m.table += "PS2_EXPORT const uint32_t " + name + c_format("_code_variants = 0x%xu;\n", options.code_variants);
-
-    // Spread the functions over the parts by running length; the index never goes back,
-    // so each part's bodies are one stretch of the text.
-    const uint64_t total = m.bodies.size();
-    m.part_ends.assign(parts, 0);
-    uint64_t k = 0, placed = 0;
-    for (size_t end : ends) {
-        while (k + 1 < parts && placed >= total * (k + 1) / parts) {
-            m.part_ends[k + 1] = m.part_ends[k];
-            ++k;
-        }
-        m.part_ends[k] = end;
-        placed = end;
-    }
-    for (++k; k < parts; ++k)
-        m.part_ends[k] = m.part_ends[k - 1];
-    return m;
+        emitter.add(*fn);
+    return emitter.finish();
 }
 
 std::vector<std::string> emit_c_parts(const std::vector<IrFunction>& functions, uint64_t parts,

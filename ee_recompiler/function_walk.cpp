@@ -94,6 +94,7 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
     std::map<uint32_t, Terminator> terminators;
     std::deque<uint32_t> worklist{entry};
     std::vector<TableAssumption> assumptions;
+    std::vector<uint32_t> unknown_jumps;
     FunctionRecord rec;
     rec.entry = entry;
     rec.origin = origin;
@@ -171,6 +172,8 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
                         tail_set.insert(t);
                         record_end(pc, BlockEnd::TailCall, {});
                     } else {
+                        if (t != entry)
+                            unknown_jumps.push_back(t);
                         record_end(pc, BlockEnd::Jump, {t});
                     }
                     break;
@@ -281,7 +284,9 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
         }
         if (!bad.empty()) {
             out_sites.assign(bad.begin(), bad.end());
-            return reject("rebuild");
+            BuildResult again = reject("rebuild");
+            again.unknown_jump_targets = std::move(unknown_jumps);
+            return again;
         }
     }
 
@@ -290,16 +295,25 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
     collect_code_pointers(rec);
     BuildResult r;
     r.record = std::move(rec);
+    r.unknown_jump_targets = std::move(unknown_jumps);
     return r;
 }
 
 BuildResult build_function(const Builder& builder, uint32_t address, ps2::ee::Origin origin) {
     std::set<uint32_t> forced;
+    std::vector<uint32_t> unknown;
     for (;;) {
         std::vector<uint32_t> sites;
         BuildResult r = builder.build_impl(address, origin, forced, sites);
-        if (sites.empty())
+        if (sites.empty()) {
+            if (!unknown.empty()) {
+                unknown.insert(unknown.end(), r.unknown_jump_targets.begin(), r.unknown_jump_targets.end());
+                r.unknown_jump_targets = std::move(unknown);
+            }
             return r;
+        }
+        // Earlier walks decide the forced sites, so what they asked counts too.
+        unknown.insert(unknown.end(), r.unknown_jump_targets.begin(), r.unknown_jump_targets.end());
         forced.insert(sites.begin(), sites.end());
     }
 }

@@ -18,6 +18,9 @@
 struct BuildResult {
     std::optional<FunctionRecord> record;
     std::string reason;  // set when record is empty
+    // Jump targets that were not known entries when the walk asked: the only
+    // way a later set of entries can change the record.
+    std::vector<uint32_t> unknown_jump_targets;
 
     bool ok() const { return record.has_value(); }
 };
