@@ -119,7 +119,7 @@ EmitAnalysis analyze_function(const IrFunction& function) {
 
     // Blocks.
     std::vector<AnalysisBlock> blocks;
-    std::map<IrLabel, int32_t> label_block;
+    std::vector<std::pair<IrLabel, int32_t>> label_block;
     for (size_t i = 0; i < insns.size(); ++i) {
         const IrInsn& insn = insns[i];
         if (insn.op == IrOp::Label) {
@@ -133,7 +133,7 @@ EmitAnalysis analyze_function(const IrFunction& function) {
             AnalysisBlock b;
             b.start = i;
             blocks.push_back(b);
-            label_block.emplace(insn.label, index);
+            label_block.emplace_back(insn.label, index);
             continue;
         }
         if (blocks.empty())
@@ -151,10 +151,14 @@ EmitAnalysis analyze_function(const IrFunction& function) {
     }
     blocks.back().end = insns.size();
 
-    // Edges.
+    // Edges. A label defined twice names its first block.
+    auto by_label = [](const std::pair<IrLabel, int32_t>& x, const std::pair<IrLabel, int32_t>& y) {
+        return x.first < y.first;
+    };
+    std::stable_sort(label_block.begin(), label_block.end(), by_label);
     auto block_of = [&](const IrLabel& l) {
-        auto it = label_block.find(l);
-        return it == label_block.end() ? -1 : it->second;
+        auto it = std::lower_bound(label_block.begin(), label_block.end(), std::pair<IrLabel, int32_t>{l, 0}, by_label);
+        return it == label_block.end() || it->first != l ? -1 : it->second;
     };
     auto add_edge = [&](AnalysisBlock& b, const IrLabel& l) {
         int32_t t = block_of(l);

@@ -5,10 +5,13 @@
 std::string function_symbol(uint32_t entry) { return c_format("f_%08x", entry); }
 
 void append_label_name(std::string& out, const IrLabel& label) {
-    if (label.kind == IrLabelKind::Guest)
-        append_format(out, "L_%08x", label.value);
-    else
-        append_format(out, "S_%u", label.value);
+    if (label.kind == IrLabelKind::Guest) {
+        out += "L_";
+        append_hex(out, label.value, 8);
+    } else {
+        out += "S_";
+        append_dec(out, label.value);
+    }
 }
 
 std::string c_label_name(const IrLabel& label) {

@@ -80,9 +80,16 @@ void append_function(std::string& out, const EmitContext& context) {
                 out += kIdleEnterLine;
             bool used = context.used_labels.count(insn.label) != 0;
             if (insn.label.kind == IrLabelKind::Guest) {
-                if (used)
-                    append_format(out, "L_%08x:\n", insn.label.value);
-                append_format(out, "    PS2_BLOCK(c, 0x%08xu, %uu);\n", insn.label.value, block_counts[next_count++]);
+                if (used) {
+                    out += "L_";
+                    append_hex(out, insn.label.value, 8);
+                    out += ":\n";
+                }
+                out += "    PS2_BLOCK(c, 0x";
+                append_hex(out, insn.label.value, 8);
+                out += "u, ";
+                append_dec(out, block_counts[next_count++]);
+                out += "u);\n";
             } else if (used) {
                 append_format(out, "S_%u:\n", insn.label.value);
                 out += "    ;\n";
@@ -91,7 +98,9 @@ void append_function(std::string& out, const EmitContext& context) {
         }
         if (context.options.comments && insn.guest_addr != last_comment) {
             EeInsn ee{insn.guest_addr, insn.guest_word, decode_op(insn.guest_word)};
-            append_format(out, "    /* %08x  ", insn.guest_addr);
+            out += "    /* ";
+            append_hex(out, insn.guest_addr, 8);
+            out += "  ";
             out += comment_safe(disassemble(ee));
             out += " */\n";
             last_comment = insn.guest_addr;

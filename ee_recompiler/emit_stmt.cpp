@@ -35,6 +35,9 @@ struct Val {
 };
 struct Addr {};
 struct Pc {};
+struct Dec {
+    uint64_t value;
+};
 
 struct Stmt {
     std::string& out;
@@ -47,7 +50,12 @@ struct Stmt {
     void put(const std::string& s) const { out += s; }
     void put(Val v) const { append_operand(out, v.operand); }
     void put(Addr) const { append_address(out, in); }
-    void put(Pc) const { append_format(out, "0x%08xu", in.guest_addr); }
+    void put(Dec d) const { append_dec(out, d.value); }
+    void put(Pc) const {
+        out += "0x";
+        append_hex(out, in.guest_addr, 8);
+        out += 'u';
+    }
     template <class... T> void cat(const T&... pieces) const { (put(pieces), ...); }
 
     // Forms that assign through D cannot do without a destination.
@@ -146,10 +154,9 @@ void Stmt::value_op() const {
 void Stmt::memory_op() const {
     switch (in.op) {
     case IrOp::Load:
-        return assign_or_discard("ps2_ld(c, ", Addr{},
-                                 c_format(", %u, %d, ", unsigned(in.size), int(in.is_signed)), Pc{}, ")");
+        return assign_or_discard("ps2_ld(c, ", Addr{}, ", ", Dec{in.size}, ", ", Dec{in.is_signed}, ", ", Pc{}, ")");
     case IrOp::Store:
-        return cat("    ps2_st(c, ", Addr{}, c_format(", %u, ", unsigned(in.size)), Val{in.b}, ", ", Pc{}, ");\n");
+        return cat("    ps2_st(c, ", Addr{}, ", ", Dec{in.size}, ", ", Val{in.b}, ", ", Pc{}, ");\n");
     case IrOp::LoadQ:
         if (in.dst.kind == IrOperandKind::Vf)
             return cat("    ps2_lqc2(c, ", Addr{}, c_format(", %u, ", in.dst.num), Pc{}, ");\n");

@@ -128,6 +128,30 @@ void append_format(std::string& out, const char* format, ...) {
     out.append(buf, n);
 }
 
+void append_hex(std::string& out, uint64_t v, unsigned width) {
+    char digits[16];
+    unsigned count = 0;
+    do {
+        digits[count++] = "0123456789abcdef"[v & 15];
+        v >>= 4;
+    } while (v);
+    for (unsigned i = count; i < width; ++i)
+        out += '0';
+    while (count)
+        out += digits[--count];
+}
+
+void append_dec(std::string& out, uint64_t v) {
+    char digits[20];
+    unsigned count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v);
+    while (count)
+        out += digits[--count];
+}
+
 constexpr char kVariantFormat[] = "(c->variant & 0x%xu ? UINT64_C(0x%llx) : UINT64_C(0x%llx))";
 
 std::string variant_immediate(uint32_t variant, uint64_t alt, uint64_t imm) {
@@ -138,20 +162,27 @@ std::string variant_immediate(uint32_t variant, uint64_t alt, uint64_t imm) {
 void append_operand(std::string& out, const IrOperand& operand) {
     switch (operand.kind) {
     case IrOperandKind::Gpr:
-        if (operand.num == 0)
+        if (operand.num == 0) {
             out += "UINT64_C(0)";
-        else
-            append_format(out, "c->gpr[%u][0]", operand.num);
+        } else {
+            out += "c->gpr[";
+            append_dec(out, operand.num);
+            out += "][0]";
+        }
         return;
     case IrOperandKind::Temp:
-        append_format(out, "t%u", operand.num);
+        out += 't';
+        append_dec(out, operand.num);
         return;
     case IrOperandKind::Imm:
-        if (operand.variant != 0)
+        if (operand.variant != 0) {
             append_format(out, kVariantFormat, operand.variant,
                           static_cast<unsigned long long>(operand.alt), static_cast<unsigned long long>(operand.imm));
-        else
-            append_format(out, "UINT64_C(0x%llx)", static_cast<unsigned long long>(operand.imm));
+        } else {
+            out += "UINT64_C(0x";
+            append_hex(out, operand.imm);
+            out += ')';
+        }
         return;
     case IrOperandKind::Lo:
         append_format(out, "c->lo[%u]", operand.num);
@@ -185,12 +216,13 @@ void append_address(std::string& out, const IrInsn& insn) {
     out += "(uint32_t)(";
     append_operand(out, insn.a);
     // Add or subtract on 64 bits and let the cast wrap, as the guest does.
-    if (insn.offset > 0)
-        append_format(out, " + %uu)", static_cast<unsigned>(insn.offset));
-    else if (insn.offset < 0)
-        append_format(out, " - %uu)", 0u - static_cast<unsigned>(insn.offset));
-    else
+    if (insn.offset != 0) {
+        out += insn.offset > 0 ? " + " : " - ";
+        append_dec(out, insn.offset > 0 ? static_cast<unsigned>(insn.offset) : 0u - static_cast<unsigned>(insn.offset));
+        out += "u)";
+    } else {
         out += ")";
+    }
 }
 
 std::string c_address(const IrInsn& insn) {

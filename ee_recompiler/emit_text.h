@@ -24,6 +24,9 @@ std::string c_format(const char* format, ...) __attribute__((format(printf, 1, 2
 void append_format(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void append_operand(std::string& out, const IrOperand& operand);
 void append_address(std::string& out, const IrInsn& insn);
+// Lower-case hex digits of v, at least width of them (zeros in front); decimal digits of v.
+void append_hex(std::string& out, uint64_t v, unsigned width = 1);
+void append_dec(std::string& out, uint64_t v);
 // emit_assign in two halves around the value's text.
 void append_assign_head(std::string& out, const IrInsn& insn, const std::string& destination);
 void append_assign_tail(std::string& out, const IrInsn& insn);
