@@ -64,9 +64,18 @@ public:
     const DiscoveryOptions& options() const { return options_; }
 
 private:
+    friend class WalkMarks;
+    // Scratch of the walks (one at a time), kept between them to save clearing.
+    struct Mark {
+        uint32_t walk = 0;
+        uint8_t bits = 0;
+    };
+
     const CodeImage& image_;
     const std::set<uint32_t>& known_;
     const DiscoveryOptions& options_;
+    mutable std::vector<Mark> marks_;
+    mutable uint32_t walk_number_ = 0;
 };
 
 // Builds the function at address, forcing every jr whose table assumptions
