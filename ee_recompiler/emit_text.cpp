@@ -129,27 +129,29 @@ void append_format(std::string& out, const char* format, ...) {
 }
 
 void append_hex(std::string& out, uint64_t v, unsigned width) {
-    char digits[16];
-    unsigned count = 0;
+    // Filled from the end; one append.
+    char buf[32];
+    char* end = buf + sizeof buf;
+    char* p = end;
     do {
-        digits[count++] = "0123456789abcdef"[v & 15];
+        *--p = "0123456789abcdef"[v & 15];
         v >>= 4;
     } while (v);
-    for (unsigned i = count; i < width; ++i)
-        out += '0';
-    while (count)
-        out += digits[--count];
+    const size_t digits = static_cast<size_t>(end - p);
+    if (width > digits)
+        out.append(width - digits, '0');
+    out.append(p, digits);
 }
 
 void append_dec(std::string& out, uint64_t v) {
-    char digits[20];
-    unsigned count = 0;
+    char buf[20];
+    char* end = buf + sizeof buf;
+    char* p = end;
     do {
-        digits[count++] = static_cast<char>('0' + v % 10);
+        *--p = static_cast<char>('0' + v % 10);
         v /= 10;
     } while (v);
-    while (count)
-        out += digits[--count];
+    out.append(p, static_cast<size_t>(end - p));
 }
 
 constexpr char kVariantFormat[] = "(c->variant & 0x%xu ? UINT64_C(0x%llx) : UINT64_C(0x%llx))";
