@@ -2,6 +2,8 @@
 
 #include "ee_recompiler/number_text.h"
 
+#include <array>
+
 namespace {
 
 constexpr const char* kGprNames[32] = {
@@ -39,7 +41,15 @@ void join_into(std::string& s, std::initializer_list<std::string> parts) {
 
 }  // namespace
 
-std::string gpr_text(uint32_t reg) { return std::string("$") + kGprNames[reg & 31]; }
+std::string gpr_text(uint32_t reg) {
+    static const std::array<std::string, 32> names = [] {
+        std::array<std::string, 32> n;
+        for (size_t i = 0; i < n.size(); ++i)
+            n[i] = std::string("$") + kGprNames[i];
+        return n;
+    }();
+    return names[reg & 31];
+}
 std::string fpr_text(uint32_t reg) { return numbered("$f", reg); }
 std::string vf_text(uint32_t reg) { return numbered("$vf", reg); }
 std::string vi_text(uint32_t reg) { return numbered("$vi", reg); }
@@ -55,7 +65,7 @@ std::string disassemble(const EeInsn& insn) {
     const OpInfo& info = op_info(insn.op);
 
     const uint32_t rs = field_rs(w), rt = field_rt(w), rd = field_rd(w), sa = field_sa(w);
-    const std::string dest = field_suffix(w);
+    auto dest = [w] { return field_suffix(w); };  // only the VU forms have one
     const char bc = field_letter(w);
     const char fsf = field_letter(w >> 21);
     const char ftf = field_letter(w >> 23);
@@ -123,15 +133,15 @@ std::string disassemble(const EeInsn& insn) {
         name += (w & 1) ? ".i" : ".ni";
         join_into(ops, {R(rt), VI(rd)});
         break;
-    case 35: name += dest; join_into(ops, {VF(sa), VF(rd), VF(rt)}); break;
-    case 36: name += bc; name += dest; join_into(ops, {VF(sa), VF(rd), VF(rt) + bc}); break;
-    case 37: name += dest; join_into(ops, {VF(sa), VF(rd), "$Q"}); break;
-    case 38: name += dest; join_into(ops, {VF(sa), VF(rd), "$I"}); break;
-    case 39: name += dest; join_into(ops, {"$ACC", VF(rd), VF(rt)}); break;
-    case 40: name += bc; name += dest; join_into(ops, {"$ACC", VF(rd), VF(rt) + bc}); break;
-    case 41: name += dest; join_into(ops, {"$ACC", VF(rd), "$Q"}); break;
-    case 42: name += dest; join_into(ops, {"$ACC", VF(rd), "$I"}); break;
-    case 43: name += dest; join_into(ops, {VF(rt), VF(rd)}); break;
+    case 35: name += dest(); join_into(ops, {VF(sa), VF(rd), VF(rt)}); break;
+    case 36: name += bc; name += dest(); join_into(ops, {VF(sa), VF(rd), VF(rt) + bc}); break;
+    case 37: name += dest(); join_into(ops, {VF(sa), VF(rd), "$Q"}); break;
+    case 38: name += dest(); join_into(ops, {VF(sa), VF(rd), "$I"}); break;
+    case 39: name += dest(); join_into(ops, {"$ACC", VF(rd), VF(rt)}); break;
+    case 40: name += bc; name += dest(); join_into(ops, {"$ACC", VF(rd), VF(rt) + bc}); break;
+    case 41: name += dest(); join_into(ops, {"$ACC", VF(rd), "$Q"}); break;
+    case 42: name += dest(); join_into(ops, {"$ACC", VF(rd), "$I"}); break;
+    case 43: name += dest(); join_into(ops, {VF(rt), VF(rd)}); break;
     case 44: join_into(ops, {VI(sa), VI(rd), VI(rt)}); break;
     case 45: {
         int32_t imm5 = static_cast<int32_t>(sa ^ 16) - 16;  // sign bit is word bit 10
@@ -143,14 +153,14 @@ std::string disassemble(const EeInsn& insn) {
     case 48: name += ".xyz"; join_into(ops, {VF(rd), VF(rt)}); break;
     case 49: join_into(ops, {"$Q", VF(rd) + fsf, VF(rt) + ftf}); break;
     case 50: join_into(ops, {"$Q", VF(rt) + ftf}); break;
-    case 51: name += dest; join_into(ops, {VF(rt), "(" + VI(rd) + "++)"}); break;
-    case 52: name += dest; join_into(ops, {VF(rd), "(" + VI(rt) + "++)"}); break;
-    case 53: name += dest; join_into(ops, {VF(rt), "(--" + VI(rd) + ")"}); break;
-    case 54: name += dest; join_into(ops, {VF(rd), "(--" + VI(rt) + ")"}); break;
+    case 51: name += dest(); join_into(ops, {VF(rt), "(" + VI(rd) + "++)"}); break;
+    case 52: name += dest(); join_into(ops, {VF(rd), "(" + VI(rt) + "++)"}); break;
+    case 53: name += dest(); join_into(ops, {VF(rt), "(--" + VI(rd) + ")"}); break;
+    case 54: name += dest(); join_into(ops, {VF(rd), "(--" + VI(rt) + ")"}); break;
     case 55: join_into(ops, {VI(rt), VF(rd) + fsf}); break;
-    case 56: name += dest; join_into(ops, {VF(rt), VI(rd)}); break;
-    case 57: name += dest; join_into(ops, {VI(rt), "(" + VI(rd) + ")"}); break;
-    case 58: name += dest; join_into(ops, {VF(rt), "$R"}); break;
+    case 56: name += dest(); join_into(ops, {VF(rt), VI(rd)}); break;
+    case 57: name += dest(); join_into(ops, {VI(rt), "(" + VI(rd) + ")"}); break;
+    case 58: name += dest(); join_into(ops, {VF(rt), "$R"}); break;
     case 59: join_into(ops, {"$R", VF(rd) + fsf}); break;
     default: break;
     }
