@@ -184,6 +184,14 @@ EmitAnalysis analyze_function(const IrFunction& function) {
             }
         }
     }
+    // Every cycle has an edge to its own block or an earlier one: without one there is no loop.
+    bool back_edge = false;
+    for (int32_t i = 0; i < static_cast<int32_t>(blocks.size()) && !back_edge; ++i)
+        for (int32_t s : blocks[i].successors)
+            back_edge = back_edge || s <= i;
+    if (!back_edge)
+        return result;
+
     std::vector<std::vector<int32_t>> preds(blocks.size());
     for (int32_t i = 0; i < static_cast<int32_t>(blocks.size()); ++i)
         for (int32_t s : blocks[i].successors)
