@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 #include <utility>
 
 namespace {
@@ -92,6 +93,13 @@ std::vector<std::vector<int32_t>> components(const std::vector<AnalysisBlock>& b
             if (!work.empty())
                 low[work.back().first] = std::min(low[work.back().first], low[done]);
             if (low[done] == index[done]) {
+                // A lone block without an edge to itself is no cycle: not kept.
+                const auto& own = blocks[done].successors;
+                if (stack.back() == done && std::find(own.begin(), own.end(), done) == own.end()) {
+                    stack.pop_back();
+                    on_stack[done] = false;
+                    continue;
+                }
                 std::vector<int32_t> comp;
                 int32_t w;
                 do {
@@ -132,6 +140,7 @@ EmitAnalysis analyze_function(const IrFunction& function) {
             }
             AnalysisBlock b;
             b.start = i;
+            b.successors.reserve(2);
             blocks.push_back(b);
             label_block.emplace_back(insn.label, index);
             continue;
@@ -192,10 +201,23 @@ EmitAnalysis analyze_function(const IrFunction& function) {
     if (!back_edge)
         return result;
 
-    std::vector<std::vector<int32_t>> preds(blocks.size());
-    for (int32_t i = 0; i < static_cast<int32_t>(blocks.size()); ++i)
-        for (int32_t s : blocks[i].successors)
-            preds[s].push_back(i);
+    // Predecessors in one array, block by block.
+    std::vector<int32_t> pred_at(blocks.size() + 1, 0), pred_list;
+    for (const AnalysisBlock& b : blocks)
+        for (int32_t s : b.successors)
+            ++pred_at[s + 1];
+    for (size_t i = 0; i < blocks.size(); ++i)
+        pred_at[i + 1] += pred_at[i];
+    pred_list.resize(pred_at.back());
+    {
+        std::vector<int32_t> fill(pred_at.begin(), pred_at.end() - 1);
+        for (int32_t i = 0; i < static_cast<int32_t>(blocks.size()); ++i)
+            for (int32_t s : blocks[i].successors)
+                pred_list[fill[s]++] = i;
+    }
+    auto preds = [&](int32_t b) {
+        return std::span<const int32_t>(pred_list.data() + pred_at[b], pred_list.data() + pred_at[b + 1]);
+    };
 
     std::vector<int32_t> comp_of(blocks.size(), -1);
     auto comps = components(blocks);
@@ -228,7 +250,7 @@ EmitAnalysis analyze_function(const IrFunction& function) {
         int entries = 0;
         for (int32_t b : comp) {
             bool entry = b == 0;
-            for (int32_t p : preds[b])
+            for (int32_t p : preds(b))
                 entry = entry || !inside(p);
             if (entry) {
                 header = b;
@@ -251,7 +273,7 @@ EmitAnalysis analyze_function(const IrFunction& function) {
                 if (taken[b])
                     continue;
                 bool ready = true;
-                for (int32_t p : preds[b])
+                for (int32_t p : preds(b))
                     if (inside(p) && !taken[p])
                         ready = false;
                 if (ready) {
@@ -277,7 +299,7 @@ EmitAnalysis analyze_function(const IrFunction& function) {
             std::set<Reg> d;
             if (b != header) {
                 bool first = true;
-                for (int32_t p : preds[b]) {
+                for (int32_t p : preds(b)) {
                     if (!inside(p))
                         continue;
                     if (first) {
