@@ -326,7 +326,7 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
     if (!assumptions.empty()) {
         std::set<uint32_t> bad;
         if (rec.indirect_jumps.empty()) {
-            InStates states = propagate_constants(rec);
+            BlockStates states = propagate_by_block(rec);
             for (const TableAssumption& as : assumptions) {
                 auto v = as.reg > 31 ? std::nullopt : reg_value_at(*this, rec, states, as.address, as.reg);
                 if (!v || *v != as.value)

@@ -90,26 +90,22 @@ std::optional<uint32_t> computed_value(const EeInsn& insn, uint32_t c) {
 
 } // namespace
 
-std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecord& record, const InStates& states,
-                                     uint32_t address, uint32_t reg) {
-    if (reg >= 32)
-        return std::nullopt;
-    const Block* blk = nullptr;
-    for (const Block& b : record.blocks) {
-        if (b.start <= address && address < b.end) {
-            blk = &b;
-            break;
-        }
-    }
-    if (!blk)
-        return std::nullopt;
-    auto in = states.find(blk->start);
-    if (in == states.end())
-        return std::nullopt;
-    RegState s = in->second;
-    uint32_t pc = blk->start;
+namespace {
+
+// The first of record's blocks that holds address, or null.
+const Block* block_holding(const FunctionRecord& record, uint32_t address) {
+    for (const Block& b : record.blocks)
+        if (b.start <= address && address < b.end)
+            return &b;
+    return nullptr;
+}
+
+// Steps blk's in-state up to address and reads reg there.
+std::optional<uint32_t> value_in_block(const Builder& builder, const Block& blk, RegState s, uint32_t address,
+                                       uint32_t reg) {
+    uint32_t pc = blk.start;
     while (pc != address) {
-        if (pc >= blk->end || pc < blk->start)
+        if (pc >= blk.end || pc < blk.start)
             return std::nullopt;
         EeInsn insn;
         if (!builder.fetch(pc, insn))
@@ -127,6 +123,31 @@ std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecor
     if (s[reg].kind != kRegConstant)
         return std::nullopt;
     return s[reg].value;
+}
+
+} // namespace
+
+std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecord& record, const InStates& states,
+                                     uint32_t address, uint32_t reg) {
+    if (reg >= 32)
+        return std::nullopt;
+    const Block* blk = block_holding(record, address);
+    if (!blk)
+        return std::nullopt;
+    auto in = states.find(blk->start);
+    if (in == states.end())
+        return std::nullopt;
+    return value_in_block(builder, *blk, in->second, address, reg);
+}
+
+std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecord& record, const BlockStates& states,
+                                     uint32_t address, uint32_t reg) {
+    if (reg >= 32 || !states.ok)
+        return std::nullopt;
+    const Block* blk = block_holding(record, address);
+    if (!blk || !states.present[blk - record.blocks.data()])
+        return std::nullopt;
+    return value_in_block(builder, *blk, states.in[blk - record.blocks.data()], address, reg);
 }
 
 namespace {

@@ -38,3 +38,5 @@ RegConst meet(RegConst x, RegConst y);
 // the in-states of record's blocks; nothing when it is not a known constant.
 std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecord& record, const InStates& states,
                                      uint32_t address, uint32_t reg);
+std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecord& record, const BlockStates& states,
+                                     uint32_t address, uint32_t reg);
