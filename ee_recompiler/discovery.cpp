@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <vector>
 
 using ps2::ee::Origin;
 
@@ -103,9 +104,8 @@ void Discovery::mark_word_states() {
     result_.word_state.assign(words, static_cast<uint8_t>(WordState::Unclaimed));
     auto& st = result_.word_state;
     for (size_t i = 0; i < words; ++i) {
-        uint32_t w = 0;
-        word_at(image_.base + static_cast<uint32_t>(4 * i), w);
-        if (decode_op(w) == op_word)
+        EeInsn insn;
+        if (builder_.fetch(image_.base + static_cast<uint32_t>(4 * i), insn) && insn.op == op_word)
             st[i] = static_cast<uint8_t>(WordState::Reserved);
     }
     for (const auto& [entry, rec] : result_.functions) {
@@ -210,13 +210,18 @@ DiscoveryResult Discovery::run(uint32_t entry) {
     result_.functions = std::move(rebuilt);
 
     mark_word_states();
+    // Counted by opcode id first: ids that share a mnemonic add up below.
+    std::vector<int64_t> by_op(kOpCount, 0);
     for (size_t i = 0; i < result_.word_state.size(); ++i) {
         if (result_.word_state[i] != static_cast<uint8_t>(WordState::Code))
             continue;
-        uint32_t w = 0;
-        word_at(image_.base + static_cast<uint32_t>(4 * i), w);
-        result_.mnemonic_counts[op_info(decode_op(w)).mnemonic] += 1;
+        EeInsn insn;
+        if (builder_.fetch(image_.base + static_cast<uint32_t>(4 * i), insn))
+            by_op[insn.op] += 1;
     }
+    for (uint16_t op = 0; op < kOpCount; ++op)
+        if (by_op[op] != 0)
+            result_.mnemonic_counts[op_info(op).mnemonic] += by_op[op];
     return std::move(result_);
 }
 

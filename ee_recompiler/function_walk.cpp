@@ -120,7 +120,13 @@ bool Builder::fetch(uint32_t address, EeInsn& out) const {
         return false;
     out.address = address;
     out.word = r.word;
-    out.op = decode_op(r.word);
+    // Walks, rebuilds and constant passes fetch the same words many times: each is decoded once.
+    if (decoded_.size() != image_.size / 4)
+        decoded_.assign(image_.size / 4, kNotDecoded);
+    uint16_t& op = decoded_[(address - image_.base) / 4];
+    if (op == kNotDecoded)
+        op = decode_op(r.word);
+    out.op = op;
     return true;
 }
 

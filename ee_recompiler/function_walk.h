@@ -76,6 +76,8 @@ private:
     const std::set<uint32_t>& known_;
     const DiscoveryOptions& options_;
     mutable std::vector<Mark> marks_;
+    static constexpr uint16_t kNotDecoded = 0xffff;
+    mutable std::vector<uint16_t> decoded_;  // opcode id by image word
     mutable uint32_t walk_number_ = 0;
 };
 
