@@ -28,9 +28,18 @@ const char kIdleEnterLine[] = "    PS2_IDLE_ENTER(c);\n";
 
 } // namespace
 
-std::string comment_safe(std::string text) {
-    for (size_t at = text.find("*/"); at != std::string::npos; at = text.find("*/", at + 3))
+namespace {
+
+// comment_safe on the text from position from on.
+void make_comment_safe(std::string& text, size_t from) {
+    for (size_t at = text.find("*/", from); at != std::string::npos; at = text.find("*/", at + 3))
         text.replace(at, 2, "* /");
+}
+
+} // namespace
+
+std::string comment_safe(std::string text) {
+    make_comment_safe(text, 0);
     return text;
 }
 
@@ -101,7 +110,9 @@ void append_function(std::string& out, const EmitContext& context) {
             out += "    /* ";
             append_hex(out, insn.guest_addr, 8);
             out += "  ";
-            out += comment_safe(disassemble(ee));
+            const size_t line = out.size();
+            append_disassembly(out, ee);
+            make_comment_safe(out, line);
             out += " */\n";
             last_comment = insn.guest_addr;
         }
