@@ -4,7 +4,9 @@
 #include "ee_recompiler/r5900_opcodes.h"
 
 #include <deque>
+#include <map>
 #include <set>
+#include <vector>
 
 using ps2::ee::Origin;
 
@@ -72,6 +74,7 @@ private:
     std::set<uint32_t> discovered_;
     std::set<uint32_t> rejected_;
     std::deque<Seed> queue_;
+    std::map<uint32_t, std::vector<uint32_t>> unknown_jumps_;  // per built function
     Builder builder_;
     DiscoveryResult result_;
 };
@@ -91,6 +94,7 @@ void Discovery::drain_seeds() {
         discovered_.insert(s.address);
         for (uint32_t t : r.record->calls)
             queue_.push_back({t, Origin::Call});
+        unknown_jumps_.emplace(s.address, std::move(r.unknown_jump_targets));
         result_.functions.emplace(s.address, std::move(*r.record));
     }
 }
@@ -100,9 +104,8 @@ void Discovery::mark_word_states() {
     result_.word_state.assign(words, static_cast<uint8_t>(WordState::Unclaimed));
     auto& st = result_.word_state;
     for (size_t i = 0; i < words; ++i) {
-        uint32_t w = 0;
-        word_at(image_.base + static_cast<uint32_t>(4 * i), w);
-        if (decode_op(w) == op_word)
+        EeInsn insn;
+        if (builder_.fetch(image_.base + static_cast<uint32_t>(4 * i), insn) && insn.op == op_word)
             st[i] = static_cast<uint8_t>(WordState::Reserved);
     }
     for (const auto& [entry, rec] : result_.functions) {
@@ -188,6 +191,15 @@ DiscoveryResult Discovery::run(uint32_t entry) {
     // found late become tail calls.
     std::map<uint32_t, FunctionRecord> rebuilt;
     for (auto& [e, rec] : result_.functions) {
+        // A walk depends on the set of entries only through the jump targets it
+        // asked about; known entries stay known, so only the unknown ones matter.
+        bool changed = false;
+        for (uint32_t t : unknown_jumps_[e])
+            changed = changed || discovered_.count(t) != 0;
+        if (!changed) {
+            rebuilt.emplace_hint(rebuilt.end(), e, std::move(rec));
+            continue;
+        }
         BuildResult r = build_function(builder_, e, rec.origin);
         if (!r.ok()) {
             result_.rejected.push_back({e, rec.origin, "rebuild failed: " + r.reason});
@@ -198,13 +210,18 @@ DiscoveryResult Discovery::run(uint32_t entry) {
     result_.functions = std::move(rebuilt);
 
     mark_word_states();
+    // Counted by opcode id first: ids that share a mnemonic add up below.
+    std::vector<int64_t> by_op(kOpCount, 0);
     for (size_t i = 0; i < result_.word_state.size(); ++i) {
         if (result_.word_state[i] != static_cast<uint8_t>(WordState::Code))
             continue;
-        uint32_t w = 0;
-        word_at(image_.base + static_cast<uint32_t>(4 * i), w);
-        result_.mnemonic_counts[op_info(decode_op(w)).mnemonic] += 1;
+        EeInsn insn;
+        if (builder_.fetch(image_.base + static_cast<uint32_t>(4 * i), insn))
+            by_op[insn.op] += 1;
     }
+    for (uint16_t op = 0; op < kOpCount; ++op)
+        if (by_op[op] != 0)
+            result_.mnemonic_counts[op_info(op).mnemonic] += by_op[op];
     return std::move(result_);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 #include <utility>
 
 namespace {
@@ -92,6 +93,13 @@ std::vector<std::vector<int32_t>> components(const std::vector<AnalysisBlock>& b
             if (!work.empty())
                 low[work.back().first] = std::min(low[work.back().first], low[done]);
             if (low[done] == index[done]) {
+                // A lone block without an edge to itself is no cycle: not kept.
+                const auto& own = blocks[done].successors;
+                if (stack.back() == done && std::find(own.begin(), own.end(), done) == own.end()) {
+                    stack.pop_back();
+                    on_stack[done] = false;
+                    continue;
+                }
                 std::vector<int32_t> comp;
                 int32_t w;
                 do {
@@ -119,7 +127,7 @@ EmitAnalysis analyze_function(const IrFunction& function) {
 
     // Blocks.
     std::vector<AnalysisBlock> blocks;
-    std::map<IrLabel, int32_t> label_block;
+    std::vector<std::pair<IrLabel, int32_t>> label_block;
     for (size_t i = 0; i < insns.size(); ++i) {
         const IrInsn& insn = insns[i];
         if (insn.op == IrOp::Label) {
@@ -132,8 +140,9 @@ EmitAnalysis analyze_function(const IrFunction& function) {
             }
             AnalysisBlock b;
             b.start = i;
+            b.successors.reserve(2);
             blocks.push_back(b);
-            label_block.emplace(insn.label, index);
+            label_block.emplace_back(insn.label, index);
             continue;
         }
         if (blocks.empty())
@@ -151,10 +160,14 @@ EmitAnalysis analyze_function(const IrFunction& function) {
     }
     blocks.back().end = insns.size();
 
-    // Edges.
+    // Edges. A label defined twice names its first block.
+    auto by_label = [](const std::pair<IrLabel, int32_t>& x, const std::pair<IrLabel, int32_t>& y) {
+        return x.first < y.first;
+    };
+    std::stable_sort(label_block.begin(), label_block.end(), by_label);
     auto block_of = [&](const IrLabel& l) {
-        auto it = label_block.find(l);
-        return it == label_block.end() ? -1 : it->second;
+        auto it = std::lower_bound(label_block.begin(), label_block.end(), std::pair<IrLabel, int32_t>{l, 0}, by_label);
+        return it == label_block.end() || it->first != l ? -1 : it->second;
     };
     auto add_edge = [&](AnalysisBlock& b, const IrLabel& l) {
         int32_t t = block_of(l);
@@ -180,10 +193,31 @@ EmitAnalysis analyze_function(const IrFunction& function) {
             }
         }
     }
-    std::vector<std::vector<int32_t>> preds(blocks.size());
-    for (int32_t i = 0; i < static_cast<int32_t>(blocks.size()); ++i)
+    // Every cycle has an edge to its own block or an earlier one: without one there is no loop.
+    bool back_edge = false;
+    for (int32_t i = 0; i < static_cast<int32_t>(blocks.size()) && !back_edge; ++i)
         for (int32_t s : blocks[i].successors)
-            preds[s].push_back(i);
+            back_edge = back_edge || s <= i;
+    if (!back_edge)
+        return result;
+
+    // Predecessors in one array, block by block.
+    std::vector<int32_t> pred_at(blocks.size() + 1, 0), pred_list;
+    for (const AnalysisBlock& b : blocks)
+        for (int32_t s : b.successors)
+            ++pred_at[s + 1];
+    for (size_t i = 0; i < blocks.size(); ++i)
+        pred_at[i + 1] += pred_at[i];
+    pred_list.resize(pred_at.back());
+    {
+        std::vector<int32_t> fill(pred_at.begin(), pred_at.end() - 1);
+        for (int32_t i = 0; i < static_cast<int32_t>(blocks.size()); ++i)
+            for (int32_t s : blocks[i].successors)
+                pred_list[fill[s]++] = i;
+    }
+    auto preds = [&](int32_t b) {
+        return std::span<const int32_t>(pred_list.data() + pred_at[b], pred_list.data() + pred_at[b + 1]);
+    };
 
     std::vector<int32_t> comp_of(blocks.size(), -1);
     auto comps = components(blocks);
@@ -216,7 +250,7 @@ EmitAnalysis analyze_function(const IrFunction& function) {
         int entries = 0;
         for (int32_t b : comp) {
             bool entry = b == 0;
-            for (int32_t p : preds[b])
+            for (int32_t p : preds(b))
                 entry = entry || !inside(p);
             if (entry) {
                 header = b;
@@ -239,7 +273,7 @@ EmitAnalysis analyze_function(const IrFunction& function) {
                 if (taken[b])
                     continue;
                 bool ready = true;
-                for (int32_t p : preds[b])
+                for (int32_t p : preds(b))
                     if (inside(p) && !taken[p])
                         ready = false;
                 if (ready) {
@@ -265,7 +299,7 @@ EmitAnalysis analyze_function(const IrFunction& function) {
             std::set<Reg> d;
             if (b != header) {
                 bool first = true;
-                for (int32_t p : preds[b]) {
+                for (int32_t p : preds(b)) {
                     if (!inside(p))
                         continue;
                     if (first) {

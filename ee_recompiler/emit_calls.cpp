@@ -4,25 +4,54 @@
 
 std::string function_symbol(uint32_t entry) { return c_format("f_%08x", entry); }
 
+void append_label_name(std::string& out, const IrLabel& label) {
+    if (label.kind == IrLabelKind::Guest) {
+        out += "L_";
+        append_hex(out, label.value, 8);
+    } else {
+        out += "S_";
+        append_dec(out, label.value);
+    }
+}
+
 std::string c_label_name(const IrLabel& label) {
-    if (label.kind == IrLabelKind::Guest)
-        return c_format("L_%08x", label.value);
-    return c_format("S_%u", label.value);
+    std::string s;
+    append_label_name(s, label);
+    return s;
+}
+
+void append_goto(std::string& out, const IrLabel& label, uint8_t idle_bit, uint8_t enter_bit, uint8_t idle_bits) {
+    // Braced, so either idle form stands where one statement is expected.
+    if (idle_bits & idle_bit) {
+        append_format(out, "{ PS2_IDLE(c, 0x%08xu); goto ", label.value);
+        append_label_name(out, label);
+        out += "; }";
+    } else if (idle_bits & enter_bit) {
+        out += "{ PS2_IDLE_ENTER(c); goto ";
+        append_label_name(out, label);
+        out += "; }";
+    } else {
+        out += "goto ";
+        append_label_name(out, label);
+        out += ";";
+    }
 }
 
 std::string goto_text(const IrLabel& label, uint8_t idle_bit, uint8_t enter_bit, uint8_t idle_bits) {
-    const std::string name = c_label_name(label);
-    // Braced, so either idle form stands where one statement is expected.
-    if (idle_bits & idle_bit)
-        return c_format("{ PS2_IDLE(c, 0x%08xu); goto ", label.value) + name + "; }";
-    if (idle_bits & enter_bit)
-        return "{ PS2_IDLE_ENTER(c); goto " + name + "; }";
-    return "goto " + name + ";";
+    std::string s;
+    append_goto(s, label, idle_bit, enter_bit, idle_bits);
+    return s;
+}
+
+void append_call(std::string& out, const std::set<uint32_t>& module_entries, uint32_t callee, const IrInsn& insn) {
+    if (module_entries.count(callee))
+        append_format(out, "    ps2_enter(c, 0x%08xu);\n    f_%08x(c);\n    ps2_leave(c);\n", insn.guest_addr, callee);
+    else
+        append_format(out, "    ps2_call(c, 0x%08xu, 0x%08xu);\n", callee, insn.guest_addr);
 }
 
 std::string emit_call(const std::set<uint32_t>& module_entries, uint32_t callee, const IrInsn& insn) {
-    const std::string site = c_format("0x%08xu", insn.guest_addr);
-    if (module_entries.count(callee))
-        return "    ps2_enter(c, " + site + ");\n    " + function_symbol(callee) + "(c);\n    ps2_leave(c);\n";
-    return c_format("    ps2_call(c, 0x%08xu, ", callee) + site + ");\n";
+    std::string s;
+    append_call(s, module_entries, callee, insn);
+    return s;
 }

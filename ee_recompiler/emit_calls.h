@@ -18,3 +18,8 @@ std::string goto_text(const IrLabel& label, uint8_t idle_bit, uint8_t enter_bit,
 // The statement lines calling callee from the instruction at insn.guest_addr:
 // direct when callee is in module_entries, through ps2_call otherwise.
 std::string emit_call(const std::set<uint32_t>& module_entries, uint32_t callee, const IrInsn& insn);
+
+// The same texts appended to out.
+void append_label_name(std::string& out, const IrLabel& label);
+void append_goto(std::string& out, const IrLabel& label, uint8_t idle_bit, uint8_t enter_bit, uint8_t idle_bits);
+void append_call(std::string& out, const std::set<uint32_t>& module_entries, uint32_t callee, const IrInsn& insn);

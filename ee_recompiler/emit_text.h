@@ -19,3 +19,14 @@ std::string variant_immediate(uint32_t variant, uint64_t alt, uint64_t imm);
 
 // printf into a 256-byte buffer; longer output is cut at 255 characters.
 std::string c_format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The same texts appended to out, for the emitter's hot paths.
+void append_format(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void append_operand(std::string& out, const IrOperand& operand);
+void append_address(std::string& out, const IrInsn& insn);
+// Lower-case hex digits of v, at least width of them (zeros in front); decimal digits of v.
+void append_hex(std::string& out, uint64_t v, unsigned width = 1);
+void append_dec(std::string& out, uint64_t v);
+// emit_assign in two halves around the value's text.
+void append_assign_head(std::string& out, const IrInsn& insn, const std::string& destination);
+void append_assign_tail(std::string& out, const IrInsn& insn);

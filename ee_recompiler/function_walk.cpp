@@ -57,6 +57,55 @@ std::vector<uint32_t> distinct_sorted(std::vector<uint32_t> v) {
     return v;
 }
 
+} // namespace
+
+// Marks of one walk in the builder's table of image words. A walk owns the
+// marks equal to its own number, so nothing is cleared between walks.
+class WalkMarks {
+public:
+    static constexpr uint8_t kWalked = 1, kLeader = 2, kEnd = 4;
+
+    explicit WalkMarks(const Builder& b) : b_(b) {
+        if (b_.marks_.size() != b_.image_.size / 4)
+            b_.marks_.assign(b_.image_.size / 4, Builder::Mark{});
+        if (++b_.walk_number_ == 0) {  // numbers wrapped: forget every old mark
+            b_.marks_.assign(b_.marks_.size(), Builder::Mark{});
+            b_.walk_number_ = 1;
+        }
+        number_ = b_.walk_number_;
+    }
+
+    bool has(uint32_t address, uint8_t bit) const {
+        const Builder::Mark* m = at(address);
+        return m && m->walk == number_ && (m->bits & bit);
+    }
+    // Addresses outside the image are never marked.
+    void set(uint32_t address, uint8_t bit) {
+        Builder::Mark* m = at(address);
+        if (!m)
+            return;
+        if (m->walk != number_) {
+            m->walk = number_;
+            m->bits = 0;
+        }
+        if (bit == kWalked && !(m->bits & kWalked))
+            ++walked_;
+        m->bits |= bit;
+    }
+    uint64_t walked() const { return walked_; }
+
+private:
+    Builder::Mark* at(uint32_t address) const {
+        return b_.image_.has_word(address) ? &b_.marks_[(address - b_.image_.base) / 4] : nullptr;
+    }
+
+    const Builder& b_;
+    uint32_t number_ = 0;
+    uint64_t walked_ = 0;
+};
+
+namespace {
+
 bool heuristic_origin(ps2::ee::Origin o) {
     return o == ps2::ee::Origin::CodePointer || o == ps2::ee::Origin::DataPointer;
 }
@@ -71,7 +120,13 @@ bool Builder::fetch(uint32_t address, EeInsn& out) const {
         return false;
     out.address = address;
     out.word = r.word;
-    out.op = decode_op(r.word);
+    // Walks, rebuilds and constant passes fetch the same words many times: each is decoded once.
+    if (decoded_.size() != image_.size / 4)
+        decoded_.assign(image_.size / 4, kNotDecoded);
+    uint16_t& op = decoded_[(address - image_.base) / 4];
+    if (op == kNotDecoded)
+        op = decode_op(r.word);
+    out.op = op;
     return true;
 }
 
@@ -88,12 +143,16 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
         return r;
     };
 
+    // Walked addresses, leaders and terminators are marked by image word as
+    // well, for the per-instruction tests; leaders keeps their order.
+    WalkMarks marks(*this);
     std::set<uint32_t> leaders{entry};
-    std::set<uint32_t> walked;
+    marks.set(entry, WalkMarks::kLeader);
     std::set<uint32_t> call_set, tail_set;
     std::map<uint32_t, Terminator> terminators;
     std::deque<uint32_t> worklist{entry};
     std::vector<TableAssumption> assumptions;
+    std::vector<uint32_t> unknown_jumps;
     FunctionRecord rec;
     rec.entry = entry;
     rec.origin = origin;
@@ -102,9 +161,11 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
     auto record_end = [&](uint32_t at, BlockEnd kind, std::vector<uint32_t> successors) {
         for (uint32_t s : successors) {
             leaders.insert(s);
+            marks.set(s, WalkMarks::kLeader);
             worklist.push_back(s);
         }
         terminators[at] = Terminator{kind, std::move(successors)};
+        marks.set(at, WalkMarks::kEnd);
     };
 
     for (;;) {
@@ -113,11 +174,12 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
             uint32_t pc = worklist.front();
             worklist.pop_front();
             for (;;) {
-                if (walked.count(pc)) {
+                if (marks.has(pc, WalkMarks::kWalked)) {
                     leaders.insert(pc);
+                    marks.set(pc, WalkMarks::kLeader);
                     break;
                 }
-                if (walked.size() > options_.max_walk)
+                if (marks.walked() > options_.max_walk)
                     return reject("function too large");
                 EeInsn insn;
                 if (!fetch(pc, insn))
@@ -126,7 +188,7 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
                     return reject("reserved encoding reached at " + addr_hex(pc));
                 if (heuristics && insn.word != 0 && dest_gpr(insn) == 0 && !zero_rd_is_normal(insn.op))
                     return reject("writes $zero at " + addr_hex(pc) + " (data heuristic)");
-                walked.insert(pc);
+                marks.set(pc, WalkMarks::kWalked);
                 uint32_t flags = op_info(insn.op).flags;
                 if (flags & kOpStop) {
                     record_end(pc, BlockEnd::Stop, {});
@@ -143,7 +205,7 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
                     return reject("reserved encoding in delay slot at " + addr_hex(pc + 4));
                 if (op_info(slot.op).flags & kOpTransfer)
                     return reject("control transfer in delay slot at " + addr_hex(pc + 4));
-                walked.insert(pc + 4);
+                marks.set(pc + 4, WalkMarks::kWalked);
 
                 if (flags & kOpLink) {
                     if (insn.op == op_jalr)
@@ -171,6 +233,8 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
                         tail_set.insert(t);
                         record_end(pc, BlockEnd::TailCall, {});
                     } else {
+                        if (t != entry)
+                            unknown_jumps.push_back(t);
                         record_end(pc, BlockEnd::Jump, {t});
                     }
                     break;
@@ -204,13 +268,13 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
         // Phase 2: one block per walked leader.
         rec.blocks.clear();
         for (uint32_t lead : leaders) {
-            if (!walked.count(lead))
+            if (!marks.has(lead, WalkMarks::kWalked))
                 continue;
             Block blk;
             blk.start = lead;
             uint32_t a = lead;
             for (;;) {
-                auto t = terminators.find(a);
+                auto t = marks.has(a, WalkMarks::kEnd) ? terminators.find(a) : terminators.end();
                 if (t != terminators.end()) {
                     blk.end_kind = t->second.kind;
                     blk.successors = t->second.successors;
@@ -220,13 +284,13 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
                 EeInsn insn;
                 bool transfer = fetch(a, insn) && (op_info(insn.op).flags & kOpTransfer);
                 a += transfer ? 8 : 4;
-                if (leaders.count(a)) {
+                if (marks.has(a, WalkMarks::kLeader)) {
                     blk.end = a;
                     blk.end_kind = BlockEnd::Fallthrough;
                     blk.successors = {a};
                     break;
                 }
-                if (!walked.count(a)) {
+                if (!marks.has(a, WalkMarks::kWalked)) {
                     blk.end = a;
                     blk.end_kind = BlockEnd::Fallthrough;
                     break;
@@ -268,7 +332,7 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
     if (!assumptions.empty()) {
         std::set<uint32_t> bad;
         if (rec.indirect_jumps.empty()) {
-            InStates states = propagate_constants(rec);
+            BlockStates states = propagate_by_block(rec);
             for (const TableAssumption& as : assumptions) {
                 auto v = as.reg > 31 ? std::nullopt : reg_value_at(*this, rec, states, as.address, as.reg);
                 if (!v || *v != as.value)
@@ -281,7 +345,9 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
         }
         if (!bad.empty()) {
             out_sites.assign(bad.begin(), bad.end());
-            return reject("rebuild");
+            BuildResult again = reject("rebuild");
+            again.unknown_jump_targets = std::move(unknown_jumps);
+            return again;
         }
     }
 
@@ -290,16 +356,25 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
     collect_code_pointers(rec);
     BuildResult r;
     r.record = std::move(rec);
+    r.unknown_jump_targets = std::move(unknown_jumps);
     return r;
 }
 
 BuildResult build_function(const Builder& builder, uint32_t address, ps2::ee::Origin origin) {
     std::set<uint32_t> forced;
+    std::vector<uint32_t> unknown;
     for (;;) {
         std::vector<uint32_t> sites;
         BuildResult r = builder.build_impl(address, origin, forced, sites);
-        if (sites.empty())
+        if (sites.empty()) {
+            if (!unknown.empty()) {
+                unknown.insert(unknown.end(), r.unknown_jump_targets.begin(), r.unknown_jump_targets.end());
+                r.unknown_jump_targets = std::move(unknown);
+            }
             return r;
+        }
+        // Earlier walks decide the forced sites, so what they asked counts too.
+        unknown.insert(unknown.end(), r.unknown_jump_targets.begin(), r.unknown_jump_targets.end());
         forced.insert(sites.begin(), sites.end());
     }
 }

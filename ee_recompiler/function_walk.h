@@ -18,6 +18,9 @@
 struct BuildResult {
     std::optional<FunctionRecord> record;
     std::string reason;  // set when record is empty
+    // Jump targets that were not known entries when the walk asked: the only
+    // way a later set of entries can change the record.
+    std::vector<uint32_t> unknown_jump_targets;
 
     bool ok() const { return record.has_value(); }
 };
@@ -37,6 +40,7 @@ public:
     // Register constants on entry to each of record's blocks; empty when the
     // visit budget runs out.
     InStates propagate_constants(const FunctionRecord& record) const;
+    BlockStates propagate_by_block(const FunctionRecord& record) const;
 
     // Fills record.code_pointers with the image addresses its code computes.
     void collect_code_pointers(FunctionRecord& record) const;
@@ -61,9 +65,20 @@ public:
     const DiscoveryOptions& options() const { return options_; }
 
 private:
+    friend class WalkMarks;
+    // Scratch of the walks (one at a time), kept between them to save clearing.
+    struct Mark {
+        uint32_t walk = 0;
+        uint8_t bits = 0;
+    };
+
     const CodeImage& image_;
     const std::set<uint32_t>& known_;
     const DiscoveryOptions& options_;
+    mutable std::vector<Mark> marks_;
+    static constexpr uint16_t kNotDecoded = 0xffff;
+    mutable std::vector<uint16_t> decoded_;  // opcode id by image word
+    mutable uint32_t walk_number_ = 0;
 };
 
 // Builds the function at address, forcing every jr whose table assumptions

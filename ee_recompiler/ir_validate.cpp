@@ -2,7 +2,9 @@
 
 #include "ee_recompiler/ir_text.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -12,7 +14,16 @@ struct Context {
     const IrFunction& function;
     std::vector<std::string> messages;
     std::set<IrLabel> defined;
-    std::set<uint32_t> assigned_temps;
+    std::vector<bool> assigned;        // the first temporaries
+    std::set<uint32_t> assigned_beyond; // the others, which are faults of their own
+
+    bool is_assigned(uint32_t t) const { return t < assigned.size() ? assigned[t] : assigned_beyond.count(t) != 0; }
+    void assign(uint32_t t) {
+        if (t < assigned.size())
+            assigned[t] = true;
+        else
+            assigned_beyond.insert(t);
+    }
 };
 
 std::string at(size_t index) { return " #" + std::to_string(index); }
@@ -66,11 +77,11 @@ void check_insn(Context& cx, const IrInsn& in, size_t i) {
     if (in.dst.kind == K::Imm)
         out.push_back("immediate destination" + at(i));
     for (const IrOperand* src : {&in.a, &in.b})
-        if (src->kind == K::Temp && !cx.assigned_temps.count(src->num))
+        if (src->kind == K::Temp && !cx.is_assigned(src->num))
             out.push_back("temp read before assignment" + at(i));
     // After the reads: an instruction cannot read the temporary it first assigns.
     if (in.dst.kind == K::Temp)
-        cx.assigned_temps.insert(in.dst.num);
+        cx.assign(in.dst.num);
 
     if (is_data_op(in.op) && in.dst.kind == K::None)
         out.push_back("data op without destination" + at(i));
@@ -114,7 +125,8 @@ void check_insn(Context& cx, const IrInsn& in, size_t i) {
 } // namespace
 
 std::vector<std::string> validate_ir(const IrFunction& function) {
-    Context cx{function, {}, {}, {}};
+    // No more temporaries can be assigned than there are instructions, whatever temps says.
+    Context cx{function, {}, {}, std::vector<bool>(std::min<size_t>(function.temps, function.insns.size())), {}};
     const auto& insns = function.insns;
 
     // Labels first, so a jump may name a label defined further down.

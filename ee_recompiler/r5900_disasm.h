@@ -16,3 +16,5 @@ std::string mem_operand_text(uint32_t word);  // "-0x8($sp)": signed imm16 off b
 // Uses insn.op as given (the word is not decoded again) and insn.address for
 // branch and jump targets.
 std::string disassemble(const EeInsn& insn);
+// The same line appended to out.
+void append_disassembly(std::string& out, const EeInsn& insn);

@@ -90,26 +90,22 @@ std::optional<uint32_t> computed_value(const EeInsn& insn, uint32_t c) {
 
 } // namespace
 
-std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecord& record, const InStates& states,
-                                     uint32_t address, uint32_t reg) {
-    if (reg >= 32)
-        return std::nullopt;
-    const Block* blk = nullptr;
-    for (const Block& b : record.blocks) {
-        if (b.start <= address && address < b.end) {
-            blk = &b;
-            break;
-        }
-    }
-    if (!blk)
-        return std::nullopt;
-    auto in = states.find(blk->start);
-    if (in == states.end())
-        return std::nullopt;
-    RegState s = in->second;
-    uint32_t pc = blk->start;
+namespace {
+
+// The first of record's blocks that holds address, or null.
+const Block* block_holding(const FunctionRecord& record, uint32_t address) {
+    for (const Block& b : record.blocks)
+        if (b.start <= address && address < b.end)
+            return &b;
+    return nullptr;
+}
+
+// Steps blk's in-state up to address and reads reg there.
+std::optional<uint32_t> value_in_block(const Builder& builder, const Block& blk, RegState s, uint32_t address,
+                                       uint32_t reg) {
+    uint32_t pc = blk.start;
     while (pc != address) {
-        if (pc >= blk->end || pc < blk->start)
+        if (pc >= blk.end || pc < blk.start)
             return std::nullopt;
         EeInsn insn;
         if (!builder.fetch(pc, insn))
@@ -129,32 +125,86 @@ std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecor
     return s[reg].value;
 }
 
-InStates Builder::propagate_constants(const FunctionRecord& record) const {
-    InStates states;
-    states[record.entry] = entry_state();
+} // namespace
+
+std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecord& record, const InStates& states,
+                                     uint32_t address, uint32_t reg) {
+    if (reg >= 32)
+        return std::nullopt;
+    const Block* blk = block_holding(record, address);
+    if (!blk)
+        return std::nullopt;
+    auto in = states.find(blk->start);
+    if (in == states.end())
+        return std::nullopt;
+    return value_in_block(builder, *blk, in->second, address, reg);
+}
+
+std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecord& record, const BlockStates& states,
+                                     uint32_t address, uint32_t reg) {
+    if (reg >= 32 || !states.ok)
+        return std::nullopt;
+    const Block* blk = block_holding(record, address);
+    if (!blk || !states.present[blk - record.blocks.data()])
+        return std::nullopt;
+    return value_in_block(builder, *blk, states.in[blk - record.blocks.data()], address, reg);
+}
+
+namespace {
+
+// Index of the block that starts at address, or -1.
+int64_t block_index(const FunctionRecord& record, uint32_t start) {
+    const Block* b = block_at(record, start);
+    return b ? b - record.blocks.data() : -1;
+}
+
+} // namespace
+
+BlockStates Builder::propagate_by_block(const FunctionRecord& record) const {
+    BlockStates st;
+    const size_t n = record.blocks.size();
+    st.in.resize(n);
+    st.present.assign(n, 0);
+    // In-state of an address, made when it is first reached.
+    auto state_of = [&](uint32_t at, bool& made) -> RegState& {
+        int64_t i = block_index(record, at);
+        made = false;
+        if (i >= 0) {
+            made = !st.present[i];
+            st.present[i] = 1;
+            return st.in[i];
+        }
+        auto [it, inserted] = st.outside.try_emplace(at);
+        made = inserted;
+        return it->second;
+    };
+    bool made = false;
+    state_of(record.entry, made) = entry_state();
     std::deque<uint32_t> queue{record.entry};
-    uint64_t budget = (static_cast<uint64_t>(record.blocks.size()) + 1) * 2048;
+    uint64_t budget = (static_cast<uint64_t>(n) + 1) * 2048;
     while (!queue.empty()) {
-        if (budget == 0)
-            return {};
+        if (budget == 0) {
+            st.ok = false;
+            return st;
+        }
         --budget;
         uint32_t at = queue.front();
         queue.pop_front();
-        const Block* blk = block_at(record, at);
-        if (!blk)
+        int64_t i = block_index(record, at);
+        if (i < 0)
             continue;
-        RegState out = step_block(*this, states[at], blk->start, blk->end);
-        for (uint32_t t : blk->successors) {
-            auto it = states.find(t);
-            bool changed = false;
-            if (it == states.end()) {
-                states.emplace(t, out);
-                changed = true;
+        const Block& blk = record.blocks[i];
+        RegState out = step_block(*this, st.in[i], blk.start, blk.end);
+        for (uint32_t t : blk.successors) {
+            RegState& to = state_of(t, made);
+            bool changed = made;
+            if (made) {
+                to = out;
             } else {
                 for (int r = 0; r < 32; ++r) {
-                    RegConst m = meet(it->second[r], out[r]);
-                    if (!same(m, it->second[r])) {
-                        it->second[r] = m;
+                    RegConst m = meet(to[r], out[r]);
+                    if (!same(m, to[r])) {
+                        to[r] = m;
                         changed = true;
                     }
                 }
@@ -163,6 +213,17 @@ InStates Builder::propagate_constants(const FunctionRecord& record) const {
                 queue.push_back(t);
         }
     }
+    return st;
+}
+
+InStates Builder::propagate_constants(const FunctionRecord& record) const {
+    BlockStates st = propagate_by_block(record);
+    if (!st.ok)
+        return {};
+    InStates states(st.outside.begin(), st.outside.end());
+    for (size_t i = 0; i < record.blocks.size(); ++i)
+        if (st.present[i])
+            states.emplace(record.blocks[i].start, st.in[i]);
     return states;
 }
 
@@ -198,7 +259,7 @@ void Builder::collect_code_pointers(FunctionRecord& record) const {
     }
 
     // Values built from registers that hold propagated constants.
-    InStates states = propagate_constants(record);
+    BlockStates states = propagate_by_block(record);
     auto check = [&](const RegState& s, const EeInsn& insn) {
         const RegConst& base = s[field_rs(insn.word)];
         if (insn.op != op_word && base.kind == kRegConstant) {
@@ -206,9 +267,9 @@ void Builder::collect_code_pointers(FunctionRecord& record) const {
                 keep(*v);
         }
     };
-    for (const Block& blk : record.blocks) {
-        auto in = states.find(blk.start);
-        RegState s = in != states.end() ? in->second : entry_state();
+    for (size_t i = 0; i < record.blocks.size(); ++i) {
+        const Block& blk = record.blocks[i];
+        RegState s = states.ok && states.present[i] ? states.in[i] : entry_state();
         uint32_t pc = blk.start;
         while (pc < blk.end && pc >= blk.start) {
             EeInsn insn;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 class Builder;
 
@@ -17,6 +18,14 @@ using RegState = std::array<RegConst, 32>;
 
 // Register state on entry to each block, by block start. Empty: nothing known.
 using InStates = std::map<uint32_t, RegState>;
+
+// The same states by block index, for callers that walk the blocks in order.
+struct BlockStates {
+    bool ok = true;                         // false: the visit budget ran out, nothing is known
+    std::vector<RegState> in;               // by block index, valid where present
+    std::vector<uint8_t> present;           // the block was reached
+    std::map<uint32_t, RegState> outside;   // successors that start no block
+};
 
 // Every register unknown except $zero, which is the constant 0.
 RegState entry_state();
@@ -28,4 +37,6 @@ RegConst meet(RegConst x, RegConst y);
 // The constant that reg holds just before the instruction at address, from
 // the in-states of record's blocks; nothing when it is not a known constant.
 std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecord& record, const InStates& states,
+                                     uint32_t address, uint32_t reg);
+std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecord& record, const BlockStates& states,
                                      uint32_t address, uint32_t reg);

@@ -23,6 +23,8 @@ IrFunction Lifter::run() {
     for (const Block& b : record_.blocks)
         block_starts_.insert(b.start);
     fn_.entry = record_.entry;
+    // About one IR instruction per guest instruction, plus labels and jumps per block.
+    fn_.insns.reserve(record_.insn_count() * 5 / 4 + record_.blocks.size() * 3 + 8);
     for (const Block& b : record_.blocks)
         if (b.start == record_.entry)
             lift_block(b);

@@ -17,7 +17,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
+#include <set>
 #include <span>
+#include <string_view>
 
 const char kTrennelUsage[] =
     "usage: trennel <image.iso|program.elf> --out module.c [--select leaf|all] [--func 0xADDR]...\n"
@@ -68,6 +71,13 @@ struct Counters {
     uint64_t considered = 0, not_leaf = 0, too_large = 0, unsupported = 0;
 };
 
+// What went into the module, for the report and the IR text.
+struct Emitted {
+    std::vector<uint32_t> entries;
+    uint64_t ir_instructions = 0;
+    std::string ir_text;
+};
+
 bool is_leaf(const FunctionRecord& f) {
     if (!f.calls.empty() || !f.tail_calls.empty() || f.indirect_calls != 0 || !f.indirect_jumps.empty())
         return false;
@@ -77,12 +87,12 @@ bool is_leaf(const FunctionRecord& f) {
     return true;
 }
 
-std::span<const uint8_t> bytes_of(const std::string& text) {
+std::span<const uint8_t> bytes_of(std::string_view text) {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
 std::string build_report(const TrennelSettings& s, const LoadedProgram& program, const DiscoveryResult& found,
-                         const Counters& n, const std::vector<IrFunction>& emitted,
+                         const Counters& n, const Emitted& emitted,
                          const std::map<std::string, uint64_t>& tally, const CodeVariantDetection& variants) {
     JsonWriter w;
     w.begin_object();
@@ -90,12 +100,10 @@ std::string build_report(const TrennelSettings& s, const LoadedProgram& program,
     json_string_member(w, "executable", program.name);
     json_string_member(w, "entry", hex8(program.elf.entry));
     json_string_member(w, "selection", !s.funcs.empty() ? "explicit" : s.select);
-    uint64_t ir_count = 0;
-    for (const IrFunction& f : emitted)
-        ir_count += f.insns.size();
+    const uint64_t ir_count = emitted.ir_instructions;
     const std::pair<const char*, uint64_t> numbers[] = {
         {"max_insns", s.max_insns},           {"functions_discovered", found.functions.size()},
-        {"functions_considered", n.considered}, {"functions_emitted", emitted.size()},
+        {"functions_considered", n.considered}, {"functions_emitted", emitted.entries.size()},
         {"rejected_not_leaf", n.not_leaf},    {"rejected_too_large", n.too_large},
         {"rejected_unsupported", n.unsupported}, {"ir_instructions_emitted", ir_count},
     };
@@ -124,8 +132,8 @@ std::string build_report(const TrennelSettings& s, const LoadedProgram& program,
     w.end_object();
     w.key("emitted");
     w.begin_array();
-    for (const IrFunction& f : emitted)
-        w.string_value(hex8(f.entry));
+    for (uint32_t entry : emitted.entries)
+        w.string_value(hex8(entry));
     w.end_array();
     w.end_object();
     return w.take_text() + "\n";
@@ -153,10 +161,43 @@ void run_trennel(const TrennelSettings& s) {
     CodeVariantDetection variants = detect_code_variants(image, known_code_variants());
     const CodeVariantMap* variant_map = variants.map ? &*variants.map : nullptr;
 
+    for (uint32_t addr : s.funcs)
+        if (!found.functions.count(addr))
+            throw std::runtime_error("--func " + hex8(addr) + " is not a discovered function");
+
+    EmitOptions emit;
+    emit.module_name = "ps2_module";
+    emit.comments = true;
+    emit.code_variants = variants.bits;
+    const uint64_t parts = s.split > 0 ? s.split : 1;
+
+    // Taking every function, the module's entries are known before the first is
+    // lifted: each function's IR goes straight into the module and is dropped.
+    // Leaf selection keeps the functions it takes until the last one is decided.
     Counters n;
-    std::vector<IrFunction> emitted;
+    Emitted done;
     std::map<std::string, uint64_t> tally;
     const bool take_all = !s.funcs.empty() || s.select == "all";
+    std::optional<ModuleEmitter> module;
+    std::vector<IrFunction> kept;
+    auto add = [&](const IrFunction& ir) {
+        check_module_function(ir);
+        module->add(ir);
+        done.entries.push_back(ir.entry);
+        done.ir_instructions += ir.insns.size();
+        if (!s.ir.empty())
+            done.ir_text += ir_function_text(ir) + "\n";
+    };
+    if (take_all) {
+        std::set<uint32_t> entries;
+        uint64_t insns = 0;
+        for (const auto& [entry, record] : found.functions)
+            if (s.funcs.empty() || s.funcs.count(entry)) {
+                entries.insert(entry);
+                insns += record.insn_count();
+            }
+        module.emplace(std::move(entries), parts, emit, insns * kBytesPerIrInsn);
+    }
     for (const auto& [entry, record] : found.functions) {
         if (!s.funcs.empty() && !s.funcs.count(entry))
             continue;
@@ -166,51 +207,58 @@ void run_trennel(const TrennelSettings& s) {
             CodeWord w = image.read_word(addr);
             tally[op_info(decode_op(w.word)).mnemonic] += 1;
         }
-        if (!take_all) {
-            if (!is_leaf(record)) {
-                ++n.not_leaf;
-                continue;
-            }
-            if (record.insn_count() > s.max_insns) {
-                ++n.too_large;
-                continue;
-            }
-            if (!ir.unsupported.empty()) {
-                ++n.unsupported;
-                continue;
-            }
+        if (take_all) {
+            add(ir);
+            continue;
         }
-        emitted.push_back(std::move(ir));
+        if (!is_leaf(record)) {
+            ++n.not_leaf;
+            continue;
+        }
+        if (record.insn_count() > s.max_insns) {
+            ++n.too_large;
+            continue;
+        }
+        if (!ir.unsupported.empty()) {
+            ++n.unsupported;
+            continue;
+        }
+        kept.push_back(std::move(ir));
     }
-    for (uint32_t addr : s.funcs)
-        if (!found.functions.count(addr))
-            throw std::runtime_error("--func " + hex8(addr) + " is not a discovered function");
+    if (!take_all) {
+        std::set<uint32_t> entries;
+        uint64_t insns = 0;
+        for (const IrFunction& ir : kept) {
+            entries.insert(ir.entry);
+            insns += ir.insns.size();
+        }
+        module.emplace(std::move(entries), parts, emit, insns * kBytesPerIrInsn);
+        for (const IrFunction& ir : kept)
+            add(ir);
+    }
 
-    EmitOptions emit;
-    emit.module_name = "ps2_module";
-    emit.comments = true;
-    emit.code_variants = variants.bits;
-    if (s.split > 0) {
-        std::vector<std::string> parts = emit_c_parts(emitted, s.split, emit);
-        for (size_t i = 0; i < parts.size(); ++i) {
-            std::filesystem::path path = s.out;
+    // Each part is written straight from the module's pieces, never joined in memory.
+    EmittedModule text = module->finish();
+    size_t begin = 0;
+    for (size_t i = 0; i < text.part_ends.size(); ++i) {
+        std::filesystem::path path = s.out;
+        if (s.split > 0)
             path.replace_extension("." + std::to_string(i) + ".c");
-            ps2::write_new_file(path, bytes_of(parts[i]));
-        }
-    } else {
-        ps2::write_new_file(s.out, bytes_of(emit_c(emitted, emit)));
+        ps2::NewFile file(path);
+        file.write(bytes_of(text.header));
+        file.write(bytes_of(std::string_view(text.bodies).substr(begin, text.part_ends[i] - begin)));
+        if (i == 0)
+            file.write(bytes_of(text.table));
+        file.close();
+        begin = text.part_ends[i];
     }
 
-    if (!s.ir.empty()) {
-        std::string text;
-        for (const IrFunction& f : emitted)
-            text += ir_function_text(f) + "\n";
-        ps2::write_new_file(s.ir, bytes_of(text));
-    }
+    if (!s.ir.empty())
+        ps2::write_new_file(s.ir, bytes_of(done.ir_text));
     if (!s.image_out.empty())
         ps2::write_new_file(s.image_out, build_memory_image(program));
 
-    std::string report = build_report(s, program, found, n, emitted, tally, variants);
+    std::string report = build_report(s, program, found, n, done, tally, variants);
     if (s.report.empty())
         write_stdout(report);
     else

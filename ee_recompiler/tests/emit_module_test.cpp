@@ -236,6 +236,39 @@ TEST(EmitModule, Errors) {
     EXPECT_EQ(error_of({small(0x2000), dup_bad}).rfind("IR of 00002000 is invalid: ", 0), 0u);
 }
 
+// Functions added one at a time make the module emit_c_parts makes: a call to
+// an entry added later is already direct. An entry out of order is refused.
+TEST(EmitModule, OneFunctionAtATime) {
+    IrFunction caller = small(0x1000);
+    IrInsn call = from_guest(IrOp::Call, 0x1000, 0x0c000c00);
+    call.imm = 0x3000;
+    caller.insns.insert(caller.insns.begin() + 1, call);
+    const std::vector<IrFunction> functions{caller, small(0x2000), small(0x3000)};
+    EmitOptions options;
+    for (uint64_t parts : {1u, 2u, 5u}) {
+        ModuleEmitter emitter({0x1000, 0x2000, 0x3000}, parts, options, 0);
+        for (const IrFunction& f : functions)
+            emitter.add(f);
+        EmittedModule m = emitter.finish();
+        ASSERT_EQ(m.part_ends.size(), parts);
+        std::vector<std::string> joined;
+        size_t begin = 0;
+        for (uint64_t p = 0; p < parts; ++p) {
+            joined.push_back(m.header + m.bodies.substr(begin, m.part_ends[p] - begin) + (p == 0 ? m.table : ""));
+            begin = m.part_ends[p];
+        }
+        EXPECT_EQ(begin, m.bodies.size());
+        EXPECT_EQ(joined, emit_c_parts(functions, parts, options)) << parts;
+    }
+    EXPECT_NE(emit_c(functions, options).find("    f_00003000(c);\n"), std::string::npos);
+
+    ModuleEmitter emitter({0x1000, 0x2000}, 1, options, 0);
+    emitter.add(small(0x2000));
+    EXPECT_THROW(emitter.add(small(0x1000)), std::logic_error);
+    EXPECT_THROW(emitter.add(small(0x2000)), std::logic_error);
+    EXPECT_THROW(ModuleEmitter({}, 0, options, 0), std::invalid_argument);
+}
+
 } // namespace
 
 #include "tests/support/test_support.h"

@@ -118,6 +118,15 @@ TEST(EmitText, FormatMatchesTheCLibrary) {
     EXPECT_EQ(c_format("100%% %5u|%-4d|", 7u, 3), libc("100%% %5u|%-4d|", 7u, 3));
     EXPECT_EQ(c_format("%s", std::string(300, 'y').c_str()).size(), 255u);
     EXPECT_EQ(c_format("%s%08x", std::string(250, 'y').c_str(), 0xabcu), std::string(250, 'y') + "00000");
+    for (unsigned long long v : {0ull, 9ull, 10ull, 0xabcull, 0x7fffffffull, 0x100000000ull, ~0ull}) {
+        std::string hex = "=", hex8 = "=", dec = "=";
+        append_hex(hex, v);
+        append_hex(hex8, v, 8);
+        append_dec(dec, v);
+        EXPECT_EQ(hex, libc("=%llx", v));
+        EXPECT_EQ(hex8, libc("=%08llx", v));
+        EXPECT_EQ(dec, libc("=%llu", v));
+    }
 }
 
 TEST(EmitCalls, SymbolsAndLabelNames) {

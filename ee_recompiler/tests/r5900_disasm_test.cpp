@@ -21,7 +21,13 @@ constexpr uint32_t vu_special(uint32_t dest, uint32_t ft, uint32_t fs, uint32_t 
 }
 
 std::string line(uint32_t word, uint32_t address = 0x00100000) {
-    return disassemble(EeInsn{address, word, decode_op(word)});
+    const EeInsn insn{address, word, decode_op(word)};
+    std::string text = disassemble(insn);
+    // Appended after other text, the line is the same.
+    std::string after = "/* a, b ";
+    append_disassembly(after, insn);
+    EXPECT_EQ(after, "/* a, b " + text);
+    return text;
 }
 
 TEST(NumberText, Forms) {

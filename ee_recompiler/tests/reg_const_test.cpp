@@ -41,7 +41,11 @@ struct Fixture {
         return r;
     }
     std::optional<uint32_t> value(const FunctionRecord& r, const char* at, uint32_t off, uint32_t reg) const {
-        return reg_value_at(b, r, b.propagate_constants(r), p.at(at) + off, reg);
+        const uint32_t address = p.at(at) + off;
+        auto by_start = reg_value_at(b, r, b.propagate_constants(r), address, reg);
+        // The states by block index answer the same.
+        EXPECT_EQ(reg_value_at(b, r, b.propagate_by_block(r), address, reg), by_start) << at << "+" << off;
+        return by_start;
     }
     std::vector<uint32_t> pointers(FunctionRecord r) const {
         b.collect_code_pointers(r);
@@ -96,6 +100,8 @@ TEST(RegConst, LuiClosingABlock) {
     EXPECT_TRUE(f.b.propagate_constants(flood).empty());
     EXPECT_EQ(f.pointers(flood), std::vector<uint32_t>{});
     EXPECT_EQ(reg_value_at(f.b, flood, f.b.propagate_constants(flood), f.p.at("split_next"), 15), std::nullopt);
+    EXPECT_FALSE(f.b.propagate_by_block(flood).ok);
+    EXPECT_EQ(reg_value_at(f.b, flood, f.b.propagate_by_block(flood), f.p.at("split_next"), 15), std::nullopt);
 }
 
 TEST(RegConst, LikelyBranchMeetsBothPaths) {
