@@ -32,16 +32,19 @@ static_assert(offsetof(Ps2Ctx, io_neutral) == 1388 && offsetof(Ps2Ctx, variant) 
 #else
 #define PS2_ENDBR ""
 #endif
-// Compiled code's asm statements call the host through this: it calls the
-// function in rax (arguments in rdi, rsi, rdx, rcx; result in rax) with the
-// stack aligned, and keeps every other caller-saved integer register and the
-// SSE registers, so those statements need clobber nothing else.
+// Compiled code's asm statements call the host through these. The first calls
+// the function in rax (arguments in rdi, rsi, rdx, rcx; result in rax) with
+// the stack aligned, and keeps every other caller-saved integer register and
+// the SSE registers, so those statements need clobber nothing else. The other
+// two are the guest load and store slow paths' way in: they serve aligned
+// scratchpad accesses on the spot and pass every other access to the first.
 __asm__(".pushsection .text\n"
     ".globl ps2_host_call_saved\n"
     ".type ps2_host_call_saved, @function\n"
     ".p2align 4\n"
     "ps2_host_call_saved:\n"
     ".cfi_startproc\n" PS2_ENDBR
+    ".Lps2_host_call_saved:\n"
     "pushq %rbp\n"
     ".cfi_adjust_cfa_offset 8\n"
     ".cfi_rel_offset %rbp, 0\n"
@@ -104,7 +107,113 @@ __asm__(".pushsection .text\n"
     "ret\n"
     ".cfi_endproc\n"
     ".size ps2_host_call_saved, .-ps2_host_call_saved\n"
+
+    // Loads: rdi the context, rsi the address, dl the width; a scratchpad
+    // value comes back zero-extended, as the slow path returns it. Any other
+    // address, or a misaligned one, goes to the function in rax.
+    ".globl ps2_host_load_saved\n"
+    ".type ps2_host_load_saved, @function\n"
+    ".p2align 4\n"
+    "ps2_host_load_saved:\n"
+    ".cfi_startproc\n" PS2_ENDBR
+    "pushq %rcx\n"
+    ".cfi_adjust_cfa_offset 8\n"
+    "leal -0x70000000(%rsi), %ecx\n"
+    "cmpl $0x4000, %ecx\n"
+    "jae 9f\n"
+    "cmpb $4, %dl\n"
+    "je 4f\n"
+    "cmpb $8, %dl\n"
+    "je 8f\n"
+    "cmpb $2, %dl\n"
+    "je 2f\n"
+    "cmpb $1, %dl\n"
+    "jne 9f\n"
+    "movq 1224(%rdi), %rax\n"
+    "movzbl (%rax,%rcx), %eax\n"
+    "jmp 7f\n"
+    "2:\n"
+    "testb $1, %cl\n"
+    "jnz 9f\n"
+    "movq 1224(%rdi), %rax\n"
+    "movzwl (%rax,%rcx), %eax\n"
+    "jmp 7f\n"
+    "4:\n"
+    "testb $3, %cl\n"
+    "jnz 9f\n"
+    "movq 1224(%rdi), %rax\n"
+    "movl (%rax,%rcx), %eax\n"
+    "jmp 7f\n"
+    "8:\n"
+    "testb $7, %cl\n"
+    "jnz 9f\n"
+    "movq 1224(%rdi), %rax\n"
+    "movq (%rax,%rcx), %rax\n"
+    "7:\n"
+    "popq %rcx\n"
+    ".cfi_adjust_cfa_offset -8\n"
+    "ret\n"
+    ".cfi_adjust_cfa_offset 8\n"
+    "9:\n"
+    "popq %rcx\n"
+    ".cfi_adjust_cfa_offset -8\n"
+    "jmp .Lps2_host_call_saved\n"
+    ".cfi_endproc\n"
+    ".size ps2_host_load_saved, .-ps2_host_load_saved\n"
+
+    // Stores: rdi the context, rsi the address, rdx the value, cl the width.
+    ".globl ps2_host_store_saved\n"
+    ".type ps2_host_store_saved, @function\n"
+    ".p2align 4\n"
+    "ps2_host_store_saved:\n"
+    ".cfi_startproc\n" PS2_ENDBR
+    "pushq %r11\n"
+    ".cfi_adjust_cfa_offset 8\n"
+    "leal -0x70000000(%rsi), %r11d\n"
+    "cmpl $0x4000, %r11d\n"
+    "jae 9f\n"
+    "cmpb $4, %cl\n"
+    "je 4f\n"
+    "cmpb $8, %cl\n"
+    "je 8f\n"
+    "cmpb $2, %cl\n"
+    "je 2f\n"
+    "cmpb $1, %cl\n"
+    "jne 9f\n"
+    "addq 1224(%rdi), %r11\n"
+    "movb %dl, (%r11)\n"
+    "jmp 7f\n"
+    "2:\n"
+    "testb $1, %r11b\n"
+    "jnz 9f\n"
+    "addq 1224(%rdi), %r11\n"
+    "movw %dx, (%r11)\n"
+    "jmp 7f\n"
+    "4:\n"
+    "testb $3, %r11b\n"
+    "jnz 9f\n"
+    "addq 1224(%rdi), %r11\n"
+    "movl %edx, (%r11)\n"
+    "jmp 7f\n"
+    "8:\n"
+    "testb $7, %r11b\n"
+    "jnz 9f\n"
+    "addq 1224(%rdi), %r11\n"
+    "movq %rdx, (%r11)\n"
+    "7:\n"
+    "popq %r11\n"
+    ".cfi_adjust_cfa_offset -8\n"
+    "ret\n"
+    ".cfi_adjust_cfa_offset 8\n"
+    "9:\n"
+    "popq %r11\n"
+    ".cfi_adjust_cfa_offset -8\n"
+    "jmp .Lps2_host_call_saved\n"
+    ".cfi_endproc\n"
+    ".size ps2_host_store_saved, .-ps2_host_store_saved\n"
     ".popsection\n");
+// The scratchpad entries above read c->spr at this offset.
+static_assert(offsetof(Ps2Ctx, spr) == 1224 && PS2_SPR_SIZE == 0x4000);
 #endif
 
 namespace {
@@ -118,11 +227,20 @@ uint64_t lower_bound(const Ps2FuncEntry* rows, uint64_t count, uint32_t target) 
     uint64_t n = count;
     while (n > 1) {
         uint64_t half = n / 2;
-        base = base[half - 1].address < target ? base + half : base;
+        base += half & (0 - static_cast<uint64_t>(base[half - 1].address < target));
         n -= half;
     }
     return static_cast<uint64_t>(base - rows) + (base->address < target ? 1 : 0);
 }
+
+// The rows that recent calls found, by target, for each host thread: the
+// target in the upper half, the row in the lower. A hint is only trusted when
+// the row it names holds the target in the table of the call at hand, so hints
+// from another table or an older one cost a search.
+constexpr unsigned kHintBits = 10;
+thread_local uint64_t row_hints[1u << kHintBits];
+
+uint64_t& row_hint(uint32_t target) { return row_hints[((target >> 2) * 0x9E3779B1u) >> (32 - kHintBits)]; }
 
 } // namespace
 
@@ -130,9 +248,15 @@ extern "C" {
 
 void ps2_call(Ps2Ctx* c, uint32_t target, uint32_t pc) {
     uint64_t count = c->func_count;
-    uint64_t i = lower_bound(c->funcs, count, target);
-    if (i == count || c->funcs[i].address != target)
-        ps2_fault(c, PS2_FAULT_CALL, pc, target);
+    uint64_t& hint = row_hint(target);
+    uint64_t i = hint & 0xFFFFFFFFu;
+    if ((hint >> 32) != target || i >= count || c->funcs[i].address != target) {
+        i = lower_bound(c->funcs, count, target);
+        if (i == count || c->funcs[i].address != target)
+            ps2_fault(c, PS2_FAULT_CALL, pc, target);
+        if (i <= 0xFFFFFFFFu)
+            hint = static_cast<uint64_t>(target) << 32 | i;
+    }
     uint32_t limit = c->max_call_depth ? c->max_call_depth : PS2_DEFAULT_CALL_DEPTH;
     uint32_t depth = ++c->call_depth;
     if (depth > limit)

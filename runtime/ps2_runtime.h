@@ -178,9 +178,11 @@ PS2_NORETURN PS2_RUNTIME_API void ps2_fault(Ps2Ctx* c, uint32_t kind, uint32_t p
 PS2_RUNTIME_API const char* ps2_fault_name(uint32_t kind);
 PS2_RUNTIME_API void ps2_tick(Ps2Ctx* c);
 #ifdef PS2_HOST_CALL_TRAMPOLINE
-/* Not for C callers: compiled code's asm statements call it (see
+/* Not for C callers: compiled code's asm statements call them (see
  * PS2_HOST_CALL_SAVED). */
 PS2_RUNTIME_API void ps2_host_call_saved(void);
+PS2_RUNTIME_API void ps2_host_load_saved(void);
+PS2_RUNTIME_API void ps2_host_store_saved(void);
 #endif
 PS2_RUNTIME_API void ps2_idle(Ps2Ctx* c, uint32_t loop);
 
@@ -563,14 +565,14 @@ PS2_RUNTIME_API void ps2_ctc2(Ps2Ctx* c, unsigned reg, uint32_t value, uint32_t 
 #else
 #define PS2_CFI(text)
 #endif
-#define PS2_HOST_CALL_SAVED                                                                                \
+#define PS2_HOST_CALL_SAVED(entry)                                                                         \
     "lea -128(%%rsp), %%rsp\n\t" PS2_CFI(".cfi_adjust_cfa_offset 128\n\t")                                 \
-    "call *ps2_host_call_saved@GOTPCREL(%%rip)\n\t"                                                        \
+    "call *" entry "@GOTPCREL(%%rip)\n\t"                                                                  \
     "lea 128(%%rsp), %%rsp" PS2_CFI("\n\t.cfi_adjust_cfa_offset -128")
 /* The clock and the deadline, out before the call and back after it. */
-#define PS2_HOST_CALL_CLOCKED                                                                              \
+#define PS2_HOST_CALL_CLOCKED(entry)                                                                       \
     "movq %[ps2_cycles_v], %c[ps2_cycles](%%rdi)\n\t"                                                      \
-    "movq %[ps2_deadline_v], %c[ps2_deadline](%%rdi)\n\t" PS2_HOST_CALL_SAVED "\n\t"                       \
+    "movq %[ps2_deadline_v], %c[ps2_deadline](%%rdi)\n\t" PS2_HOST_CALL_SAVED(entry) "\n\t"                \
     "movq %c[ps2_cycles](%%rdi), %[ps2_cycles_v]\n\t"                                                      \
     "movq %c[ps2_deadline](%%rdi), %[ps2_deadline_v]"
 #define PS2_HOST_CLOCK_OPERANDS [ps2_cycles_v] "+r"(ps2_cycles_v), [ps2_deadline_v] "+r"(ps2_deadline_v)
@@ -606,7 +608,7 @@ static inline void ps2_block_tick(Ps2Ctx* c) {
     uint64_t intr = (uint64_t)c->call_depth << 32 | c->intr_disabled;
     uint32_t idle = c->idle_loop;
     __asm__ volatile("movq %[intr], %c[ps2_intr](%%rdi)\n\t"
-                     "movl %[idle], %c[ps2_idle](%%rdi)\n\t" PS2_HOST_CALL_CLOCKED "\n\t"
+                     "movl %[idle], %c[ps2_idle](%%rdi)\n\t" PS2_HOST_CALL_CLOCKED("ps2_host_call_saved") "\n\t"
                      "movl %c[ps2_idle](%%rdi), %[idle]"
                      : "+a"(fn), PS2_HOST_CLOCK_OPERANDS, [idle] "+r"(idle)
                      : "D"(c), [intr] "r"(intr), PS2_HOST_OFFSETS
@@ -899,7 +901,9 @@ static inline void ps2_st_map(Ps2Ctx* c, uint32_t address, unsigned width, uint6
 
 #ifdef PS2_ASM_MEMORY
 /* The slow paths as host calls (see PS2_HOST_CALL_SAVED); width and pc share
- * one argument: the width in the low bits, the pc in the upper half. */
+ * one argument: the width in the low bits, the pc in the upper half. The
+ * entries ps2_host_load_saved and ps2_host_store_saved serve aligned
+ * scratchpad accesses themselves and call the function for all others. */
 PS2_SLOW_PATH uint64_t ps2_ld_slow(Ps2Ctx* c, uint64_t address, uint64_t width_pc) {
     return ps2_ld_map(c, (uint32_t)address, (unsigned)(width_pc & 15u), (uint32_t)(width_pc >> 32));
 }
@@ -911,7 +915,7 @@ PS2_SLOW_PATH void ps2_st_slow(Ps2Ctx* c, uint64_t address, uint64_t value, uint
 static inline uint64_t ps2_ld_far(Ps2Ctx* c, uint32_t address, unsigned width, uint32_t pc) {
     uint64_t (*fn)(Ps2Ctx*, uint64_t, uint64_t) = ps2_ld_slow;
     uint64_t ps2_cycles_v = c->cycles, ps2_deadline_v = c->deadline, ret;
-    __asm__ volatile(PS2_HOST_CALL_CLOCKED
+    __asm__ volatile(PS2_HOST_CALL_CLOCKED("ps2_host_load_saved")
                      : "=a"(ret), PS2_HOST_CLOCK_OPERANDS
                      : "a"(fn), "D"(c), "S"((uint64_t)address), "d"((uint64_t)pc << 32 | width), PS2_HOST_OFFSETS
                      : PS2_HOST_CLOBBERS);
@@ -922,7 +926,7 @@ static inline uint64_t ps2_ld_far(Ps2Ctx* c, uint32_t address, unsigned width, u
 static inline void ps2_st_far(Ps2Ctx* c, uint32_t address, unsigned width, uint64_t value, uint32_t pc) {
     void (*fn)(Ps2Ctx*, uint64_t, uint64_t, uint64_t) = ps2_st_slow;
     uint64_t ps2_cycles_v = c->cycles, ps2_deadline_v = c->deadline;
-    __asm__ volatile(PS2_HOST_CALL_CLOCKED
+    __asm__ volatile(PS2_HOST_CALL_CLOCKED("ps2_host_store_saved")
                      : "+a"(fn), PS2_HOST_CLOCK_OPERANDS
                      : "D"(c), "S"((uint64_t)address), "d"(value), "c"((uint64_t)pc << 32 | width), PS2_HOST_OFFSETS
                      : PS2_HOST_CLOBBERS);

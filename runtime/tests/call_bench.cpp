@@ -44,6 +44,21 @@ void BM_ps2_call_32768_rows_same_target(benchmark::State& state) {
 }
 BENCHMARK(BM_ps2_call_32768_rows_same_target);
 
+// A few dozen targets taken in turn, as the virtual methods of a frame loop.
+void BM_ps2_call_32768_rows_64_targets(benchmark::State& state) {
+    static Table t;
+    Ps2Ctx c{};
+    c.funcs = t.rows.data();
+    c.func_count = t.rows.size();
+    uint32_t i = 0;
+    for (auto _ : state) {
+        ps2_call(&c, 0x00100000u + 8 * ((i & 63) * 509), 0);
+        ++i;
+    }
+    benchmark::DoNotOptimize(c.gpr[2][0]);
+}
+BENCHMARK(BM_ps2_call_32768_rows_64_targets);
+
 void BM_direct_call(benchmark::State& state) {
     Ps2Ctx c{};
     Ps2GuestFn volatile fn = leaf;

@@ -74,7 +74,7 @@ void scribble_registers() {
 TEST_P(GameLibTest, LoadsWithImmediateBindingAndRuns) {
     GameLib lib(GetParam());
     ASSERT_TRUE(lib.handle);
-    ASSERT_EQ(lib.count, 19u);
+    ASSERT_EQ(lib.count, 20u);
     ASSERT_TRUE(lib.variants);
     EXPECT_EQ(*lib.variants, 1u);
     GuestEnv g;
@@ -341,23 +341,89 @@ TEST_P(GameLibTest, LoopKeepsItsRegistersAcrossHostCalls) {
         *v = uint64_t(loads);
         return 1;
     };
-    g.c.deadline = 1;
+    // The loop's load from I/O (the hook counts, and takes 100 cycles) and from
+    // the scratchpad (served without the hook: every pass reads 5).
     const uint32_t passes = 20;
-    const unsigned stepped[] = {3, 6, 7, 8, 9, 10, 11, 12, 13, 14};
-    for (unsigned r : stepped)
-        g.c.gpr[r][0] = 1000 * r;
-    g.c.gpr[4][0] = passes;
-    g.c.gpr[5][0] = 0x10000000;
+    g.spr[0x3FFC] = 5;
+    for (uint32_t source : {0x10000000u, 0x70003FFCu}) {
+        const bool io = source == 0x10000000u;
+        ticks = loads = 0;
+        g.c.cycles = 0;
+        g.c.deadline = 1;
+        const unsigned stepped[] = {3, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+        for (unsigned r : stepped)
+            g.c.gpr[r][0] = 1000 * r;
+        g.c.gpr[2][0] = 0;
+        g.c.gpr[4][0] = passes;
+        g.c.gpr[5][0] = source;
+        Fault f = catch_fault([&] { ps2_call(&g.c, 0x00100480, 0); });
+        ASSERT_FALSE(f.raised);
+        g.c.call_depth = 0;
+        EXPECT_EQ(ticks, int(passes) + 1) << std::hex << source; // the deadline is always one cycle ahead
+        EXPECT_EQ(loads, io ? int(passes) : 0) << std::hex << source;
+        for (unsigned k = 0; k < 10; ++k)
+            EXPECT_EQ(g.c.gpr[stepped[k]][0], 1000 * stepped[k] + passes * (k + 1))
+                << "register " << stepped[k] << std::hex << ", source " << source;
+        EXPECT_EQ(g.c.gpr[2][0], io ? uint64_t(passes * (passes + 1) / 2) : 5u * passes) << std::hex << source;
+        EXPECT_EQ(g.c.gpr[4][0], 0u);
+        EXPECT_EQ(g.c.cycles, passes * (14u + 1000u + (io ? 100u : 0u)) + 1u + 1000u) << std::hex << source;
+        EXPECT_EQ(g.c.deadline, g.c.cycles + 1);
+    }
+    // A load just past the scratchpad is no scratchpad load.
+    g.c.gpr[4][0] = 1;
+    g.c.gpr[5][0] = 0x70004000;
     Fault f = catch_fault([&] { ps2_call(&g.c, 0x00100480, 0); });
-    ASSERT_FALSE(f.raised);
-    EXPECT_EQ(ticks, int(passes) + 1); // the deadline is always one cycle ahead
-    EXPECT_EQ(loads, int(passes));
-    for (unsigned k = 0; k < 10; ++k)
-        EXPECT_EQ(g.c.gpr[stepped[k]][0], 1000 * stepped[k] + passes * (k + 1)) << "register " << stepped[k];
-    EXPECT_EQ(g.c.gpr[2][0], uint64_t(passes * (passes + 1) / 2));
-    EXPECT_EQ(g.c.gpr[4][0], 0u);
-    EXPECT_EQ(g.c.cycles, passes * (14u + 1000u + 100u) + 1u + 1000u);
-    EXPECT_EQ(g.c.deadline, g.c.cycles + 1);
+    EXPECT_EQ(f.kind, unsigned(PS2_FAULT_ADDRESS));
+    EXPECT_EQ(f.pc, 0x001004a8u);
+}
+
+// Every width of access to the scratchpad from compiled code, against the same
+// accesses to RAM (directly and through the uncached mirror), and the faults
+// just outside it.
+TEST_P(GameLibTest, ScratchpadAccessesInEveryWidth) {
+    GameLib lib(GetParam());
+    ASSERT_TRUE(lib.handle);
+    GuestEnv g;
+    lib.attach(g.c);
+    const uint64_t value = 0x8877665544332211ull;
+    struct Case {
+        uint32_t address;
+        uint32_t fault; // 0: none
+        uint32_t fault_pc;
+    };
+    const Case cases[] = {
+        {0x70000000, 0, 0},
+        {0x70003FF8, 0, 0}, // the last doubleword
+        {0x00200000, 0, 0},
+        {0x20200008, 0, 0}, // RAM through the slow path
+        {0x70004000, PS2_FAULT_ADDRESS, 0x001004c0},
+        {0x6FFFFFF8, PS2_FAULT_ADDRESS, 0x001004c0},
+        {0x70000004, PS2_FAULT_ALIGNMENT, 0x001004c0},
+    };
+    for (const Case& k : cases) {
+        g.c.gpr[4][0] = k.address;
+        g.c.gpr[5][0] = value;
+        g.c.gpr[6][0] = 0xAB;
+        g.c.gpr[7][0] = 0xCDEF;
+        Fault f = catch_fault([&] { ps2_call(&g.c, 0x001004c0, 0); });
+        g.c.call_depth = 0;
+        EXPECT_EQ(f.raised, k.fault != 0) << std::hex << k.address;
+        if (k.fault) {
+            EXPECT_EQ(f.kind, k.fault) << std::hex << k.address;
+            EXPECT_EQ(f.pc, k.fault_pc) << std::hex << k.address;
+            continue;
+        }
+        EXPECT_EQ(g.c.gpr[2][0], value) << std::hex << k.address;
+        EXPECT_EQ(g.c.gpr[3][0], 0xFFFFFFFF88776655ull) << std::hex << k.address;
+        EXPECT_EQ(g.c.gpr[8][0], 0x4433u) << std::hex << k.address;
+        EXPECT_EQ(g.c.gpr[9][0], 0xFFFFFFFFFFFFFF88ull) << std::hex << k.address;
+        EXPECT_EQ(g.c.gpr[10][0], 0x8877CDEF4433AB11ull) << std::hex << k.address;
+        const uint8_t* at = (k.address >> 28) == 7 ? g.spr.get() + (k.address & 0x3FFF)
+                                                   : g.ram.get() + (k.address & 0x01FFFFFF);
+        uint64_t stored;
+        std::memcpy(&stored, at, 8);
+        EXPECT_EQ(stored, g.c.gpr[10][0]) << std::hex << k.address;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, GameLibTest, ::testing::Values("rt_game_native.so", "rt_game_x86_64.so"));
@@ -469,6 +535,51 @@ TEST(Calls, TableLookupEdges) {
     EXPECT_EQ(f.addr, 6u);
 }
 
+// A target found once is found faster the next time; what was found in one
+// table must not leak into a call through another, or through the same table
+// after it changed or shrank.
+TEST(Calls, LookupFollowsTheTableOfEachCall) {
+    GuestEnv g;
+    static int which;
+    Ps2GuestFn one = [](Ps2Ctx*) { which = 1; }, two = [](Ps2Ctx*) { which = 2; };
+    Ps2FuncEntry a[] = {{0x100, noop_fn}, {0x200, noop_fn}, {0x300, one}};
+    Ps2FuncEntry b[] = {{0x300, two}, {0x400, noop_fn}, {0x500, noop_fn}};
+    Ps2FuncEntry other_at_row[] = {{0x100, noop_fn}, {0x200, noop_fn}, {0x380, two}};
+    struct Step {
+        const Ps2FuncEntry* rows;
+        uint64_t count;
+        int want; // 0: a call fault
+    };
+    const Step steps[] = {
+        {a, 3, 1},            // found at row 2
+        {a, 3, 1},            // again
+        {b, 3, 2},            // another table holds it at row 0
+        {a, 3, 1},            // back
+        {other_at_row, 3, 0}, // row 2 of this table holds another address
+        {a, 2, 0},            // the table shrank below the row
+        {a, 3, 1},
+    };
+    for (size_t i = 0; i < sizeof steps / sizeof steps[0]; ++i) {
+        g.c.funcs = steps[i].rows;
+        g.c.func_count = steps[i].count;
+        g.c.call_depth = 0;
+        which = 0;
+        Fault f = catch_fault([&] { ps2_call(&g.c, 0x300, 0x40); });
+        EXPECT_EQ(which, steps[i].want) << "step " << i;
+        EXPECT_EQ(f.raised, steps[i].want == 0) << "step " << i;
+        if (f.raised) {
+            EXPECT_EQ(f.kind, unsigned(PS2_FAULT_CALL)) << "step " << i;
+        }
+    }
+    // The same table with a row swapped in place, as an override does.
+    a[2].fn = two;
+    g.c.funcs = a;
+    g.c.func_count = 3;
+    g.c.call_depth = 0;
+    ps2_call(&g.c, 0x300, 0);
+    EXPECT_EQ(which, 2);
+}
+
 #ifdef PS2_HOST_CALL_TRAMPOLINE
 namespace {
 
@@ -484,21 +595,19 @@ __attribute__((noinline)) uint64_t saved_call_target(uint64_t a, uint64_t b, uin
     return a + b + c + d;
 }
 
-} // namespace
-
-// The trampoline that compiled code calls the host through: the arguments and
-// the result pass, the callee finds its stack aligned whatever the caller's
-// was, and every other caller-saved register comes back as it was.
-TEST(Calls, HostCallSavedKeepsRegisters) {
-    for (uint64_t skew : {0, 8}) {
-        // In: rcx, rdx, rsi, rdi, r8..r11, xmm0..xmm15; the skew at 81; out from 40.
-        alignas(16) uint64_t buf[82] = {};
-        for (int i = 0; i < 40; ++i)
-            buf[i] = 0x0101010101010101ull * uint64_t(i + 1);
-        buf[81] = skew;
-        uint64_t (*fn)(uint64_t, uint64_t, uint64_t, uint64_t) = saved_call_target;
-        uint64_t result;
-        __asm__ volatile(
+// The way in that compiled code calls the host through, with the given
+// registers (rcx, rdx, rsi, rdi, r8..r11, xmm0..xmm15 in in[0..39]), the
+// function in rax and the stack misaligned by skew: every register but rax
+// comes back as it was (out[0..39]); the result is returned.
+uint64_t call_host_entry(void (*entry)(), const uint64_t* in, uint64_t* out, uint64_t skew) {
+    // buf: in at 0, out from 40, the skew at 80, the entry at 81.
+    alignas(16) uint64_t buf[82] = {};
+    std::memcpy(buf, in, 40 * sizeof(uint64_t));
+    buf[80] = skew;
+    buf[81] = reinterpret_cast<uint64_t>(entry);
+    uint64_t (*fn)(uint64_t, uint64_t, uint64_t, uint64_t) = saved_call_target;
+    uint64_t result;
+    __asm__ volatile(
                      "movq 0(%%rbx), %%rcx\n\tmovq 8(%%rbx), %%rdx\n\t"
                      "movq 16(%%rbx), %%rsi\n\tmovq 24(%%rbx), %%rdi\n\t"
                      "movq 32(%%rbx), %%r8\n\tmovq 40(%%rbx), %%r9\n\t"
@@ -514,8 +623,8 @@ TEST(Calls, HostCallSavedKeepsRegisters) {
                      "movq %%rsp, %%r12\n\t"
                      "leaq -128(%%rsp), %%rsp\n\t"
                      "andq $-16, %%rsp\n\t"
-                     "subq 648(%%rbx), %%rsp\n\t"
-                     "call *ps2_host_call_saved@GOTPCREL(%%rip)\n\t"
+                     "subq 640(%%rbx), %%rsp\n\t"
+                     "call *648(%%rbx)\n\t"
                      "movq %%r12, %%rsp\n\t"
                      "movq %%rcx, 320(%%rbx)\n\tmovq %%rdx, 328(%%rbx)\n\t"
                      "movq %%rsi, 336(%%rbx)\n\tmovq %%rdi, 344(%%rbx)\n\t"
@@ -534,14 +643,76 @@ TEST(Calls, HostCallSavedKeepsRegisters) {
                      : "rcx", "rdx", "rsi", "rdi", "r8", "r9", "r10", "r11", "r12", "xmm0", "xmm1", "xmm2", "xmm3",
                        "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11", "xmm12", "xmm13", "xmm14",
                        "xmm15", "cc", "memory");
-        EXPECT_EQ(saved_seen.args[0], buf[3]) << "skew " << skew; // rdi
-        EXPECT_EQ(saved_seen.args[1], buf[2]) << "skew " << skew; // rsi
-        EXPECT_EQ(saved_seen.args[2], buf[1]) << "skew " << skew; // rdx
-        EXPECT_EQ(saved_seen.args[3], buf[0]) << "skew " << skew; // rcx
-        EXPECT_EQ(result, buf[0] + buf[1] + buf[2] + buf[3]);
-        EXPECT_EQ(saved_seen.frame % 16, 0u) << "skew " << skew;
+    std::memcpy(out, buf + 40, 40 * sizeof(uint64_t));
+    return result;
+}
+
+} // namespace
+
+// The trampoline: the arguments and the result pass, the callee finds its
+// stack aligned whatever the caller's was, and every other caller-saved
+// register comes back as it was. The load and store ways in: aligned
+// scratchpad accesses served on the spot, anything else passed to the
+// function, every register but rax kept either way.
+TEST(Calls, HostCallSavedKeepsRegisters) {
+    GuestEnv g;
+    uint64_t in[40], out[40];
+    for (int i = 0; i < 40; ++i)
+        in[i] = 0x0101010101010101ull * uint64_t(i + 1);
+    auto expect_kept = [&](const char* what) {
         for (int i = 0; i < 40; ++i)
-            EXPECT_EQ(buf[40 + i], buf[i]) << "word " << i << ", skew " << skew;
+            EXPECT_EQ(out[i], in[i]) << what << ", word " << i;
+    };
+    auto expect_passed = [&](const char* what, uint64_t result) {
+        EXPECT_EQ(saved_seen.args[0], in[3]) << what; // rdi
+        EXPECT_EQ(saved_seen.args[1], in[2]) << what; // rsi
+        EXPECT_EQ(saved_seen.args[2], in[1]) << what; // rdx
+        EXPECT_EQ(saved_seen.args[3], in[0]) << what; // rcx
+        EXPECT_EQ(result, in[0] + in[1] + in[2] + in[3]) << what;
+        EXPECT_EQ(saved_seen.frame % 16, 0u) << what;
+    };
+    for (uint64_t skew : {0, 8}) {
+        saved_seen = {};
+        uint64_t r = call_host_entry(ps2_host_call_saved, in, out, skew);
+        expect_passed(skew ? "call, skewed" : "call", r);
+        expect_kept(skew ? "call, skewed" : "call");
+    }
+
+    // rcx, rdx, rsi, rdi: the width (or the value), the width and pc, the address, the context.
+    const uint64_t pc = uint64_t(0x00100010) << 32;
+    in[3] = reinterpret_cast<uint64_t>(&g.c);
+    in[2] = 0x70000010;
+    in[1] = pc | 4;
+    g.put32(0x100, 0);
+    std::memcpy(g.spr.get() + 0x10, "\x78\x56\x34\x12", 4);
+    saved_seen = {};
+    EXPECT_EQ(call_host_entry(ps2_host_load_saved, in, out, 8), 0x12345678u);
+    EXPECT_EQ(saved_seen.frame, 0u); // the function was not called
+    expect_kept("scratchpad load");
+
+    in[1] = 0xCAFEF00D; // the value
+    in[0] = pc | 4;
+    call_host_entry(ps2_host_store_saved, in, out, 0);
+    EXPECT_EQ(saved_seen.frame, 0u);
+    uint32_t word;
+    std::memcpy(&word, g.spr.get() + 0x10, 4);
+    EXPECT_EQ(word, 0xCAFEF00Du);
+    expect_kept("scratchpad store");
+
+    // RAM, misaligned and out of range go to the function.
+    const uint64_t others[] = {0x00100000, 0x70000012, 0x70004000, 0x6FFFFFFC};
+    for (uint64_t address : others) {
+        in[2] = address;
+        in[1] = pc | 4;
+        saved_seen = {};
+        uint64_t r = call_host_entry(ps2_host_load_saved, in, out, 8);
+        expect_passed("load passed on", r);
+        expect_kept("load passed on");
+        in[0] = pc | 4;
+        saved_seen = {};
+        r = call_host_entry(ps2_host_store_saved, in, out, 0);
+        expect_passed("store passed on", r);
+        expect_kept("store passed on");
     }
 }
 #endif

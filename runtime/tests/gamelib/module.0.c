@@ -32,6 +32,7 @@ void f_001003c0(Ps2Ctx* c);
 void f_00100400(Ps2Ctx* c);
 void f_00100440(Ps2Ctx* c);
 void f_00100480(Ps2Ctx* c);
+void f_001004c0(Ps2Ctx* c);
 
 /* v0 = (a0 + a1) * 2: the doubling is a direct call into the other part. */
 void f_00100000(Ps2Ctx* c) {
@@ -126,6 +127,7 @@ PS2_EXPORT const Ps2FuncEntry ps2_module_functions[] = {
     {0x00100400u, f_00100400},
     {0x00100440u, f_00100440},
     {0x00100480u, f_00100480},
+    {0x001004c0u, f_001004c0},
 };
-PS2_EXPORT const size_t ps2_module_function_count = 19;
+PS2_EXPORT const size_t ps2_module_function_count = 20;
 PS2_EXPORT const uint32_t ps2_module_code_variants = 0x1u;

@@ -32,6 +32,7 @@ void f_001003c0(Ps2Ctx* c);
 void f_00100400(Ps2Ctx* c);
 void f_00100440(Ps2Ctx* c);
 void f_00100480(Ps2Ctx* c);
+void f_001004c0(Ps2Ctx* c);
 
 void f_00100040(Ps2Ctx* c) {
     PS2_BLOCK(c, 0x00100040u, 2u);
@@ -174,5 +175,21 @@ L_00100480:
     if (t0) goto L_00100480; else goto L_001004b8;
 L_001004b8:
     PS2_BLOCK(c, 0x001004b8u, 1u);
+    return;
+}
+
+/* Stores a1 as a doubleword at a0 and reads it back in each width, then
+ * stores a2 as a byte at a0+1 and a3 as a halfword at a0+4 and reads the
+ * doubleword again. */
+void f_001004c0(Ps2Ctx* c) {
+    PS2_BLOCK(c, 0x001004c0u, 9u);
+    ps2_st(c, (uint32_t)(c->gpr[4][0]), 8, c->gpr[5][0], 0x001004c0u);
+    c->gpr[2][0] = ps2_ld(c, (uint32_t)(c->gpr[4][0]), 8, 0, 0x001004c4u);
+    c->gpr[3][0] = ps2_ld(c, (uint32_t)(c->gpr[4][0] + 4u), 4, 1, 0x001004c8u);
+    c->gpr[8][0] = ps2_ld(c, (uint32_t)(c->gpr[4][0] + 2u), 2, 0, 0x001004ccu);
+    c->gpr[9][0] = ps2_ld(c, (uint32_t)(c->gpr[4][0] + 7u), 1, 1, 0x001004d0u);
+    ps2_st(c, (uint32_t)(c->gpr[4][0] + 1u), 1, c->gpr[6][0], 0x001004d4u);
+    ps2_st(c, (uint32_t)(c->gpr[4][0] + 4u), 2, c->gpr[7][0], 0x001004d8u);
+    c->gpr[10][0] = ps2_ld(c, (uint32_t)(c->gpr[4][0]), 8, 0, 0x001004dcu);
     return;
 }
