@@ -790,6 +790,21 @@ static inline uint64_t ps2_extend(uint64_t v, unsigned width, int is_signed) {
 #else
 #define PS2_SLOW_PATH static inline
 #endif
+/* Slow paths that only asm text names. */
+#if defined(__has_attribute)
+#if __has_attribute(noipa)
+#define PS2_STUB_TARGET static __attribute__((used, noipa, cold))
+#endif
+#endif
+#ifndef PS2_STUB_TARGET
+#define PS2_STUB_TARGET static __attribute__((used, noinline, cold))
+#endif
+
+#if defined(__GNUC__) || defined(__clang__)
+#define PS2_LIKELY(x) __builtin_expect(!!(x), 1)
+#else
+#define PS2_LIKELY(x) (x)
+#endif
 
 /* Guest RAM and scratchpad never overlap the context, but a plain C access
  * through a byte pointer may alias anything, so after every guest store the
@@ -904,33 +919,133 @@ static inline void ps2_st_map(Ps2Ctx* c, uint32_t address, unsigned width, uint6
  * one argument: the width in the low bits, the pc in the upper half. The
  * entries ps2_host_load_saved and ps2_host_store_saved serve aligned
  * scratchpad accesses themselves and call the function for all others. */
-PS2_SLOW_PATH uint64_t ps2_ld_slow(Ps2Ctx* c, uint64_t address, uint64_t width_pc) {
+PS2_STUB_TARGET uint64_t ps2_ld_slow(Ps2Ctx* c, uint64_t address, uint64_t width_pc) {
     return ps2_ld_map(c, (uint32_t)address, (unsigned)(width_pc & 15u), (uint32_t)(width_pc >> 32));
 }
 
-PS2_SLOW_PATH void ps2_st_slow(Ps2Ctx* c, uint64_t address, uint64_t value, uint64_t width_pc) {
+PS2_STUB_TARGET void ps2_st_slow(Ps2Ctx* c, uint64_t address, uint64_t value, uint64_t width_pc) {
     ps2_st_map(c, (uint32_t)address, (unsigned)(width_pc & 15u), value, (uint32_t)(width_pc >> 32));
 }
 
-static inline uint64_t ps2_ld_far(Ps2Ctx* c, uint32_t address, unsigned width, uint32_t pc) {
-    uint64_t (*fn)(Ps2Ctx*, uint64_t, uint64_t) = ps2_ld_slow;
-    uint64_t ps2_cycles_v = c->cycles, ps2_deadline_v = c->deadline, ret;
-    __asm__ volatile(PS2_HOST_CALL_CLOCKED("ps2_host_load_saved")
-                     : "=a"(ret), PS2_HOST_CLOCK_OPERANDS
-                     : "a"(fn), "D"(c), "S"((uint64_t)address), "d"((uint64_t)pc << 32 | width), PS2_HOST_OFFSETS
-                     : PS2_HOST_CLOBBERS);
-    PS2_HOST_CLOCK_STORED(c);
-    return ret;
+/* Stubs between the accesses below and the host entries: they keep the
+ * entries' argument and result registers, so an access clobbers no integer
+ * register. Pushed by the access (the first pushed lands deepest): context,
+ * address, [value,] width, pc, clock, deadline; the clock and the deadline
+ * go back in their places, a loaded value in the address's. */
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, cycles) == 1328 && offsetof(Ps2Ctx, deadline) == 1336,
+                  "the stubs write and read the clock and the deadline at these offsets");
+#define PS2_STUB_ENTER(name)                                                                              \
+    ".pushsection .text\n\t.p2align 4\n\t.type " name ", @function\n" name ":\n\t" PS2_CFI(".cfi_startproc\n\t") \
+    "pushq %rax\n\tpushq %rdi\n\tpushq %rsi\n\tpushq %rdx\n\tpushq %rcx\n\t"                              \
+    PS2_CFI(".cfi_adjust_cfa_offset 40\n\t")
+#define PS2_STUB_LEAVE(name)                                                                              \
+    "popq %rcx\n\tpopq %rdx\n\tpopq %rsi\n\tpopq %rdi\n\tpopq %rax\n\t" PS2_CFI(".cfi_adjust_cfa_offset -40\n\t") \
+    "ret\n\t" PS2_CFI(".cfi_endproc\n\t") ".size " name ", .-" name "\n\t.popsection\n"
+__asm__(PS2_STUB_ENTER("ps2_ld_stub")
+        "movq 48(%rsp), %rdi\n\tmovq 56(%rsp), %rsi\n\t"
+        "movq 72(%rsp), %rdx\n\tshlq $32, %rdx\n\torq 64(%rsp), %rdx\n\t"
+        "movq 80(%rsp), %rax\n\tmovq %rax, 1328(%rdi)\n\tmovq 88(%rsp), %rax\n\tmovq %rax, 1336(%rdi)\n\t"
+        "leaq ps2_ld_slow(%rip), %rax\n\tcall *ps2_host_load_saved@GOTPCREL(%rip)\n\t"
+        "movq %rax, 56(%rsp)\n\t"
+        "movq 1328(%rdi), %rax\n\tmovq %rax, 80(%rsp)\n\tmovq 1336(%rdi), %rax\n\tmovq %rax, 88(%rsp)\n\t"
+        PS2_STUB_LEAVE("ps2_ld_stub"));
+__asm__(PS2_STUB_ENTER("ps2_st_stub")
+        "movq 48(%rsp), %rdi\n\tmovq 56(%rsp), %rsi\n\tmovq 64(%rsp), %rdx\n\t"
+        "movq 80(%rsp), %rcx\n\tshlq $32, %rcx\n\torq 72(%rsp), %rcx\n\t"
+        "movq 88(%rsp), %rax\n\tmovq %rax, 1328(%rdi)\n\tmovq 96(%rsp), %rax\n\tmovq %rax, 1336(%rdi)\n\t"
+        "leaq ps2_st_slow(%rip), %rax\n\tcall *ps2_host_store_saved@GOTPCREL(%rip)\n\t"
+        "movq 1328(%rdi), %rax\n\tmovq %rax, 88(%rsp)\n\tmovq 1336(%rdi), %rax\n\tmovq %rax, 96(%rsp)\n\t"
+        PS2_STUB_LEAVE("ps2_st_stub"));
+
+/* Each guest access is one asm statement: the RAM test of ps2_ram_direct, the
+ * access at the RAM offset, and every other address through the stub. The
+ * call sits in the cold section and jumps back, so the fast path is the test,
+ * an untaken branch and the access, as a C branch would give; but GCC sees
+ * no branch, no cold block and no merge of values per access, which it would
+ * otherwise weigh through every pass of long generated functions (a sixth to
+ * a quarter of their compile time). The cold text carries no unwind
+ * information: nothing unwinds through compiled code (faults end a run with
+ * a long jump, threads switch stacks whole), only debuggers' backtraces from
+ * inside an I/O hook stop there. The width and the pc may be pushed as
+ * immediates: the pc goes sign-extended, since a pushed immediate has 32
+ * bits, and only its low half is read. The RAM pointer is an operand read on
+ * every path, so the compiler can keep it out of loops. */
+#define PS2_ACCESS_COLD(pushes, stub, pops)                                                               \
+    "\n1:\n\t.pushsection .text.unlikely\n2:\n\tlea -128(%%rsp), %%rsp\n\t" pushes "call " stub "\n\t" pops \
+    "lea 128(%%rsp), %%rsp\n\tjmp 1b\n\t.popsection"
+#define PS2_LD_ASM(access, extend, ctx, address, width, pc, value)                                          \
+    do {                                                                                                  \
+        uint64_t ps2_cycles_v = (ctx)->cycles, ps2_deadline_v = (ctx)->deadline;                              \
+        __asm__ volatile("test %k[mask], %k[addr]\n\tjnz 2f\n\t" access PS2_ACCESS_COLD(                  \
+                             "push %[deadline]\n\tpush %[cycles]\n\tpush %[at]\n\tpush %[wd]\n\t"      \
+                             "push %[addr]\n\tpush %[c]\n\t",                                             \
+                             "ps2_ld_stub",                                                               \
+                             "add $8, %%rsp\n\tpop %[v]\n\t" extend "add $16, %%rsp\n\tpop %[cycles]\n\t" \
+                             "pop %[deadline]\n\t")                                                       \
+                         : [v] "=r"(value), [cycles] "+r"(ps2_cycles_v), [deadline] "+r"(ps2_deadline_v)  \
+                         : [c] "r"(ctx), [ram] "r"((ctx)->ram), [addr] "r"((uint64_t)(address)),               \
+                           [off] "r"((uint64_t)((address) & 0x1FFFFFFFu)),                                 \
+                           [mask] "ri"(0x1E000000u | ((width) - 1u)), [wd] "ri"((uint64_t)(width)),     \
+                           [at] "ri"((uint64_t)(int64_t)(int32_t)(pc))                                     \
+                         : PS2_HOST_CLOBBERS);                                                             \
+        (ctx)->cycles = ps2_cycles_v;                                                                       \
+        (ctx)->deadline = ps2_deadline_v;                                                                   \
+    } while (0)
+
+/* GCC weighs an asm statement by the length of its text, most of which is
+ * the cold call here. */
+static inline __attribute__((always_inline)) uint64_t ps2_ld(Ps2Ctx* c, uint32_t address, unsigned width,
+                                                             int is_signed, uint32_t pc) {
+    uint64_t v;
+    switch (width) {
+    case 1:
+        if (is_signed)
+            PS2_LD_ASM("movsbq (%[ram],%[off]), %q[v]", "movsbq %b[v], %q[v]\n\t", c, address, 1u, pc, v);
+        else
+            PS2_LD_ASM("movzbl (%[ram],%[off]), %k[v]", "movzbl %b[v], %k[v]\n\t", c, address, 1u, pc, v);
+        break;
+    case 2:
+        if (is_signed)
+            PS2_LD_ASM("movswq (%[ram],%[off]), %q[v]", "movswq %w[v], %q[v]\n\t", c, address, 2u, pc, v);
+        else
+            PS2_LD_ASM("movzwl (%[ram],%[off]), %k[v]", "movzwl %w[v], %k[v]\n\t", c, address, 2u, pc, v);
+        break;
+    case 4:
+        if (is_signed)
+            PS2_LD_ASM("movslq (%[ram],%[off]), %q[v]", "movslq %k[v], %q[v]\n\t", c, address, 4u, pc, v);
+        else
+            PS2_LD_ASM("movl (%[ram],%[off]), %k[v]", "movl %k[v], %k[v]\n\t", c, address, 4u, pc, v);
+        break;
+    default: PS2_LD_ASM("movq (%[ram],%[off]), %q[v]", "", c, address, 8u, pc, v); break;
+    }
+    return v;
 }
 
-static inline void ps2_st_far(Ps2Ctx* c, uint32_t address, unsigned width, uint64_t value, uint32_t pc) {
-    void (*fn)(Ps2Ctx*, uint64_t, uint64_t, uint64_t) = ps2_st_slow;
-    uint64_t ps2_cycles_v = c->cycles, ps2_deadline_v = c->deadline;
-    __asm__ volatile(PS2_HOST_CALL_CLOCKED("ps2_host_store_saved")
-                     : "+a"(fn), PS2_HOST_CLOCK_OPERANDS
-                     : "D"(c), "S"((uint64_t)address), "d"(value), "c"((uint64_t)pc << 32 | width), PS2_HOST_OFFSETS
-                     : PS2_HOST_CLOBBERS);
-    PS2_HOST_CLOCK_STORED(c);
+#define PS2_ST_ASM(access, ctx, address, width, value, pc)                                                  \
+    do {                                                                                                  \
+        uint64_t ps2_cycles_v = (ctx)->cycles, ps2_deadline_v = (ctx)->deadline;                              \
+        __asm__ volatile("test %k[mask], %k[addr]\n\tjnz 2f\n\t" access PS2_ACCESS_COLD(                  \
+                             "push %[deadline]\n\tpush %[cycles]\n\tpush %[at]\n\tpush %[wd]\n\t"      \
+                             "push %[val]\n\tpush %[addr]\n\tpush %[c]\n\t",                                \
+                             "ps2_st_stub", "add $40, %%rsp\n\tpop %[cycles]\n\tpop %[deadline]\n\t")     \
+                         : [cycles] "+r"(ps2_cycles_v), [deadline] "+r"(ps2_deadline_v)                   \
+                         : [c] "r"(ctx), [ram] "r"((ctx)->ram), [addr] "r"((uint64_t)(address)),               \
+                           [off] "r"((uint64_t)((address) & 0x1FFFFFFFu)), [val] "r"((uint64_t)(value)),     \
+                           [mask] "ri"(0x1E000000u | ((width) - 1u)), [wd] "ri"((uint64_t)(width)),     \
+                           [at] "ri"((uint64_t)(int64_t)(int32_t)(pc))                                     \
+                         : PS2_HOST_CLOBBERS);                                                             \
+        (ctx)->cycles = ps2_cycles_v;                                                                       \
+        (ctx)->deadline = ps2_deadline_v;                                                                   \
+    } while (0)
+
+static inline __attribute__((always_inline)) void ps2_st(Ps2Ctx* c, uint32_t address, unsigned width,
+                                                         uint64_t value, uint32_t pc) {
+    switch (width) {
+    case 1: PS2_ST_ASM("movb %b[val], (%[ram],%[off])", c, address, 1u, value, pc); break;
+    case 2: PS2_ST_ASM("movw %w[val], (%[ram],%[off])", c, address, 2u, value, pc); break;
+    case 4: PS2_ST_ASM("movl %k[val], (%[ram],%[off])", c, address, 4u, value, pc); break;
+    default: PS2_ST_ASM("movq %q[val], (%[ram],%[off])", c, address, 8u, value, pc); break;
+    }
 }
 #else
 PS2_SLOW_PATH uint64_t ps2_ld_far(Ps2Ctx* c, uint32_t address, unsigned width, uint32_t pc) {
@@ -940,13 +1055,6 @@ PS2_SLOW_PATH uint64_t ps2_ld_far(Ps2Ctx* c, uint32_t address, unsigned width, u
 PS2_SLOW_PATH void ps2_st_far(Ps2Ctx* c, uint32_t address, unsigned width, uint64_t value, uint32_t pc) {
     ps2_st_map(c, address, width, value, pc);
 }
-#endif
-
-#if defined(__GNUC__) || defined(__clang__)
-#define PS2_LIKELY(x) __builtin_expect(!!(x), 1)
-#else
-#define PS2_LIKELY(x) (x)
-#endif
 
 /* The RAM pointer is read before the test so that it is read on every path
  * and the compiler can keep it out of loops. */
@@ -964,6 +1072,7 @@ static inline void ps2_st(Ps2Ctx* c, uint32_t address, unsigned width, uint64_t 
     else
         ps2_st_far(c, address, width, value, pc);
 }
+#endif
 
 /* 128-bit accesses ignore the low four address bits, as the R5900 does, and go
  * through the map as two doublewords, low half first (the FIFOs rely on it). */
