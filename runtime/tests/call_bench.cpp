@@ -18,11 +18,17 @@ struct Table {
     }
 };
 
-void BM_ps2_call_32768_rows(benchmark::State& state) {
+// A context that calls through the one shared table.
+Ps2Ctx table_context() {
     static Table t;
     Ps2Ctx c{};
     c.funcs = t.rows.data();
     c.func_count = t.rows.size();
+    return c;
+}
+
+void BM_ps2_call_32768_rows(benchmark::State& state) {
+    Ps2Ctx c = table_context();
     uint32_t i = 0;
     for (auto _ : state) {
         ps2_call(&c, 0x00100000u + 8 * (i & 32767), 0);
@@ -34,10 +40,7 @@ BENCHMARK(BM_ps2_call_32768_rows);
 
 // The same table with one hot target, as a loop calling one helper sees it.
 void BM_ps2_call_32768_rows_same_target(benchmark::State& state) {
-    static Table t;
-    Ps2Ctx c{};
-    c.funcs = t.rows.data();
-    c.func_count = t.rows.size();
+    Ps2Ctx c = table_context();
     for (auto _ : state)
         ps2_call(&c, 0x00100000u + 8 * 12345, 0);
     benchmark::DoNotOptimize(c.gpr[2][0]);
@@ -46,10 +49,7 @@ BENCHMARK(BM_ps2_call_32768_rows_same_target);
 
 // A few dozen targets taken in turn, as the virtual methods of a frame loop.
 void BM_ps2_call_32768_rows_64_targets(benchmark::State& state) {
-    static Table t;
-    Ps2Ctx c{};
-    c.funcs = t.rows.data();
-    c.func_count = t.rows.size();
+    Ps2Ctx c = table_context();
     uint32_t i = 0;
     for (auto _ : state) {
         ps2_call(&c, 0x00100000u + 8 * ((i & 63) * 509), 0);
