@@ -179,7 +179,7 @@ PS2_RUNTIME_API const char* ps2_fault_name(uint32_t kind);
 PS2_RUNTIME_API void ps2_tick(Ps2Ctx* c);
 #ifdef PS2_HOST_CALL_TRAMPOLINE
 /* Not for C callers: compiled code's asm statements call them (see
- * PS2_HOST_CALL_SAVED). */
+ * PS2_STUB_ENTER). */
 PS2_RUNTIME_API void ps2_host_call_saved(void);
 PS2_RUNTIME_API void ps2_host_load_saved(void);
 PS2_RUNTIME_API void ps2_host_store_saved(void);
@@ -541,46 +541,44 @@ PS2_RUNTIME_API void ps2_ctc2(Ps2Ctx* c, unsigned reg, uint32_t value, uint32_t 
 /* A call into the host from an asm statement, made through
  * ps2_host_call_saved: it calls the function in rax with the arguments in
  * rdi, rsi, rdx and rcx, leaves its result in rax, and keeps every other
- * integer and SSE register. So the asm clobbers only rax and the flags, and
- * the compiler keeps what it holds in registers where it is, even across
- * loops: guest registers, pointers and the loop's own values alike.
+ * integer and SSE register. Compiled code reaches it through small stubs
+ * (PS2_STUB_ENTER) that keep those five too, so its asm statements clobber
+ * no integer register, and the compiler keeps what it holds in registers
+ * where it is, even across loops: guest registers, pointers and the loop's
+ * own values alike.
  *
  * The host functions reached this way, the tick and the slow paths of guest
  * memory accesses with their I/O hooks, need no current copy of the register
  * file of the running code and leave it as they found it: interrupt handlers
  * save and restore it around themselves, a thread switch saves it and loads
  * the same values back, and I/O hooks never touch it. What they read of the
- * context is written out by the asm itself just before the call: the clock
+ * context goes with the call, pushed, and the stub writes it out: the clock
  * and the deadline, and for a tick also the intr_disabled and call_depth pair
- * and idle_loop. What they may move is read back by the asm just after it,
- * as outputs: the clock and the deadline, and after a tick also idle_loop
- * (interrupt handlers and other threads run guest code). So the compiler may
- * keep the clock and the deadline in registers through a loop and store them
- * only where it leaves the loop or calls out. Guest memory, which they may
- * change too, is only ever read by asm statements (below), which stay in
- * order with this one. The call steps over the red zone; the trampoline
- * realigns the stack. */
+ * and idle_loop. What they may move comes back as outputs: the clock and the
+ * deadline, and after a tick also idle_loop (interrupt handlers and other
+ * threads run guest code). So the compiler may keep the clock and the
+ * deadline in registers through a loop and store them only where it leaves
+ * the loop or calls out. Guest memory, which they may change too, is only
+ * ever read by asm statements (below), which stay in order with these.
+ *
+ * Each block check and each guest access is one asm statement: the test,
+ * for an access the access itself, and the call in the cold section, which
+ * jumps back (PS2_ACCESS_COLD). The fast path is the test and an untaken
+ * branch, as a C branch would give, but GCC sees straight-line code with no
+ * cold block and no merge of values per guest block or access, which it
+ * would otherwise carry through every pass over long generated functions
+ * (about a quarter of their compile time). The cold text has no unwind
+ * information: nothing unwinds through compiled code (faults end a run with
+ * a long jump, threads switch whole stacks); only a debugger's backtrace from
+ * inside a tick or an I/O hook stops there. The call steps over the red
+ * zone; the trampoline realigns the stack. GCC weighs an asm statement by
+ * the length of its text, so the functions holding them are always
+ * inlined. */
 #ifdef __GCC_HAVE_DWARF2_CFI_ASM
 #define PS2_CFI(text) text
 #else
 #define PS2_CFI(text)
 #endif
-#define PS2_HOST_CALL_SAVED(entry)                                                                         \
-    "lea -128(%%rsp), %%rsp\n\t" PS2_CFI(".cfi_adjust_cfa_offset 128\n\t")                                 \
-    "call *" entry "@GOTPCREL(%%rip)\n\t"                                                                  \
-    "lea 128(%%rsp), %%rsp" PS2_CFI("\n\t.cfi_adjust_cfa_offset -128")
-/* The clock and the deadline, out before the call and back after it. */
-#define PS2_HOST_CALL_CLOCKED(entry)                                                                       \
-    "movq %[ps2_cycles_v], %c[ps2_cycles](%%rdi)\n\t"                                                      \
-    "movq %[ps2_deadline_v], %c[ps2_deadline](%%rdi)\n\t" PS2_HOST_CALL_SAVED(entry) "\n\t"                \
-    "movq %c[ps2_cycles](%%rdi), %[ps2_cycles_v]\n\t"                                                      \
-    "movq %c[ps2_deadline](%%rdi), %[ps2_deadline_v]"
-#define PS2_HOST_CLOCK_OPERANDS [ps2_cycles_v] "+r"(ps2_cycles_v), [ps2_deadline_v] "+r"(ps2_deadline_v)
-#define PS2_HOST_OFFSETS                                                                                   \
-    [ps2_cycles] "i"(offsetof(Ps2Ctx, cycles)), [ps2_deadline] "i"(offsetof(Ps2Ctx, deadline)),            \
-        [ps2_intr] "i"(offsetof(Ps2Ctx, intr_disabled)), [ps2_idle] "i"(offsetof(Ps2Ctx, idle_loop))
-PS2_STATIC_ASSERT(offsetof(Ps2Ctx, call_depth) == offsetof(Ps2Ctx, intr_disabled) + 4,
-                  "intr_disabled and call_depth are written out as one pair");
 /* The trampoline keeps the SSE registers' low 128 bits only: code that may
  * hold wider values lets the compiler know they are lost. */
 #ifdef __AVX512F__
@@ -596,11 +594,6 @@ PS2_STATIC_ASSERT(offsetof(Ps2Ctx, call_depth) == offsetof(Ps2Ctx, intr_disabled
 #else
 #define PS2_HOST_CLOBBERS "cc"
 #endif
-
-/* The asm wrote these fields behind the compiler's back: storing the same
- * values again in C tells it what memory holds, so it drops no later store
- * as one of a value already there. */
-#define PS2_HOST_CLOCK_STORED(c) ((c)->cycles = ps2_cycles_v, (c)->deadline = ps2_deadline_v)
 
 #define PS2_STUB_ENTER(name)                                                                              \
     ".pushsection .text\n\t.p2align 4\n\t.type " name ", @function\n" name ":\n\t" PS2_CFI(".cfi_startproc\n\t") \
@@ -623,6 +616,9 @@ __asm__(PS2_STUB_ENTER("ps2_tick_stub")
         "movl 1384(%rdi), %eax\n\tmovq %rax, 80(%rsp)\n\t"
         PS2_STUB_LEAVE("ps2_tick_stub"));
 
+/* The stub wrote the pushed fields behind the compiler's back: storing the
+ * same values again in C tells it what memory holds, so it drops no later
+ * store as one of a value already there. */
 static inline __attribute__((always_inline)) void ps2_block_check(Ps2Ctx* c, uint64_t count) {
     uint64_t cycles = c->cycles + count, deadline = c->deadline;
     uint64_t intr = (uint64_t)c->call_depth << 32 | c->intr_disabled;
@@ -938,7 +934,7 @@ static inline void ps2_st_map(Ps2Ctx* c, uint32_t address, unsigned width, uint6
 }
 
 #ifdef PS2_ASM_MEMORY
-/* The slow paths as host calls (see PS2_HOST_CALL_SAVED); width and pc share
+/* The slow paths as host calls (see PS2_STUB_ENTER); width and pc share
  * one argument: the width in the low bits, the pc in the upper half. The
  * entries ps2_host_load_saved and ps2_host_store_saved serve aligned
  * scratchpad accesses themselves and call the function for all others. */
@@ -973,16 +969,9 @@ __asm__(PS2_STUB_ENTER("ps2_st_stub")
         "movq 1328(%rdi), %rax\n\tmovq %rax, 88(%rsp)\n\tmovq 1336(%rdi), %rax\n\tmovq %rax, 96(%rsp)\n\t"
         PS2_STUB_LEAVE("ps2_st_stub"));
 
-/* Each guest access is one asm statement: the RAM test of ps2_ram_direct, the
- * access at the RAM offset, and every other address through the stub. The
- * call sits in the cold section and jumps back, so the fast path is the test,
- * an untaken branch and the access, as a C branch would give; but GCC sees
- * no branch, no cold block and no merge of values per access, which it would
- * otherwise weigh through every pass of long generated functions (a sixth to
- * a quarter of their compile time). The cold text carries no unwind
- * information: nothing unwinds through compiled code (faults end a run with
- * a long jump, threads switch stacks whole), only debuggers' backtraces from
- * inside an I/O hook stop there. The width and the pc may be pushed as
+/* Each guest access is one asm statement (see "Block and loop marks"): the
+ * RAM test of ps2_ram_direct, the access at the RAM offset, and every other
+ * address through the stub. The width and the pc may be pushed as
  * immediates: the pc goes sign-extended, since a pushed immediate has 32
  * bits, and only its low half is read. The RAM pointer is an operand read on
  * every path, so the compiler can keep it out of loops. */
@@ -1005,8 +994,6 @@ __asm__(PS2_STUB_ENTER("ps2_st_stub")
         (ctx)->deadline = ps2_deadline_v;                                                                   \
     } while (0)
 
-/* GCC weighs an asm statement by the length of its text, most of which is
- * the cold call here. */
 static inline __attribute__((always_inline)) uint64_t ps2_ld(Ps2Ctx* c, uint32_t address, unsigned width,
                                                              int is_signed, uint32_t pc) {
     uint64_t v;
