@@ -178,8 +178,9 @@ PS2_NORETURN PS2_RUNTIME_API void ps2_fault(Ps2Ctx* c, uint32_t kind, uint32_t p
 PS2_RUNTIME_API const char* ps2_fault_name(uint32_t kind);
 PS2_RUNTIME_API void ps2_tick(Ps2Ctx* c);
 #ifdef PS2_HOST_CALL_TRAMPOLINE
-/* Not for C callers: compiled code's asm statements call them (see
- * PS2_STUB_ENTER). */
+/* Not for C callers: compiled code's asm statements call the first (see
+ * PS2_STUB_ENTER); game libraries built with an earlier header also call
+ * the other two from their guest access stubs. */
 PS2_RUNTIME_API void ps2_host_call_saved(void);
 PS2_RUNTIME_API void ps2_host_load_saved(void);
 PS2_RUNTIME_API void ps2_host_store_saved(void);
@@ -571,9 +572,9 @@ PS2_RUNTIME_API void ps2_ctc2(Ps2Ctx* c, unsigned reg, uint32_t value, uint32_t 
  * information: nothing unwinds through compiled code (faults end a run with
  * a long jump, threads switch whole stacks); only a debugger's backtrace from
  * inside a tick or an I/O hook stops there. The call steps over the red
- * zone; the trampoline realigns the stack. GCC weighs an asm statement by
- * the length of its text, so the functions holding them are always
- * inlined. */
+ * zone; the trampoline or the stub realigns the stack. GCC weighs an asm
+ * statement by the length of its text, so the functions holding them are
+ * always inlined. */
 #ifdef __GCC_HAVE_DWARF2_CFI_ASM
 #define PS2_CFI(text) text
 #else
@@ -607,6 +608,9 @@ PS2_RUNTIME_API void ps2_ctc2(Ps2Ctx* c, unsigned reg, uint32_t value, uint32_t 
     "lea 128(%%rsp), %%rsp\n\tjmp 1b\n\t.popsection"
 /* Pushed: context, clock, deadline, the intr_disabled and call_depth pair,
  * idle_loop; the clock, the deadline and idle_loop go back in their places. */
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, cycles) == 1328 && offsetof(Ps2Ctx, deadline) == 1336 &&
+                      offsetof(Ps2Ctx, intr_disabled) == 1312 && offsetof(Ps2Ctx, idle_loop) == 1384,
+                  "the tick stub writes and reads these fields at these offsets");
 __asm__(PS2_STUB_ENTER("ps2_tick_stub")
         "movq 48(%rsp), %rdi\n\t"
         "movq 56(%rsp), %rax\n\tmovq %rax, 1328(%rdi)\n\tmovq 64(%rsp), %rax\n\tmovq %rax, 1336(%rdi)\n\t"
@@ -934,40 +938,96 @@ static inline void ps2_st_map(Ps2Ctx* c, uint32_t address, unsigned width, uint6
 }
 
 #ifdef PS2_ASM_MEMORY
-/* The slow paths as host calls (see PS2_STUB_ENTER); width and pc share
- * one argument: the width in the low bits, the pc in the upper half. The
- * entries ps2_host_load_saved and ps2_host_store_saved serve aligned
- * scratchpad accesses themselves and call the function for all others. */
-PS2_STUB_TARGET uint64_t ps2_ld_slow(Ps2Ctx* c, uint64_t address, uint64_t width_pc) {
-    return ps2_ld_map(c, (uint32_t)address, (unsigned)(width_pc & 15u), (uint32_t)(width_pc >> 32));
+/* What an access pushes for its stub (the first pushed lands deepest); the
+ * slow path writes a loaded value in the address's place and the clock and
+ * the deadline back in theirs. */
+typedef struct {
+    Ps2Ctx* c;
+    uint64_t address, width, pc, cycles, deadline;
+} Ps2LoadPushed;
+typedef struct {
+    Ps2Ctx* c;
+    uint64_t address, value, width, pc, cycles, deadline;
+} Ps2StorePushed;
+
+PS2_STUB_TARGET void ps2_ld_slow(Ps2LoadPushed* p) {
+    Ps2Ctx* c = p->c;
+    c->cycles = p->cycles;
+    c->deadline = p->deadline;
+    p->address = ps2_ld_map(c, (uint32_t)p->address, (unsigned)p->width, (uint32_t)p->pc);
+    p->cycles = c->cycles;
+    p->deadline = c->deadline;
 }
 
-PS2_STUB_TARGET void ps2_st_slow(Ps2Ctx* c, uint64_t address, uint64_t value, uint64_t width_pc) {
-    ps2_st_map(c, (uint32_t)address, (unsigned)(width_pc & 15u), value, (uint32_t)(width_pc >> 32));
+PS2_STUB_TARGET void ps2_st_slow(Ps2StorePushed* p) {
+    Ps2Ctx* c = p->c;
+    c->cycles = p->cycles;
+    c->deadline = p->deadline;
+    ps2_st_map(c, (uint32_t)p->address, (unsigned)p->width, p->value, (uint32_t)p->pc);
+    p->cycles = c->cycles;
+    p->deadline = c->deadline;
 }
 
-/* Stubs between the accesses below and the host entries: they keep the
- * entries' argument and result registers, so an access clobbers no integer
- * register. Pushed by the access (the first pushed lands deepest): context,
- * address, [value,] width, pc, clock, deadline; the clock and the deadline
- * go back in their places, a loaded value in the address's. */
-PS2_STATIC_ASSERT(offsetof(Ps2Ctx, cycles) == 1328 && offsetof(Ps2Ctx, deadline) == 1336,
-                  "the stubs write and read the clock and the deadline at these offsets");
-__asm__(PS2_STUB_ENTER("ps2_ld_stub")
-        "movq 48(%rsp), %rdi\n\tmovq 56(%rsp), %rsi\n\t"
-        "movq 72(%rsp), %rdx\n\tshlq $32, %rdx\n\torq 64(%rsp), %rdx\n\t"
-        "movq 80(%rsp), %rax\n\tmovq %rax, 1328(%rdi)\n\tmovq 88(%rsp), %rax\n\tmovq %rax, 1336(%rdi)\n\t"
-        "leaq ps2_ld_slow(%rip), %rax\n\tcall *ps2_host_load_saved@GOTPCREL(%rip)\n\t"
-        "movq %rax, 56(%rsp)\n\t"
-        "movq 1328(%rdi), %rax\n\tmovq %rax, 80(%rsp)\n\tmovq 1336(%rdi), %rax\n\tmovq %rax, 88(%rsp)\n\t"
-        PS2_STUB_LEAVE("ps2_ld_stub"));
-__asm__(PS2_STUB_ENTER("ps2_st_stub")
-        "movq 48(%rsp), %rdi\n\tmovq 56(%rsp), %rsi\n\tmovq 64(%rsp), %rdx\n\t"
-        "movq 80(%rsp), %rcx\n\tshlq $32, %rcx\n\torq 72(%rsp), %rcx\n\t"
-        "movq 88(%rsp), %rax\n\tmovq %rax, 1328(%rdi)\n\tmovq 96(%rsp), %rax\n\tmovq %rax, 1336(%rdi)\n\t"
-        "leaq ps2_st_slow(%rip), %rax\n\tcall *ps2_host_store_saved@GOTPCREL(%rip)\n\t"
-        "movq 1328(%rdi), %rax\n\tmovq %rax, 88(%rsp)\n\tmovq 1336(%rdi), %rax\n\tmovq %rax, 96(%rsp)\n\t"
-        PS2_STUB_LEAVE("ps2_st_stub"));
+/* Stubs between the accesses below and their slow paths. An aligned
+ * scratchpad access is served on the spot with two scratch registers; any
+ * other address, a misaligned scratchpad one included, saves every register
+ * the slow path may change, so an access clobbers no integer register. The
+ * SSE registers are saved too unless the access already declares them lost
+ * (PS2_HOST_CLOBBERS). */
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, spr) == 1224 && PS2_SPR_SIZE == 0x4000,
+                  "the stubs reach the scratchpad at this offset and size");
+#ifdef __AVX__
+#define PS2_STUB_SSE_SAVE ""
+#define PS2_STUB_SSE_LOAD ""
+#else
+#define PS2_STUB_SSE_SAVE                                                                                 \
+    "subq $256, %rsp\n\tmovaps %xmm0, (%rsp)\n\tmovaps %xmm1, 16(%rsp)\n\tmovaps %xmm2, 32(%rsp)\n\t"     \
+    "movaps %xmm3, 48(%rsp)\n\tmovaps %xmm4, 64(%rsp)\n\tmovaps %xmm5, 80(%rsp)\n\tmovaps %xmm6, 96(%rsp)\n\t" \
+    "movaps %xmm7, 112(%rsp)\n\tmovaps %xmm8, 128(%rsp)\n\tmovaps %xmm9, 144(%rsp)\n\t"                   \
+    "movaps %xmm10, 160(%rsp)\n\tmovaps %xmm11, 176(%rsp)\n\tmovaps %xmm12, 192(%rsp)\n\t"                \
+    "movaps %xmm13, 208(%rsp)\n\tmovaps %xmm14, 224(%rsp)\n\tmovaps %xmm15, 240(%rsp)\n\t"
+#define PS2_STUB_SSE_LOAD                                                                                 \
+    "movaps (%rsp), %xmm0\n\tmovaps 16(%rsp), %xmm1\n\tmovaps 32(%rsp), %xmm2\n\tmovaps 48(%rsp), %xmm3\n\t" \
+    "movaps 64(%rsp), %xmm4\n\tmovaps 80(%rsp), %xmm5\n\tmovaps 96(%rsp), %xmm6\n\t"                      \
+    "movaps 112(%rsp), %xmm7\n\tmovaps 128(%rsp), %xmm8\n\tmovaps 144(%rsp), %xmm9\n\t"                   \
+    "movaps 160(%rsp), %xmm10\n\tmovaps 176(%rsp), %xmm11\n\tmovaps 192(%rsp), %xmm12\n\t"                \
+    "movaps 208(%rsp), %xmm13\n\tmovaps 224(%rsp), %xmm14\n\tmovaps 240(%rsp), %xmm15\n\t"
+#endif
+/* Entered with rax and rcx pushed, the pushed block at 24(%rsp): the address
+ * in ecx less the scratchpad's start, the width in eax; jumps on to label 9
+ * for the slow path. */
+#define PS2_STUB_SPR_TEST(width_at)                                                                       \
+    "movl 32(%rsp), %ecx\n\tsubl $0x70000000, %ecx\n\tcmpl $0x4000, %ecx\n\tjae 9f\n\t"                  \
+    "movl " width_at "(%rsp), %eax\n\tleal -1(%rax), %eax\n\ttestl %eax, %ecx\n\tjnz 9f\n\t"             \
+    "movq 24(%rsp), %rax\n\taddq 1224(%rax), %rcx\n\t"
+#define PS2_STUB_SLOW(name, target)                                                                       \
+    "9:\n\t" PS2_CFI(".cfi_adjust_cfa_offset 16\n\t")                                                    \
+    "pushq %rdx\n\tpushq %rsi\n\tpushq %rdi\n\tpushq %r8\n\tpushq %r9\n\tpushq %r10\n\tpushq %r11\n\t"  \
+    "pushq %rbp\n\t" PS2_CFI(".cfi_adjust_cfa_offset 64\n\t") "leaq 88(%rsp), %rdi\n\tmovq %rsp, %rbp\n\t" \
+    PS2_CFI(".cfi_def_cfa_register %rbp\n\t") "andq $-16, %rsp\n\t" PS2_STUB_SSE_SAVE "call " target "\n\t" \
+    PS2_STUB_SSE_LOAD "movq %rbp, %rsp\n\t" PS2_CFI(".cfi_def_cfa_register %rsp\n\t")                      \
+    "popq %rbp\n\tpopq %r11\n\tpopq %r10\n\tpopq %r9\n\tpopq %r8\n\tpopq %rdi\n\tpopq %rsi\n\tpopq %rdx\n\t" \
+    "popq %rcx\n\tpopq %rax\n\t" PS2_CFI(".cfi_adjust_cfa_offset -80\n\t") "ret\n\t"                     \
+    PS2_CFI(".cfi_endproc\n\t") ".size " name ", .-" name "\n\t.popsection\n"
+#define PS2_STUB_START(name)                                                                              \
+    ".pushsection .text\n\t.p2align 4\n\t.type " name ", @function\n" name ":\n\t" PS2_CFI(".cfi_startproc\n\t") \
+    "pushq %rax\n\tpushq %rcx\n\t" PS2_CFI(".cfi_adjust_cfa_offset 16\n\t")
+#define PS2_STUB_QUICK_END "popq %rcx\n\tpopq %rax\n\t" PS2_CFI(".cfi_adjust_cfa_offset -16\n\t") "ret\n"
+__asm__(PS2_STUB_START("ps2_ld_stub") PS2_STUB_SPR_TEST("40")
+        "cmpb $4, 40(%rsp)\n\tje 4f\n\tcmpb $8, 40(%rsp)\n\tje 8f\n\tcmpb $2, 40(%rsp)\n\tje 2f\n\t"
+        "movzbl (%rcx), %eax\n\tjmp 7f\n"
+        "2:\n\tmovzwl (%rcx), %eax\n\tjmp 7f\n"
+        "4:\n\tmovl (%rcx), %eax\n\tjmp 7f\n"
+        "8:\n\tmovq (%rcx), %rax\n"
+        "7:\n\tmovq %rax, 32(%rsp)\n\t" PS2_STUB_QUICK_END PS2_STUB_SLOW("ps2_ld_stub", "ps2_ld_slow"));
+__asm__(PS2_STUB_START("ps2_st_stub") PS2_STUB_SPR_TEST("48")
+        "movq 40(%rsp), %rax\n\t"
+        "cmpb $4, 48(%rsp)\n\tje 4f\n\tcmpb $8, 48(%rsp)\n\tje 8f\n\tcmpb $2, 48(%rsp)\n\tje 2f\n\t"
+        "movb %al, (%rcx)\n\tjmp 7f\n"
+        "2:\n\tmovw %ax, (%rcx)\n\tjmp 7f\n"
+        "4:\n\tmovl %eax, (%rcx)\n\tjmp 7f\n"
+        "8:\n\tmovq %rax, (%rcx)\n"
+        "7:\n\t" PS2_STUB_QUICK_END PS2_STUB_SLOW("ps2_st_stub", "ps2_st_slow"));
 
 /* Each guest access is one asm statement (see "Block and loop marks"): the
  * RAM test of ps2_ram_direct, the access at the RAM offset, and every other
