@@ -1,8 +1,12 @@
-// Cost of a call through the function table against a direct call.
+// Cost of a call through the function table against a direct call, and of
+// guest loads and stores from compiled code by where they land.
 #include "runtime/ps2_runtime.h"
 
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -72,3 +76,55 @@ void BM_direct_call(benchmark::State& state) {
 BENCHMARK(BM_direct_call);
 
 } // namespace
+
+// Compiled code's guest accesses, from the test game library (built with the
+// launcher's flags): a loop of one word load a pass, and one of one word
+// store a pass, at an address in RAM, in the scratchpad or in I/O space
+// (hooks that only return). Time per pass.
+struct AccessLoops {
+    void* handle = dlopen(TVK_FIXTURES "/rt_game_x86_64.so", RTLD_NOW | RTLD_LOCAL);
+    const Ps2FuncEntry* funcs =
+        handle ? static_cast<const Ps2FuncEntry*>(dlsym(handle, "ps2_module_functions")) : nullptr;
+    const uint64_t* count = handle ? static_cast<const uint64_t*>(dlsym(handle, "ps2_module_function_count")) : nullptr;
+};
+
+void BM_guest_access(benchmark::State& state) {
+    static AccessLoops loops;
+    const bool store = state.range(0) != 0;
+    const uint32_t address = uint32_t(state.range(1));
+    if (!loops.funcs || !loops.count) {
+        state.SkipWithError("the test game library is not built");
+        return;
+    }
+    Ps2Ctx c{};
+    c.funcs = loops.funcs;
+    c.func_count = *loops.count;
+    std::vector<uint8_t> ram(PS2_RAM_SIZE), spr(PS2_SPR_SIZE);
+    c.ram = ram.data();
+    c.spr = spr.data();
+    c.budget = UINT64_C(1) << 62;
+    c.deadline = ~UINT64_C(0);
+    c.load_hook = [](Ps2Ctx*, uint32_t, uint32_t, uint64_t* v, uint32_t) {
+        *v = 1;
+        return 1;
+    };
+    c.store_hook = [](Ps2Ctx*, uint32_t, uint32_t, uint64_t, uint32_t) { return 1; };
+    const uint64_t passes = 1000;
+    for (auto _ : state) {
+        c.gpr[4][0] = passes;
+        c.gpr[5][0] = address; // the load loop's source; the store loop's value
+        c.gpr[6][0] = address; // the store loop's target
+        ps2_call(&c, store ? 0x00100440u : 0x00100480u, 0);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations() * passes));
+    state.counters["ns_per_pass"] =
+        benchmark::Counter(double(state.iterations() * passes), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_guest_access)
+    ->ArgNames({"store", "address"})
+    ->Args({0, 0x00200000})
+    ->Args({0, 0x70000100})
+    ->Args({0, 0x10000000})
+    ->Args({1, 0x00200000})
+    ->Args({1, 0x70000100})
+    ->Args({1, 0x10000000});
