@@ -829,51 +829,6 @@ static inline uint64_t ps2_extend(uint64_t v, unsigned width, int is_signed) {
 #define PS2_LIKELY(x) (x)
 #endif
 
-/* Guest RAM and scratchpad never overlap the context, but a plain C access
- * through a byte pointer may alias anything, so after every guest store the
- * compiler would reload every guest register it holds. On x86-64 each guest
- * access is instead one volatile asm statement whose operands are registers
- * only: the compiler keeps the guest registers across it, and since every
- * access of compiled code to guest memory (and the block check's tick, which
- * may change that memory) is such a statement, they all stay in program
- * order whatever their widths. */
-#ifdef PS2_ASM_MEMORY
-/* One load of the access's own width, extended as asked. */
-static inline uint64_t ps2_ram_load(const uint8_t* base, uint64_t offset, unsigned width, int is_signed) {
-    uint64_t v;
-    switch (width) {
-    case 1:
-        if (is_signed)
-            __asm__ volatile("movsbq (%1,%2), %0" : "=r"(v) : "r"(base), "r"(offset));
-        else
-            __asm__ volatile("movzbl (%1,%2), %k0" : "=r"(v) : "r"(base), "r"(offset));
-        break;
-    case 2:
-        if (is_signed)
-            __asm__ volatile("movswq (%1,%2), %0" : "=r"(v) : "r"(base), "r"(offset));
-        else
-            __asm__ volatile("movzwl (%1,%2), %k0" : "=r"(v) : "r"(base), "r"(offset));
-        break;
-    case 4:
-        if (is_signed)
-            __asm__ volatile("movslq (%1,%2), %0" : "=r"(v) : "r"(base), "r"(offset));
-        else
-            __asm__ volatile("movl (%1,%2), %k0" : "=r"(v) : "r"(base), "r"(offset));
-        break;
-    default: __asm__ volatile("movq (%1,%2), %0" : "=r"(v) : "r"(base), "r"(offset)); break;
-    }
-    return v;
-}
-
-static inline void ps2_ram_store(uint8_t* base, uint64_t offset, unsigned width, uint64_t value) {
-    switch (width) {
-    case 1: __asm__ volatile("movb %b0, (%1,%2)" : : "r"(value), "r"(base), "r"(offset)); break;
-    case 2: __asm__ volatile("movw %w0, (%1,%2)" : : "r"(value), "r"(base), "r"(offset)); break;
-    case 4: __asm__ volatile("movl %k0, (%1,%2)" : : "r"(value), "r"(base), "r"(offset)); break;
-    default: __asm__ volatile("movq %0, (%1,%2)" : : "r"(value), "r"(base), "r"(offset)); break;
-    }
-}
-#else
 /* One load of the access's own width: copying a narrow value into part of a
  * wider local makes the compiler go through the stack, and the wide reload
  * after the narrow store stalls the host for many cycles. */
@@ -902,7 +857,6 @@ static inline uint64_t ps2_ram_load(const uint8_t* base, uint64_t offset, unsign
 static inline void ps2_ram_store(uint8_t* base, uint64_t offset, unsigned width, uint64_t value) {
     memcpy(base + offset, &value, width);
 }
-#endif
 
 /* Aligned RAM through any segment but the scratchpad and the I/O range: the
  * physical address is the low 29 bits, below 32 MiB exactly when bits 25 to
@@ -1029,6 +983,15 @@ __asm__(PS2_STUB_START("ps2_st_stub") PS2_STUB_SPR_TEST("48")
         "8:\n\tmovq %rax, (%rcx)\n"
         "7:\n\t" PS2_STUB_QUICK_END PS2_STUB_SLOW("ps2_st_stub", "ps2_st_slow"));
 
+/* Guest RAM and scratchpad never overlap the context, but a plain C access
+ * through a byte pointer may alias anything, so after every guest store the
+ * compiler would reload every guest register it holds. On x86-64 each access
+ * of compiled code is instead one volatile asm statement whose operands are
+ * registers only: the compiler keeps the guest registers across it, and since
+ * every access of compiled code to guest memory (and the block check's tick,
+ * which may change that memory) is such a statement, they all stay in program
+ * order whatever their widths. The plain loads and stores above serve only
+ * the slow paths, which are functions of their own. */
 /* Each guest access is one asm statement (see "Block and loop marks"): the
  * RAM test of ps2_ram_direct, the access at the RAM offset, and every other
  * address through the stub. The width and the pc may be pushed as
