@@ -1195,9 +1195,11 @@ void take_prim(Ps2Gpu* g, const Ps2GsPrim& p) {
     const u32 n = sprite ? 2 : 3;
     float gx[3], gy[3];
     i32 fx[3], fy[3];
+    // Signed, as the CPU renderer reads them: a line's triangles lie half a
+    // pixel either side of it and so may reach below 0 or past 0xFFFF.
     for (u32 i = 0; i < n; ++i) {
-        fx[i] = i32(p.v[i].x & 0xFFFF) - ofx;
-        fy[i] = i32(p.v[i].y & 0xFFFF) - ofy;
+        fx[i] = i32(p.v[i].x) - ofx;
+        fy[i] = i32(p.v[i].y) - ofy;
         gx[i] = float(fx[i]) / 16.0f;
         gy[i] = float(fy[i]) / 16.0f;
     }

@@ -43,19 +43,68 @@ layout(location = 5) flat out uint v_tri;
 // buffer at every pixel (a software device reads buffers pixel by pixel).
 layout(location = 6) flat out uvec4 v_tv[9];
 
+// The position and the values of vertex k of the triangle.
+vec2 tri_pos(uint k) {
+    return uintBitsToFloat(v_tv[3u * k].xy);
+}
+
+// Unit normal of the edge from a to b that points out of a triangle whose
+// twice signed area has the sign sa.
+vec2 outward(vec2 a, vec2 b, float sa) {
+    vec2 e = b - a;
+    return sa * normalize(vec2(e.y, -e.x));
+}
+
 void main() {
-    vec2 p = in_pos - 0.5 + 0.5 * vec2(pc.den) / vec2(pc.scale);
-    gl_Position = vec4(p * pc.ndc - 1.0, 0.0, 1.0);
-    v_color = in_color;
-    v_z = float(in_z);
-    v_pid = in_pid;
-    v_stq = in_stqf.xyz;
-    v_f = in_stqf.w;
+    vec2 pos = in_pos;
+    vec4 color = in_color;
+    float z = float(in_z);
+    vec4 stqf = in_stqf;
 #ifdef VULKAN
-    v_tri = uint(gl_VertexIndex) / 3u;
+    uint index = uint(gl_VertexIndex);
 #else
-    v_tri = uint(gl_VertexID) / 3u;
+    uint index = uint(gl_VertexID);
 #endif
+    v_tri = index / 3u;
     for (uint i = 0u; i < 9u; ++i)
         v_tv[i] = vw[9u * v_tri + i];
+    // At GS resolution the fragment stage decides coverage by the exact
+    // integer rule, and a rasteriser may miss a pixel that lies a hair inside
+    // an edge (vertices it clips or snaps move a little): each edge moves out
+    // by kGrow pixels, the vertex along its outer bisector to where its two
+    // moved edges meet (not further than kGrow / sqrt(kSharp / 2) for a sharp
+    // corner). The vertex's values follow the plane of the triangle's own, so
+    // that interpolation still gives the triangle's values.
+    const float kGrow = 0.125, kSharp = 1.0 / 32.0;
+    if (pc.scale == pc.den) {
+        vec2 p0 = tri_pos(0u), p1 = tri_pos(1u), p2 = tri_pos(2u);
+        vec2 d1 = p1 - p0, d2 = p2 - p0;
+        float a = d1.x * d2.y - d1.y * d2.x;
+        if (a != 0.0) {
+            uint k = index % 3u;
+            vec2 prev = k == 0u ? p2 : k == 1u ? p0 : p1;
+            vec2 next = k == 0u ? p1 : k == 1u ? p2 : p0;
+            float sa = sign(a);
+            vec2 na = outward(prev, pos, sa), nb = outward(pos, next, sa);
+            vec2 moved = pos + kGrow * (na + nb) / max(1.0 + dot(na, nb), kSharp);
+            // Weights of the moved position in the triangle.
+            vec2 m = moved - p0;
+            float l1 = (m.x * d2.y - m.y * d2.x) / a, l2 = (d1.x * m.y - d1.y * m.x) / a, l0 = 1.0 - l1 - l2;
+            uvec4 w0a = v_tv[0], w0b = v_tv[1], w0c = v_tv[2], w1a = v_tv[3], w1b = v_tv[4], w1c = v_tv[5],
+                  w2a = v_tv[6], w2b = v_tv[7], w2c = v_tv[8];
+            color = l0 * vec4(uintBitsToFloat(w0a.zw), uintBitsToFloat(w0b.xy)) +
+                    l1 * vec4(uintBitsToFloat(w1a.zw), uintBitsToFloat(w1b.xy)) +
+                    l2 * vec4(uintBitsToFloat(w2a.zw), uintBitsToFloat(w2b.xy));
+            z = l0 * float(w0b.z) + l1 * float(w1b.z) + l2 * float(w2b.z);
+            stqf = l0 * uintBitsToFloat(w0c) + l1 * uintBitsToFloat(w1c) + l2 * uintBitsToFloat(w2c);
+            pos = moved;
+        }
+    }
+    vec2 p = pos - 0.5 + 0.5 * vec2(pc.den) / vec2(pc.scale);
+    gl_Position = vec4(p * pc.ndc - 1.0, 0.0, 1.0);
+    v_color = color;
+    v_z = z;
+    v_pid = in_pid;
+    v_stq = stqf.xyz;
+    v_f = stqf.w;
 }
