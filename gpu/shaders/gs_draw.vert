@@ -43,9 +43,23 @@ layout(location = 5) flat out uint v_tri;
 // buffer at every pixel (a software device reads buffers pixel by pixel).
 layout(location = 6) flat out uvec4 v_tv[9];
 
-// The position and the values of vertex k of the triangle.
+// The position of vertex k of the triangle.
 vec2 tri_pos(uint k) {
     return uintBitsToFloat(v_tv[3u * k].xy);
+}
+
+// Twice the signed area of the triangle from its 12.4 corners, exact in 64
+// bits and then rounded once, so that a sliver keeps an accurate value.
+float area2(vec2 p0, vec2 p1, vec2 p2) {
+    ivec2 c0 = ivec2(round(p0 * 16.0)), c1 = ivec2(round(p1 * 16.0)), c2 = ivec2(round(p2 * 16.0));
+    ivec2 d1 = c1 - c0, d2 = c2 - c0;
+    int h1, l1, h2, l2;
+    imulExtended(d1.x, d2.y, h1, l1);
+    imulExtended(d1.y, d2.x, h2, l2);
+    uint borrow;
+    uint lo = usubBorrow(uint(l1), uint(l2), borrow);
+    int hi = h1 - h2 - int(borrow);
+    return (float(hi) * 4294967296.0 + float(lo)) / 256.0;
 }
 
 // Unit normal of the edge from a to b that points out of a triangle whose
@@ -70,25 +84,31 @@ void main() {
         v_tv[i] = vw[9u * v_tri + i];
     // At GS resolution the fragment stage decides coverage by the exact
     // integer rule, and a rasteriser may miss a pixel that lies a hair inside
-    // an edge (vertices it clips or snaps move a little): each edge moves out
-    // by kGrow pixels, the vertex along its outer bisector to where its two
-    // moved edges meet (not further than kGrow / sqrt(kSharp / 2) for a sharp
-    // corner). The vertex's values follow the plane of the triangle's own, so
-    // that interpolation still gives the triangle's values.
-    const float kGrow = 0.125, kSharp = 1.0 / 32.0;
+    // an edge: every edge moves out by kGrow pixels, each vertex to where its
+    // two moved edges meet (found from the edges' normals and the exact area,
+    // which stays accurate for slivers; at most kReach pixels away). The
+    // vertex's values follow the plane of the triangle's own, so that
+    // interpolation still gives the triangle's values.
+    const float kGrow = 1.0 / 32.0, kReach = 4096.0;
     if (pc.scale == pc.den) {
         vec2 p0 = tri_pos(0u), p1 = tri_pos(1u), p2 = tri_pos(2u);
-        vec2 d1 = p1 - p0, d2 = p2 - p0;
-        float a = d1.x * d2.y - d1.y * d2.x;
+        float a = area2(p0, p1, p2);
         if (a != 0.0) {
             uint k = index % 3u;
             vec2 prev = k == 0u ? p2 : k == 1u ? p0 : p1;
             vec2 next = k == 0u ? p1 : k == 1u ? p2 : p0;
             float sa = sign(a);
             vec2 na = outward(prev, pos, sa), nb = outward(pos, next, sa);
-            vec2 moved = pos + kGrow * (na + nb) / max(1.0 + dot(na, nb), kSharp);
+            // n_a . move = n_b . move = kGrow; the determinant of the two
+            // normals is the sine of the corner's angle.
+            float det = a / (length(pos - prev) * length(next - pos));
+            vec2 move = kGrow / det * vec2(nb.y - na.y, na.x - nb.x);
+            float reach = length(move);
+            if (reach > kReach)
+                move *= kReach / reach;
+            vec2 moved = pos + move;
             // Weights of the moved position in the triangle.
-            vec2 m = moved - p0;
+            vec2 d1 = p1 - p0, d2 = p2 - p0, m = moved - p0;
             float l1 = (m.x * d2.y - m.y * d2.x) / a, l2 = (d1.x * m.y - d1.y * m.x) / a, l0 = 1.0 - l1 - l2;
             uvec4 w0a = v_tv[0], w0b = v_tv[1], w0c = v_tv[2], w1a = v_tv[3], w1b = v_tv[4], w1c = v_tv[5],
                   w2a = v_tv[6], w2b = v_tv[7], w2c = v_tv[8];
