@@ -184,7 +184,7 @@ TEST_F(Corvel, ZipIntakeKeepsEveryModWhole) {
     const std::string old_bytes = slurp(dir_ / "first/Pack.zip");
 
     auto add_from = [&](const fs::path& folder) {
-        std::string ini = "folder=" + folder.string() + "\n";
+        std::string ini = "zip_folder=" + folder.string() + "\n";  // the zip browser's own folder
         tvk_test::write_bytes((data_ / "launcher.ini").string(), std::vector<uint8_t>(ini.begin(), ini.end()));
         Result r = corvel("", "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) +
                                   " PS2_LAUNCHER_SCRIPT=down,down,down,ok,down,ok,down,ok,wait");
@@ -306,7 +306,7 @@ TEST_F(Corvel, BuildsTheDemoDisc) {
 
     std::string log = slurp(data_ / "build.log");
     EXPECT_EQ(log.rfind("+ " + (tools_ / "trennel").string() + " " + iso + " --select all --out ", 0), 0u) << log;
-    EXPECT_NE(log.find("# -march=native a echoue : nouvel essai pour un processeur generique (DEC-119)\n"),
+    EXPECT_NE(log.find("# -march=native a echoue : nouvel essai pour un processeur generique\n"),
               std::string::npos);
     EXPECT_NE(log.find("-march=x86-64"), std::string::npos);
     EXPECT_NE(log.find("--check-lib"), std::string::npos);

@@ -48,7 +48,7 @@ TEST(LauncherSettingsFile, RoundTripAndEdgeCases) {
     char text[3072];
     settings_format(&s, text, sizeof text);
     EXPECT_STREQ(text, "iso=/games/tvk.iso\nfolder=/games\npad=030000005e040000\npad_name=Manette\npack=\n"
-                       "export_textures=1\n");
+                       "export_textures=1\nzip_folder=\n");
     LauncherSettings back;
     settings_load(&back, text);
     EXPECT_EQ(std::memcmp(&s, &back, sizeof s), 0);

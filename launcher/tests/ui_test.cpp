@@ -13,7 +13,11 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<std::string> g_lines;
-void record(const char* text, float, float) { g_lines.push_back(text); }
+std::vector<uint32_t> g_colours;
+void record(const char* text, float, float, uint32_t rgb) {
+    g_lines.push_back(text);
+    g_colours.push_back(rgb);
+}
 
 class Ui : public tvk_test::TempDirTest {
 protected:
@@ -42,6 +46,7 @@ protected:
     }
     std::vector<std::string> frame() {
         g_lines.clear();
+        g_colours.clear();
         ui_draw();
         return g_lines;
     }
@@ -171,7 +176,10 @@ TEST_F(Ui, InputMapping) {
 TEST_F(Ui, TextAndGrid) {
     struct G {
         int w, h, scale, cols, rows;
-    } grids[] = {{1280, 800, 2, 80, 40}, {1920, 1080, 2, 120, 54}, {800, 600, 1, 100, 60}, {600, 300, 1, 75, 30}};
+    } grids[] = {{1280, 800, 2, 80, 40}, {1920, 1080, 2, 120, 54}, {800, 600, 1, 100, 60}, {600, 300, 1, 75, 30},
+                 // client areas of 1280 by 800, 1366 by 768 and 1280 by 720 screens keep the larger text
+                 {1278, 775, 2, 79, 38}, {1366, 705, 2, 85, 35}, {1280, 650, 2, 80, 32},
+                 {1199, 775, 1, 149, 77}, {1278, 639, 1, 159, 63}, {2560, 1440, 3, 106, 48}};
     for (const G& g : grids) {
         int s, c, r;
         grid_compute(g.w, g.h, &s, &c, &r);
@@ -212,7 +220,7 @@ TEST_F(Ui, ScreenTexts) {
                           "Le jeu l'utilise des le demarrage, et elle seule tant qu'elle est branchee.",
                           "Automatique (la derniere manette utilisee)", "(aucune manette branchee)",
                           "Choisie mais pas branchee : Pad X (le jeu prendra la derniere utilisee)",
-                          "Appuie sur un bouton d'une manette pour la reperer dans la liste.", "A: choisir  B: retour"})
+                          "Appuie sur un bouton d'une manette pour la reperer dans la liste.", "Entree/A: choisir  Retour arriere/B: retour"})
         EXPECT_NE(std::find(f.begin(), f.end(), t), f.end()) << t;
     ui_action(kActOk);  // row 0: automatic, saved
     EXPECT_STREQ(g_ui.settings.pad, "");
@@ -221,19 +229,19 @@ TEST_F(Ui, ScreenTexts) {
 
     show_message(kScreenMenu, "Ligne \xC3\xA9", nullptr, "trois");
     f = frame();
-    for (const char* t : {"Ligne e", "", "trois", "A: continuer"})
+    for (const char* t : {"Ligne e", "", "trois", "Entree/A: continuer"})
         EXPECT_NE(std::find(f.begin(), f.end(), t), f.end()) << t;
 
     g_ui.screen = kScreenBrowser;
     browser_open(path("data").c_str());
     EXPECT_TRUE(shows("[..] dossier parent"));
-    EXPECT_TRUE(shows("A: ouvrir/choisir  B: dossier parent  Y: emplacements  X: fenetre du bureau"));
+    EXPECT_TRUE(shows("Entree/A: ouvrir  Retour arriere/B: parent  Tab/Y: lieux  O/X: bureau"));
     g_ui.zip_mode = true;
     EXPECT_TRUE(shows("(aucun dossier ni fichier .zip ici)"));
 
     g_ui.screen = kScreenBuilding;
     f = frame();
-    for (const char* t : {"Preparation du jeu pour cette machine", "temps: 0 s", "B: annuler"})
+    for (const char* t : {"Preparation du jeu pour cette machine", "temps: 0 s", "Retour arriere/Echap/B: annuler"})
         EXPECT_NE(std::find(f.begin(), f.end(), t), f.end()) << t;
     g_ui.screen = kScreenGame;
     EXPECT_TRUE(frame().empty());
@@ -283,10 +291,10 @@ TEST_F(Ui, ModsScreen) {
     ASSERT_EQ(g_ui.mod_count, 1);
     auto f = frame();
     for (const char* t : {"Mods (textures, fichiers du jeu, valeurs en memoire)",
-                          "Crees avec vardelle ou telecharges ; [x] = actif au prochain lancement.",
+                          "Crees par toi ou telecharges ; [x] = actif au prochain lancement.",
                           "Ajouter un mod ou un pack (.zip)...", "Exporter les textures du jeu pour creer un pack : non",
                           "Un .zip peut aussi etre glisse sur cette fenetre.",
-                          "A: activer / desactiver  X: retirer un .zip  B: retour"})
+                          "Entree/A: activer/desactiver  O/X: retirer le .zip  Retour arriere/B: retour"})
         EXPECT_NE(std::find(f.begin(), f.end(), t), f.end()) << t;
     EXPECT_NE(std::find(f.begin(), f.end(), "0 valeur(s) en memoire, 0 fichier(s) remplace(s), textures : oui"), f.end());
 
@@ -375,7 +383,7 @@ TEST_F(Ui, ZipIntake) {
     make_zip(path("Pack.ZIP"), {"textures/0123456789abcdef.png=x"});
     add_mod_zip(path("Pack.ZIP").c_str());
     EXPECT_EQ(g_ui.screen, kScreenMessage);
-    EXPECT_STREQ(g_ui.message[0], "Pack ajoute et active : 1 textures.");
+    EXPECT_STREQ(g_ui.message[0], "Pack ajoute et active : 1 texture.");
     EXPECT_STREQ(g_ui.message[1], "Pack.ZIP");
     EXPECT_STREQ(g_ui.message[2], "Il s'applique au prochain lancement du jeu.");
     EXPECT_TRUE(fs::exists(dir_ / "data/mods/Pack.ZIP"));

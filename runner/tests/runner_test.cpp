@@ -148,7 +148,8 @@ const std::string cpu_fallback =
     "runner: renderer CPU\n";
 
 std::string lib_line(const std::string& lib, int functions) {
-    return "runner: game library " + fixture(lib + ".so") + " (" + std::to_string(functions) + " functions)\n";
+    return "runner: game library " + fixture(lib + ".so") + " (" + std::to_string(functions) +
+           (functions == 1 ? " function)\n" : " functions)\n");
 }
 
 TEST_F(Runner, WrongArgumentCountsPrintTheUsage) {
