@@ -93,13 +93,34 @@ void apply_fullscreen(Ps2Window* w) {
     SDL_SetWindowFullscreen(w->sdl_window, true);
 }
 
+// The settings' size, shrunk with its aspect into the usable display area
+// less the window's frame: a window larger than the screen would hide its
+// title bar, and every present would fill pixels nobody sees.
+void fitted_size(Ps2Window* w, int32_t* fw, int32_t* fh) {
+    int32_t aw = 0, ah = 0;
+    ps2_window_usable_size(w, &aw, &ah);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (aw > 0 && ah > 0 && SDL_GetWindowBordersSize(w->sdl_window, &top, &left, &bottom, &right)) {
+        aw -= left + right;
+        ah -= top + bottom;
+    }
+    ps2_window_fit_area(w->settings.width, w->settings.height, aw, ah, fw, fh);
+    if ((*fw != w->settings.width || *fh != w->settings.height) && (*fw != w->fit_width || *fh != w->fit_height))
+        std::fprintf(stderr, "runner: window %dx%d fitted to %dx%d (usable display area %dx%d)\n", w->settings.width,
+                     w->settings.height, *fw, *fh, aw, ah);
+}
+
 void apply_size(Ps2Window* w) {
     if (w->settings.fullscreen)
         return;
+    int32_t fw = 0, fh = 0;
+    fitted_size(w, &fw, &fh);
+    w->fit_width = fw;
+    w->fit_height = fh;
     int cw = 0, ch = 0;
     SDL_GetWindowSize(w->sdl_window, &cw, &ch);
-    if (cw != w->settings.width || ch != w->settings.height) {
-        SDL_SetWindowSize(w->sdl_window, w->settings.width, w->settings.height);
+    if (cw != fw || ch != fh) {
+        SDL_SetWindowSize(w->sdl_window, fw, fh);
         SDL_SetWindowPosition(w->sdl_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
 }
@@ -203,6 +224,8 @@ Ps2Window* ps2_window_create(const char* title, int32_t width, int32_t height, c
     ps2_display_defaults(&w->settings);
     w->settings.width = width;
     w->settings.height = height;
+    w->fit_width = width;
+    w->fit_height = height;
     w->vsync_active = 1;
     build_hdr_state(w);
     const char* touch = std::getenv("PS2_RUNNER_TOUCH");
@@ -310,7 +333,9 @@ int ps2_window_poll(Ps2Window* w) {
             return 0;
         case SDL_EVENT_WINDOW_RESIZED: {
             SDL_WindowFlags flags = SDL_GetWindowFlags(w->sdl_window);
-            if (!w->settings.fullscreen && !(flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED))) {
+            // The fit's own resize keeps the player's size in the settings.
+            bool fit = e.window.data1 == w->fit_width && e.window.data2 == w->fit_height;
+            if (!fit && !w->settings.fullscreen && !(flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED))) {
                 w->settings.width = e.window.data1;
                 w->settings.height = e.window.data2;
             }
@@ -420,6 +445,22 @@ void ps2_window_desktop_size(const Ps2Window* w, int32_t* width, int32_t* height
     const SDL_DisplayMode* m = w ? SDL_GetDesktopDisplayMode(SDL_GetDisplayForWindow(w->sdl_window)) : nullptr;
     *width = m ? m->w : 0;
     *height = m ? m->h : 0;
+}
+
+void ps2_window_usable_size(const Ps2Window* w, int32_t* width, int32_t* height) {
+    *width = *height = 0;
+    const char* given = std::getenv("PS2_RUNNER_DESKTOP");
+    int gw = 0, gh = 0;
+    if (given && std::sscanf(given, "%dx%d", &gw, &gh) == 2 && gw > 0 && gh > 0) {
+        *width = gw;
+        *height = gh;
+        return;
+    }
+    SDL_Rect r;
+    if (w && SDL_GetDisplayUsableBounds(SDL_GetDisplayForWindow(w->sdl_window), &r)) {
+        *width = r.w;
+        *height = r.h;
+    }
 }
 
 int ps2_window_refresh_mhz(const Ps2Window* w) {
