@@ -192,6 +192,7 @@ void action_browser(int a) {
             list_if_folder(p);
         } else if (g_ui.zip_mode) {
             remember_folder(g_ui.settings.zip_folder);
+            settings_save();
             add_mod_zip(p);
         } else {
             choose_iso(p);
