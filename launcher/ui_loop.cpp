@@ -196,6 +196,8 @@ bool script_step(ScriptRun* s) {
         SDL_PushEvent(&e);
     } else if (std::strcmp(c, "wait") == 0) {
         s->wait = 10;
+    } else if (std::strcmp(c, "sleep") == 0) {
+        SDL_Delay(100);  // time that passes whatever the display's pace
     } else if (std::strcmp(c, "snap") == 0) {
         g_ui.post_present = snap_bmp;
         g_ui.post_present_arg = s;
