@@ -60,6 +60,11 @@ bool boot_file_matches(const char* name) { return SDL_strcasecmp(name, "SLPS_999
 bool check_iso(const char* image, char* reason) {
     constexpr size_t cap = 512;
     char err[256] = "";
+    SDL_PathInfo info;
+    if (!SDL_GetPathInfo(image, &info)) {
+        std::snprintf(reason, cap, "ISO illisible: fichier introuvable");
+        return false;
+    }
     Ps2Disc* disc = ps2_disc_open(image, err, sizeof err);
     if (!disc) {
         // The player reads a French sentence; the reader's own words go to the

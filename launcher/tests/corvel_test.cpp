@@ -155,6 +155,20 @@ TEST_F(Corvel, RefusesOtherDiscs) {
     EXPECT_FALSE(fs::exists(data_ / "build-new"));
 }
 
+// A disc path too long for the build's buffers is refused, not cut.
+TEST_F(Corvel, BuildRefusesAPathTooLong) {
+    std::string deep = (dir_ / "deep").string();
+    while (deep.size() < 1090)
+        deep += "/" + std::string(std::min<size_t>(200, 1091 - deep.size()), 'd');
+    fs::create_directories(deep);
+    const std::string long_path = deep + "/demo.iso";
+    fs::copy_file(fixture("demo.iso"), long_path);
+    Result r = corvel("--build " + quote(long_path));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "corvel: chemin trop long (plus de 1 023 caracteres): " + long_path.substr(0, 60) + "...\n");
+    EXPECT_FALSE(fs::exists(data_ / "build-new"));
+}
+
 namespace {
 
 // Writes a zip with Python's zipfile: members as name=text.
