@@ -237,7 +237,7 @@ void action_pads(int a) {
             SDL_JoystickID id = g_ui.pads[g_ui.cursor - 1];
             std::snprintf(g_ui.settings.pad, sizeof g_ui.settings.pad, "%s", pad_guid(id, g));
             std::snprintf(g_ui.settings.pad_name, sizeof g_ui.settings.pad_name, "%s", pad_name(id));
-            // A device name is outside text: no control character reaches the file.
+            // The name comes from the device: no control character reaches the file.
             for (char* c = g_ui.settings.pad_name; *c; ++c)
                 if (static_cast<unsigned char>(*c) < 0x20 || *c == 0x7F)
                     *c = '?';

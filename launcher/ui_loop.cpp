@@ -250,6 +250,8 @@ void fit_size(int want_w, int want_h, int area_w, int area_h, int* w, int* h) {
 }
 
 void window_fit(SDL_Window* window) {
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)
+        return;
     int aw = 0, ah = 0;
     const char* given = SDL_getenv("PS2_LAUNCHER_DESKTOP");
     if (!given || std::sscanf(given, "%dx%d", &aw, &ah) != 2) {
@@ -361,7 +363,7 @@ void handle_event(const SDL_Event& e, bool* running) {
     if (e.type == g_ui.user_event && g_ui.user_event) {
         char* path = static_cast<char*>(e.user.data1);
         if (e.user.code == 1 && screen == kScreenBrowser)
-            show_message(kScreenBrowser, "Pas de fenetre de choix du bureau ici (ni portail ni zenity) : choisis dans la liste.",
+            show_message(kScreenBrowser, "Fenetre du bureau absente (ni portail ni zenity) : choisis dans la liste.",
                          "", "");
         if (path && screen == kScreenBrowser) {
             path_slashes(path);

@@ -599,7 +599,7 @@ TEST_F(Ui, DesktopDialogMissingIsSaid) {
     loop_pass(&s);
     EXPECT_EQ(g_ui.screen, kScreenMessage);
     EXPECT_STREQ(g_ui.message[0],
-                 "Pas de fenetre de choix du bureau ici (ni portail ni zenity) : choisis dans la liste.");
+                 "Fenetre du bureau absente (ni portail ni zenity) : choisis dans la liste.");
     ui_action(kActOk);
     EXPECT_EQ(g_ui.screen, kScreenBrowser);
     const char* none[] = {nullptr};
