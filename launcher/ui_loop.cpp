@@ -252,28 +252,28 @@ void fit_size(int want_w, int want_h, int area_w, int area_h, int* w, int* h) {
 void window_fit(SDL_Window* window) {
     if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)
         return;
-    int aw = 0, ah = 0;
+    SDL_Rect area{};
     const char* given = SDL_getenv("PS2_LAUNCHER_DESKTOP");
-    if (!given || std::sscanf(given, "%dx%d", &aw, &ah) != 2) {
-        SDL_Rect r;
-        if (!SDL_GetDisplayUsableBounds(SDL_GetDisplayForWindow(window), &r))
+    if (!given || std::sscanf(given, "%dx%d", &area.w, &area.h) != 2) {
+        area = {};
+        if (!SDL_GetDisplayUsableBounds(SDL_GetDisplayForWindow(window), &area))
             return;
-        aw = r.w;
-        ah = r.h;
     }
     int top = 0, left = 0, bottom = 0, right = 0;
-    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right)) {
-        aw -= left + right;
-        ah -= top + bottom;
-    }
+    bool framed = SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    int aw = area.w - left - right, ah = area.h - top - bottom;
     int cw = 0, ch = 0, w, h;
     SDL_GetWindowSize(window, &cw, &ch);
     fit_size(cw, ch, aw, ah, &w, &h);
-    if (w != cw || h != ch) {
-        SDL_SetWindowSize(window, w, h);
+    if (w == cw && h == ch)
+        return;
+    SDL_SetWindowSize(window, w, h);
+    // The frame stays inside the area too, title bar included.
+    if (framed && w <= aw && h <= ah)
+        SDL_SetWindowPosition(window, area.x + left + (aw - w) / 2, area.y + top + (ah - h) / 2);
+    else
         SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-        SDL_SyncWindow(window);
-    }
+    SDL_SyncWindow(window);
 }
 
 void snap_bmp(ScriptRun* s, SDL_Renderer* r) {

@@ -93,35 +93,45 @@ void apply_fullscreen(Ps2Window* w) {
     SDL_SetWindowFullscreen(w->sdl_window, true);
 }
 
-// The settings' size, shrunk with its aspect into the usable display area
-// less the window's frame: a window larger than the screen would hide its
-// title bar, and every present would fill pixels nobody sees.
-void fitted_size(Ps2Window* w, int32_t* fw, int32_t* fh) {
-    int32_t aw = 0, ah = 0;
-    ps2_window_usable_size(w, &aw, &ah);
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if (aw > 0 && ah > 0 && SDL_GetWindowBordersSize(w->sdl_window, &top, &left, &bottom, &right)) {
-        aw -= left + right;
-        ah -= top + bottom;
+// The usable area of the window's display: PS2_RUNNER_DESKTOP "WxH" stands
+// for it when set (at the origin); false when unknown.
+bool usable_rect(const Ps2Window* w, SDL_Rect* r) {
+    const char* given = std::getenv("PS2_RUNNER_DESKTOP");
+    int gw = 0, gh = 0;
+    if (given && std::sscanf(given, "%dx%d", &gw, &gh) == 2 && gw > 0 && gh > 0) {
+        *r = {0, 0, gw, gh};
+        return true;
     }
-    ps2_window_fit_area(w->settings.width, w->settings.height, aw, ah, fw, fh);
-    if ((*fw != w->settings.width || *fh != w->settings.height) && (*fw != w->fit_width || *fh != w->fit_height))
-        std::fprintf(stderr, "runner: window %dx%d fitted to %dx%d (usable display area %dx%d)\n", w->settings.width,
-                     w->settings.height, *fw, *fh, aw, ah);
+    return w && SDL_GetDisplayUsableBounds(SDL_GetDisplayForWindow(w->sdl_window), r) && r->w > 0 && r->h > 0;
 }
 
+// The settings' size, shrunk with its aspect into the usable display area
+// less the window's frame (a window larger than the screen would hide its
+// title bar, and every present would fill pixels nobody sees), then placed in
+// the middle of that area with its frame inside it.
 void apply_size(Ps2Window* w) {
     if (w->settings.fullscreen)
         return;
+    SDL_Rect area{};
+    bool known = usable_rect(w, &area);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    bool framed = known && SDL_GetWindowBordersSize(w->sdl_window, &top, &left, &bottom, &right);
+    int32_t aw = known ? area.w - left - right : 0, ah = known ? area.h - top - bottom : 0;
     int32_t fw = 0, fh = 0;
-    fitted_size(w, &fw, &fh);
+    ps2_window_fit_area(w->settings.width, w->settings.height, aw, ah, &fw, &fh);
+    if ((fw != w->settings.width || fh != w->settings.height) && (fw != w->fit_width || fh != w->fit_height))
+        std::fprintf(stderr, "runner: window %dx%d fitted to %dx%d (usable display area %dx%d)\n", w->settings.width,
+                     w->settings.height, fw, fh, aw, ah);
     w->fit_width = fw;
     w->fit_height = fh;
     int cw = 0, ch = 0;
     SDL_GetWindowSize(w->sdl_window, &cw, &ch);
     if (cw != fw || ch != fh) {
         SDL_SetWindowSize(w->sdl_window, fw, fh);
-        SDL_SetWindowPosition(w->sdl_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        if (framed && fw <= aw && fh <= ah)
+            SDL_SetWindowPosition(w->sdl_window, area.x + left + (aw - fw) / 2, area.y + top + (ah - fh) / 2);
+        else
+            SDL_SetWindowPosition(w->sdl_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
 }
 
@@ -448,19 +458,10 @@ void ps2_window_desktop_size(const Ps2Window* w, int32_t* width, int32_t* height
 }
 
 void ps2_window_usable_size(const Ps2Window* w, int32_t* width, int32_t* height) {
-    *width = *height = 0;
-    const char* given = std::getenv("PS2_RUNNER_DESKTOP");
-    int gw = 0, gh = 0;
-    if (given && std::sscanf(given, "%dx%d", &gw, &gh) == 2 && gw > 0 && gh > 0) {
-        *width = gw;
-        *height = gh;
-        return;
-    }
-    SDL_Rect r;
-    if (w && SDL_GetDisplayUsableBounds(SDL_GetDisplayForWindow(w->sdl_window), &r)) {
-        *width = r.w;
-        *height = r.h;
-    }
+    SDL_Rect r{};
+    bool known = usable_rect(w, &r);
+    *width = known ? r.w : 0;
+    *height = known ? r.h : 0;
 }
 
 int ps2_window_refresh_mhz(const Ps2Window* w) {
