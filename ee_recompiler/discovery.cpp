@@ -52,7 +52,9 @@ struct Seed {
 class Discovery {
 public:
     Discovery(const CodeImage& image, const DiscoveryOptions& options)
-        : image_(image), options_(options), builder_(image, discovered_, options) {}
+        : image_(image), options_(options), builder_(image, discovered_, options) {
+        builder_.set_pending(&pending_calls_);
+    }
 
     DiscoveryResult run(uint32_t entry);
 
@@ -74,7 +76,11 @@ private:
     std::set<uint32_t> discovered_;
     std::set<uint32_t> rejected_;
     std::deque<Seed> queue_;
+    // Call targets in the queue, not built yet: sure enough to be functions
+    // that walks stop at them (a data or code pointer is only a guess).
+    std::set<uint32_t> pending_calls_;
     std::map<uint32_t, std::vector<uint32_t>> unknown_jumps_;  // per built function
+    std::map<uint32_t, std::vector<uint32_t>> pending_met_;    // per built function
     Builder builder_;
     DiscoveryResult result_;
 };
@@ -83,6 +89,7 @@ void Discovery::drain_seeds() {
     while (!queue_.empty()) {
         Seed s = queue_.front();
         queue_.pop_front();
+        pending_calls_.erase(s.address);
         if (discovered_.count(s.address) || rejected_.count(s.address))
             continue;
         BuildResult r = build_function(builder_, s.address, s.origin);
@@ -92,9 +99,13 @@ void Discovery::drain_seeds() {
             continue;
         }
         discovered_.insert(s.address);
-        for (uint32_t t : r.record->calls)
+        for (uint32_t t : r.record->calls) {
             queue_.push_back({t, Origin::Call});
+            if (!discovered_.count(t) && !rejected_.count(t))
+                pending_calls_.insert(t);
+        }
         unknown_jumps_.emplace(s.address, std::move(r.unknown_jump_targets));
+        pending_met_.emplace(s.address, std::move(r.pending_entries_met));
         result_.functions.emplace(s.address, std::move(*r.record));
     }
 }
@@ -192,10 +203,23 @@ DiscoveryResult Discovery::run(uint32_t entry) {
     std::map<uint32_t, FunctionRecord> rebuilt;
     for (auto& [e, rec] : result_.functions) {
         // A walk depends on the set of entries only through the jump targets it
-        // asked about; known entries stay known, so only the unknown ones matter.
+        // asked about and the code it walked (it stops at entries there);
+        // discovered entries stay known, so what changes is an unknown target
+        // or walked address becoming an entry, or a pending call target it
+        // stopped at having been rejected.
         bool changed = false;
         for (uint32_t t : unknown_jumps_[e])
             changed = changed || discovered_.count(t) != 0;
+        for (uint32_t t : pending_met_[e])
+            changed = changed || discovered_.count(t) == 0;
+        for (size_t i = 0; i < rec.blocks.size() && !changed; ++i) {
+            const Block& b = rec.blocks[i];
+            for (auto d = discovered_.lower_bound(b.start); d != discovered_.end() && *d < b.end; ++d)
+                if (*d != e) {
+                    changed = true;
+                    break;
+                }
+        }
         if (!changed) {
             rebuilt.emplace_hint(rebuilt.end(), e, std::move(rec));
             continue;

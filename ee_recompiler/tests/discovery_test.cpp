@@ -43,7 +43,8 @@ TEST(Discovery, WholeProgram) {
               "function leaf call\n"
               "b leaf overlap_fn return\n"
               "function overlap_fn call\n"
-              "b overlap_fn calls_late return\n"
+              "b overlap_fn overlap_mid tail-call\n"
+              "tails overlap_mid\n"
               "function overlap_mid call\n"
               "b overlap_mid calls_late return\n"
               "function calls_late call\n"
@@ -88,8 +89,8 @@ TEST(Discovery, WholeProgram) {
     uint64_t code = 0;
     for (const auto& [e, r] : d.functions)
         code += r.insn_count();
-    // overlap_mid's three words belong to two records but are counted once.
-    EXPECT_EQ(d.count_word_state(kCode), code - 3);
+    // overlap_fn runs into overlap_mid and stops there: no word is in two records.
+    EXPECT_EQ(d.count_word_state(kCode), code);
     EXPECT_EQ(d.count_word_state(kTableData), 2u);
     EXPECT_EQ(d.count_word_state(kUnclaimed) + d.count_word_state(kReserved) + d.count_word_state(kCode) +
                   d.count_word_state(kTableData),
