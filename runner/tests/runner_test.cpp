@@ -666,6 +666,31 @@ TEST_F(Runner, ModBombIsRefusedBeforeItIsRead) {
     EXPECT_EQ(err.find("larger than 1 MiB"), err.rfind("larger than 1 MiB"));
 }
 
+// A mod.json of 1 MiB, nearly all of it distinct keys the reader does not
+// use, is read whole at start-up and the mod is taken; a repeated key among
+// them is refused with its name.
+TEST_F(Runner, MegabyteModJsonIsRead) {
+    std::string json = "{\"format\": 1, \"id\": \"big\", \"name\": \"Big\", \"enabled_by_default\": true";
+    for (unsigned i = 0; json.size() < (1u << 20) - 32; ++i)
+        json += ",\"k" + std::to_string(1000000 + i) + "\":0";
+    for (const char* name : {"big", "twice"}) {
+        fs::create_directories(dir_ / "mods" / name);
+        const std::string text = json + (std::string(name) == "twice" ? ",\"k1000000\":1}" : "}");
+        write_bytes((dir_ / "mods" / name / "mod.json").string(), std::vector<uint8_t>(text.begin(), text.end()));
+    }
+    Env env = game();
+    env["PS2_RUNNER_MODS_DIR"] = (dir_ / "mods").string();
+    env["PS2_RUNNER_RENDERER"] = "none";
+    Result r = run({boot_image_, "100200"}, env);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("runner: mod big \"Big\" on (patches=0 files=0 textures=-)\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("mods: " + (dir_ / "mods/twice").string() +
+                         ": mod.json: line 1: duplicate key \"k1000000\" (ignored)\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("runner: mods found=1 "), std::string::npos) << r.err;
+}
+
 TEST_F(Runner, DumpsAtTheEnd) {
     Env env = game();
     env["PS2_VU1_DUMP"] = path("vu1.bin");
