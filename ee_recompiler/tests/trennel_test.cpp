@@ -292,7 +292,7 @@ uint64_t report_number(const std::string& report, const std::string& key) {
 TEST_F(Trennel, FunctionsThatRunIntoEachOtherCostLinearly) {
     for (const char* shape : {"calls", "chain"}) {
         RunCost small, large;
-        for (int round = 0; round < 3; ++round) {  // the fastest of three: the machine is shared
+        for (int round = 0; round < 5; ++round) {  // the fastest of five: the machine is shared
             for (auto [count, best] : {std::pair{2000, &small}, std::pair{8000, &large}}) {
                 const std::string name = std::string("noreturn_") + shape + "_" + std::to_string(count);
                 RunCost c = measured_trennel(fixture(name + ".elf"), dir_ / name);
