@@ -236,8 +236,9 @@ TEST_F(Trennel, FailedReportWriteToStandardOutputFails) {
     EXPECT_EQ(r.err, "trennel: write failed: standard output\n");
 }
 
-// What one trennel run took: wall time, the child's peak resident size
-// (VmHWM, from wait4) and the C it wrote.
+// What one trennel run took: processor time (user and system, which other
+// work on the machine disturbs less than the clock), the child's peak
+// resident size (VmHWM, from wait4) and the C it wrote.
 struct RunCost {
     int status = -1;
     double seconds = 0;
@@ -251,7 +252,6 @@ RunCost measured_trennel(const std::string& elf, const fs::path& out) {
     const std::vector<std::string> args = {TVK_TRENNEL, elf, "--select", "all", "--out", (out / "module.c").string(),
                                            "--split", "8", "--report", (out / "recomp.json").string()};
     RunCost c;
-    auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
         int null = open("/dev/null", O_WRONLY);
@@ -268,7 +268,8 @@ RunCost measured_trennel(const std::string& elf, const fs::path& out) {
     rusage usage{};
     if (pid < 0 || wait4(pid, &status, 0, &usage) != pid)
         return c;
-    c.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    c.seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     c.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     c.peak_kib = usage.ru_maxrss;
     for (const auto& e : fs::directory_iterator(out))
