@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -293,7 +292,11 @@ uint64_t report_number(const std::string& report, const std::string& key) {
 TEST_F(Trennel, FunctionsThatRunIntoEachOtherCostLinearly) {
     for (const char* shape : {"calls", "chain"}) {
         RunCost small, large;
-        for (int round = 0; round < 5; ++round) {  // the fastest of five: the machine is shared
+        // The two sizes run side by side, seven times: each pair sees about
+        // the same load on the shared machine, and the middle ratio counts.
+        std::vector<double> ratios;
+        for (int round = 0; round < 7; ++round) {
+            double seconds[2] = {0, 0};
             for (auto [count, best] : {std::pair{2000, &small}, std::pair{8000, &large}}) {
                 const std::string name = std::string("noreturn_") + shape + "_" + std::to_string(count);
                 RunCost c = measured_trennel(fixture(name + ".elf"), dir_ / name);
@@ -302,16 +305,21 @@ TEST_F(Trennel, FunctionsThatRunIntoEachOtherCostLinearly) {
                 // Six instructions per function, each emitted once: the IR stays near that.
                 EXPECT_LT(report_number(c.report, "ir_instructions_emitted"), static_cast<uint64_t>(count) * 12)
                     << name;
+                seconds[best == &large] = c.seconds;
                 if (round == 0 || c.seconds < best->seconds)
                     best->seconds = c.seconds;
                 best->peak_kib = std::max(best->peak_kib, c.peak_kib);
                 best->c_bytes = c.c_bytes;
             }
+            ratios.push_back(seconds[1] / std::max(seconds[0], 1e-6));
         }
-        std::printf("%s: 2000 functions %.3f s %ld KiB %llu bytes of C; 8000 functions %.3f s %ld KiB %llu bytes\n",
+        std::sort(ratios.begin(), ratios.end());
+        const double ratio = ratios[ratios.size() / 2];
+        std::printf("%s: 2000 functions %.3f s %ld KiB %llu bytes of C; 8000 functions %.3f s %ld KiB %llu bytes; "
+                    "time ratio %.2f\n",
                     shape, small.seconds, small.peak_kib, static_cast<unsigned long long>(small.c_bytes),
-                    large.seconds, large.peak_kib, static_cast<unsigned long long>(large.c_bytes));
-        EXPECT_LE(large.seconds, 5 * small.seconds) << shape;
+                    large.seconds, large.peak_kib, static_cast<unsigned long long>(large.c_bytes), ratio);
+        EXPECT_LE(ratio, 5.0) << shape;
         EXPECT_LE(large.peak_kib, 5 * small.peak_kib) << shape;
         EXPECT_LE(large.c_bytes, 5 * small.c_bytes) << shape;
         EXPECT_GE(large.c_bytes, 3 * small.c_bytes) << shape;
