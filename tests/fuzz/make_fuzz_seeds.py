@@ -119,6 +119,9 @@ def main():
             put("json", "doc%02d" % i, b[nl + 1:nl + 1 + ln])
             at = nl + 2 + ln
             i += 1
+    # Objects past the size where the duplicate check hashes its keys.
+    put("json", "many_keys", "{" + ",".join('"k%d": %d' % (i, i) for i in range(40)) + "}")
+    put("json", "many_keys_twice", "{" + ",".join('"k%d": %d' % (i % 37, i) for i in range(40)) + "}")
     copy("json", "mods/**/mod.json")
     copy("mod_json", "mods/**/mod.json")
     # Patches and files with the keys the reader knows, each form once.
