@@ -206,3 +206,34 @@ TEST(Discovery, TinyWalkBudget) {
 }
 
 } // namespace
+
+namespace {
+
+// Functions that never return and run into the next one, in the two shapes
+// of the generated programs: every function is its own record, ending in a
+// tail call into the next one (the last into never_returns), and no word
+// belongs to two records, already in the rounds.
+TEST(Discovery, FunctionsRunningIntoEachOtherAreWalkedOnce) {
+    for (const char* shape : {"calls", "chain"}) {
+        const GuestProgram p(fixture(std::string("noreturn_") + shape + "_2000.elf"));
+        DiscoveryResult d = discover_functions(p.image, p.entry, DiscoveryOptions{});
+        ASSERT_EQ(d.functions.size(), 2002u) << shape;
+        for (const RejectedCandidate& r : d.rejected)  // pointer guesses may fail; no call does
+            EXPECT_TRUE(r.origin == Origin::CodePointer || r.origin == Origin::DataPointer)
+                << shape << " " << p.name(r.address) << ": " << r.reason;
+        uint64_t code = 0;
+        for (const auto& [e, r] : d.functions)
+            code += r.insn_count();
+        EXPECT_EQ(d.count_word_state(kCode), code) << shape;
+        for (int i = 0; i < 2000; ++i) {
+            const FunctionRecord& r = d.functions.at(p.at("f" + std::to_string(i)));
+            const std::string next = i == 1999 ? "never_returns" : "f" + std::to_string(i + 1);
+            ASSERT_EQ(r.blocks.size(), 1u) << shape << " f" << i;
+            EXPECT_EQ(r.blocks[0].end_kind, BlockEnd::TailCall) << shape << " f" << i;
+            EXPECT_EQ(r.blocks[0].end, p.at(next)) << shape << " f" << i;
+            EXPECT_EQ(r.tail_calls, std::vector<uint32_t>{p.at(next)}) << shape << " f" << i;
+        }
+    }
+}
+
+} // namespace
