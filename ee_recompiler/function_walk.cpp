@@ -153,7 +153,7 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
     std::map<uint32_t, Terminator> terminators;
     std::deque<uint32_t> worklist{entry};
     std::vector<TableAssumption> assumptions;
-    std::vector<uint32_t> unknown_jumps, pending_met;
+    std::vector<uint32_t> unknown_jumps, entries_met;
     FunctionRecord rec;
     rec.entry = entry;
     rec.origin = origin;
@@ -163,8 +163,7 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
     auto is_other_entry = [&](uint32_t at) {
         if (at == entry || !known(at))
             return false;
-        if (!known_.count(at))
-            pending_met.push_back(at);
+        entries_met.push_back(at);
         return true;
     };
 
@@ -376,7 +375,7 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
             out_sites.assign(bad.begin(), bad.end());
             BuildResult again = reject("rebuild");
             again.unknown_jump_targets = std::move(unknown_jumps);
-            again.pending_entries_met = std::move(pending_met);
+            again.entries_met = std::move(entries_met);
             return again;
         }
     }
@@ -387,13 +386,13 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
     BuildResult r;
     r.record = std::move(rec);
     r.unknown_jump_targets = std::move(unknown_jumps);
-    r.pending_entries_met = std::move(pending_met);
+    r.entries_met = std::move(entries_met);
     return r;
 }
 
 BuildResult build_function(const Builder& builder, uint32_t address, ps2::ee::Origin origin) {
     std::set<uint32_t> forced;
-    std::vector<uint32_t> unknown, pending;
+    std::vector<uint32_t> unknown, met;
     for (;;) {
         std::vector<uint32_t> sites;
         BuildResult r = builder.build_impl(address, origin, forced, sites);
@@ -402,15 +401,15 @@ BuildResult build_function(const Builder& builder, uint32_t address, ps2::ee::Or
                 unknown.insert(unknown.end(), r.unknown_jump_targets.begin(), r.unknown_jump_targets.end());
                 r.unknown_jump_targets = std::move(unknown);
             }
-            if (!pending.empty()) {
-                pending.insert(pending.end(), r.pending_entries_met.begin(), r.pending_entries_met.end());
-                r.pending_entries_met = std::move(pending);
+            if (!met.empty()) {
+                met.insert(met.end(), r.entries_met.begin(), r.entries_met.end());
+                r.entries_met = std::move(met);
             }
             return r;
         }
         // Earlier walks decide the forced sites, so what they asked counts too.
         unknown.insert(unknown.end(), r.unknown_jump_targets.begin(), r.unknown_jump_targets.end());
-        pending.insert(pending.end(), r.pending_entries_met.begin(), r.pending_entries_met.end());
+        met.insert(met.end(), r.entries_met.begin(), r.entries_met.end());
         forced.insert(sites.begin(), sites.end());
     }
 }

@@ -21,9 +21,10 @@ struct BuildResult {
     // Jump targets that were not known entries when the walk asked: with the
     // walked code, what a later set of entries can change in the record.
     std::vector<uint32_t> unknown_jump_targets;
-    // Entries the walk stopped at, or jumped to, only because they were
-    // waiting to be built (see Builder::set_pending).
-    std::vector<uint32_t> pending_entries_met;
+    // Entries the walk stopped at or jumped to: known ones, or ones waiting
+    // to be built (see Builder::set_pending). Should one not become a
+    // function after all, the record must be built again.
+    std::vector<uint32_t> entries_met;
 
     bool ok() const { return record.has_value(); }
 };
@@ -35,7 +36,7 @@ public:
     Builder(const CodeImage& image, const std::set<uint32_t>& known_entries, const DiscoveryOptions& options)
         : image_(image), known_(known_entries), options_(options) {}
 
-    // Call targets waiting in discovery's queue: a walk treats them as known
+    // Candidates waiting in discovery's queue: a walk treats them as known
     // entries too, so that code running into a function about to be built
     // stops there instead of walking it again. Null for none.
     void set_pending(const std::set<uint32_t>* pending) { pending_ = pending; }

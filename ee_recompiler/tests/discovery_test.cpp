@@ -209,12 +209,28 @@ TEST(Discovery, TinyWalkBudget) {
 
 namespace {
 
+// A walk that stopped at a candidate refused later is built again through the
+// candidate's code, in the same round: here that refuses it as well.
+TEST(Discovery, WalkStoppedAtARefusedCandidateIsBuiltAgain) {
+    const GuestProgram p(fixture("disc_stale.elf"));
+    DiscoveryResult d = discover_functions(p.image, p.entry, DiscoveryOptions{});
+    EXPECT_EQ(d.functions.count(p.at("f")), 0u);
+    EXPECT_EQ(d.functions.count(p.at("p")), 0u);
+    std::string rejected;
+    for (const RejectedCandidate& r : d.rejected)
+        rejected += p.name(r.address) + " " + ps2::ee::origin_name(r.origin) + ": " + r.reason + "\n";
+    const std::string zero = "writes $zero at " + addr_hex(p.at("p")) + " (data heuristic)\n";
+    EXPECT_NE(rejected.find("p data-pointer: " + zero), std::string::npos) << rejected;
+    EXPECT_NE(rejected.find("f data-pointer: " + zero), std::string::npos) << rejected;
+    EXPECT_EQ(d.count_word_state(kCode) * 4, d.functions.at(p.entry).insn_count() * 4);
+}
+
 // Functions that never return and run into the next one, in the two shapes
 // of the generated programs: every function is its own record, ending in a
 // tail call into the next one (the last into never_returns), and no word
 // belongs to two records, already in the rounds.
 TEST(Discovery, FunctionsRunningIntoEachOtherAreWalkedOnce) {
-    for (const char* shape : {"calls", "chain"}) {
+    for (const char* shape : {"calls", "chain", "pointers"}) {
         const GuestProgram p(fixture(std::string("noreturn_") + shape + "_2000.elf"));
         DiscoveryResult d = discover_functions(p.image, p.entry, DiscoveryOptions{});
         ASSERT_EQ(d.functions.size(), 2002u) << shape;

@@ -290,7 +290,7 @@ uint64_t report_number(const std::string& report, const std::string& key) {
 // time, memory and C, in both shapes (the walks used to run on through every
 // later function).
 TEST_F(Trennel, FunctionsThatRunIntoEachOtherCostLinearly) {
-    for (const char* shape : {"calls", "chain"}) {
+    for (const char* shape : {"calls", "chain", "pointers"}) {
         RunCost small, large;
         // The two sizes run side by side, seven times: each pair sees about
         // the same load on the shared machine, and the middle ratio counts.
