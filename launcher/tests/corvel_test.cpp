@@ -652,3 +652,25 @@ TEST_F(Corvel, LauncherWindowFitsTheDisplay) {
         fs::remove_all(dir_ / "snaps");
     }
 }
+
+// mods.ini over 1 MiB is refused as halvard refuses it: one line, and every
+// mod takes its own default. Here the mod starts off (its default, not the
+// file's "m=1"), so switching it in the Mods screen writes m=1.
+TEST_F(Corvel, ModsStateOverTheBoundIsRefusedWithOneLine) {
+    fs::create_directories(data_ / "mods/m");
+    fs::create_directories(dir_ / "run");
+    const std::string json = "{\"format\": 1, \"id\": \"m\", \"name\": \"M\"}";
+    tvk_test::write_bytes((data_ / "mods/m/mod.json").string(), std::vector<uint8_t>(json.begin(), json.end()));
+    std::string state = "m=1\n" + std::string(1024 * 1024, '#');
+    tvk_test::write_bytes((data_ / "mods.ini").string(), std::vector<uint8_t>(state.begin(), state.end()));
+    Result r = corvel("", "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) +
+                              " PS2_LAUNCHER_SCRIPT=down,down,down,ok,ok,wait");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::string line =
+        "mods: " + (data_ / "mods.ini").string() + ": larger than 1 MiB, ignored: every mod takes its own default\n";
+    ASSERT_NE(r.out.find(line), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(line), r.out.rfind(line)) << r.out;
+    std::string saved = slurp(data_ / "mods.ini");
+    EXPECT_NE(saved.find("\nm=1\n"), std::string::npos) << saved;
+    EXPECT_LT(saved.size(), 1000u);
+}
