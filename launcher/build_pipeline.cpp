@@ -120,14 +120,16 @@ int link_args(const char* const* prefix, int count, const char* const* objects, 
 
 // ---- Children ----
 
-// Every child leads its own process group, so cancelling a build also ends
-// what a compiler driver started (cc1, as, ld) and not only the driver.
+// Every build step leads its own process group, so cancelling a build also
+// ends what a compiler driver started (cc1, as, ld) and not only the driver.
 struct ChildRun {
     pid_t pid;
     int out;  // read end of the child's standard output and error, non-blocking
+    bool own_group;
 };
 
-bool child_start(ChildProcess* child, const char* const* argv, SDL_Environment* env, const char* label) {
+bool child_start(ChildProcess* child, const char* const* argv, SDL_Environment* env, const char* label,
+                 bool own_group) {
     std::memset(child, 0, sizeof *child);
     std::snprintf(child->label, sizeof child->label, "%s", label);
     log_command(argv);
@@ -146,14 +148,18 @@ bool child_start(ChildProcess* child, const char* const* argv, SDL_Environment* 
     posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 1);
     posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 2);
     // The child starts with the default signal actions and an empty mask, as a
-    // program run from a shell does; its group is its own (id 0: its pid).
+    // program run from a shell does; a build step's group is its own (id 0: its pid).
     sigset_t none, all;
     sigemptyset(&none);
     sigfillset(&all);
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setsigdefault(&attr, &all);
-    posix_spawnattr_setpgroup(&attr, 0);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+    if (own_group) {
+        posix_spawnattr_setpgroup(&attr, 0);
+        flags |= POSIX_SPAWN_SETPGROUP;
+    }
+    posix_spawnattr_setflags(&attr, flags);
     char** envp = SDL_GetEnvironmentVariables(env ? env : SDL_GetEnvironment());
     pid_t pid = 0;
     int err = envp ? posix_spawnp(&pid, argv[0], &actions, &attr, const_cast<char* const*>(argv), envp) : ENOMEM;
@@ -166,7 +172,7 @@ bool child_start(ChildProcess* child, const char* const* argv, SDL_Environment* 
         return failed(err);
     }
     fcntl(pipe_fds[0], F_SETFL, fcntl(pipe_fds[0], F_GETFL) | O_NONBLOCK);
-    child->process = new ChildRun{pid, pipe_fds[0]};
+    child->process = new ChildRun{pid, pipe_fds[0], own_group};
     return true;
 }
 
@@ -235,7 +241,7 @@ void child_kill(ChildProcess* child) {
     if (!child->process)
         return;
     pid_t pid = child->process->pid;
-    kill(-pid, SIGKILL);
+    kill(child->process->own_group ? -pid : pid, SIGKILL);
     int raw = 0;
     while (waitpid(pid, &raw, 0) < 0 && errno == EINTR) {
     }
@@ -351,10 +357,10 @@ void build_start(const ToolPaths* paths, BuildJob* job, const char* image) {
     const char* ee[] = {trennel, disc.c_str(), "--select", "all", "--out", module, "--split", "8",
                         "--image-out", image_out, "--report", report, "--no-comments", nullptr};
     const char* vu[] = {quorrel, disc.c_str(), "--out", vu1, "--split", "6", "--report", vu1_report, nullptr};
-    bool ok = child_start(&job->children[0], ee, job->env, "recompilation du code du jeu (EE)");
+    bool ok = child_start(&job->children[0], ee, job->env, "recompilation du code du jeu (EE)", true);
     int failed = 0;
     if (ok) {
-        ok = child_start(&job->children[1], vu, job->env, "recompilation des microprogrammes VU1");
+        ok = child_start(&job->children[1], vu, job->env, "recompilation des microprogrammes VU1", true);
         failed = 1;
     }
     if (ok) {
@@ -383,7 +389,7 @@ void build_launch_compiles(const ToolPaths* paths, BuildJob* job) {
         const char* argv[24];
         if (!compile_args(job->prefix, job->prefix_count, paths->headers, job->sources[unit], job->objects[unit],
                           job->include_args[slot], sizeof job->include_args[slot], argv) ||
-            !child_start(&job->children[slot], argv, job->env, "compilation")) {
+            !child_start(&job->children[slot], argv, job->env, "compilation", true)) {
             char e[sizeof job->error];
             std::snprintf(e, sizeof e, "%s%s", job->children[slot].line[0] ? job->children[slot].line : "compilation", "");
             fail(job, e);
@@ -477,7 +483,7 @@ void build_step(const ToolPaths* paths, BuildJob* job) {
             const char* argv[40];
             link_args(job->prefix, job->prefix_count, objects, job->units,
                       paths->link_extra[0] ? paths->link_extra : nullptr, out, argv, 40);
-            if (child_start(&job->children[0], argv, job->env, "edition de liens")) {
+            if (child_start(&job->children[0], argv, job->env, "edition de liens", true)) {
                 job->state = kBuildLinking;
                 job->running = 1;
                 std::snprintf(job->status, sizeof job->status, "Edition de liens de game.so...");
@@ -496,7 +502,7 @@ void build_step(const ToolPaths* paths, BuildJob* job) {
         path_join(halvard, sizeof halvard, paths->tools, "halvard");
         SDL_SetEnvironmentVariable(job->env, "PS2_RUNNER_GAMELIB", lib, true);
         const char* argv[] = {halvard, "--check-lib", nullptr};
-        if (child_start(&job->children[0], argv, job->env, "verification de game.so")) {
+        if (child_start(&job->children[0], argv, job->env, "verification de game.so", true)) {
             job->state = kBuildVerifying;
             job->running = 1;
             std::snprintf(job->status, sizeof job->status, "Verification de la bibliotheque...");

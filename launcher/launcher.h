@@ -99,8 +99,8 @@ bool build_is_current(const ToolPaths* paths, const char* image);
 
 // ---- Child processes and the build ----
 
-// A started child: its process id (also its process group: every child leads
-// its own, so a kill reaches what it started too) and the read end of its output.
+// A started child: its process id, whether it leads its own process group, and
+// the read end of its output.
 struct ChildRun;
 
 struct ChildProcess {
@@ -156,11 +156,14 @@ void log_close();
 void log_write(const char* text);
 void log_command(const char* const* argv);
 
-bool child_start(ChildProcess* child, const char* const* argv, SDL_Environment* env, const char* label);
+// A build step leads its own process group (`own_group`), so that a kill also
+// reaches what it started; the game stays in the launcher's group.
+bool child_start(ChildProcess* child, const char* const* argv, SDL_Environment* env, const char* label,
+                 bool own_group = false);
 void child_pump(ChildProcess* child);
 // Non-blocking: true with the status once the child has ended (the process is released).
 bool child_collect(ChildProcess* child, int* status);
-// Kills the child's whole process group and waits for the child.
+// Kills the child (a build step with its whole process group) and waits for it.
 void child_kill(ChildProcess* child);
 
 // Compiles at once: the processors this process may run on (its CPU affinity),
