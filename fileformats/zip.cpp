@@ -399,10 +399,12 @@ extern "C" long ps2_zip_extract_head(const Ps2Zip* zip, uint32_t index, uint8_t*
             return long(want);
         }
         // The stream's first bytes: running out of room or of the input read
-        // is expected here; only bad data fails.
-        std::vector<uint8_t> head(want ? want : 1);
+        // is expected here; only bad data fails. A stored block or a match is
+        // written whole or not at all, so the room holds one more of either.
+        const size_t room = size_t(std::min<uint64_t>(e.size, want + 65535));
+        std::vector<uint8_t> head(room ? room : 1);
         size_t produced = 0;
-        const int r = ps2_inflate(src, take, head.data(), want, &produced, nullptr);
+        const int r = ps2_inflate(src, take, head.data(), room, &produced, nullptr);
         if (r == PS2_INFLATE_BAD_DATA || produced < want)
             return -1;
         std::memcpy(out, head.data(), want);

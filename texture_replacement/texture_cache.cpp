@@ -240,7 +240,7 @@ TexCache::Stats TexCache::stats() {
     std::lock_guard<std::mutex> lock(mutex);
     return Stats{preloaded,     on_demand,     not_ready,   evicted,    failed,  bytes,
                  listed,        uint64_t(preload_count - preload_next), budget_full,
-                 extra_started, extra_decoded, demand_peak, extra_live, decoding};
+                 extra_started, extra_decoded, demand_peak, extra_live, decoding, in_flight_peak};
 }
 
 void TexCache::hold_decoding(bool on) {
@@ -346,6 +346,7 @@ void TexCache::decode(uint64_t name, bool demand, bool extra, std::unique_lock<s
     const uint64_t need = decode_bytes(info);
     room.wait(lock, [&] { return stop || in_flight == 0 || bytes + in_flight + need <= budget; });
     in_flight += need;
+    in_flight_peak = std::max(in_flight_peak, in_flight);
     const bool stopping = stop;
     lock.unlock();
     std::shared_ptr<Tex> tex;

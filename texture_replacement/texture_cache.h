@@ -62,6 +62,7 @@ public:
         bool budget_full;
         uint64_t extra_started, extra_decoded, demand_peak;
         int32_t extra_live, decoding;
+        uint64_t in_flight_peak; // most decode memory in flight at once
     };
 
     // budget 0, workers < 1 and max_extra < 0 choose their own. With preload,
@@ -136,6 +137,7 @@ private:
     uint64_t extra_started = 0, extra_decoded = 0, demand_peak = 0;
     uint64_t placeable = 0;
     uint64_t in_flight = 0;  // decode memory of the decodes running
+    uint64_t in_flight_peak = 0;
     uint32_t too_large = 0;  // textures refused for the GPU's size
 
 public:
