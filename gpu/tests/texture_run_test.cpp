@@ -455,8 +455,14 @@ TEST_F(TextureRun, PackTextureWinsOverTheUpscaleWhateverItsDecodeTime) {
     // first. The pack's texture stands in for a in every run; b and c, which
     // the pack lacks, are upscaled.
     // Long enough for the decode threads (at a lower priority) to get their
-    // turn on a busy machine.
-    const Env longer = {{"PS2_RUNNER_VBLANKS", "200"}};
+    // turn on a busy machine; the sanitizer build decodes several times
+    // slower, so it has a smaller picture and more time.
+#if defined(__SANITIZE_ADDRESS__)
+    const std::string slow = fixture("slow1k.zip"), vblanks = "400";
+#else
+    const std::string slow = fixture("slow.zip"), vblanks = "200";
+#endif
+    const Env longer = {{"PS2_RUNNER_VBLANKS", vblanks}};
     const Drawn plain = draw("vulkan", longer);
     const std::vector<uint8_t> orange = flat_sprite(200, 100, 30);
     constexpr int kRuns = 20, kSide = 4;
@@ -465,9 +471,9 @@ TEST_F(TextureRun, PackTextureWinsOverTheUpscaleWhateverItsDecodeTime) {
     for (int k = 0; k < kSide; ++k)
         side.emplace_back([&, k] {
             for (int i = k; i < kRuns; i += kSide)
-                runs[size_t(i)] = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", fixture("slow.zip")},
+                runs[size_t(i)] = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", slow},
                                                   {"PS2_RUNNER_TEXTURE_UPSCALE", "2"},
-                                                  {"PS2_RUNNER_VBLANKS", "200"}});
+                                                  {"PS2_RUNNER_VBLANKS", vblanks}});
         });
     for (std::thread& t : side)
         t.join();
