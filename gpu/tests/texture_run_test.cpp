@@ -504,40 +504,58 @@ constexpr long kPeakMarginMib = 160;
 constexpr long kPeakMarginMib = 64;
 #endif
 
+// The names of the textures refused for their size, in the order of their lines.
+std::vector<std::string> too_large(const std::string& err) {
+    std::vector<std::string> out;
+    for (const std::string& l : lines_of(err))
+        if (l.rfind("texture pack: ", 0) == 0 &&
+            l.find(" is 8192x8192, 342 MiB with its mip levels, more than the ") != std::string::npos &&
+            l.find(" MiB the GPU holds for replacements (kept the original)") != std::string::npos)
+            out.push_back(l.substr(14, l.find(' ', 14) - 14));
+    return out;
+}
+
 TEST_F(TextureRun, TextureLargerThanTheGpuHoldsIsRefusedFromItsHeaderOnce) {
-    // Twelve 8192 x 8192 textures (342 MiB each with their mips, a among
-    // them): none can ever be placed, so none is decoded. Over 300 pictures a
-    // is refused once and nothing is compacted, also with a cache of 1 MiB.
+    // a's 8192 x 8192 replacement (342 MiB with its mips) can never be
+    // placed, so it is never decoded: over 300 pictures it is refused once and
+    // nothing is compacted, also with a cache of 1 MiB.
     const Drawn cpu = draw("cpu");
     const Drawn small = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", fixture("pack.zip")},
                                         {"PS2_RUNNER_VBLANKS", "300"}});
     for (const char* cache : {"", "1"}) {
         SCOPED_TRACE(cache);
-        Env env = {{"PS2_RUNNER_TEXTURE_PACK", fixture("huge.zip")}, {"PS2_RUNNER_VBLANKS", "300"}};
+        Env env = {{"PS2_RUNNER_TEXTURE_PACK", fixture("huge1.zip")}, {"PS2_RUNNER_VBLANKS", "300"}};
         if (*cache)
             env["PS2_RUNNER_TEXTURE_CACHE_MB"] = cache;
         const Drawn run = draw("vulkan", env);
         EXPECT_EQ(run.sums.size(), 300u);
-        std::vector<std::string> refused;
-        for (const std::string& l : lines_of(run.err))
-            if (l.rfind("texture pack: ", 0) == 0 && l.find(" is 8192x8192, 342 MiB with its mip levels, more than the ") !=
-                                                         std::string::npos)
-                refused.push_back(l.substr(14, l.find(' ', 14) - 14));
-        // The first eight by name, each once, then the count.
-        EXPECT_EQ(refused.size(), 8u) << run.err;
-        EXPECT_EQ(std::set<std::string>(refused.begin(), refused.end()).size(), refused.size()) << run.err;
-        EXPECT_EQ(std::count(refused.begin(), refused.end(), names[0] + ".png"), 1) << run.err;
-        EXPECT_NE(run.err.find("\ntexture pack: 12 textures in all too large for the GPU (kept the originals)\n"),
-                  std::string::npos)
-            << run.err;
+        EXPECT_EQ(too_large(run.err), std::vector<std::string>{names[0] + ".png"}) << run.err;
         const std::string stats = line_with(run.err, "runner: textures lookups=");
         EXPECT_EQ(counter(stats, "compactions"), 0) << stats;
         EXPECT_EQ(counter(stats, "loaded"), 0) << stats;
         EXPECT_EQ(run.err.find("of replacements reached (GPU budget)"), std::string::npos) << run.err;
         EXPECT_TRUE(run.picture == cpu.picture) << "every texture its own";
-        EXPECT_LE(peak_mib(run.err), peak_mib(small.err) + kPeakMarginMib) << run.err;
         EXPECT_GT(peak_mib(run.err), 0) << run.err;
+        EXPECT_LE(peak_mib(run.err), peak_mib(small.err) + kPeakMarginMib) << run.err;
     }
+}
+
+TEST_F(TextureRun, TwelveTexturesTooLargeForTheGpuWithinAStatedPeak) {
+    // Twelve such textures: none decoded, the first eight refused by name (in
+    // the order the decode threads reach them), then the count.
+    const Drawn small = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", fixture("pack.zip")}});
+    const Drawn run = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", fixture("huge.zip")}});
+    const std::vector<std::string> refused = too_large(run.err);
+    EXPECT_EQ(refused.size(), 8u) << run.err;
+    EXPECT_EQ(std::set<std::string>(refused.begin(), refused.end()).size(), refused.size()) << run.err;
+    EXPECT_NE(run.err.find("\ntexture pack: 12 textures in all too large for the GPU (kept the originals)\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(counter(line_with(run.err, "runner: textures lookups="), "compactions"), 0) << run.err;
+    const long peak = peak_mib(run.err), base = peak_mib(small.err);
+    EXPECT_GT(base, 0) << small.err;
+    EXPECT_LE(peak, base + kPeakMarginMib) << run.err;
+    std::printf("peak memory: small pack %ld MiB, twelve 8192 x 8192 pack %ld MiB\n", base, peak);
 }
 
 TEST_F(TextureRun, BombPackIsJudgedFromItsHeadersWithinAStatedPeak) {
