@@ -35,8 +35,12 @@ extern const void* gl_vu1; // rows of Ps2VuImage
 extern uint64_t gl_vu1_count;
 
 // Loads PS2_RUNNER_GAMELIB with every symbol bound now; 1 when it carries the
-// four required tables, else 0 after printing why.
+// four required tables and counts those tables can hold, else 0 after
+// printing why.
 int load_gamelib();
+// The file at path is a shared library for this machine whose header and
+// loadable segments all lie inside it; else false with the reason in why.
+bool gamelib_file_fits(const char* path, char* why, size_t capacity);
 
 // ---- image.bin (image_loader.cpp) ----
 

@@ -11,12 +11,16 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
+#include <sstream>
+#include <stdexcept>
 
 using tvk_test::fixture;
 using tvk_test::read_bytes;
@@ -203,6 +207,107 @@ TEST_F(Runner, GameLibraryFailuresEndTheStartWithTwo) {
     r = run({boot_image_, "100000"}, game("rn_undefined"));
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.err.rfind("runner: cannot load ", 0), 0u) << r.err;
+}
+
+namespace {
+
+// readelf's view of a library: where its loadable segments end in the file,
+// and the file offset of an exported symbol.
+struct ElfView {
+    uint64_t load_end = 0;
+    std::vector<std::array<uint64_t, 3>> loads; // offset, address, file size
+    std::map<std::string, uint64_t> symbols;     // name -> address
+
+    explicit ElfView(const std::string& so) {
+        std::istringstream segs(tvk_test::run("readelf -lW '" + so + "'"));
+        for (std::string line; std::getline(segs, line);) {
+            std::istringstream f(line);
+            std::string type, off, va, pa, filesz;
+            if (f >> type >> off >> va >> pa >> filesz && type == "LOAD") {
+                uint64_t o = std::stoull(off, nullptr, 16), a = std::stoull(va, nullptr, 16),
+                         n = std::stoull(filesz, nullptr, 16);
+                loads.push_back({o, a, n});
+                load_end = std::max(load_end, o + n);
+            }
+        }
+        std::istringstream syms(tvk_test::run("readelf -sW --dyn-syms '" + so + "'"));
+        for (std::string line; std::getline(syms, line);) {
+            std::istringstream f(line);
+            std::string num, value, size, type, bind, vis, ndx, name;
+            if (f >> num >> value >> size >> type >> bind >> vis >> ndx >> name && type == "OBJECT")
+                symbols[name] = std::stoull(value, nullptr, 16);
+        }
+    }
+    uint64_t offset_of(const std::string& name) const {
+        uint64_t a = symbols.at(name);
+        for (const auto& l : loads)
+            if (a >= l[1] && a < l[1] + l[2])
+                return a - l[1] + l[0];
+        throw std::runtime_error(name + " is not in the file");
+    }
+};
+
+} // namespace
+
+// A game library cut short, or one whose counts claim more rows than its
+// tables hold, is refused before it can crash the loader or the first call:
+// 1 under --check-lib, 2 for a run.
+TEST_F(Runner, DamagedLibrariesAreRefused) {
+    const std::string so = fixture("rn_boot.so");
+    const std::vector<uint8_t> whole = read_bytes(so);
+    const ElfView elf(so);
+    ASSERT_GT(elf.load_end, 1024u);
+    ASSERT_LE(elf.load_end, whole.size());
+    auto cut = [&](uint64_t n) { return std::vector<uint8_t>(whole.begin(), whole.begin() + long(n)); };
+    auto patched = [&](const std::string& symbol, uint64_t value) {
+        std::vector<uint8_t> b = whole;
+        uint64_t at = elf.offset_of(symbol);
+        for (int i = 0; i < 8; ++i)
+            b.at(at + i) = uint8_t(value >> (8 * i));
+        return b;
+    };
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::string reason; // empty: the library loads
+    };
+    const Case cases[] = {
+        {"empty", cut(0), "file too short for an ELF header (0 bytes)"},
+        {"ten bytes", cut(10), "file too short for an ELF header (10 bytes)"},
+        {"header only", cut(64), "damaged file: program headers outside the file (rebuild the game)"},
+        {"1 KiB", cut(1024), "damaged file: segment 0 "},
+        {"half", cut(whole.size() / 2), "damaged file: segment "},
+        {"one byte short of the last segment", cut(elf.load_end - 1), "damaged file: segment "},
+        {"the loadable segments whole", cut(elf.load_end), ""},
+        {"not a library", std::vector<uint8_t>(4096, 'x'), "not an ELF file"},
+        {"function count 2^64-1", patched("ps2_module_function_count", ~0ull),
+         "ps2_module_function_count 18446744073709551615 is more than ps2_module_functions holds (10)"},
+        {"function count one row past the table", patched("ps2_module_function_count", 11),
+         "ps2_module_function_count 11 is more than ps2_module_functions holds (10)"},
+        {"VU1 image count 1,000,000", patched("ps2_vu1_image_count", 1000000),
+         "ps2_vu1_image_count 1000000 is more than ps2_vu1_images holds (1)"},
+    };
+    const std::string lib = save("damaged.so", {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_bytes(lib, c.bytes);
+        Result check = run({"--check-lib"}, {{"PS2_RUNNER_GAMELIB", lib}});
+        Env env = game();
+        env["PS2_RUNNER_GAMELIB"] = lib;
+        Result start = run({boot_image_, "100100"}, env);
+        if (c.reason.empty()) {
+            EXPECT_EQ(check.code, 0) << check.err;
+            EXPECT_EQ(check.err, "runner: game library " + lib + " (9 functions)\n");
+            EXPECT_EQ(start.code, 0x34) << start.err;
+            continue;
+        }
+        const std::string line = "runner: cannot load " + lib + ": " + c.reason;
+        EXPECT_EQ(check.code, 1);
+        EXPECT_EQ(check.err.substr(0, line.size()), line) << check.err;
+        EXPECT_EQ(std::count(check.err.begin(), check.err.end(), '\n'), 1) << check.err;
+        EXPECT_EQ(start.code, 2);
+        EXPECT_EQ(start.err.substr(0, line.size()), line) << start.err;
+    }
 }
 
 // An image that passes the loader gets as far as the disc step.
