@@ -87,6 +87,17 @@ int fault_status(const Ps2Ctx* c, const Ps2Kernel* k, const Ps2Iop* iop);
 // One line per guest thread record in use.
 void dump_threads(const Ps2Ctx* c, const Ps2Kernel* k);
 
+// ---- SIGINT and SIGTERM (stop_signals.cpp) ----
+
+// Installed before anything starts SDL: the first signal asks the run to end
+// at the next vblank as a closed window does (exit 5, card saved); a second
+// one ends the process at once.
+void runner_stop_signals_install();
+// The signal that asked the run to end, 0 while none did.
+int runner_stop_signal();
+// The default actions again, for the held last picture: a signal ends it.
+void runner_stop_signals_default();
+
 // ---- Per-vblank work (vblank_hook.cpp) ----
 
 extern uint64_t vblank_limit;

@@ -292,9 +292,12 @@ void finish_window() {
     if (bench_file)
         std::fclose(bench_file);
     report_process(stderr);
-    if (run_end_holds(frames.closed, menu_quit, std::getenv("PS2_RUNNER_HOLD")) &&
-        ps2_live_frame(runner_live, frames.gs, kernel.pal))
+    if (!runner_stop_signal() && run_end_holds(frames.closed, menu_quit, std::getenv("PS2_RUNNER_HOLD")) &&
+        ps2_live_frame(runner_live, frames.gs, kernel.pal)) {
+        // Everything is saved by now: a signal simply ends the held picture.
+        runner_stop_signals_default();
         ps2_live_hold(runner_live);
+    }
     ps2_live_destroy(runner_live);
     runner_live = nullptr;
     frames.live = nullptr;
@@ -438,6 +441,9 @@ int finish(const char* picture_path) {
 } // namespace
 
 int main(int argc, char** argv) {
+    runner_stop_signals_install();
+    // The guest's TTY lines reach a log file as they come, not at the end.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // 1. Command line.
     if (argc == 2 && std::strcmp(argv[1], "--check-lib") == 0)
         return load_gamelib() ? 0 : 1;

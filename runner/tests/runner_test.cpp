@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -1100,6 +1101,46 @@ TEST_F(Runner, CardTheGameChangedIsSavedAtTheEnd) {
         EXPECT_LT(r.err.find("runner: input samples="), saved);
         EXPECT_GT(r.err.find("runner: gs packets="), saved);
         EXPECT_EQ(game_file_on(path(std::string("cards_") + c.entry + "/card0.ps2")), data);
+    }
+}
+
+// Without a window nothing reads SDL's quit event, so SIGINT and SIGTERM are
+// the runner's own: either ends the run as a closed window does, with 5 and
+// the card the game wrote saved. Audio and input are on, as they bring up
+// SDL's events, whose handlers used to swallow both signals.
+TEST_F(Runner, SignalsEndAWindowlessRunWithTheCardSaved) {
+    const std::vector<uint8_t> data = {0x11, 0x11, 0x11, 0x11, 0x22, 0x22, 0x22, 0x22,
+                                       0x33, 0x33, 0x33, 0x33, 0x44, 0x44, 0x44, 0x44};
+    for (int sig : {SIGINT, SIGTERM}) {
+        const std::string name = sig == SIGINT ? "SIGINT" : "SIGTERM";
+        SCOPED_TRACE(name);
+        Env env = game("rn_card");
+        env["PS2_RUNNER_ISO"] = fixture("iop_test.iso");
+        env["PS2_RUNNER_MC_DIR"] = path("cards_" + name);
+        env["SDL_VIDEO_DRIVER"] = "no_such_driver";
+        env["SDL_AUDIO_DRIVER"] = "dummy";
+        env["PS2_RUNNER_AUDIO"] = std::nullopt;
+        env["PS2_RUNNER_INPUT"] = "1";
+        std::chrono::steady_clock::time_point sent;
+        fs::remove(path("stdout"));
+        auto signal_after_write = [&](pid_t pid) {
+            // The guest's line comes once its card file is written and left open.
+            for (int i = 0; i < 6000 && (!fs::exists(path("stdout")) ||
+                                         text_of(path("stdout")).find("written\n") == std::string::npos);
+                 ++i)
+                usleep(10000);
+            sent = std::chrono::steady_clock::now();
+            kill(pid, sig);
+        };
+        Result r = run({boot_image_, "100100"}, env, false, signal_after_write);
+        const auto took = std::chrono::steady_clock::now() - sent;
+        EXPECT_EQ(r.code, 5) << r.err;
+        EXPECT_LT(took, std::chrono::seconds(5));
+        EXPECT_NE(r.err.find("runner: window: "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("runner: " + name + " received at VBLANK "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("runner: stopped by the user at VBLANK "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("runner: memory card 0 saved (1)\n"), std::string::npos) << r.err;
+        EXPECT_EQ(game_file_on(path("cards_" + name + "/card0.ps2")), data);
     }
 }
 
