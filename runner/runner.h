@@ -126,11 +126,14 @@ struct Ps2RunnerCard {
     Ps2McardStamp saved;   // card0.ps2 as the runner last wrote or read it
     Ps2McardStamp pending; // a change seen at the previous check
     uint64_t saves, kept, changed_outside, removed;
+    uint64_t failed_saves;
+    int32_t last_save_failed; // the card's last save (or dated copy) could not be written
 };
 extern Ps2RunnerCard rcard;
 
 // Start-up: the card folder lock and card0.ps2 into port 0. Returns 7 when
-// another runner holds the folder (after printing why), else 0.
+// another runner holds the folder, 8 when the folder cannot be used (both
+// after printing why), else 0.
 int runner_card_start(Ps2Iop* iop);
 // The memory card server's save hook, with rcard as user.
 void runner_mcard_changed(void* user, int port);

@@ -368,6 +368,11 @@ int finish(const char* picture_path) {
     ps2_disc_close(disc);
     disc = nullptr;
     runner_card_finish(&rcard);
+    // The game believed it saved: a run whose last save failed says so.
+    if (rcard.last_save_failed && status < 100) {
+        std::fprintf(stderr, "runner: the last save of memory card 0 failed (exit 9)\n");
+        status = 9;
+    }
     Ps2GsStats gss;
     Ps2HwStats hws;
     ps2_gs_stats(&gs, &gss);
@@ -522,9 +527,10 @@ int main(int argc, char** argv) {
     if (non_empty(mods_dir))
         start_mods(mods_dir);
 
-    // 12. Memory card folder lock and card0.ps2 (exit 7 when busy).
-    if (runner_card_start(&iop) == 7)
-        return 7;
+    // 12. Memory card folder lock and card0.ps2 (exit 7 when busy, 8 when
+    // the folder cannot be used).
+    if (int code = runner_card_start(&iop))
+        return code;
     // 13. IOP services, with the disc (or the mods' overlay in front of it).
     iop.disc = disc_slots.user;
     iop.disc_find = disc_slots.find;

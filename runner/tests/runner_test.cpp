@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -89,10 +93,11 @@ protected:
     // one_cpu: the child may run on one processor only, as on a one-thread
     // machine; during runs in this process while the child does.
     Result run(const std::vector<std::string>& args, const Env& env, bool one_cpu = false,
-               const std::function<void(pid_t)>& during = nullptr) {
+               const std::function<void(pid_t)>& during = nullptr, const std::function<void()>& in_child = nullptr) {
         tvk_test::ChildRun how;
         how.out_path = path("stdout");
         how.err_path = path("stderr");
+        how.in_child = in_child;
         if (one_cpu)
             how.in_child = [] {
                 cpu_set_t set;
@@ -612,6 +617,143 @@ TEST_F(Runner, BusyCardFolderEndsTheStartWithSeven) {
     ps2_mcard_unlock(lock);
     r = run({boot_image_, "100100"}, env);
     EXPECT_EQ(r.code, 0x34) << r.err;
+}
+
+namespace {
+
+// In a child about to run halvard: a mount namespace of its own, so that the
+// mounts below vanish with it. False where this process may not make one.
+bool own_mounts() {
+    return unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// Whether a child of this process can mount: run once, in a child.
+bool can_mount() {
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(own_mounts() && mount("tmpfs", "/mnt", "tmpfs", 0, "size=64k") == 0 ? 0 : 1);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+// A card folder that cannot be used is told apart from one that another game
+// holds (7): its own line with the system's reason, and 8.
+TEST_F(Runner, UnusableCardFolderHasItsOwnLineAndStatus) {
+    save("a_file", {1});
+    fs::create_directories(path("lock_is_a_folder/cards.lock"));
+    fs::create_directories(path("read_only"));
+    const std::string long_name = path(std::string(300, 'n'));
+    std::string too_long = path("");
+    while (too_long.size() < 1015)
+        too_long += "/" + std::string(150, 'd');
+    too_long.resize(1015);
+    std::string much_too_long = too_long + std::string(1000, 'e');
+    const bool mounts = can_mount();
+    struct Case {
+        const char* name;
+        std::string folder;
+        int err;
+        std::function<void()> in_child;
+    };
+    std::vector<Case> cases = {
+        {"a file", path("a_file"), ENOTDIR, nullptr},
+        {"a folder inside a file", path("a_file/cards"), ENOTDIR, nullptr},
+        {"a name longer than the system takes", long_name, ENAMETOOLONG, nullptr},
+        {"too long for the card's own files", too_long, ENAMETOOLONG, nullptr},
+        {"longer than the runner takes", much_too_long, ENAMETOOLONG, nullptr},
+        {"a lock file that cannot be opened", path("lock_is_a_folder"), EISDIR, nullptr},
+    };
+    const std::string ro = path("read_only");
+    if (mounts)
+        cases.push_back({"read-only", ro, EROFS, [ro] {
+                             if (!own_mounts() || mount(ro.c_str(), ro.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+                                 mount(nullptr, ro.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+                                 _exit(99);
+                         }});
+    else if (geteuid() != 0)
+        cases.push_back({"read-only", ro, EACCES, [ro] { chmod(ro.c_str(), 0555); }});
+    else
+        std::printf("no mount namespace and running as root: the read-only folder is not tried\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Env env = game();
+        env["PS2_RUNNER_MC_DIR"] = c.folder;
+        Result r = run({boot_image_, "100100"}, env, false, nullptr, c.in_child);
+        chmod(ro.c_str(), 0755);
+        EXPECT_EQ(r.code, 8) << r.err;
+        const std::string line =
+            "runner: memory card folder " + c.folder + " cannot be used: " + std::strerror(c.err) + ": not started\n";
+        ASSERT_GE(r.err.size(), line.size()) << r.err;
+        EXPECT_EQ(r.err.substr(r.err.size() - line.size()), line);
+        EXPECT_EQ(r.err.find("memory card 0:"), std::string::npos) << r.err;
+    }
+    EXPECT_TRUE(fs::is_empty(ro));
+}
+
+// A save that cannot be written is reported with the system's reason, and the
+// run that ends after it says so with 9; the card file keeps what it held.
+TEST_F(Runner, FailedSaveGivesTheReasonAndItsOwnStatus) {
+    struct Case {
+        const char* name;
+        int err;
+        std::function<void(const std::string&)> prepare; // with the card folder
+        std::function<void(const std::string&)> in_child;
+    };
+    std::vector<Case> cases = {
+        {"files of 1 MiB at most", EFBIG, nullptr,
+         [](const std::string&) {
+             rlimit limit{1u << 20, 1u << 20};
+             setrlimit(RLIMIT_FSIZE, &limit);
+             signal(SIGXFSZ, SIG_IGN);
+         }},
+        {"a folder in the way of the new file", EISDIR,
+         [](const std::string& folder) { fs::create_directories(folder + "/card0.ps2.tmp"); }, nullptr},
+    };
+    if (can_mount())
+        // Room for the card and not for the save's second copy.
+        cases.push_back({"a full disk", ENOSPC, nullptr, [](const std::string& folder) {
+                             if (!own_mounts() || mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=12m") != 0)
+                                 _exit(99);
+                         }});
+    else
+        std::printf("no mount namespace: the full disk is not tried\n");
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = path("cards_" + std::to_string(n++));
+        Env env = game("rn_card");
+        env["PS2_RUNNER_ISO"] = fixture("iop_test.iso");
+        env["PS2_RUNNER_MC_DIR"] = folder;
+        fs::create_directories(folder);
+        if (c.err != ENOSPC) {
+            // A card made by an earlier run.
+            Env make = game();
+            make["PS2_RUNNER_MC_DIR"] = folder;
+            Result first = run({boot_image_, "100100"}, make);
+            ASSERT_EQ(first.code, 0x34) << first.err;
+        }
+        if (c.prepare)
+            c.prepare(folder);
+        const std::vector<uint8_t> before = c.err == ENOSPC ? std::vector<uint8_t>() : read_bytes(folder + "/card0.ps2");
+        std::function<void()> in_child;
+        if (c.in_child)
+            in_child = [&c, folder] { c.in_child(folder); };
+        // The game writes its card and exits with 0.
+        Result r = run({boot_image_, "100000"}, env, false, nullptr, in_child);
+        EXPECT_EQ(r.code, 9) << r.err;
+        EXPECT_EQ(r.out, "written\n");
+        const std::string line = "runner: memory card 0 not saved to " + folder + "/card0.ps2: " + std::strerror(c.err) + "\n";
+        EXPECT_NE(r.err.find(line), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("runner: the last save of memory card 0 failed (exit 9)\n"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("runner: memory card 0 saved"), std::string::npos) << r.err;
+        if (c.err != ENOSPC) {
+            EXPECT_EQ(read_bytes(folder + "/card0.ps2"), before);
+            EXPECT_FALSE(fs::is_regular_file(folder + "/card0.ps2.tmp"));
+        }
+    }
 }
 
 TEST_F(Runner, WindowTakesTheDisplaySettings) {
