@@ -756,6 +756,79 @@ TEST_F(Runner, FailedSaveGivesTheReasonAndItsOwnStatus) {
     }
 }
 
+// Settings that are no use are said to be so, once each, and the run goes on
+// with the default; a bad entry address is a bad command line.
+TEST_F(Runner, SettingsThatCannotBeUsedAreReported) {
+    const std::string bom = save("bom.ini", {0xEF, 0xBB, 0xBF, 'w', 'i', 'n', 'd', 'o', 'w', ' ', '=', ' ', '6', '4',
+                                             '0', 'x', '4', '8', '0', '\n', 'v', 's', 'y', 'n', 'c', ' ', '=', ' ',
+                                             '0', '\n'});
+    const std::string fifo = path("fifo.ini");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const std::string usage = "usage: runner <image.bin> <entry-hex> [display.ppm]\n";
+    struct Case {
+        const char* name;
+        Env env;
+        std::string entry;
+        int code;
+        std::string line;       // a line of the output
+        std::string not_a_line; // text the output must not hold
+    };
+    const Case cases[] = {
+        {"display settings after a byte order mark", {{"PS2_RUNNER_DISPLAY", bom}}, "100100", 0x34,
+         "runner: display: windowed, window 640x480, filter nearest, vsync 0, hdr off\n", "ignored from"},
+        {"display settings in a pipe", {{"PS2_RUNNER_DISPLAY", fifo}}, "100100", 0x34,
+         "runner: display settings " + fifo + ": not a regular file, not read\n", ""},
+        {"scale abc", {{"PS2_RUNNER_SCALE", "abc"}}, "100100", 0x34,
+         "runner: PS2_RUNNER_SCALE=abc ignored (a whole number from 1 to 4)\n", ""},
+        {"scale 2x", {{"PS2_RUNNER_SCALE", "2x"}}, "100100", 0x34,
+         "runner: PS2_RUNNER_SCALE=2x ignored (a whole number from 1 to 4)\n", ""},
+        {"scale 2^32 + 2", {{"PS2_RUNNER_SCALE", "4294967298"}}, "100100", 0x34,
+         "runner: PS2_RUNNER_SCALE=4294967298 is more than 4: 4 used\n", ""},
+        {"scale past 64 bits", {{"PS2_RUNNER_SCALE", "18446744073709551618"}}, "100100", 0x34,
+         "runner: PS2_RUNNER_SCALE=18446744073709551618 ignored (a whole number from 1 to 4)\n", ""},
+        {"threads 7", {{"PS2_RUNNER_THREADS", "7"}}, "100100", 0x34,
+         "runner: PS2_RUNNER_THREADS=7 ignored (1 for worker threads, 0 without)\n", "runner: pipe "},
+        {"vblanks abc", {{"PS2_RUNNER_VBLANKS", "abc"}}, "100100", 0x34,
+         "runner: PS2_RUNNER_VBLANKS=abc ignored (a whole number of vblanks)\n", "(PS2_RUNNER_VBLANKS)"},
+        {"statistics every abc", {{"PS2_RUNNER_STATS_EVERY", "abc"}}, "100100", 0x34,
+         "runner: PS2_RUNNER_STATS_EVERY=abc ignored (a whole number of vblanks)\n", ""},
+        {"entry xyz", {}, "xyz", 2, usage, "fault"},
+        {"entry 0x alone", {}, "0x", 2, usage, "fault"},
+        {"entry of nine digits", {}, "100100000", 2, usage, "fault"},
+        {"entry with 0x", {}, "0x100100", 0x34, "runner: game library ", "usage"},
+        {"sampler into a missing folder", {{"PS2_RUNNER_SAMPLE", path("missing/run.samples")}}, "100100", 0x34,
+         "runner: sampler cannot write " + path("missing/run.samples") + ": " + std::strerror(ENOENT) + "\n",
+         "runner: sampler " + path("missing/run.samples") + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Env env = game();
+        for (const auto& [name, value] : c.env)
+            env[name] = value;
+        // A start that blocks is ended after half a minute.
+        auto watch = [](pid_t pid) {
+            for (int i = 0; i < 3000; ++i) {
+                siginfo_t info{};
+                if (waitid(P_PID, pid_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid)
+                    return;
+                usleep(10000);
+            }
+            kill(pid, SIGKILL);
+        };
+        Result r = run({boot_image_, c.entry}, env, false, watch);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        EXPECT_NE(r.err.find(c.line), std::string::npos) << r.err;
+        if (!c.not_a_line.empty()) {
+            EXPECT_EQ(r.err.find(c.not_a_line), std::string::npos) << r.err;
+        }
+        // Said once.
+        if (c.code != 2) {
+            EXPECT_EQ(r.err.find(c.line), r.err.rfind(c.line)) << r.err;
+        }
+    }
+    EXPECT_FALSE(fs::exists(path("missing")));
+}
+
 TEST_F(Runner, WindowTakesTheDisplaySettings) {
     Env env = game();
     std::string ini = path("display.ini");
