@@ -213,6 +213,7 @@ int load_gamelib() {
                                                                               : 0;
     gl_vu1 = vu1;
     gl_vu1_count = nvu1;
-    std::fprintf(stderr, "runner: game library %s (%zu functions)\n", path, static_cast<size_t>(gl_func_count));
+    std::fprintf(stderr, "runner: game library %s (%zu function%s)\n", path, static_cast<size_t>(gl_func_count),
+                 gl_func_count == 1 ? "" : "s");
     return 1;
 }
