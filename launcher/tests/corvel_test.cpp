@@ -774,6 +774,9 @@ TEST_F(Corvel, HeldReturnAcrossTheReturnStartsNothing) {
     stamp_fill(&t, iso.c_str(), display, &stamp);
     char text[4096];
     stamp_write(&stamp, text, sizeof text);
+    // The build's own lines on game.so follow.
+    ASSERT_TRUE(library_stamp_write((data_ / "game/game.so").c_str(), text + std::strlen(text),
+                                    sizeof text - std::strlen(text)));
     tvk_test::write_bytes((data_ / "game/build.stamp").string(), std::vector<uint8_t>(text, text + std::strlen(text)));
     ASSERT_TRUE(build_is_current(&t, iso.c_str()));
 
