@@ -521,12 +521,7 @@ int window_mode(const ToolPaths* paths, const char* image) {
     }
     if (g_ui.build.state != kBuildIdle)
         build_stop(&g_ui.build);
-    if (g_ui.game.process) {
-        SDL_KillProcess(g_ui.game.process, true);
-        SDL_WaitProcess(g_ui.game.process, true, nullptr);
-        SDL_DestroyProcess(g_ui.game.process);
-        g_ui.game.process = nullptr;
-    }
+    child_kill(&g_ui.game);
     std::free(g_ui.entries);
     g_ui.entries = nullptr;
     SDL_DestroyRenderer(g_ui.renderer);

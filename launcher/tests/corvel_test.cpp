@@ -14,8 +14,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <tuple>
 
 namespace fs = std::filesystem;
@@ -678,6 +680,103 @@ TEST_F(Corvel, ScriptedWindowCancelsTheBuild) {
     EXPECT_FALSE(fs::exists(data_ / "game/game.so"));
 }
 
+// A process that still runs (a zombie has ended; only its parent may reap it).
+bool running(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    size_t close = text.rfind(')');
+    return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z';
+}
+
+// Processes whose process group is `group`, zombies left out.
+std::vector<int> group_members(int group) {
+    std::vector<int> found;
+    for (const auto& e : fs::directory_iterator("/proc")) {
+        std::string name = e.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream stat(e.path() / "stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        size_t close = text.rfind(')');
+        if (close == std::string::npos)
+            continue;
+        std::istringstream rest(text.substr(close + 2));
+        std::string state;
+        int ppid = 0, pgrp = 0;
+        rest >> state >> ppid >> pgrp;
+        if (pgrp == group && state != "Z")
+            found.push_back(std::stoi(name));
+    }
+    return found;
+}
+
+// A cancel ends what each compile started too: the build's children lead their
+// own process groups and the whole group is killed.
+TEST_F(Corvel, ScriptedWindowCancelEndsTheCompilersChildren) {
+    fs::create_directories(dir_ / "run");
+    fs::remove(tools_ / "trennel");
+    write_script(tools_ / "trennel", "out=$5\nfor i in 0 1 2 3 4 5 6 7; do : > \"${out%.c}.$i.c\"; done\n");
+    // A compiler driver with a child of its own, as cc with cc1.
+    std::string pids = (dir_ / "pids").string();
+    write_script(dir_ / "slow-cc", "echo $$ >> " + quote(pids) + "\nsleep 300 &\necho $! >> " + quote(pids) +
+                                       "\nwait\n");
+    std::string script = "down,down,down,down,ok";
+    for (int i = 0; i < 30; ++i)
+        script += ",wait";
+    script += ",back,wait";
+    Result r = corvel("--iso " + quote(fixture("demo.iso")),
+                      "CC=" + quote((dir_ / "slow-cc").string()) + " TVK_JOBS=3 SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" +
+                          quote((dir_ / "run").string()) + " PS2_LAUNCHER_SCRIPT=" + script);
+    EXPECT_EQ(r.status, 0) << r.out;
+    std::vector<int> started;
+    {
+        std::ifstream in(pids);
+        for (int pid; in >> pid;)
+            started.push_back(pid);
+    }
+    ASSERT_GE(started.size(), 2u) << slurp(data_ / "build.log");
+    // Killed processes can take a moment to leave.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    std::vector<int> left;
+    do {
+        left.clear();
+        for (size_t i = 0; i < started.size(); ++i) {
+            if (running(started[i]))
+                left.push_back(started[i]);
+            if (i % 2 == 0)  // a compiler: the leader of its group
+                for (int member : group_members(started[i]))
+                    left.push_back(member);
+        }
+        if (!left.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } while (!left.empty() && std::chrono::steady_clock::now() < deadline);
+    for (int pid : left)
+        kill(pid, SIGKILL);
+    EXPECT_TRUE(left.empty()) << left.size() << " processes of the build still ran";
+    EXPECT_FALSE(fs::exists(data_ / "game/game.so"));
+}
+
+// TVK_JOBS caps the compiles at once, as for ./tvk and its scripts.
+TEST_F(Corvel, TvkJobsCapsTheCompiles) {
+    std::string counts = (dir_ / "counts").string(), runs = (dir_ / "runs").string();
+    fs::create_directories(runs);
+    write_script(dir_ / "counting-cc",
+                 "case \" $* \" in *\" -c \"*) ;; *) exec cc \"$@\" ;; esac\n"
+                 "mkdir " + quote(runs) + "/$$\nls " + quote(runs) + " | wc -l >> " + quote(counts) +
+                 "\nsleep 0.2\ncc \"$@\"\nstatus=$?\nrmdir " + quote(runs) + "/$$\nexit $status\n");
+    Result r = corvel("--build " + quote(fixture("demo.iso")), "TVK_JOBS=2 CC=" + quote((dir_ / "counting-cc").string()));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("2 taches)"), std::string::npos) << r.out;
+    int most = 0, compiles = 0;
+    std::ifstream in(counts);
+    for (int n; in >> n; ++compiles)
+        most = std::max(most, n);
+    EXPECT_EQ(compiles, 14);
+    EXPECT_LE(most, 2);
+    std::string log = slurp(data_ / "build.log");
+    EXPECT_NE(log.find(" --no-comments\n"), std::string::npos) << log;
+}
+
 // A pack named in launcher.ini is switched on at start-up, and the request is spent.
 TEST_F(Corvel, PackRequestSwitchesThePackOn) {
     fs::create_directories(data_ / "mods");
@@ -811,4 +910,26 @@ TEST_F(Corvel, LauncherWindowFitsTheDisplay) {
         EXPECT_EQ(bh < 0 ? -bh : bh, h) << desktop;
         fs::remove_all(dir_ / "snaps");
     }
+}
+
+// mods.ini over 1 MiB is refused as halvard refuses it: one line, and every
+// mod takes its own default. Here the mod starts off (its default, not the
+// file's "m=1"), so switching it in the Mods screen writes m=1.
+TEST_F(Corvel, ModsStateOverTheBoundIsRefusedWithOneLine) {
+    fs::create_directories(data_ / "mods/m");
+    fs::create_directories(dir_ / "run");
+    const std::string json = "{\"format\": 1, \"id\": \"m\", \"name\": \"M\"}";
+    tvk_test::write_bytes((data_ / "mods/m/mod.json").string(), std::vector<uint8_t>(json.begin(), json.end()));
+    std::string state = "m=1\n" + std::string(1024 * 1024, '#');
+    tvk_test::write_bytes((data_ / "mods.ini").string(), std::vector<uint8_t>(state.begin(), state.end()));
+    Result r = corvel("", "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) +
+                              " PS2_LAUNCHER_SCRIPT=down,down,down,ok,ok,wait");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::string line =
+        "mods: " + (data_ / "mods.ini").string() + ": larger than 1 MiB, ignored: every mod takes its own default\n";
+    ASSERT_NE(r.out.find(line), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(line), r.out.rfind(line)) << r.out;
+    std::string saved = slurp(data_ / "mods.ini");
+    EXPECT_NE(saved.find("\nm=1\n"), std::string::npos) << saved;
+    EXPECT_LT(saved.size(), 1000u);
 }

@@ -4,8 +4,10 @@
 
 #include "tests/support/test_support.h"
 
+#include <sched.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -313,6 +315,45 @@ TEST(LauncherBuild, CommandVectors) {
     EXPECT_DOUBLE_EQ(build_progress(&job), 0.525);
     job.state = kBuildFailed;
     EXPECT_EQ(build_progress(&job), 0.0);
+}
+
+// Compiles at once follow the CPU affinity, TVK_JOBS and the memory available.
+TEST(LauncherBuild, JobLimits) {
+    struct { int jobs; uint64_t largest, available; int want; } rows[] = {
+        {8, 9700000, 12ull << 30, 7},   // the 4 MiB program's parts on a 16 GB machine
+        {8, 9700000, 5ull << 30, 3},    // on an 8 GB one
+        {8, 9700000, 1ull << 30, 1},    // never none
+        {8, 9700000, 0, 8},             // unknown: the processors decide
+        {4, 140000, 64ull << 30, 4},    // small parts: the processors decide
+        {16, 0, 1ull << 30, 8},         // empty parts still cost the compiler's start
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(build_memory_limit(r.jobs, r.largest, r.available), r.want) << r.largest << " " << r.available;
+    EXPECT_GT(memory_available(), 0u);
+
+    cpu_set_t saved;
+    ASSERT_EQ(sched_getaffinity(0, sizeof saved, &saved), 0);
+    int cpus = CPU_COUNT(&saved) < 16 ? CPU_COUNT(&saved) : 16;
+    unsetenv("TVK_JOBS");
+    SDL_UnsetEnvironmentVariable(SDL_GetEnvironment(), "TVK_JOBS");
+    EXPECT_EQ(build_cpu_limit(), cpus);
+    struct { const char* value; int want; } caps[] = {
+        {"1", 1}, {"999", cpus}, {"0", cpus}, {"-2", cpus}, {"2x", cpus}, {"", cpus}};
+    for (const auto& c : caps) {
+        SDL_SetEnvironmentVariable(SDL_GetEnvironment(), "TVK_JOBS", c.value, true);
+        EXPECT_EQ(build_cpu_limit(), c.want) << c.value;
+    }
+    SDL_UnsetEnvironmentVariable(SDL_GetEnvironment(), "TVK_JOBS");
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int i = 0; i < CPU_SETSIZE; ++i)
+        if (CPU_ISSET(i, &saved)) {
+            CPU_SET(i, &one);
+            break;
+        }
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    EXPECT_EQ(build_cpu_limit(), 1);
+    ASSERT_EQ(sched_setaffinity(0, sizeof saved, &saved), 0);
 }
 
 TEST(LauncherGame, ReportEntryAndMessages) {
