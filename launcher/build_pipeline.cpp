@@ -191,8 +191,11 @@ void child_pump(ChildProcess* child) {
             }
             break;
         }
-        if (g_log)
+        if (g_log) {
             SDL_WriteIO(g_log, buf, static_cast<size_t>(n));
+            // game.log is read while the game runs.
+            SDL_FlushIO(g_log);
+        }
         for (ssize_t i = 0; i < n; ++i) {
             // A newline ends the line; its text stays until the next character.
             if (buf[i] == '\n') {
@@ -517,11 +520,14 @@ void build_step(const ToolPaths* paths, BuildJob* job) {
             SDL_RemovePath(job->sources[u]);
             SDL_RemovePath(job->objects[u]);
         }
-        char text[4096], path[kPathCap];
+        char text[4096], path[kPathCap], lib[kPathCap];
         stamp_write(&job->stamp, text, sizeof text);
+        path_join(lib, sizeof lib, job->build_dir, "game.so");
+        const size_t used = std::strlen(text);
+        const bool summed = library_stamp_write(lib, text + used, sizeof text - used);
         path_join(path, sizeof path, job->build_dir, "build.stamp");
         char e[sizeof job->error];
-        if (!SDL_SaveFile(path, text, std::strlen(text))) {
+        if (!summed || !SDL_SaveFile(path, text, std::strlen(text))) {
             std::snprintf(e, sizeof e, "ecriture de %s impossible%s", path, "");
             fail(job, e);
             return;

@@ -453,8 +453,12 @@ bool loop_pass(ScriptRun* s) {
         g_ui.screen = kScreenMenu;
         g_ui.cursor = 0;
         char lines[3][160];
-        if (game_end_message(status, g_ui.paths.data, lines))
+        if (game_end_message(status, g_ui.paths.data, lines)) {
+            // Also on standard output, for whoever started the launcher from a terminal.
+            std::printf("corvel: %s / %s / %s\n", lines[0], lines[1], lines[2]);
+            std::fflush(stdout);
             show_message(kScreenMenu, lines[0], lines[1], lines[2]);
+        }
     }
     ui_draw();
     return running && !g_ui.quit;

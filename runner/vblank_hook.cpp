@@ -16,6 +16,7 @@
 #include "runtime/ps2_kernel.h"
 #include "texture_replacement/ps2_texpack.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -104,6 +105,13 @@ int present(void* u, uint64_t v) {
 void runner_vblank(Ps2Ctx* c, void* user) {
     auto* frames = static_cast<Ps2FrameHandoff*>(user);
     const uint64_t v = frames->kernel->vblank_count;
+    if (int sig = runner_stop_signal()) {
+        std::fprintf(stderr, "runner: %s received at VBLANK %llu\n", sig == SIGINT ? "SIGINT" : "SIGTERM",
+                     static_cast<unsigned long long>(v));
+        // As a closed window: the run ends with 5 and nothing is held on screen.
+        frames->closed = 1;
+        ps2_fault(c, PS2_FAULT_STOP, 0, 0);
+    }
     if (!pokes_read) {
         ps2_pokes_parse(std::getenv("PS2_RUNNER_POKE"), &pokes);
         pokes_read = true;

@@ -373,6 +373,42 @@ TEST(LauncherGame, ReportEntryAndMessages) {
     ASSERT_TRUE(game_end_message(139, "/d", lines));
     EXPECT_STREQ(lines[0], "Le jeu s'est arrete (code 139).");
     EXPECT_STREQ(lines[2], "/d/game.log");
+    ASSERT_TRUE(game_end_message(8, "/d", lines));
+    EXPECT_STREQ(lines[0], "Le dossier des sauvegardes est inutilisable : /d/save");
+    ASSERT_TRUE(game_end_message(9, "/d", lines));
+    EXPECT_STREQ(lines[0], "La sauvegarde n'a pas pu etre ecrite dans /d/save");
+    EXPECT_STREQ(lines[1], "Il faut 25 952 256 octets libres (3 x 8 650 752 : carte, .bak et .tmp).");
+    EXPECT_EQ(3 * 8650752, 25952256);
+}
+
+// A run whose log holds halvard's line for a missing audio device ends with
+// one more message, also when it ended quietly.
+TEST(LauncherGame, RunWithoutSound) {
+    char data[] = "/tmp/corvel_sound_XXXXXX";
+    ASSERT_TRUE(mkdtemp(data));
+    const std::string log = std::string(data) + "/game.log";
+    struct Case {
+        const char* text;
+        int status;
+        const char* first; // nullptr: no message
+    } cases[] = {
+        {"runner: audio output driver=pulse\n", 0, nullptr},
+        {"+ halvard\nrunner: audio: ALSA: Couldn't open audio device\n", 0,
+         "Le jeu a tourne sans son : aucune sortie audio n'a pu etre ouverte."},
+        {"runner: audio: no device\n", 5, "Le jeu a tourne sans son : aucune sortie audio n'a pu etre ouverte."},
+        {"runner: audio: no device\n", 139, "Le jeu s'est arrete (code 139)."},
+        {"runner: audio frames=0 wav=0\n", 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        tvk_test::write_bytes(log, std::vector<uint8_t>(c.text, c.text + std::strlen(c.text)));
+        char lines[3][160];
+        EXPECT_EQ(game_end_message(c.status, data, lines), c.first != nullptr);
+        if (c.first) {
+            EXPECT_STREQ(lines[0], c.first);
+        }
+    }
+    std::filesystem::remove_all(data);
 }
 
 TEST(LauncherGame, DisplayDefaults) {
