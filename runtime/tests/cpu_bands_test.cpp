@@ -19,6 +19,12 @@
 
 namespace {
 
+#ifdef TVK_TSAN
+constexpr uint64_t kSeeds = 3; // ten times slower under the race checker
+#else
+constexpr uint64_t kSeeds = 12;
+#endif
+
 struct Op {
     bool display; // a read-out of the display instead of a register write
     uint32_t reg;
@@ -266,7 +272,7 @@ TEST(CpuBands, BandsAndCommonSpanDrawAsThePlainPipeline) {
     if (const char* one = std::getenv("TVK_BANDS_SEED"))
         seeds.push_back(std::strtoull(one, nullptr, 10));
     else
-        for (uint64_t s = 1; s <= 12; ++s)
+        for (uint64_t s = 1; s <= kSeeds; ++s)
             seeds.push_back(s * 7919);
     for (uint64_t seed : seeds) {
         const std::vector<Op> ops = Stream(seed).make(300);
