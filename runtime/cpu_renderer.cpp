@@ -521,7 +521,7 @@ struct Pool {
             draw_lazy();
             return;
         }
-        for (int spin = 0; spin < 4000; ++spin) {
+        for (int spin = 0; spin < 1000; ++spin) {
             if (finished() >= target)
                 return;
             spin_pause();
@@ -572,7 +572,7 @@ struct Pool {
         for (;;) {
             uint64_t h = head.load(std::memory_order_acquire);
             if (next == h) {
-                for (int spin = 0; spin < 20000 && next == h; ++spin) {
+                for (int spin = 0; spin < 4000 && next == h; ++spin) {
                     if (stop.load(std::memory_order_relaxed))
                         break;
                     spin_pause();
