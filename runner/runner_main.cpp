@@ -247,11 +247,13 @@ void start_window() {
     }
     frames.live = runner_live;
     // A picture is captured for the window at every vblank; without a GS
-    // there is nothing to show yet. A window nobody sees needs none: frame
-    // sums and snapshots ask for their own, the final picture reads the GS.
+    // there is nothing to show yet. A window nobody sees needs none from the
+    // CPU renderer: frame sums and snapshots ask for their own, the final
+    // picture reads the GS. A GPU renderer learns from the read-out which
+    // buffer is shown, and draws that one at its internal scale.
     const bool unseen = ps2_window_unseen(runner_live->window);
     ps2_live_set_headless(runner_live, unseen);
-    if (frames.gs && !unseen)
+    if (frames.gs && (!unseen || gpu))
         frames.capture_on = 1;
     ps2_live_set_pal60(runner_live, kernel.pal60);
     std::fprintf(stderr, "runner: presentation %s\n", ps2_live_driver(runner_live));
