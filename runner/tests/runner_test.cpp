@@ -817,7 +817,14 @@ TEST_F(Runner, HeadlessWindowKeepsSumsSnapshotsAndTheFinalPicture) {
         std::vector<uint8_t> picture, sums, snap;
     };
     std::optional<Outputs> first;
-    for (const char* video : {"none-such", "dummy", "offscreen"})
+#if defined(__SANITIZE_ADDRESS__)
+    // The offscreen window's renderer comes from Mesa, whose own allocations
+    // the leak checker reports at exit.
+    const std::vector<const char*> videos = {"none-such", "dummy"};
+#else
+    const std::vector<const char*> videos = {"none-such", "dummy", "offscreen"};
+#endif
+    for (const char* video : videos)
         for (const char* threads : {"0", "1"}) {
             SCOPED_TRACE(std::string(video) + ", PS2_RUNNER_THREADS=" + threads);
             fs::remove_all(path("snaps"));
