@@ -24,7 +24,8 @@
 
 const char kTrennelUsage[] =
     "usage: trennel <image.iso|program.elf> --out module.c [--select leaf|all] [--func 0xADDR]...\n"
-    "                  [--max-insns N] [--ir out.txt] [--report out.json] [--image-out image.bin] [--split N]\n";
+    "                  [--max-insns N] [--ir out.txt] [--report out.json] [--image-out image.bin] [--split N]\n"
+    "                  [--no-comments]\n";
 
 bool parse_trennel_args(const std::vector<std::string>& args, TrennelSettings& s) {
     if (args.empty())
@@ -54,6 +55,10 @@ bool parse_trennel_args(const std::vector<std::string>& args, TrennelSettings& s
                 s.max_insns = std::strtoull(v.c_str(), nullptr, 10);
             else if (!read_part_count(v, s.split))
                 return false;
+            continue;
+        }
+        if (arg == "--no-comments") {
+            s.comments = false;
             continue;
         }
         if (!arg.empty() && arg[0] == '-')
@@ -167,7 +172,7 @@ void run_trennel(const TrennelSettings& s) {
 
     EmitOptions emit;
     emit.module_name = "ps2_module";
-    emit.comments = true;
+    emit.comments = s.comments;
     emit.code_variants = variants.bits;
     const uint64_t parts = s.split > 0 ? s.split : 1;
 

@@ -55,6 +55,7 @@ struct LauncherSettings {
     char pad_name[128];
     char pack[256];
     int export_textures;
+    char zip_folder[1024];  // the zip browser's own remembered folder
 };
 
 bool ini_get(const char* text, const char* key, char* dst, size_t capacity);
@@ -62,7 +63,11 @@ bool ini_find_spaced(const char* line, const char* line_end, const char* key, co
 bool ini_get_spaced(const char* text, const char* key, char* dst, size_t capacity);
 bool ini_set_spaced(const char* text, const char* key, const char* value, char* out, size_t capacity);
 
-void settings_format(const LauncherSettings* s, char* buf, size_t capacity);
+// True for a value the file can hold as it is: no control character (a line
+// break would forge keys) and shorter than a path buffer.
+bool settings_value_ok(const char* value);
+// False when the text did not fit.
+bool settings_format(const LauncherSettings* s, char* buf, size_t capacity);
 void settings_load(LauncherSettings* s, const char* text);
 // Reads {data}/launcher.ini when present; a missing file leaves the defaults.
 void settings_read_file(LauncherSettings* s, const char* data);
@@ -73,6 +78,8 @@ bool settings_write_file(const LauncherSettings* s, const char* data);
 bool systemcnf_boot2(const char* text, size_t length, char* name, size_t capacity);
 bool boot_file_matches(const char* name);
 bool check_iso(const char* image, char* reason /* 512 bytes */);
+// The French sentence for a common disc reader error, or null.
+const char* disc_error_french(const char* detail);
 
 // ---- Build stamp ----
 
@@ -99,8 +106,12 @@ bool build_is_current(const ToolPaths* paths, const char* image);
 
 // ---- Child processes and the build ----
 
+// A started child: its process id, whether it leads its own process group, and
+// the read end of its output.
+struct ChildRun;
+
 struct ChildProcess {
-    SDL_Process* process;
+    ChildRun* process;
     char label[96];
     char line[160];
     uint64_t line_length;
@@ -152,11 +163,24 @@ void log_close();
 void log_write(const char* text);
 void log_command(const char* const* argv);
 
-bool child_start(ChildProcess* child, const char* const* argv, SDL_Environment* env, const char* label);
+// A build step leads its own process group (`own_group`), so that a kill also
+// reaches what it started; the game stays in the launcher's group.
+bool child_start(ChildProcess* child, const char* const* argv, SDL_Environment* env, const char* label,
+                 bool own_group = false);
 void child_pump(ChildProcess* child);
 // Non-blocking: true with the status once the child has ended (the process is released).
 bool child_collect(ChildProcess* child, int* status);
+// Kills the child (a build step with its whole process group) and waits for it.
 void child_kill(ChildProcess* child);
+
+// Compiles at once: the processors this process may run on (its CPU affinity),
+// at most TVK_JOBS when that is set, at least 1 and at most 16.
+int build_cpu_limit();
+// Fewer compiles when `jobs` of them would not fit `available` bytes of memory,
+// each needing about 160 times the largest C file plus a base (at least 1).
+int build_memory_limit(int jobs, uint64_t largest_source, uint64_t available);
+// The memory the kernel says is available now, in bytes (0 when unknown).
+uint64_t memory_available();
 
 void build_start(const ToolPaths* paths, BuildJob* job, const char* image);
 void build_step(const ToolPaths* paths, BuildJob* job);

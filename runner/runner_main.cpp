@@ -175,10 +175,7 @@ const TvkGraftHost host = {&ctx, graft_get, graft_set, graft_quit};
 // Mods from PS2_RUNNER_MODS_DIR: listed, checked against the game id, and
 // their file replacements laid over the disc, lowest priority first.
 void start_mods(const char* folder) {
-    char* state = nullptr;
-    const char* state_path = std::getenv("PS2_RUNNER_MODS_STATE");
-    if (non_empty(state_path))
-        state = ps2_mods_read_text(state_path, 1u << 20);
+    char* state = ps2_mods_load_state(std::getenv("PS2_RUNNER_MODS_STATE"), stderr);
     runner_nmods = ps2_mods_scan(folder, runner_mods, 64, state, stderr);
     std::free(state);
 
@@ -204,14 +201,25 @@ void start_mods(const char* folder) {
                 mod_disc = ps2_mod_disc_new(disc, disc_find, disc_read, ps2_disc_sectors(disc));
             if (!mod_disc)
                 break;
-            size_t size = 0;
-            uint8_t* bytes = ps2_mod_read(&m, f.file, 0x20000000u, &size);
-            if (!bytes) {
+            // The archive and the room are checked against the size the mod
+            // declares before anything is read, and no more than that is read.
+            uint64_t declared = 0;
+            if (!ps2_mod_file_size(&m, f.file, &declared) || declared > 0x20000000u) {
                 std::fprintf(stderr, "runner: mod %s: %s unreadable (file not replaced)\n", m.id, f.file);
                 continue;
             }
             char text[300] = "";
-            // ps2_mod_read kept the size below 512 MiB.
+            if (!ps2_mod_disc_room(mod_disc, f.archive, f.entry, declared, text, sizeof text)) {
+                std::fprintf(stderr, "runner: mod %s: %s\n", m.id, text);
+                continue;
+            }
+            size_t size = 0;
+            uint8_t* bytes = ps2_mod_read(&m, f.file, static_cast<size_t>(declared), &size);
+            if (!bytes) {
+                std::fprintf(stderr, "runner: mod %s: %s unreadable (file not replaced)\n", m.id, f.file);
+                continue;
+            }
+            // ps2_mod_read kept the size to the declared one, below 512 MiB.
             if (ps2_mod_disc_replace(mod_disc, f.archive, f.entry, bytes, static_cast<uint32_t>(size), text,
                                      sizeof text))
                 std::fprintf(stderr, "runner: mod %s: %s entry %u replaced (%zu bytes)\n", m.id, f.archive, f.entry, size);

@@ -1204,8 +1204,9 @@ TEST_F(Rep, ExportWritesEachTextureOnceInItsThirdPicture) {
             textured(64, 0, 0);
             textured(64, 8, 0);
             ps2_gpu_flush(gpu);
-            if (run == 0)
+            if (run == 0) {
                 EXPECT_EQ(std::filesystem::exists(file), pic >= 3) << pic;
+            }
         }
         EXPECT_EQ(pack_stats().exported, run == 0 ? 1u : 0u) << "an existing file is never written again";
         ps2_gpu_destroy(gpu);
@@ -1240,8 +1241,9 @@ TEST_F(Rep, UpscaledCopyReplacesATextureUsedInThreePictures) {
             ps2_gpu_flush(gpu);
             ASSERT_EQ(dev->drawn_prims.size(), 1u);
             wh = dev->drawn_prims[0].w[REP_WH];
-            if (pictures < 3)
+            if (pictures < 3) {
                 EXPECT_EQ(wh, 0u) << "the original until the upscaled one is ready";
+            }
             if (wh == 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

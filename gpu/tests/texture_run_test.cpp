@@ -149,8 +149,9 @@ protected:
         if (fs::exists(sums))
             r.sums = lines_of(text_of(sums));
         EXPECT_EQ(r.picture.width, 64u) << r.err;
-        if (renderer != "cpu")
+        if (renderer != "cpu") {
             EXPECT_NE(r.err.find("api_errors=0 validation=0"), std::string::npos) << r.err;
+        }
         return r;
     }
 

@@ -14,7 +14,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
+#include <thread>
+#include <tuple>
 
 namespace fs = std::filesystem;
 using tvk_test::fixture;
@@ -154,6 +157,20 @@ TEST_F(Corvel, RefusesOtherDiscs) {
     EXPECT_FALSE(fs::exists(data_ / "build-new"));
 }
 
+// A disc path too long for the build's buffers is refused, not cut.
+TEST_F(Corvel, BuildRefusesAPathTooLong) {
+    std::string deep = (dir_ / "deep").string();
+    while (deep.size() < 1090)
+        deep += "/" + std::string(std::min<size_t>(200, 1091 - deep.size()), 'd');
+    fs::create_directories(deep);
+    const std::string long_path = deep + "/demo.iso";
+    fs::copy_file(fixture("demo.iso"), long_path);
+    Result r = corvel("--build " + quote(long_path));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "corvel: chemin trop long (plus de 1 023 caracteres): " + long_path.substr(0, 60) + "...\n");
+    EXPECT_FALSE(fs::exists(data_ / "build-new"));
+}
+
 namespace {
 
 // Writes a zip with Python's zipfile: members as name=text.
@@ -184,7 +201,7 @@ TEST_F(Corvel, ZipIntakeKeepsEveryModWhole) {
     const std::string old_bytes = slurp(dir_ / "first/Pack.zip");
 
     auto add_from = [&](const fs::path& folder) {
-        std::string ini = "folder=" + folder.string() + "\n";
+        std::string ini = "zip_folder=" + folder.string() + "\n";  // the zip browser's own folder
         tvk_test::write_bytes((data_ / "launcher.ini").string(), std::vector<uint8_t>(ini.begin(), ini.end()));
         Result r = corvel("", "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) +
                                   " PS2_LAUNCHER_SCRIPT=down,down,down,ok,down,ok,down,ok,wait");
@@ -306,7 +323,7 @@ TEST_F(Corvel, BuildsTheDemoDisc) {
 
     std::string log = slurp(data_ / "build.log");
     EXPECT_EQ(log.rfind("+ " + (tools_ / "trennel").string() + " " + iso + " --select all --out ", 0), 0u) << log;
-    EXPECT_NE(log.find("# -march=native a echoue : nouvel essai pour un processeur generique (DEC-119)\n"),
+    EXPECT_NE(log.find("# -march=native a echoue : nouvel essai pour un processeur generique\n"),
               std::string::npos);
     EXPECT_NE(log.find("-march=x86-64"), std::string::npos);
     EXPECT_NE(log.find("--check-lib"), std::string::npos);
@@ -506,6 +523,103 @@ TEST_F(Corvel, ScriptedWindowCancelsTheBuild) {
     EXPECT_FALSE(fs::exists(data_ / "game/game.so"));
 }
 
+// A process that still runs (a zombie has ended; only its parent may reap it).
+bool running(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    size_t close = text.rfind(')');
+    return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z';
+}
+
+// Processes whose process group is `group`, zombies left out.
+std::vector<int> group_members(int group) {
+    std::vector<int> found;
+    for (const auto& e : fs::directory_iterator("/proc")) {
+        std::string name = e.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream stat(e.path() / "stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        size_t close = text.rfind(')');
+        if (close == std::string::npos)
+            continue;
+        std::istringstream rest(text.substr(close + 2));
+        std::string state;
+        int ppid = 0, pgrp = 0;
+        rest >> state >> ppid >> pgrp;
+        if (pgrp == group && state != "Z")
+            found.push_back(std::stoi(name));
+    }
+    return found;
+}
+
+// A cancel ends what each compile started too: the build's children lead their
+// own process groups and the whole group is killed.
+TEST_F(Corvel, ScriptedWindowCancelEndsTheCompilersChildren) {
+    fs::create_directories(dir_ / "run");
+    fs::remove(tools_ / "trennel");
+    write_script(tools_ / "trennel", "out=$5\nfor i in 0 1 2 3 4 5 6 7; do : > \"${out%.c}.$i.c\"; done\n");
+    // A compiler driver with a child of its own, as cc with cc1.
+    std::string pids = (dir_ / "pids").string();
+    write_script(dir_ / "slow-cc", "echo $$ >> " + quote(pids) + "\nsleep 300 &\necho $! >> " + quote(pids) +
+                                       "\nwait\n");
+    std::string script = "down,down,down,down,ok";
+    for (int i = 0; i < 30; ++i)
+        script += ",wait";
+    script += ",back,wait";
+    Result r = corvel("--iso " + quote(fixture("demo.iso")),
+                      "CC=" + quote((dir_ / "slow-cc").string()) + " TVK_JOBS=3 SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" +
+                          quote((dir_ / "run").string()) + " PS2_LAUNCHER_SCRIPT=" + script);
+    EXPECT_EQ(r.status, 0) << r.out;
+    std::vector<int> started;
+    {
+        std::ifstream in(pids);
+        for (int pid; in >> pid;)
+            started.push_back(pid);
+    }
+    ASSERT_GE(started.size(), 2u) << slurp(data_ / "build.log");
+    // Killed processes can take a moment to leave.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    std::vector<int> left;
+    do {
+        left.clear();
+        for (size_t i = 0; i < started.size(); ++i) {
+            if (running(started[i]))
+                left.push_back(started[i]);
+            if (i % 2 == 0)  // a compiler: the leader of its group
+                for (int member : group_members(started[i]))
+                    left.push_back(member);
+        }
+        if (!left.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } while (!left.empty() && std::chrono::steady_clock::now() < deadline);
+    for (int pid : left)
+        kill(pid, SIGKILL);
+    EXPECT_TRUE(left.empty()) << left.size() << " processes of the build still ran";
+    EXPECT_FALSE(fs::exists(data_ / "game/game.so"));
+}
+
+// TVK_JOBS caps the compiles at once, as for ./tvk and its scripts.
+TEST_F(Corvel, TvkJobsCapsTheCompiles) {
+    std::string counts = (dir_ / "counts").string(), runs = (dir_ / "runs").string();
+    fs::create_directories(runs);
+    write_script(dir_ / "counting-cc",
+                 "case \" $* \" in *\" -c \"*) ;; *) exec cc \"$@\" ;; esac\n"
+                 "mkdir " + quote(runs) + "/$$\nls " + quote(runs) + " | wc -l >> " + quote(counts) +
+                 "\nsleep 0.2\ncc \"$@\"\nstatus=$?\nrmdir " + quote(runs) + "/$$\nexit $status\n");
+    Result r = corvel("--build " + quote(fixture("demo.iso")), "TVK_JOBS=2 CC=" + quote((dir_ / "counting-cc").string()));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("2 taches)"), std::string::npos) << r.out;
+    int most = 0, compiles = 0;
+    std::ifstream in(counts);
+    for (int n; in >> n; ++compiles)
+        most = std::max(most, n);
+    EXPECT_EQ(compiles, 14);
+    EXPECT_LE(most, 2);
+    std::string log = slurp(data_ / "build.log");
+    EXPECT_NE(log.find(" --no-comments\n"), std::string::npos) << log;
+}
+
 // A pack named in launcher.ini is switched on at start-up, and the request is spent.
 TEST_F(Corvel, PackRequestSwitchesThePackOn) {
     fs::create_directories(data_ / "mods");
@@ -523,4 +637,139 @@ TEST_F(Corvel, PackRequestSwitchesThePackOn) {
     ASSERT_EQ(ps2_mods_scan((data_ / "mods").c_str(), mods, 4, state.c_str(), nullptr), 1u);
     EXPECT_TRUE(mods[0].enabled) << state;
     ps2_mod_free(&mods[0]);
+}
+
+namespace {
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> v;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);)
+        v.push_back(l);
+    return v;
+}
+
+}  // namespace
+
+// A disc refused at start (not a disc, a path with line breaks that would
+// forge keys, a path too long for the file) is shown as chosen but never
+// saved: settings saved later keep the remembered good disc, and "Jouer"
+// starts no build for it.
+TEST_F(Corvel, RefusedIsoNeverReplacesTheRememberedDisc) {
+    fs::create_directories(dir_ / "run");
+    const std::string good = (dir_ / "good.iso").string();
+    fs::copy_file(fixture("demo.iso"), good);
+    tvk_test::write_bytes((dir_ / "not_a_disc.iso").string(), std::vector<uint8_t>(4096, 7));
+    const std::string forged = (dir_ / "x.iso\nexport_textures=1\npack=evil.zip").string();
+    fs::copy_file(fixture("demo.iso"), forged);
+    std::string deep = (dir_ / "deep").string();
+    while (deep.size() < 1090)
+        deep += "/" + std::string(std::min<size_t>(200, 1091 - deep.size()), 'd');
+    fs::create_directories(deep);
+    const std::string long_path = deep + "/demo.iso";
+    ASSERT_GE(long_path.size(), 1100u);
+    fs::copy_file(fixture("demo.iso"), long_path);
+
+    for (const std::string& refused : {(dir_ / "not_a_disc.iso").string(), forged, long_path}) {
+        SCOPED_TRACE(refused.substr(0, 80));
+        fs::create_directories(data_);
+        const std::string ini = "iso=" + good + "\nfolder=" + dir_.string() + "\n";
+        tvk_test::write_bytes((data_ / "launcher.ini").string(), std::vector<uint8_t>(ini.begin(), ini.end()));
+        // Dismiss the message, toggle the export twice (two saves), back, then "Jouer".
+        Result r = corvel("--iso " + quote(refused),
+                          "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) +
+                              " PS2_LAUNCHER_SCRIPT=ok,down,down,down,ok,down,ok,ok,back,up,up,up,ok,wait,ok");
+        ASSERT_EQ(r.status, 0) << r.out;
+        const std::string text = slurp(data_ / "launcher.ini");
+        LauncherSettings back;
+        settings_load(&back, text.c_str());
+        EXPECT_EQ(std::string(back.iso), good) << text;
+        EXPECT_EQ(back.export_textures, 0) << text;
+        EXPECT_STREQ(back.pack, "");
+        EXPECT_EQ(lines_of(text).size(), 7u) << text;
+        EXPECT_FALSE(fs::exists(data_ / "build.log"));  // no doomed build
+        EXPECT_FALSE(fs::exists(data_ / "build-new"));
+    }
+}
+
+// halvard's stand-in holds the game for a moment; the player leaves it by
+// holding Return, whose presses go on when the launcher comes back: they
+// start nothing, and a fresh press later does.
+TEST_F(Corvel, HeldReturnAcrossTheReturnStartsNothing) {
+    fs::create_directories(dir_ / "run");
+    fs::remove(tools_ / "halvard");
+    write_script(tools_ / "halvard", "echo run >> \"$(dirname \"$0\")/runs.txt\"\nsleep 0.3\nexit 0\n");
+    // A current build of the chosen disc, as the stamp says.
+    const std::string iso = (dir_ / "demo.iso").string();
+    fs::copy_file(fixture("demo.iso"), iso);
+    fs::create_directories(data_ / "game");
+    tvk_test::write_bytes((data_ / "game/game.so").string(), {1});
+    tvk_test::write_bytes((data_ / "game/image.bin").string(), {1});
+    const std::string report = "{\"entry\": \"0010a0f0\"}";
+    tvk_test::write_bytes((data_ / "game/recomp.json").string(), std::vector<uint8_t>(report.begin(), report.end()));
+    ToolPaths t = paths();
+    const char* prefix[2];
+    int count = compiler_choose(t.compiler, std::getenv("CC"), prefix);
+    char display[kPathCap];
+    compiler_display(prefix, count, display, sizeof display);
+    BuildStamp stamp;
+    stamp_fill(&t, iso.c_str(), display, &stamp);
+    char text[4096];
+    stamp_write(&stamp, text, sizeof text);
+    tvk_test::write_bytes((data_ / "game/build.stamp").string(), std::vector<uint8_t>(text, text + std::strlen(text)));
+    ASSERT_TRUE(build_is_current(&t, iso.c_str()));
+
+    std::string script = "key@Return";  // "Jouer"
+    script += ",key@Return";             // the held key arrives as a press, then its repeats
+    for (int i = 0; i < 12; ++i)
+        script += ",rep@Return";
+    script += ",sleep,sleep,sleep,sleep,key@Return";  // quiet for 400 ms, then a fresh press
+    Result r = corvel("--iso " + quote(iso), "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" +
+                                                 quote((dir_ / "run").string()) + " PS2_LAUNCHER_SCRIPT=" + quote(script));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(slurp(tools_ / "runs.txt"), "run\nrun\n");
+    EXPECT_FALSE(fs::exists(data_ / "build.log"));
+}
+
+// corvel's own window fits the usable display area with its aspect.
+TEST_F(Corvel, LauncherWindowFitsTheDisplay) {
+    fs::create_directories(dir_ / "run");
+    for (auto [desktop, w, h] : {std::tuple{"1024x700", 1024, 640}, std::tuple{"1280x800", 1280, 800},
+                                 std::tuple{"800x800", 800, 500}, std::tuple{"1600x600", 960, 600}}) {
+        fs::create_directories(dir_ / "snaps");
+        Result r = corvel("", "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) +
+                                  " PS2_LAUNCHER_DESKTOP=" + desktop + " PS2_LAUNCHER_SNAP_DIR=" +
+                                  quote((dir_ / "snaps").string()) + " PS2_LAUNCHER_SCRIPT=snap");
+        ASSERT_EQ(r.status, 0) << r.out;
+        std::vector<uint8_t> bmp = tvk_test::read_bytes((dir_ / "snaps/00.bmp").string());
+        ASSERT_GT(bmp.size(), 26u);
+        int32_t bw, bh;
+        std::memcpy(&bw, &bmp[18], 4);
+        std::memcpy(&bh, &bmp[22], 4);
+        EXPECT_EQ(bw, w) << desktop;
+        EXPECT_EQ(bh < 0 ? -bh : bh, h) << desktop;
+        fs::remove_all(dir_ / "snaps");
+    }
+}
+
+// mods.ini over 1 MiB is refused as halvard refuses it: one line, and every
+// mod takes its own default. Here the mod starts off (its default, not the
+// file's "m=1"), so switching it in the Mods screen writes m=1.
+TEST_F(Corvel, ModsStateOverTheBoundIsRefusedWithOneLine) {
+    fs::create_directories(data_ / "mods/m");
+    fs::create_directories(dir_ / "run");
+    const std::string json = "{\"format\": 1, \"id\": \"m\", \"name\": \"M\"}";
+    tvk_test::write_bytes((data_ / "mods/m/mod.json").string(), std::vector<uint8_t>(json.begin(), json.end()));
+    std::string state = "m=1\n" + std::string(1024 * 1024, '#');
+    tvk_test::write_bytes((data_ / "mods.ini").string(), std::vector<uint8_t>(state.begin(), state.end()));
+    Result r = corvel("", "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) +
+                              " PS2_LAUNCHER_SCRIPT=down,down,down,ok,ok,wait");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::string line =
+        "mods: " + (data_ / "mods.ini").string() + ": larger than 1 MiB, ignored: every mod takes its own default\n";
+    ASSERT_NE(r.out.find(line), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(line), r.out.rfind(line)) << r.out;
+    std::string saved = slurp(data_ / "mods.ini");
+    EXPECT_NE(saved.find("\nm=1\n"), std::string::npos) << saved;
+    EXPECT_LT(saved.size(), 1000u);
 }

@@ -11,6 +11,7 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -148,7 +149,8 @@ const std::string cpu_fallback =
     "runner: renderer CPU\n";
 
 std::string lib_line(const std::string& lib, int functions) {
-    return "runner: game library " + fixture(lib + ".so") + " (" + std::to_string(functions) + " functions)\n";
+    return "runner: game library " + fixture(lib + ".so") + " (" + std::to_string(functions) +
+           (functions == 1 ? " function)\n" : " functions)\n");
 }
 
 TEST_F(Runner, WrongArgumentCountsPrintTheUsage) {
@@ -539,6 +541,36 @@ TEST_F(Runner, WindowTakesTheDisplaySettings) {
     EXPECT_EQ(r.err.find("runner: live "), std::string::npos) << r.err;
 }
 
+// A window the settings accept but no screen holds is fitted to the usable
+// display area, and the renderer's native size stays within 4 times the
+// console's lines whatever the window.
+TEST_F(Runner, HugeWindowFitsTheDisplayAndBoundsTheNativeSize) {
+    std::string ini = path("huge.ini");
+    std::ofstream(ini) << "window = 16384x16384\nvsync = 0\n";
+    // A thread that sleeps: the run presents its vblanks until the limit.
+    std::string img = save("sleep.bin", image_bin({{0x00100000u, 4u, word(0)}}));
+    Env env = game();
+    env["PS2_RUNNER_DISPLAY"] = ini;
+    env["PS2_RUNNER_DESKTOP"] = "1280x800";
+    env["PS2_RUNNER_VBLANKS"] = "3";
+    Result r = run({img, "100600"}, env);
+    EXPECT_EQ(r.code, 6) << r.err;
+    EXPECT_NE(r.err.find("runner: window 16384x16384 fitted to 800x800 (usable display area 1280x800)\n"),
+              std::string::npos)
+        << r.err;
+
+    // Vulkan on the software driver, on a screen as large as the window's
+    // 4:3 picture would want 2880 lines: the native size stops at 4 x 448.
+    env["PS2_RUNNER_DESKTOP"] = "3840x3840";
+    env["PS2_RUNNER_RENDERER"] = "vulkan";
+    env["VK_ICD_FILENAMES"] = std::nullopt;
+    env["PS2_RUNNER_MC_DIR"] = path("cards_vulkan");
+    r = run({img, "100600"}, env);
+    EXPECT_EQ(r.code, 6) << r.err;
+    EXPECT_NE(r.err.find("runner: window 16384x16384 fitted to 3840x3840"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(" scale=4 "), std::string::npos) << r.err;
+}
+
 TEST_F(Runner, LiveStatisticsEveryPeriodAfterTheFirst) {
     struct Case {
         const char* every;
@@ -614,6 +646,80 @@ TEST_F(Runner, ScriptedPressListIsCheckedAtStart) {
     r = run({boot_image_, "100100"}, env);
     EXPECT_EQ(r.err.find("DEC-110"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("runner: confirm cross"), std::string::npos) << r.err;
+}
+
+// A small zip whose one deflated 512 MiB member is listed 64 times as
+// replacements of disc files: each is refused from the size it declares and
+// the archive on the disc, before anything is inflated, while the mod's small
+// file that fits is still laid over the disc. The mods state file over 1 MiB
+// is refused with one line and the mod keeps its own default (on).
+TEST_F(Runner, ModBombIsRefusedBeforeItIsRead) {
+    fs::create_directories(dir_ / "mods");
+    fs::copy_file(fixture("mods/bomb/bomb.zip"), dir_ / "mods/bomb.zip");
+    std::vector<uint8_t> state(1024 * 1024 + 1, '#');
+    const std::string head = "bomb=0\n";
+    std::copy(head.begin(), head.end(), state.begin());
+    const std::string state_path = save("mods.ini", state);
+    Env env = game();
+    env["PS2_RUNNER_ISO"] = fixture("mods/disc.iso");
+    env["PS2_RUNNER_MODS_DIR"] = (dir_ / "mods").string();
+    env["PS2_RUNNER_MODS_STATE"] = state_path;
+    env["PS2_RUNNER_RENDERER"] = "none";
+    long peak_kib = 0;
+    tvk_test::ChildRun how;
+    how.out_path = path("stdout");
+    how.err_path = path("stderr");
+    how.peak_kib = &peak_kib;
+    env.emplace("XDG_DATA_HOME", (dir_ / "data").string());
+    const auto start = std::chrono::steady_clock::now();
+    const int code = tvk_test::run_child(HALVARD_PATH, {boot_image_, "100200"}, env, how);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::string err = text_of(how.err_path);
+    EXPECT_EQ(code, 0) << err;
+    std::printf("mod bomb: %.2f s, peak %ld KiB\n", seconds, peak_kib);
+    EXPECT_LT(seconds, 3.0);
+    EXPECT_LT(peak_kib, 100 * 1024);
+
+    const std::string big_room = ": 536870912 bytes, the original's room is 4096 bytes (a larger file is not supported)\n";
+    size_t lines = 0, at = 0;
+    while ((at = err.find("runner: mod bomb: ", at)) != std::string::npos)
+        ++lines, ++at;
+    EXPECT_EQ(lines, 64u) << err;
+    for (const std::string& line : std::vector<std::string>{
+             "mods: " + state_path + ": larger than 1 MiB, ignored: every mod takes its own default\n",
+          std::string("runner: mod bomb \"Bomb\" on (patches=0 files=64 textures=zip)\n"),
+          "runner: mod bomb: /DATA/ONE.AFS entry 1" + big_room,
+          std::string("runner: mod bomb: /DATA/NOTAFS.BIN: not an AFS archive\n"),
+          std::string("runner: mod bomb: /DATA/MISSING.AFS: not on the disc\n"),
+          std::string("runner: mod bomb: /DATA/TWO.AFS: entry 5 past the 2 entries\n"),
+          std::string("runner: mod bomb: /DATA/ONE.AFS entry 1 replaced (100 bytes)\n")})
+        EXPECT_NE(err.find(line), std::string::npos) << line << err;
+    EXPECT_EQ(err.find("larger than 1 MiB"), err.rfind("larger than 1 MiB"));
+}
+
+// A mod.json of 1 MiB, nearly all of it distinct keys the reader does not
+// use, is read whole at start-up and the mod is taken; a repeated key among
+// them is refused with its name.
+TEST_F(Runner, MegabyteModJsonIsRead) {
+    std::string json = "{\"format\": 1, \"id\": \"big\", \"name\": \"Big\", \"enabled_by_default\": true";
+    for (unsigned i = 0; json.size() < (1u << 20) - 32; ++i)
+        json += ",\"k" + std::to_string(1000000 + i) + "\":0";
+    for (const char* name : {"big", "twice"}) {
+        fs::create_directories(dir_ / "mods" / name);
+        const std::string text = json + (std::string(name) == "twice" ? ",\"k1000000\":1}" : "}");
+        write_bytes((dir_ / "mods" / name / "mod.json").string(), std::vector<uint8_t>(text.begin(), text.end()));
+    }
+    Env env = game();
+    env["PS2_RUNNER_MODS_DIR"] = (dir_ / "mods").string();
+    env["PS2_RUNNER_RENDERER"] = "none";
+    Result r = run({boot_image_, "100200"}, env);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("runner: mod big \"Big\" on (patches=0 files=0 textures=-)\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("mods: " + (dir_ / "mods/twice").string() +
+                         ": mod.json: line 1: duplicate key \"k1000000\" (ignored)\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("runner: mods found=1 "), std::string::npos) << r.err;
 }
 
 TEST_F(Runner, DumpsAtTheEnd) {
