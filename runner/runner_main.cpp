@@ -13,6 +13,7 @@
 #include "runner/host_input.h"
 #include "runner/hw_startup.h"
 #include "runner/pad_chain.h"
+#include "runner/renderer_choice.h"
 #include "runner/report_lines.h"
 #include "runner/run_end_steps.h"
 #include "runner/pacer_report.h"
@@ -194,6 +195,16 @@ int start_renderer() {
             }
             std::fprintf(stderr, "runner: GPU renderer unavailable (%s): CPU renderer\n", error);
             name = "cpu";
+        } else if (std::strcmp(name, "auto") == 0 && ps2_gpu_kind(gpu) == 1 &&
+                   !renderer_gpu_only_wish(std::getenv("PS2_RUNNER_DISPLAY"))) {
+            // A GPU run by the CPU draws several times slower than the CPU
+            // renderer on the same processor.
+            const char* api = ps2_gpu_api_name(ps2_gpu_api(gpu));
+            std::fprintf(stderr, "runner: %s device %s runs on the CPU: the CPU renderer is faster here "
+                                 "(PS2_RUNNER_RENDERER=%s keeps it)\n", api, ps2_gpu_device_name(gpu), api);
+            ps2_gpu_destroy(gpu);
+            gpu = nullptr;
+            name = "cpu";
         } else {
             ps2_gpu_attach(gpu, &gs);
             runner_api = ps2_gpu_api_name(ps2_gpu_api(gpu));
@@ -218,6 +229,9 @@ int start_renderer() {
     }
     runner_hw_scan(nullptr, stderr);
     hw_profile = runner_hw_profile(gpu, sw != nullptr, std::getenv("PS2_RUNNER_PROFILE"), stderr);
+    if (sw)
+        ps2_sw_set_threads(sw, renderer_cpu_threads(std::getenv("PS2_RUNNER_CPU_THREADS"), hw_profile.threads_ok,
+                                                    ps2_hw_cpu_threads(), stderr));
     return 0;
 }
 
@@ -312,8 +326,13 @@ void start_window() {
     }
     frames.live = runner_live;
     // A picture is captured for the window at every vblank; without a GS
-    // there is nothing to show yet.
-    if (frames.gs)
+    // there is nothing to show yet. A window nobody sees needs none from the
+    // CPU renderer: frame sums and snapshots ask for their own, the final
+    // picture reads the GS. A GPU renderer learns from the read-out which
+    // buffer is shown, and draws that one at its internal scale.
+    const bool unseen = ps2_window_unseen(runner_live->window);
+    ps2_live_set_headless(runner_live, unseen);
+    if (frames.gs && (!unseen || gpu))
         frames.capture_on = 1;
     ps2_live_set_pal60(runner_live, kernel.pal60);
     std::fprintf(stderr, "runner: presentation %s\n", ps2_live_driver(runner_live));

@@ -83,9 +83,10 @@ void check_card(void*) { runner_card_check(&rcard); }
 int present(void* u, uint64_t v) {
     auto* h = static_cast<HookState*>(u);
     Ps2FrameHandoff* frames = h->frames;
-    if (!frames->capture_on)
-        return 1;
     const int pal = frames->kernel->pal;
+    // No picture is needed: the pacer still keeps time and counts.
+    if (!frames->capture_on)
+        return frames->live ? ps2_live_present(frames->live, nullptr, 0, 0, pal) : 1;
     if (Ps2Pipe* pipe = frames->hw ? frames->hw->pipe : nullptr)
         return frame_present_piped(frames, v, pal, mark_pipe, pipe, &ee_wait_ns);
     if (!ps2_live_capture(frames->gs, &frames->capture, &frames->capture_capacity, &frames->capture_width,
@@ -96,8 +97,9 @@ int present(void* u, uint64_t v) {
     frame_sum(frames, v);
     if (!frames->live)
         return 1;
-    return ps2_live_present(frames->live, reinterpret_cast<const uint8_t*>(frames->capture), frames->capture_width,
-                            frames->capture_height, pal);
+    // The captured buffer changes places with the pacer's: no copy.
+    return ps2_live_present_swap(frames->live, &frames->capture, &frames->capture_capacity, frames->capture_width,
+                                 frames->capture_height, pal);
 }
 
 } // namespace

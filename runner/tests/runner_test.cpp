@@ -1232,6 +1232,57 @@ std::string line_starting(const std::string& err, const std::string& start) {
 
 } // namespace
 
+// A window nobody sees (SDL's dummy or offscreen driver) is not drawn into,
+// but the frame sums, the snapshots and the final picture are what a run
+// without any window writes, with and without the pipe's workers.
+TEST_F(Runner, HeadlessWindowKeepsSumsSnapshotsAndTheFinalPicture) {
+    std::vector<uint8_t> vif = direct_of_three_packets();
+    std::string draw = save("draw.bin", image_bin({{0x00100f00u, 4u, word(uint32_t(vif.size() / 16))},
+                                               {0x00101000u, uint32_t(vif.size()), vif}}));
+    struct Outputs {
+        std::vector<uint8_t> picture, sums, snap;
+    };
+    std::optional<Outputs> first;
+#if defined(__SANITIZE_ADDRESS__)
+    // The offscreen window's renderer comes from Mesa, whose own allocations
+    // the leak checker reports at exit.
+    const std::vector<const char*> videos = {"none-such", "dummy"};
+#else
+    const std::vector<const char*> videos = {"none-such", "dummy", "offscreen"};
+#endif
+    for (const char* video : videos)
+        for (const char* threads : {"0", "1"}) {
+            SCOPED_TRACE(std::string(video) + ", PS2_RUNNER_THREADS=" + threads);
+            fs::remove_all(path("snaps"));
+            fs::create_directories(path("snaps"));
+            Env env = game("rn_draw");
+            env["SDL_VIDEO_DRIVER"] = std::string(video);
+            env["PS2_RUNNER_THREADS"] = std::string(threads);
+            env["PS2_RUNNER_RENDERER"] = std::string("cpu");
+            env["PS2_RUNNER_VBLANKS"] = std::string("5");
+            env["PS2_RUNNER_FRAME_SUMS"] = path("sums.txt");
+            env["PS2_RUNNER_SNAP_DIR"] = path("snaps");
+            env["PS2_RUNNER_SNAP_EVERY"] = std::string("4");
+            Result r = run({draw, "100100", path("picture.ppm")}, env);
+            EXPECT_EQ(r.code, 6) << r.err;
+            Outputs o{read_bytes(path("picture.ppm")), read_bytes(path("sums.txt")),
+                      read_bytes(path("snaps/f000004.ppm"))};
+            EXPECT_EQ(std::count(o.sums.begin(), o.sums.end(), '\n'), 5);
+            EXPECT_FALSE(o.snap.empty());
+            if (std::strcmp(video, "none-such") != 0) {
+                EXPECT_NE(r.err.find("runner: live frames=5 "), std::string::npos) << r.err;
+            }
+            if (!first) {
+                first = o;
+                continue;
+            }
+            EXPECT_TRUE(o.picture == first->picture);
+            EXPECT_TRUE(o.sums == first->sums);
+            EXPECT_TRUE(o.snap == first->snap);
+        }
+    fs::remove_all(path("snaps"));
+}
+
 // The graphics pipe's workers draw the same as the game thread alone: the
 // same pictures, the same GS packet counts and the same guest output.
 TEST_F(Runner, WorkerThreadsDrawTheSameAsTheGameThread) {
