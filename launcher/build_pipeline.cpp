@@ -404,7 +404,10 @@ void build_launch_compiles(const ToolPaths* paths, BuildJob* job) {
     }
 }
 
-void build_step(const ToolPaths* paths, BuildJob* job) {
+// Collects the children that ended. A failed compile under -march=native restarts
+// every compile for a generic processor; any other failure ends the build. False
+// when the step is over.
+static bool collect_children(const ToolPaths* paths, BuildJob* job) {
     for (int i = 0; i < kSlots; ++i) {
         ChildProcess* c = &job->children[i];
         if (!c->process)
@@ -426,7 +429,7 @@ void build_step(const ToolPaths* paths, BuildJob* job) {
                 u = -1;
             job->state = kBuildCompiling;
             build_launch_compiles(paths, job);
-            return;
+            return false;
         }
         if (status != 0) {
             char e[sizeof job->error];
@@ -434,116 +437,132 @@ void build_step(const ToolPaths* paths, BuildJob* job) {
             std::snprintf(job->status, sizeof job->status, "%s", c->line);
             fail(job, e);
             kill_all(job);
-            return;
+            return false;
         }
         if (job->state == kBuildCompiling)
             ++job->finished_units;
         job->slot_unit[i] = -1;
     }
+    return true;
+}
 
-    if (job->state == kBuildRecompiling && job->running == 0) {
-        job->units = 0;
-        for (int u = 0; u < kUnits; ++u) {
-            char name[32];
-            if (u < 8)
-                std::snprintf(name, sizeof name, "module.%d.c", u);
-            else
-                std::snprintf(name, sizeof name, "vu1.%d.c", u - 8);
-            path_join(job->sources[u], sizeof job->sources[u], job->build_dir, name);
-            std::snprintf(job->objects[u], sizeof job->objects[u], "%s.o", job->sources[u]);
-            if (!is_file(job->sources[u])) {
-                char e[sizeof job->error];
-                std::snprintf(e, sizeof e, "fichier attendu absent: %s%s", job->sources[u], "");
-                fail(job, e);
-                return;
-            }
-            ++job->units;
+// The recompilers are done: every C part must be there. False when one is missing.
+static bool prepare_compiles(BuildJob* job) {
+    job->units = 0;
+    for (int u = 0; u < kUnits; ++u) {
+        char name[32];
+        if (u < 8)
+            std::snprintf(name, sizeof name, "module.%d.c", u);
+        else
+            std::snprintf(name, sizeof name, "vu1.%d.c", u - 8);
+        path_join(job->sources[u], sizeof job->sources[u], job->build_dir, name);
+        std::snprintf(job->objects[u], sizeof job->objects[u], "%s.o", job->sources[u]);
+        if (!is_file(job->sources[u])) {
+            char e[sizeof job->error];
+            std::snprintf(e, sizeof e, "fichier attendu absent: %s%s", job->sources[u], "");
+            fail(job, e);
+            return false;
         }
-        // A large program's compiles need much memory each: run fewer at once
-        // rather than run out of it.
-        uint64_t largest = 0;
-        for (int u = 0; u < job->units; ++u) {
-            SDL_PathInfo info;
-            if (SDL_GetPathInfo(job->sources[u], &info) && info.size > largest)
-                largest = info.size;
-        }
-        job->job_limit = build_memory_limit(job->job_limit, largest, memory_available());
-        job->state = kBuildCompiling;
-        std::snprintf(job->status, sizeof job->status, "Compilation native (%s, %d taches)...", job->compiler_display,
-                      job->job_limit);
+        ++job->units;
     }
+    // A large program's compiles need much memory each: run fewer at once
+    // rather than run out of it.
+    uint64_t largest = 0;
+    for (int u = 0; u < job->units; ++u) {
+        SDL_PathInfo info;
+        if (SDL_GetPathInfo(job->sources[u], &info) && info.size > largest)
+            largest = info.size;
+    }
+    job->job_limit = build_memory_limit(job->job_limit, largest, memory_available());
+    job->state = kBuildCompiling;
+    std::snprintf(job->status, sizeof job->status, "Compilation native (%s, %d taches)...", job->compiler_display,
+                  job->job_limit);
+    return true;
+}
 
-    if (job->state == kBuildCompiling) {
-        build_launch_compiles(paths, job);
-        if (job->state == kBuildFailed)
-            return;
-        if (job->finished_units == job->units && job->running == 0) {
-            const char* objects[kUnits];
-            for (int u = 0; u < job->units; ++u)
-                objects[u] = job->objects[u];
-            char out[kPathCap];
-            path_join(out, sizeof out, job->build_dir, "game.so");
-            const char* argv[40];
-            link_args(job->prefix, job->prefix_count, objects, job->units,
-                      paths->link_extra[0] ? paths->link_extra : nullptr, out, argv, 40);
-            if (child_start(&job->children[0], argv, job->env, "edition de liens", true)) {
-                job->state = kBuildLinking;
-                job->running = 1;
-                std::snprintf(job->status, sizeof job->status, "Edition de liens de game.so...");
-            } else {
-                char e[sizeof job->error];
-                std::snprintf(e, sizeof e, "%s%s", job->children[0].line, "");
-                fail(job, e);
-            }
-        }
+// Starts the next compiles; once every object is there, the link.
+static void compile_then_link(const ToolPaths* paths, BuildJob* job) {
+    build_launch_compiles(paths, job);
+    if (job->state == kBuildFailed || job->finished_units != job->units || job->running != 0)
         return;
-    }
-
-    if (job->state == kBuildLinking && job->running == 0) {
-        char lib[kPathCap], halvard[kPathCap];
-        path_join(lib, sizeof lib, job->build_dir, "game.so");
-        path_join(halvard, sizeof halvard, paths->tools, "halvard");
-        SDL_SetEnvironmentVariable(job->env, "PS2_RUNNER_GAMELIB", lib, true);
-        const char* argv[] = {halvard, "--check-lib", nullptr};
-        if (child_start(&job->children[0], argv, job->env, "verification de game.so", true)) {
-            job->state = kBuildVerifying;
-            job->running = 1;
-            std::snprintf(job->status, sizeof job->status, "Verification de la bibliotheque...");
-        } else {
-            fail(job, job->children[0].line);
-        }
-        return;
-    }
-
-    if (job->state == kBuildVerifying && job->running == 0) {
-        for (int u = 0; u < job->units; ++u) {
-            SDL_RemovePath(job->sources[u]);
-            SDL_RemovePath(job->objects[u]);
-        }
-        char text[4096], path[kPathCap], lib[kPathCap];
-        stamp_write(&job->stamp, text, sizeof text);
-        path_join(lib, sizeof lib, job->build_dir, "game.so");
-        const size_t used = std::strlen(text);
-        const bool summed = library_stamp_write(lib, text + used, sizeof text - used);
-        path_join(path, sizeof path, job->build_dir, "build.stamp");
+    const char* objects[kUnits];
+    for (int u = 0; u < job->units; ++u)
+        objects[u] = job->objects[u];
+    char out[kPathCap];
+    path_join(out, sizeof out, job->build_dir, "game.so");
+    const char* argv[40];
+    link_args(job->prefix, job->prefix_count, objects, job->units,
+              paths->link_extra[0] ? paths->link_extra : nullptr, out, argv, 40);
+    if (child_start(&job->children[0], argv, job->env, "edition de liens", true)) {
+        job->state = kBuildLinking;
+        job->running = 1;
+        std::snprintf(job->status, sizeof job->status, "Edition de liens de game.so...");
+    } else {
         char e[sizeof job->error];
-        if (!summed || !SDL_SaveFile(path, text, std::strlen(text))) {
-            std::snprintf(e, sizeof e, "ecriture de %s impossible%s", path, "");
-            fail(job, e);
-            return;
-        }
-        remove_folder(job->game_dir);
-        if (!SDL_RenamePath(job->build_dir, job->game_dir)) {
-            std::snprintf(e, sizeof e, "renommage de %s impossible%s", job->build_dir, "");
-            fail(job, e);
-            return;
-        }
-        job->state = kBuildDone;
-        std::snprintf(job->status, sizeof job->status, "Pret (%.0f s).",
-                      static_cast<double>(SDL_GetTicks() - job->start_time) / 1000.0);
-        log_write(job->status);
-        log_write("\n");
+        std::snprintf(e, sizeof e, "%s%s", job->children[0].line, "");
+        fail(job, e);
     }
+}
+
+// halvard checks the linked library before it replaces the game.
+static void start_verification(const ToolPaths* paths, BuildJob* job) {
+    char lib[kPathCap], halvard[kPathCap];
+    path_join(lib, sizeof lib, job->build_dir, "game.so");
+    path_join(halvard, sizeof halvard, paths->tools, "halvard");
+    SDL_SetEnvironmentVariable(job->env, "PS2_RUNNER_GAMELIB", lib, true);
+    const char* argv[] = {halvard, "--check-lib", nullptr};
+    if (child_start(&job->children[0], argv, job->env, "verification de game.so", true)) {
+        job->state = kBuildVerifying;
+        job->running = 1;
+        std::snprintf(job->status, sizeof job->status, "Verification de la bibliotheque...");
+    } else {
+        fail(job, job->children[0].line);
+    }
+}
+
+// The verified build: sources and objects go, the stamp is written and the new
+// folder takes the game folder's place.
+static void install_build(BuildJob* job) {
+    for (int u = 0; u < job->units; ++u) {
+        SDL_RemovePath(job->sources[u]);
+        SDL_RemovePath(job->objects[u]);
+    }
+    char text[4096], path[kPathCap], lib[kPathCap];
+    stamp_write(&job->stamp, text, sizeof text);
+    path_join(lib, sizeof lib, job->build_dir, "game.so");
+    const size_t used = std::strlen(text);
+    const bool summed = library_stamp_write(lib, text + used, sizeof text - used);
+    path_join(path, sizeof path, job->build_dir, "build.stamp");
+    char e[sizeof job->error];
+    if (!summed || !SDL_SaveFile(path, text, std::strlen(text))) {
+        std::snprintf(e, sizeof e, "ecriture de %s impossible%s", path, "");
+        fail(job, e);
+        return;
+    }
+    remove_folder(job->game_dir);
+    if (!SDL_RenamePath(job->build_dir, job->game_dir)) {
+        std::snprintf(e, sizeof e, "renommage de %s impossible%s", job->build_dir, "");
+        fail(job, e);
+        return;
+    }
+    job->state = kBuildDone;
+    std::snprintf(job->status, sizeof job->status, "Pret (%.0f s).",
+                  static_cast<double>(SDL_GetTicks() - job->start_time) / 1000.0);
+    log_write(job->status);
+    log_write("\n");
+}
+
+void build_step(const ToolPaths* paths, BuildJob* job) {
+    if (!collect_children(paths, job))
+        return;
+    if (job->state == kBuildRecompiling && job->running == 0 && !prepare_compiles(job))
+        return;
+    if (job->state == kBuildCompiling)
+        compile_then_link(paths, job);
+    else if (job->state == kBuildLinking && job->running == 0)
+        start_verification(paths, job);
+    else if (job->state == kBuildVerifying && job->running == 0)
+        install_build(job);
 }
 
 void build_stop(BuildJob* job) {
