@@ -8,7 +8,6 @@
 namespace {
 
 constexpr uint32_t E = 0x00100000;  // where translate_flow.s starts
-constexpr uint32_t kCallee = E + 0x800;
 
 class TranslateFlow : public ::testing::Test {
 protected:

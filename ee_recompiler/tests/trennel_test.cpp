@@ -183,6 +183,38 @@ TEST_F(Trennel, LauncherCommandOnTheDemoDisc) {
     EXPECT_EQ(again.err, "trennel: cannot create file (already exists or not writable): " + (a / "module.0.c").string() + "\n");
 }
 
+// Without the disassembly comments the parts are the same C less those lines, and
+// the report and image.bin do not change.
+TEST_F(Trennel, NoCommentsDropsOnlyTheCommentLines) {
+    fs::path a = dir_ / "a", b = dir_ / "b";
+    fs::create_directories(a), fs::create_directories(b);
+    ASSERT_EQ(trennel(launcher_args(a)).status, 0);
+    std::vector<std::string> args = launcher_args(b);
+    args.push_back("--no-comments");
+    Result r = trennel(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(text(a / "recomp.json"), text(b / "recomp.json"));
+    EXPECT_EQ(text(a / "image.bin"), text(b / "image.bin"));
+    size_t dropped = 0;
+    for (int i = 0; i < 8; ++i) {
+        std::string name = "module." + std::to_string(i) + ".c";
+        std::istringstream with(text(a / name));
+        std::string line, stripped;
+        while (std::getline(with, line)) {
+            // "    /* 00100000  addiu sp, sp, -16 */": the address, two blanks, the instruction.
+            bool disassembly = line.size() > 20 && line.rfind("    /* ", 0) == 0 &&
+                               line.find_first_not_of("0123456789abcdef", 7) == 15 &&
+                               line.compare(15, 2, "  ") == 0 && line.compare(line.size() - 3, 3, " */") == 0;
+            if (disassembly)
+                ++dropped;
+            else
+                stripped += line + "\n";
+        }
+        EXPECT_EQ(text(b / name), stripped) << name;
+    }
+    EXPECT_GT(dropped, 100u);
+}
+
 TEST_F(Trennel, FuncSelection) {
     // The entry twice (with and without 0x) is one explicit function.
     LoadedProgram demo = load_program(fixture("demo.elf"));
