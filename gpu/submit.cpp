@@ -1,0 +1,326 @@
+// Batch submission: the pending batch's layers become draw groups, its
+// targets are made coherent, its buffers filled, and it is drawn at GS
+// resolution and into the larger images in one submission.
+#include "gpu/ps2_gpu_state.h"
+
+#include <chrono>
+#include <cstring>
+
+namespace ps2gpu::front {
+
+bool submit_timed(Ps2Gpu* g, bool wait) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = wait ? g->dev->submit() : g->dev->submit_async();
+    const auto spent = std::chrono::steady_clock::now() - start;
+    g->dev->submit_ns.fetch_add(u64(std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count()));
+    return ok;
+}
+
+void reset_pending(Ps2Gpu* g) {
+    for (u32 p : g->tex_pages)
+        g->tex_page_used[p] = 0;
+    g->tex_pages.clear();
+    g->clut_versions.clear();
+    g->vertices.clear();
+    g->prims.clear();
+    g->groups.clear();
+    for (u32 c : g->used_cells) {
+        g->cells[c].boxes.clear();
+        g->cells[c].entries.clear();
+    }
+    g->used_cells.clear();
+    g->prim_layer.clear();
+    for (u32 t : g->used_tiles)
+        g->tile_lists[t].clear();
+    g->used_tiles.clear();
+    g->tile_batch = false;
+    g->shapes.clear();
+    g->shape_seen.clear();
+    g->layer_count = 0;
+    g->batch_z = g->batch_tex = false;
+    g->batch_rect = Rect{};
+}
+
+void draw_pending(Ps2Gpu* g) {
+    if (g->prims.empty() || !g->gs) {
+        reset_pending(g);
+        return;
+    }
+    ps2gpu::Dev* dev = g->dev;
+
+    // 1. Layers become groups, vertices sorted by layer.
+    if (!g->interlock && !g->tile_batch) {
+        g->layer_starts.assign(g->layer_count + 1, 0);
+        for (const ps2gpu::Vertex& v : g->vertices)
+            g->layer_starts[g->prim_layer[v.pid] + 1]++;
+        for (u32 l = 0; l < g->layer_count; ++l)
+            g->layer_starts[l + 1] += g->layer_starts[l];
+        g->groups.clear();
+        for (u32 l = 0; l < g->layer_count; ++l)
+            if (g->layer_starts[l + 1] > g->layer_starts[l])
+                g->groups.push_back({g->layer_starts[l], g->layer_starts[l + 1] - g->layer_starts[l]});
+        g->sorted_vertices.resize(g->vertices.size());
+        for (const ps2gpu::Vertex& v : g->vertices)
+            g->sorted_vertices[g->layer_starts[g->prim_layer[v.pid]]++] = v;
+        g->vertices.swap(g->sorted_vertices);
+    }
+    if (g->tile_batch && !g->scale_now.one())
+        drop_hd_targets(g);
+
+    // 2. Staging.
+    g->flushes++;
+    u32* frame_stage = dev->stage(kStageFrame, kStageWords);
+    u32* z_stage = dev->stage(kStageZ, kStageWords);
+    if (!frame_stage || !z_stage) {
+        reset_pending(g);
+        return;
+    }
+
+    // 3. Targets.
+    Target* t = get_target(g, g->batch_fbp, g->batch_fbw, false, nullptr);
+    Target* tz = nullptr;
+    if (t && g->batch_z)
+        tz = get_target(g, g->batch_zbp, g->batch_fbw, true, t);
+    if (!t || (g->batch_z && !tz)) {
+        reset_pending(g);
+        return;
+    }
+
+    // 4. Coherence: other targets over the batch's rows, texture sources,
+    // then the frame and Z uploads.
+    u32 ff, fe, zf = 0, ze = 0;
+    batch_rows(g, false, &ff, &fe);
+    if (tz)
+        batch_rows(g, true, &zf, &ze);
+    for (Target* o : g->targets) {
+        if (o == t || o == tz || o->valid.empty())
+            continue;
+        if (rows_overlap(*o, o->valid, ff, fe) || (tz && rows_overlap(*o, o->valid, zf, ze))) {
+            resolve(g, *o);
+            o->valid = Rect{};
+        }
+    }
+    if (g->batch_tex)
+        for (Target* o : g->targets) {
+            if (o->dirty.empty())
+                continue;
+            for (u32 p : g->tex_pages)
+                if (rows_overlap(*o, o->dirty, p * 32, p * 32 + 32)) {
+                    resolve(g, *o);
+                    break;
+                }
+        }
+    Rect up_frame, up_z;
+    auto upload_target = [&](Target* target, u32* stage_words, Rect* up) {
+        if (contains(target->valid, g->batch_rect))
+            return;
+        resolve(g, *target);
+        *up = target->valid.empty() ? g->batch_rect : unite(target->valid, g->batch_rect);
+        move_rect(g->gs->mem, target->is_z, target->base * 32, target->width, *up, stage_words);
+        target->valid = *up;
+    };
+    upload_target(t, frame_stage, &up_frame);
+    if (tz)
+        upload_target(tz, z_stage, &up_z);
+
+    // 5, 6. Buffer sizes.
+    const u64 vertex_bytes = g->vertices.size() * sizeof(ps2gpu::Vertex);
+    const u64 prim_bytes = g->prims.size() * sizeof(Prim);
+    bool grown = false;
+    if (!dev->ensure(kBufVertices, vertex_bytes, &grown) || !dev->ensure(kBufPrims, prim_bytes, &grown) ||
+        !dev->ensure(kBufClut, std::max<u64>(g->clut_versions.size(), kClutBytes), &grown)) {
+        reset_pending(g);
+        return;
+    }
+    if (g->tile_batch) {
+        g->tile_entries.clear();
+        g->tile_tris.clear();
+        for (u32 tile : g->used_tiles) {
+            const std::vector<u32>& list = g->tile_lists[tile];
+            g->tile_entries.insert(g->tile_entries.end(),
+                                   {(tile % kCellsRow) * 16, (tile / kCellsRow) * 16, u32(g->tile_tris.size()), u32(list.size())});
+            g->tile_tris.insert(g->tile_tris.end(), list.begin(), list.end());
+        }
+        if (!dev->ensure(kBufTiles, std::max<u64>(g->tile_entries.size() * 4, 16), &grown) ||
+            !dev->ensure(kBufTileTris, std::max<u64>(g->tile_tris.size() * 4, 4), &grown)) {
+            reset_pending(g);
+            return;
+        }
+    }
+
+    // 7. Replacement texels not yet on the device.
+    if (g->rep_uploaded < g->rep_texels.size()) {
+        bool rep_grown = false;
+        if (!dev->ensure(kBufRep, g->rep_limit * 4, &rep_grown)) {
+            reset_pending(g);
+            return;
+        }
+        const u64 from = rep_grown ? 0 : g->rep_uploaded;
+        dev->upload(kBufRep, from * 4, g->rep_texels.data() + from, (g->rep_texels.size() - from) * 4);
+        g->rep_uploaded = g->rep_texels.size();
+    }
+
+    // 8, 9. The larger images this batch is drawn into as well.
+    apply_scale(g);
+    HdTarget* h = nullptr;
+    HdTarget* hz = nullptr;
+    HdTarget* tex_src = nullptr;
+    Rect tex_area;
+    if (!g->scale_now.one()) {
+        HdTarget* fh = hd_find(g, g->batch_fbp, g->batch_fbw, false);
+        if (fh && fh->shown) {
+            if (g->batch_rect.x1 < i32(fh->width_px) && g->batch_rect.y1 < i32(fh->height_px)) {
+                h = fh;
+                if (g->batch_z && !(hz = hd_get(g, g->batch_zbp, g->batch_fbw, true, fh->scale)))
+                    h = nullptr;
+            }
+            if (!h)
+                g->hd_skipped++;
+        } else {
+            g->lo_flushes++;
+            g->lo_prims += g->prims.size();
+        }
+        if (h && g->batch_tex && hd_texture_shown(g))
+            g->hd_tex_shown++;
+        if (h && g->batch_tex && g->hd_textures)
+            tex_src = hd_texture_source(g, *h, &tex_area);
+        if (h) {
+            g->hd_flushes++;
+            // The refresh before drawing reads GS memory: it must hold what
+            // the target drew so far.
+            auto missing = [&](const HdTarget* hd) {
+                bool any = false;
+                hd_pages(*hd, g->batch_rect, [&](size_t idx, u32, u32, u32) {
+                    any = !hd->page_valid[idx];
+                    return !any;
+                });
+                return any;
+            };
+            if (up_frame.empty() && !t->dirty.empty() && missing(h))
+                resolve(g, *t);
+            if (hz && up_z.empty() && !tz->dirty.empty() && missing(hz))
+                resolve(g, *tz);
+        } else {
+            // Drawn at GS resolution only: larger images of these buffers
+            // take the pages from GS memory again.
+            hd_forget(fh, g->batch_rect);
+            if (g->batch_z)
+                hd_forget(hd_find(g, g->batch_zbp, g->batch_fbw, true), g->batch_rect);
+        }
+    }
+
+    // 10. Uploads.
+    dev->upload(kBufVertices, 0, g->vertices.data(), vertex_bytes);
+    if (g->tile_batch) {
+        dev->upload(kBufTiles, 0, g->tile_entries.data(), g->tile_entries.size() * 4);
+        dev->upload(kBufTileTris, 0, g->tile_tris.data(), g->tile_tris.size() * 4);
+    }
+    dev->upload(kBufPrims, 0, g->prims.data(), prim_bytes);
+    if (g->batch_tex) {
+        for (u32 p : g->tex_pages)
+            dev->upload(kBufVram, u64(p) * kPageBytes, g->gs->mem + u64(p) * (kPageBytes / 4), kPageBytes);
+        dev->upload(kBufClut, 0, g->clut_versions.data(), g->clut_versions.size());
+    }
+
+    // 11-13. Record, draw at GS resolution, then into the larger images.
+    dev->begin();
+    if (h) {
+        u32 slots = 0;
+        if (tex_src) {
+            record_refresh(g, *tex_src, tex_area, slots);
+            const Scale& sc = tex_src->scale;
+            const u32 x = ceil_scaled(u32(tex_area.x0), sc.num_x, sc.den_x);
+            const u32 y = ceil_scaled(u32(tex_area.y0), sc.num_y, sc.den_y);
+            dev->copy_image(tex_src->image, g->hdtex, i32(x), i32(y),
+                            ceil_scaled(u32(tex_area.x1) + 1, sc.num_x, sc.den_x) - x,
+                            ceil_scaled(u32(tex_area.y1) + 1, sc.num_y, sc.den_y) - y);
+        }
+        record_refresh(g, *h, g->batch_rect, slots);
+        if (hz)
+            record_refresh(g, *hz, g->batch_rect, slots);
+    }
+    if (!up_frame.empty())
+        dev->stage_to_image(kStageFrame, 0, u32(up_frame.x1 - up_frame.x0 + 1), t->image, up_frame.x0, up_frame.y0,
+                            u32(up_frame.x1 - up_frame.x0 + 1), u32(up_frame.y1 - up_frame.y0 + 1));
+    if (tz && !up_z.empty())
+        dev->stage_to_image(kStageZ, 0, u32(up_z.x1 - up_z.x0 + 1), tz->image, up_z.x0, up_z.y0,
+                            u32(up_z.x1 - up_z.x0 + 1), u32(up_z.y1 - up_z.y0 + 1));
+    ps2gpu::Pass pass{};
+    pass.frame = t->image;
+    pass.z = tz ? tz->image : g->scratch_image;
+    pass.hd = nullptr;
+    pass.constants.ndc[0] = pass.constants.ndc[1] = 1.0f / 1024.0f;
+    pass.constants.scale[0] = pass.constants.scale[1] = 1;
+    pass.constants.den[0] = pass.constants.den[1] = 1;
+    pass.width = pass.height = kSpace;
+    // Every pixel a primitive may cover lies in the batch rectangle; outside
+    // it the shader would only reject fragments (huge triangles cost a lot).
+    pass.scissor = {g->batch_rect.x0, g->batch_rect.y0, u32(g->batch_rect.x1 - g->batch_rect.x0 + 1),
+                    u32(g->batch_rect.y1 - g->batch_rect.y0 + 1)};
+    if (g->tile_batch) {
+        if (dev->tiles())
+            dev->draw_tiles(pass, u32(g->tile_entries.size() / 4));
+        g->groups_drawn += 1;
+    } else {
+        dev->draw(pass, g->groups.data(), g->groups.size());
+        g->groups_drawn += g->groups.size();
+    }
+    if (h && !g->tile_batch) {
+        const Scale& sc = h->scale;
+        const u32 iw = ceil_scaled(h->width_px, sc.num_x, sc.den_x), ih = ceil_scaled(h->height_px, sc.num_y, sc.den_y);
+        ps2gpu::Pass big = pass;
+        big.frame = h->image;
+        big.z = hz ? hz->image : pass.z;
+        if (tex_src) {
+            big.hd = g->hdtex;
+            big.constants.src[0] = tex_src->width_px;
+            big.constants.src[1] = tex_src->rows * 32;
+        }
+        big.width = pow2_at_least(iw);
+        big.height = pow2_at_least(ih);
+        big.constants.ndc[0] = float(2.0 * sc.num_x / sc.den_x / big.width);
+        big.constants.ndc[1] = float(2.0 * sc.num_y / sc.den_y / big.height);
+        big.constants.scale[0] = sc.num_x;
+        big.constants.scale[1] = sc.num_y;
+        big.constants.den[0] = sc.den_x;
+        big.constants.den[1] = sc.den_y;
+        const Rect& b = g->batch_rect;
+        const u32 sx = ceil_scaled(u32(b.x0), sc.num_x, sc.den_x), sy = ceil_scaled(u32(b.y0), sc.num_y, sc.den_y);
+        big.scissor = {i32(sx), i32(sy), ceil_scaled(u32(b.x1) + 1, sc.num_x, sc.den_x) - sx,
+                       ceil_scaled(u32(b.y1) + 1, sc.num_y, sc.den_y) - sy};
+        dev->draw(big, g->groups.data(), g->groups.size());
+    }
+
+    // 14. Texture page stamps for replacement.
+    if (!g->page_stamp.empty()) {
+        auto stamp_rows = [&](u32 base) {
+            const u64 stamp = ++g->page_gen;
+            const u32 first = base + u32(g->batch_rect.y0 / 32) * g->batch_fbw;
+            const u32 count = u32(g->batch_rect.y1 / 32 - g->batch_rect.y0 / 32 + 1) * g->batch_fbw;
+            for (u32 i = 0; i < std::min(count, kPages); ++i) {
+                g->page_stamp[(first + i) % kPages] = stamp;
+                g->page_rendered[(first + i) % kPages] = 1;
+            }
+        };
+        stamp_rows(g->batch_fbp);
+        if (g->batch_z)
+            stamp_rows(g->batch_zbp);
+    }
+
+    // 15. Submission; what was drawn becomes dirty.
+    if (submit_timed(g, false)) {
+        t->dirty = unite(t->dirty, g->batch_rect);
+        if (tz)
+            tz->dirty = unite(tz->dirty, g->batch_rect);
+    } else {
+        t->dirty = t->valid = Rect{};
+        if (tz)
+            tz->dirty = tz->valid = Rect{};
+        for (HdTarget* hd : {h, hz})
+            if (hd)
+                std::fill(hd->page_valid.begin(), hd->page_valid.end(), 0);
+    }
+    reset_pending(g);
+}
+
+} // namespace ps2gpu::front
