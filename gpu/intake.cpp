@@ -107,45 +107,69 @@ u32 texture_blocks(const Ps2GsPrim& p) {
     return (vmax / ph + 1) * std::max(wide, umax / pw + 1) * 32;
 }
 
-} // namespace
+// What intake reads from one primitive, filled in step by step.
+struct Intake {
+    bool sprite = false, iip = false, tme = false, fge = false, abe = false, aa1 = false, fst = false;
+    u32 fbp = 0, fbw = 0, fpsm = 0;
+    bool zte = false;
+    u32 zbp = 0, zpsm = 0;
+    u32 tbp0 = 0, tex_span = 0;
+    u32 n = 0; // corners given: 2 for a sprite, 3 for a triangle
+    float gx[3] = {}, gy[3] = {};
+    i32 fx[3] = {}, fy[3] = {};
+    float minx = 0, maxx = 0, miny = 0, maxy = 0;
+    i32 scax0 = 0, scax1 = 0, scay0 = 0, scay1 = 0;
+    Rect r;
+    bool one = true; // drawn at GS resolution only
+};
 
-namespace {
-
-void take_prim(Ps2Gpu* g, const Ps2GsPrim& p) {
-    const bool sprite = p.kind == 6;
+// What the renderer cannot draw (true: counted and dropped), or draws
+// simplified (counted).
+bool refuse(Ps2Gpu* g, const Ps2GsPrim& p, Intake& in) {
+    in.sprite = p.kind == 6;
     const u32 attr = p.attr;
-    const bool iip = attr >> 3 & 1, tme = attr >> 4 & 1, fge = attr >> 5 & 1, abe = attr >> 6 & 1;
-    const bool aa1 = attr >> 7 & 1, fst = tme && (attr >> 8 & 1);
-
-    // 2. What the renderer cannot draw, or draws simplified.
-    if (tme) {
+    in.iip = attr >> 3 & 1;
+    in.tme = attr >> 4 & 1;
+    in.fge = attr >> 5 & 1;
+    in.abe = attr >> 6 & 1;
+    in.aa1 = attr >> 7 & 1;
+    in.fst = in.tme && (attr >> 8 & 1);
+    if (in.tme) {
         if (!ps2_gs_psm_valid(field(p.tex0, 20, 6)) || field(p.tex0, 26, 4) > 10 || field(p.tex0, 30, 4) > 10) {
             g->unsupported[R_TEXTURE]++;
-            return;
+            return true;
         }
         if (field(p.tex1, 2, 3) != 0 && (field(p.tex1, 6, 3) & 6) != 0)
             g->unsupported[R_MIPMAP]++;
     }
-    if (aa1)
+    if (in.aa1)
         g->unsupported[R_AA]++;
     if (p.dthe & 1)
         g->unsupported[R_DITHER]++;
-    const u32 fbp = field(p.frame, 0, 9), fbw = field(p.frame, 16, 6), fpsm = field(p.frame, 24, 6);
-    if ((fpsm & 0x3E) != 0 || fbw == 0) {
+    in.fbp = field(p.frame, 0, 9);
+    in.fbw = field(p.frame, 16, 6);
+    in.fpsm = field(p.frame, 24, 6);
+    if ((in.fpsm & 0x3E) != 0 || in.fbw == 0) {
         g->unsupported[R_FRAME]++;
-        return;
+        return true;
     }
-    const bool zte = p.test >> 16 & 1;
-    const u32 zbp = field(p.zbuf, 0, 9), zpsm = field(p.zbuf, 24, 4);
-    if (zte && (zpsm & 0xE) != 0) {
+    in.zte = p.test >> 16 & 1;
+    in.zbp = field(p.zbuf, 0, 9);
+    in.zpsm = field(p.zbuf, 24, 4);
+    if (in.zte && (in.zpsm & 0xE) != 0) {
         g->unsupported[R_ZBUF]++;
-        return;
+        return true;
     }
+    return false;
+}
 
-    // 3. A new frame or Z buffer, or a full batch, ends the pending batch.
+// A new frame or Z buffer, a full batch, or a texture read over what the
+// batch draws ends the pending batch; then the batch takes the buffers.
+void break_batch(Ps2Gpu* g, const Ps2GsPrim& p, Intake& in) {
+    const u32 fbp = in.fbp, fbw = in.fbw, fpsm = in.fpsm;
     if (!g->prims.empty()) {
         if (g->batch_fbp != fbp || g->batch_fbw != fbw || g->batch_fpsm != fpsm ||
-            (zte && g->batch_z && (g->batch_zbp != zbp || g->batch_zpsm != zpsm))) {
+            (in.zte && g->batch_z && (g->batch_zbp != in.zbp || g->batch_zpsm != in.zpsm))) {
             Use use(g);
             draw_pending(g);
         } else if (g->batch_limit && g->prims.size() >= g->batch_limit) {
@@ -157,18 +181,17 @@ void take_prim(Ps2Gpu* g, const Ps2GsPrim& p) {
     g->batch_fbw = fbw;
     g->batch_fpsm = fpsm;
 
-    // 4. A texture read over what the batch draws waits for the batch.
-    u32 tex_span = 0;
-    const u32 tbp0 = field(p.tex0, 0, 14);
-    if (tme) {
-        tex_span = texture_blocks(p);
+    in.tbp0 = field(p.tex0, 0, 14);
+    if (in.tme) {
+        const u32 tbp0 = in.tbp0;
+        in.tex_span = texture_blocks(p);
         if (!g->prims.empty()) {
             u32 f, e;
             batch_rows(g, false, &f, &e);
-            bool hit = ranges_overlap(tbp0, tbp0 + tex_span, f, e);
+            bool hit = ranges_overlap(tbp0, tbp0 + in.tex_span, f, e);
             if (!hit && g->batch_z) {
                 batch_rows(g, true, &f, &e);
-                hit = ranges_overlap(tbp0, tbp0 + tex_span, f, e);
+                hit = ranges_overlap(tbp0, tbp0 + in.tex_span, f, e);
             }
             if (hit) {
                 Use use(g);
@@ -180,25 +203,26 @@ void take_prim(Ps2Gpu* g, const Ps2GsPrim& p) {
         }
     }
 
-    // 5. Z of the batch.
-    if (zte) {
+    if (in.zte) {
         g->batch_z = true;
-        g->batch_zbp = zbp;
-        g->batch_zpsm = zpsm;
+        g->batch_zbp = in.zbp;
+        g->batch_zpsm = in.zpsm;
     }
+}
 
-    // 6. Pixel rectangle.
+// The pixels the primitive may cover inside the scissor; false when none.
+bool pixel_rect(const Ps2Gpu* g, const Ps2GsPrim& p, Intake& in) {
     const i32 ofx = i32(field(p.xyoffset, 0, 16)), ofy = i32(field(p.xyoffset, 32, 16));
-    const u32 n = sprite ? 2 : 3;
-    float gx[3], gy[3];
-    i32 fx[3], fy[3];
+    const u32 n = in.n = in.sprite ? 2 : 3;
+    float* gx = in.gx;
+    float* gy = in.gy;
     // Signed, as the CPU renderer reads them: a line's triangles lie half a
     // pixel either side of it and so may reach below 0 or past 0xFFFF.
     for (u32 i = 0; i < n; ++i) {
-        fx[i] = i32(p.v[i].x) - ofx;
-        fy[i] = i32(p.v[i].y) - ofy;
-        gx[i] = float(fx[i]) / 16.0f;
-        gy[i] = float(fy[i]) / 16.0f;
+        in.fx[i] = i32(p.v[i].x) - ofx;
+        in.fy[i] = i32(p.v[i].y) - ofy;
+        gx[i] = float(in.fx[i]) / 16.0f;
+        gy[i] = float(in.fy[i]) / 16.0f;
     }
     float minx = gx[0], maxx = gx[0], miny = gy[0], maxy = gy[0];
     for (u32 i = 1; i < n; ++i) {
@@ -207,31 +231,40 @@ void take_prim(Ps2Gpu* g, const Ps2GsPrim& p) {
         miny = std::min(miny, gy[i]);
         maxy = std::max(maxy, gy[i]);
     }
-    const i32 scax0 = i32(field(p.scissor, 0, 11)), scax1 = i32(field(p.scissor, 16, 11));
-    const i32 scay0 = i32(field(p.scissor, 32, 11)), scay1 = i32(field(p.scissor, 48, 11));
-    Rect r{std::max(scax0, i32(std::ceil(minx))), std::max(scay0, i32(std::ceil(miny))),
-           std::min(scax1, i32(std::ceil(maxx)) - 1), std::min(scay1, i32(std::ceil(maxy)) - 1)};
-    const bool one = g->scale_now.one();
+    in.minx = minx;
+    in.maxx = maxx;
+    in.miny = miny;
+    in.maxy = maxy;
+    const i32 scax0 = in.scax0 = i32(field(p.scissor, 0, 11)), scax1 = in.scax1 = i32(field(p.scissor, 16, 11));
+    const i32 scay0 = in.scay0 = i32(field(p.scissor, 32, 11)), scay1 = in.scay1 = i32(field(p.scissor, 48, 11));
+    Rect& r = in.r;
+    r = Rect{std::max(scax0, i32(std::ceil(minx))), std::max(scay0, i32(std::ceil(miny))),
+             std::min(scax1, i32(std::ceil(maxx)) - 1), std::min(scay1, i32(std::ceil(maxy)) - 1)};
+    in.one = g->scale_now.one();
     if (r.empty()) {
-        if (one)
-            return;
+        if (in.one)
+            return false;
         const float m = 0.5f - 0.25f / std::max(float(g->scale_now.num_x) / float(g->scale_now.den_x),
                                                 float(g->scale_now.num_y) / float(g->scale_now.den_y));
         r = Rect{std::max(scax0, i32(std::ceil(minx - m))), std::max(scay0, i32(std::ceil(miny - m))),
-                 std::min({scax1, i32(fbw * 64) - 1, i32(std::ceil(maxx + m)) - 1}),
+                 std::min({scax1, i32(in.fbw * 64) - 1, i32(std::ceil(maxx + m)) - 1}),
                  std::min(scay1, i32(std::ceil(maxy + m)) - 1)};
         if (r.empty())
-            return;
+            return false;
     }
+    return true;
+}
 
-    // 7. Flags and the untextured words.
-    const Ps2GsVertex& last = p.v[n - 1];
+// The packed record's flags and untextured words.
+Prim pack_record(const Ps2GsPrim& p, const Intake& in) {
+    const bool sprite = in.sprite;
+    const Ps2GsVertex& last = p.v[in.n - 1];
     Prim rec{};
-    if (!sprite && iip)
+    if (!sprite && in.iip)
         rec.flags |= F_GOURAUD;
     if (!sprite && !(p.v[0].z == p.v[1].z && p.v[1].z == p.v[2].z))
         rec.flags |= F_ZINTERP;
-    if (abe)
+    if (in.abe)
         rec.flags |= F_ABE;
     if (p.pabe & 1)
         rec.flags |= F_PABE;
@@ -239,13 +272,13 @@ void take_prim(Ps2Gpu* g, const Ps2GsPrim& p) {
         rec.flags |= F_FBA;
     if (p.colclamp & 1)
         rec.flags |= F_COLCLAMP;
-    if (fpsm == PS2_PSMCT24)
+    if (in.fpsm == PS2_PSMCT24)
         rec.flags |= F_FB24;
-    if (zpsm == 1)
+    if (in.zpsm == 1)
         rec.flags |= F_Z24;
     if (p.zbuf >> 32 & 1)
         rec.flags |= F_ZMSK;
-    if (fge)
+    if (in.fge)
         rec.flags |= sprite ? F_FOG : F_FOG | F_FOG_INTERP;
     if (sprite)
         rec.flags |= F_SPRITE;
@@ -255,72 +288,80 @@ void take_prim(Ps2Gpu* g, const Ps2GsPrim& p) {
     rec.test = u32(p.test);
     rec.alpha = u32(p.alpha);
     rec.fix = field(p.alpha, 32, 8);
-    rec.sx = u32(scax0) | u32(scax1) << 16;
-    rec.sy = u32(scay0) | u32(scay1) << 16;
-    if (fge)
+    rec.sx = u32(in.scax0) | u32(in.scax1) << 16;
+    rec.sy = u32(in.scay0) | u32(in.scay1) << 16;
+    if (in.fge)
         rec.fog = field(p.fogcol, 0, 24) | (last.f & 0xFF) << 24;
+    return rec;
+}
 
-    // 8. Texture words.
-    if (tme) {
-        u32 first_page = tbp0 / 32, last_page = (tbp0 + tex_span - 1) / 32;
-        if (last_page - first_page > 511) {
-            first_page = 0;
-            last_page = 511;
-        }
-        for (u32 pg = first_page; pg <= last_page; ++pg) {
-            const u32 page = pg % kPages;
-            if (!g->tex_page_used[page]) {
-                g->tex_page_used[page] = 1;
-                g->tex_pages.push_back(page);
-            }
-        }
-        if (!g->page_stamp.empty() && field(p.clamp, 0, 2) != 3 && field(p.clamp, 2, 2) != 3) {
-            const u64 area = sprite ? sprite_area(p, fst) : 0;
-            u64 zone = 0;
-            const i32 ri = ps2gpu::texture_rep(g, &p, first_page % kPages, last_page % kPages, area, &zone);
-            if (ri >= 0) {
-                const ps2gpu::Rep& rp = g->reps[size_t(ri)];
-                rec.rep_off = rp.off | rp.levels << 27;
-                rec.rep_wh = rp.width | rp.height << 16;
-                const u64 zz = zone ? zone : area;
-                rec.rep_zo = zz ? u32(zz) : 0;
-                rec.rep_zs = zz ? u32(zz >> 32) : (1u << field(p.tex0, 26, 4)) | (1u << field(p.tex0, 30, 4)) << 16;
-            }
-        }
-        if (g->clut_versions.empty() || g->clut_stamp != g->gs->clut_loads) {
-            const size_t at = g->clut_versions.size();
-            g->clut_versions.resize(at + kClutBytes);
-            std::memcpy(g->clut_versions.data() + at, g->gs->clut, kClutBytes);
-            g->clut_stamp = g->gs->clut_loads;
-        }
-        rec.clut = u32(g->clut_versions.size() / kClutBytes - 1);
-        g->batch_tex = true;
-        rec.flags |= F_TEX;
-        if (fst)
-            rec.flags |= F_FST;
-        if (fst && sprite)
-            rec.flags |= F_SPRITE_UV;
-        rec.t0 = u32(p.tex0 & 0x3FFFFFF) | field(p.tex0, 26, 4) << 26;
-        rec.t1 = field(p.tex0, 30, 4) | field(p.tex0, 34, 1) << 4 | field(p.tex0, 35, 2) << 5 |
-                 field(p.tex0, 51, 4) << 7 | field(p.tex0, 56, 5) << 11 | field(p.tex1, 5, 1) << 16 |
-                 field(p.tex1, 6, 3) << 17 | field(p.tex1, 0, 1) << 20 | field(p.tex1, 19, 2) << 21;
-        rec.k = i32(field(p.tex1, 32, 12) << 20) >> 20;
-        rec.c0 = field(p.clamp, 0, 24);
-        rec.c1 = u32(p.clamp >> 24) & 0xFFFFF;
-        rec.texa = field(p.texa, 0, 8) | field(p.texa, 15, 1) << 15 | field(p.texa, 32, 8) << 16;
-        if (sprite) {
-            rec.spx0 = fx[0];
-            rec.spx1 = fx[1];
-            rec.spu0 = p.v[0].uv & 0x3FFF;
-            rec.spu1 = p.v[1].uv & 0x3FFF;
-            rec.spy0 = fy[0];
-            rec.spy1 = fy[1];
-            rec.spv0 = p.v[0].uv >> 16 & 0x3FFF;
-            rec.spv1 = p.v[1].uv >> 16 & 0x3FFF;
+// The record's texture words: the pages the texture reads, its replacement,
+// its palette version and the texture registers.
+void texture_words(Ps2Gpu* g, const Ps2GsPrim& p, const Intake& in, Prim& rec) {
+    const bool sprite = in.sprite, fst = in.fst;
+    u32 first_page = in.tbp0 / 32, last_page = (in.tbp0 + in.tex_span - 1) / 32;
+    if (last_page - first_page > 511) {
+        first_page = 0;
+        last_page = 511;
+    }
+    for (u32 pg = first_page; pg <= last_page; ++pg) {
+        const u32 page = pg % kPages;
+        if (!g->tex_page_used[page]) {
+            g->tex_page_used[page] = 1;
+            g->tex_pages.push_back(page);
         }
     }
+    if (!g->page_stamp.empty() && field(p.clamp, 0, 2) != 3 && field(p.clamp, 2, 2) != 3) {
+        const u64 area = sprite ? sprite_area(p, fst) : 0;
+        u64 zone = 0;
+        const i32 ri = ps2gpu::texture_rep(g, &p, first_page % kPages, last_page % kPages, area, &zone);
+        if (ri >= 0) {
+            const ps2gpu::Rep& rp = g->reps[size_t(ri)];
+            rec.rep_off = rp.off | rp.levels << 27;
+            rec.rep_wh = rp.width | rp.height << 16;
+            const u64 zz = zone ? zone : area;
+            rec.rep_zo = zz ? u32(zz) : 0;
+            rec.rep_zs = zz ? u32(zz >> 32) : (1u << field(p.tex0, 26, 4)) | (1u << field(p.tex0, 30, 4)) << 16;
+        }
+    }
+    if (g->clut_versions.empty() || g->clut_stamp != g->gs->clut_loads) {
+        const size_t at = g->clut_versions.size();
+        g->clut_versions.resize(at + kClutBytes);
+        std::memcpy(g->clut_versions.data() + at, g->gs->clut, kClutBytes);
+        g->clut_stamp = g->gs->clut_loads;
+    }
+    rec.clut = u32(g->clut_versions.size() / kClutBytes - 1);
+    g->batch_tex = true;
+    rec.flags |= F_TEX;
+    if (fst)
+        rec.flags |= F_FST;
+    if (fst && sprite)
+        rec.flags |= F_SPRITE_UV;
+    rec.t0 = u32(p.tex0 & 0x3FFFFFF) | field(p.tex0, 26, 4) << 26;
+    rec.t1 = field(p.tex0, 30, 4) | field(p.tex0, 34, 1) << 4 | field(p.tex0, 35, 2) << 5 |
+             field(p.tex0, 51, 4) << 7 | field(p.tex0, 56, 5) << 11 | field(p.tex1, 5, 1) << 16 |
+             field(p.tex1, 6, 3) << 17 | field(p.tex1, 0, 1) << 20 | field(p.tex1, 19, 2) << 21;
+    rec.k = i32(field(p.tex1, 32, 12) << 20) >> 20;
+    rec.c0 = field(p.clamp, 0, 24);
+    rec.c1 = u32(p.clamp >> 24) & 0xFFFFF;
+    rec.texa = field(p.texa, 0, 8) | field(p.texa, 15, 1) << 15 | field(p.texa, 32, 8) << 16;
+    if (sprite) {
+        rec.spx0 = in.fx[0];
+        rec.spx1 = in.fx[1];
+        rec.spu0 = p.v[0].uv & 0x3FFF;
+        rec.spu1 = p.v[1].uv & 0x3FFF;
+        rec.spy0 = in.fy[0];
+        rec.spy1 = in.fy[1];
+        rec.spv0 = p.v[0].uv >> 16 & 0x3FFF;
+        rec.spv1 = p.v[1].uv >> 16 & 0x3FFF;
+    }
+}
 
-    // 10, 11. The record, then its group or tiles.
+// The record joins the batch, and the primitive its tiles or its draw
+// group's layer; returns the record's number.
+u32 group(Ps2Gpu* g, const Intake& in, const Prim& rec) {
+    const bool sprite = in.sprite, one = in.one;
+    const Rect& r = in.r;
     const u32 pid = u32(g->prims.size());
     if (g->prims.empty())
         g->tile_batch = g->tiles && !g->interlock && one;
@@ -344,33 +385,39 @@ void take_prim(Ps2Gpu* g, const Ps2GsPrim& p) {
         if (one) {
             shape.kind = sprite ? 4 : 3;
             if (sprite) {
-                const i32 xs[4] = {fx[0], fx[1], fx[1], fx[0]}, ys[4] = {fy[0], fy[0], fy[1], fy[1]};
+                const i32 xs[4] = {in.fx[0], in.fx[1], in.fx[1], in.fx[0]};
+                const i32 ys[4] = {in.fy[0], in.fy[0], in.fy[1], in.fy[1]};
                 std::copy(xs, xs + 4, shape.x);
                 std::copy(ys, ys + 4, shape.y);
             } else {
-                std::copy(fx, fx + 3, shape.x);
-                std::copy(fy, fy + 3, shape.y);
+                std::copy(in.fx, in.fx + 3, shape.x);
+                std::copy(in.fy, in.fy + 3, shape.y);
             }
             make_edges(shape);
         }
         Rect lr = r;
         if (!one) {
-            lr.x0 = std::max(scax0, i32(std::floor(minx)));
-            lr.y0 = std::max(scay0, i32(std::floor(miny)));
+            lr.x0 = std::max(in.scax0, i32(std::floor(in.minx)));
+            lr.y0 = std::max(in.scay0, i32(std::floor(in.miny)));
         }
         const u32 layer = layer_for(g, lr, shape);
         g->prim_layer.push_back(layer);
         g->layer_count = std::max(g->layer_count, layer + 1);
     }
+    return pid;
+}
 
-    // 12, 13.
-    g->batch_rect = unite(g->batch_rect, r);
+// The primitive's vertices: a sprite as two triangles; with interlock, one
+// group holds them all.
+void push_vertices(Ps2Gpu* g, const Ps2GsPrim& p, const Intake& in, u32 pid) {
+    const float* gx = in.gx;
+    const float* gy = in.gy;
     const size_t before = g->vertices.size();
-    if (sprite) {
+    if (in.sprite) {
         const Ps2GsVertex& v0 = p.v[0];
         const Ps2GsVertex& v1 = p.v[1];
         float s0, s1, t0, t1, q;
-        if (fst) {
+        if (in.fst) {
             s0 = float(v0.uv & 0x3FFF) / 16.0f;
             s1 = float(v1.uv & 0x3FFF) / 16.0f;
             t0 = float(v0.uv >> 16 & 0x3FFF) / 16.0f;
@@ -392,7 +439,7 @@ void take_prim(Ps2Gpu* g, const Ps2GsPrim& p) {
     } else {
         for (u32 i = 0; i < 3; ++i) {
             const Ps2GsVertex& v = p.v[i];
-            if (fst)
+            if (in.fst)
                 push_vertex(g, gx[i], gy[i], v, pid, float(v.uv & 0x3FFF) / 16.0f, float(v.uv >> 16 & 0x3FFF) / 16.0f, 1.0f);
             else
                 push_vertex(g, gx[i], gy[i], v, pid, v.s, v.t, v.q);
@@ -403,6 +450,21 @@ void take_prim(Ps2Gpu* g, const Ps2GsPrim& p) {
             g->groups.push_back({0, 0});
         g->groups[0].count += u32(g->vertices.size() - before);
     }
+}
+
+void take_prim(Ps2Gpu* g, const Ps2GsPrim& p) {
+    Intake in;
+    if (refuse(g, p, in))
+        return;
+    break_batch(g, p, in);
+    if (!pixel_rect(g, p, in))
+        return;
+    Prim rec = pack_record(p, in);
+    if (in.tme)
+        texture_words(g, p, in, rec);
+    const u32 pid = group(g, in, rec);
+    g->batch_rect = unite(g->batch_rect, in.r);
+    push_vertices(g, p, in, pid);
     g->drawn++;
 }
 
