@@ -1,7 +1,7 @@
 // Draw groups: the primitives of a batch in layers, so that a primitive lies
 // in a later layer than every earlier one it may overlap. A grid of 16 x 16
 // cells holds each layer's boxes; exact outlines tell touching neighbours
-// apart. Works on the record only, without the device.
+// apart. Works on its own record, without the renderer or the device.
 #include "gpu/ps2_gpu_state.h"
 
 
@@ -63,12 +63,14 @@ bool separated_by(const Shape& e, const Shape& o) {
 
 } // namespace
 
-u32 layer_for(Ps2Gpu* g, const Rect& r, const Shape& s) {
+namespace {
+
+u32 layer_for(Layers& l, const Rect& r, const Shape& s) {
     i32 qs = -1;
     if (s.kind) {
-        qs = i32(g->shapes.size());
-        g->shapes.push_back(s);
-        g->shape_seen.push_back(-1);
+        qs = i32(l.shapes.size());
+        l.shapes.push_back(s);
+        l.shape_seen.push_back(-1);
     }
     const i32 c0 = std::clamp(r.x0 >> 4, 0, i32(kCellsRow) - 1), c1 = std::clamp(r.x1 >> 4, 0, i32(kCellsRow) - 1);
     const i32 r0 = std::clamp(r.y0 >> 4, 0, i32(kCellsRow) - 1), r1 = std::clamp(r.y1 >> 4, 0, i32(kCellsRow) - 1);
@@ -76,7 +78,7 @@ u32 layer_for(Ps2Gpu* g, const Rect& r, const Shape& s) {
     u32 result = 0;
     for (i32 row = r0; row <= r1; ++row)
         for (i32 col = c0; col <= c1; ++col) {
-            Cell& cell = g->cells[u32(row) * kCellsRow + u32(col)];
+            Cell& cell = l.cells[u32(row) * kCellsRow + u32(col)];
             if (cell.entries.empty() || cell.entries.back().layer < result)
                 continue;
             size_t low = 0;
@@ -89,11 +91,11 @@ u32 layer_for(Ps2Gpu* g, const Rect& r, const Shape& s) {
                     continue;
                 const CellEntry& e = cell.entries[i];
                 if (qs >= 0 && e.shape >= 0) {
-                    if (g->shape_seen[size_t(e.shape)] == qs)
+                    if (l.shape_seen[size_t(e.shape)] == qs)
                         continue;
-                    const Shape& stored = g->shapes[size_t(e.shape)];
-                    if (separated_by(stored, g->shapes[size_t(qs)]) || separated_by(g->shapes[size_t(qs)], stored)) {
-                        g->shape_seen[size_t(e.shape)] = qs;
+                    const Shape& stored = l.shapes[size_t(e.shape)];
+                    if (separated_by(stored, l.shapes[size_t(qs)]) || separated_by(l.shapes[size_t(qs)], stored)) {
+                        l.shape_seen[size_t(e.shape)] = qs;
                         continue;
                     }
                 }
@@ -105,9 +107,9 @@ u32 layer_for(Ps2Gpu* g, const Rect& r, const Shape& s) {
     for (i32 row = r0; row <= r1; ++row)
         for (i32 col = c0; col <= c1; ++col) {
             const u32 n = u32(row) * kCellsRow + u32(col);
-            Cell& cell = g->cells[n];
+            Cell& cell = l.cells[n];
             if (cell.entries.empty())
-                g->used_cells.push_back(n);
+                l.used_cells.push_back(n);
             const size_t at = size_t(std::upper_bound(cell.entries.begin(), cell.entries.end(), result,
                                                       [](u32 l, const CellEntry& e) { return l < e.layer; }) -
                                      cell.entries.begin());
@@ -117,4 +119,43 @@ u32 layer_for(Ps2Gpu* g, const Rect& r, const Shape& s) {
     return result;
 }
 
+
+} // namespace
+
+// Places a primitive covering r (outline s, or kind 0 for its box only) in
+// the first layer after every earlier primitive it may overlap.
+void add_prim(Layers& l, const Rect& r, const Shape& s) {
+    const u32 layer = layer_for(l, r, s);
+    l.prim_layer.push_back(layer);
+    l.layer_count = std::max(l.layer_count, layer + 1);
+}
+
+// Layers become groups, vertices sorted by layer.
+void sort_by_layer(Layers& l, std::vector<ps2gpu::Vertex>& vertices, std::vector<ps2gpu::Group>& groups) {
+    l.layer_starts.assign(l.layer_count + 1, 0);
+    for (const ps2gpu::Vertex& v : vertices)
+        l.layer_starts[l.prim_layer[v.pid] + 1]++;
+    for (u32 n = 0; n < l.layer_count; ++n)
+        l.layer_starts[n + 1] += l.layer_starts[n];
+    groups.clear();
+    for (u32 n = 0; n < l.layer_count; ++n)
+        if (l.layer_starts[n + 1] > l.layer_starts[n])
+            groups.push_back({l.layer_starts[n], l.layer_starts[n + 1] - l.layer_starts[n]});
+    l.sorted_vertices.resize(vertices.size());
+    for (const ps2gpu::Vertex& v : vertices)
+        l.sorted_vertices[l.layer_starts[l.prim_layer[v.pid]]++] = v;
+    vertices.swap(l.sorted_vertices);
+}
+
+void clear_layers(Layers& l) {
+    for (u32 c : l.used_cells) {
+        l.cells[c].boxes.clear();
+        l.cells[c].entries.clear();
+    }
+    l.used_cells.clear();
+    l.prim_layer.clear();
+    l.shapes.clear();
+    l.shape_seen.clear();
+    l.layer_count = 0;
+}
 } // namespace ps2gpu::front

@@ -400,9 +400,7 @@ u32 group(Ps2Gpu* g, const Intake& in, const Prim& rec) {
             lr.x0 = std::max(in.scax0, i32(std::floor(in.minx)));
             lr.y0 = std::max(in.scay0, i32(std::floor(in.miny)));
         }
-        const u32 layer = layer_for(g, lr, shape);
-        g->prim_layer.push_back(layer);
-        g->layer_count = std::max(g->layer_count, layer + 1);
+        add_prim(g->layers, lr, shape);
     }
     return pid;
 }

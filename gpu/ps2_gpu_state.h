@@ -100,6 +100,19 @@ struct Cell {
     std::vector<CellEntry> entries;
 };
 
+// The draw groups of a pending batch: each primitive's layer, the outlines
+// and a grid of kCells cells holding each layer's boxes.
+struct Layers {
+    std::vector<Shape> shapes;
+    std::vector<i32> shape_seen;
+    std::vector<u32> prim_layer;
+    u32 layer_count = 0;
+    std::vector<Cell> cells = std::vector<Cell>(kCells);
+    std::vector<u32> used_cells;
+    std::vector<ps2gpu::Vertex> sorted_vertices;
+    std::vector<u32> layer_starts;
+};
+
 struct Target {
     u32 base = 0, width = 0;
     bool is_z = false;
@@ -205,14 +218,7 @@ struct Ps2Gpu : ps2gpu::TexRep {
     std::vector<ps2gpu::Vertex> vertices;
     std::vector<ps2gpu::Prim> prims;
     std::vector<ps2gpu::Group> groups;
-    std::vector<ps2gpu::front::Shape> shapes;
-    std::vector<int32_t> shape_seen;
-    std::vector<uint32_t> prim_layer;
-    uint32_t layer_count = 0;
-    std::vector<ps2gpu::front::Cell> cells = std::vector<ps2gpu::front::Cell>(ps2gpu::front::kCells);
-    std::vector<uint32_t> used_cells;
-    std::vector<ps2gpu::Vertex> sorted_vertices;
-    std::vector<uint32_t> layer_starts;
+    ps2gpu::front::Layers layers;
     ps2gpu::front::Rect batch_rect;
     bool batch_z = false, batch_tex = false;
     uint32_t batch_fbp = 0, batch_fbw = 0, batch_fpsm = 0;
@@ -268,7 +274,9 @@ void on_prim(void* user, const Ps2GsPrim* prim);
 
 // draw_groups.cpp
 void make_edges(Shape& s);
-u32 layer_for(Ps2Gpu* g, const Rect& r, const Shape& s);
+void add_prim(Layers& l, const Rect& r, const Shape& s);
+void sort_by_layer(Layers& l, std::vector<ps2gpu::Vertex>& vertices, std::vector<ps2gpu::Group>& groups);
+void clear_layers(Layers& l);
 
 // targets.cpp
 void move_rect(const u32* mem, bool z, u32 base_block, u32 width, const Rect& r, u32* dst);

@@ -24,19 +24,11 @@ void reset_pending(Ps2Gpu* g) {
     g->vertices.clear();
     g->prims.clear();
     g->groups.clear();
-    for (u32 c : g->used_cells) {
-        g->cells[c].boxes.clear();
-        g->cells[c].entries.clear();
-    }
-    g->used_cells.clear();
-    g->prim_layer.clear();
     for (u32 t : g->used_tiles)
         g->tile_lists[t].clear();
     g->used_tiles.clear();
     g->tile_batch = false;
-    g->shapes.clear();
-    g->shape_seen.clear();
-    g->layer_count = 0;
+    clear_layers(g->layers);
     g->batch_z = g->batch_tex = false;
     g->batch_rect = Rect{};
 }
@@ -56,23 +48,6 @@ struct Batch {
     HdTarget* tex_src = nullptr;
     Rect tex_area;
 };
-
-// Layers become groups, vertices sorted by layer.
-void sort_by_layer(Ps2Gpu* g) {
-    g->layer_starts.assign(g->layer_count + 1, 0);
-    for (const ps2gpu::Vertex& v : g->vertices)
-        g->layer_starts[g->prim_layer[v.pid] + 1]++;
-    for (u32 l = 0; l < g->layer_count; ++l)
-        g->layer_starts[l + 1] += g->layer_starts[l];
-    g->groups.clear();
-    for (u32 l = 0; l < g->layer_count; ++l)
-        if (g->layer_starts[l + 1] > g->layer_starts[l])
-            g->groups.push_back({g->layer_starts[l], g->layer_starts[l + 1] - g->layer_starts[l]});
-    g->sorted_vertices.resize(g->vertices.size());
-    for (const ps2gpu::Vertex& v : g->vertices)
-        g->sorted_vertices[g->layer_starts[g->prim_layer[v.pid]]++] = v;
-    g->vertices.swap(g->sorted_vertices);
-}
 
 // The staging areas and the frame (and Z) target the batch draws into.
 bool find_targets(Ps2Gpu* g, Batch& b) {
@@ -362,7 +337,7 @@ void draw_pending(Ps2Gpu* g) {
         return;
     }
     if (!g->interlock && !g->tile_batch)
-        sort_by_layer(g);
+        sort_by_layer(g->layers, g->vertices, g->groups);
     if (g->tile_batch && !g->scale_now.one())
         drop_hd_targets(g);
     g->flushes++;
