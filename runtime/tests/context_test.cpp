@@ -74,7 +74,7 @@ void scribble_registers() {
 TEST_P(GameLibTest, LoadsWithImmediateBindingAndRuns) {
     GameLib lib(GetParam());
     ASSERT_TRUE(lib.handle);
-    ASSERT_EQ(lib.count, 20u);
+    ASSERT_EQ(lib.count, 22u);
     ASSERT_TRUE(lib.variants);
     EXPECT_EQ(*lib.variants, 1u);
     GuestEnv g;
@@ -274,6 +274,78 @@ TEST_P(GameLibTest, LoopSeesWhatTheTickWrote) {
     EXPECT_EQ(g.c.cycles, 302u);
     EXPECT_EQ(g.c.intr_disabled, 1u);
     EXPECT_EQ(g.c.call_depth, 0u);
+}
+
+// Every block ticks while a loop turns interrupts off and on and makes nested
+// direct calls: each tick must see the depth of the calls it sits in and the
+// last DI or EI, even though compiled code changes both only in memory and
+// the block check does not load them. Every fifth tick runs guest code of its
+// own, as an interrupt handler does. With the depth limit at the deepest
+// nesting, any depth a check or a call leaves behind faults.
+TEST_P(GameLibTest, TicksSeeTheCallDepthAndInterruptStateOfEachBlock) {
+    GameLib lib(GetParam());
+    ASSERT_TRUE(lib.handle);
+    GuestEnv g;
+    lib.attach(g.c);
+    struct Seen {
+        std::vector<std::pair<uint32_t, uint32_t>> at; // (call_depth, intr_disabled) of each tick
+        int nested;
+    };
+    static Seen seen;
+    seen = {{}, 0};
+    g.c.tick_hook = [](Ps2Ctx* c) {
+        seen.at.emplace_back(c->call_depth, c->intr_disabled);
+        c->deadline = 0;
+        if (seen.at.size() % 5 == 0 && seen.nested == 0) {
+            // Registers saved around it, as the kernel does for a handler.
+            uint64_t gpr[32][2];
+            std::memcpy(gpr, c->gpr, sizeof gpr);
+            ++seen.nested;
+            c->gpr[2][0] = 5;
+            ps2_call(c, 0x00100040, 0);
+            if (c->gpr[2][0] != 10)
+                ps2_fault(c, PS2_FAULT_BUDGET, 0, 0);
+            --seen.nested;
+            std::memcpy(c->gpr, gpr, sizeof gpr);
+        }
+    };
+    const uint32_t passes = 3000;
+    g.c.max_call_depth = 4; // f_00100500, f_00100540, the doubling, a handler's call in its tick
+    g.c.deadline = 0;
+    g.c.intr_disabled = 0;
+    g.c.gpr[4][0] = passes;
+    g.c.gpr[3][0] = 0;
+    Fault f = catch_fault([&] { ps2_call(&g.c, 0x00100500, 0); });
+    ASSERT_FALSE(f.raised) << "fault " << f.kind << " at " << std::hex << f.pc;
+    EXPECT_EQ(g.c.gpr[3][0], passes);
+    EXPECT_EQ(g.c.call_depth, 0u);
+    EXPECT_EQ(g.c.intr_disabled, 1u); // the last pass has a0 = 1
+
+    // The ticks expected, block by block; the handler's own ticks come in
+    // after every fifth.
+    std::vector<std::pair<uint32_t, uint32_t>> want;
+    uint32_t intr = 0;
+    auto tick = [&](uint32_t depth) {
+        want.emplace_back(depth, intr);
+        if (want.size() % 5 == 0) {
+            want.emplace_back(depth + 1, intr); // the doubling's block
+        }
+    };
+    tick(1);
+    for (uint32_t a0 = passes; a0 != 0; --a0) {
+        tick(1);
+        tick(1); // the DI or EI block, before its store
+        intr = a0 & 1u;
+        tick(1); // the call's block
+        tick(2);
+        tick(3);
+        tick(2);
+        tick(1); // back after the call
+    }
+    tick(1);
+    ASSERT_EQ(seen.at.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i)
+        ASSERT_EQ(seen.at[i], want[i]) << "tick " << i;
 }
 
 // An I/O store that zeroes the deadline makes the next block tick, and the
