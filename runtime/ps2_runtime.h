@@ -554,10 +554,10 @@ PS2_RUNTIME_API void ps2_ctc2(Ps2Ctx* c, unsigned reg, uint32_t value, uint32_t 
  * save and restore it around themselves, a thread switch saves it and loads
  * the same values back, and I/O hooks never touch it. What they read of the
  * context goes with the call, pushed, and the stub writes it out: the clock
- * and the deadline, and for a tick also idle_loop (the intr_disabled and
- * call_depth pair stays in memory, see ps2_block_check). What they may move
- * comes back as outputs: the clock and the deadline, and after a tick also
- * idle_loop (interrupt handlers and other threads run guest code). So the compiler may keep the clock and the
+ * and the deadline, and for a tick also the intr_disabled and call_depth pair
+ * and idle_loop. What they may move comes back as outputs: the clock and the
+ * deadline, and after a tick also idle_loop (interrupt handlers and other
+ * threads run guest code). So the compiler may keep the clock and the
  * deadline in registers through a loop and store them only where it leaves
  * the loop or calls out. Guest memory, which they may change too, is only
  * ever read by asm statements (below), which stay in order with these.
@@ -606,40 +606,44 @@ PS2_RUNTIME_API void ps2_ctc2(Ps2Ctx* c, unsigned reg, uint32_t value, uint32_t 
 #define PS2_ACCESS_COLD(pushes, stub, pops)                                                               \
     "\n1:\n\t.pushsection .text.unlikely\n2:\n\tlea -128(%%rsp), %%rsp\n\t" pushes "call " stub "\n\t" pops \
     "lea 128(%%rsp), %%rsp\n\tjmp 1b\n\t.popsection"
-/* Pushed: context, clock, deadline, idle_loop; each goes back in its place. */
+/* Pushed: context, clock, deadline, the intr_disabled and call_depth pair,
+ * idle_loop; the clock, the deadline and idle_loop go back in their places. */
 PS2_STATIC_ASSERT(offsetof(Ps2Ctx, cycles) == 1328 && offsetof(Ps2Ctx, deadline) == 1336 &&
+                      offsetof(Ps2Ctx, intr_disabled) == 1312 && offsetof(Ps2Ctx, call_depth) == 1316 &&
                       offsetof(Ps2Ctx, idle_loop) == 1384,
                   "the tick stub writes and reads these fields at these offsets");
 __asm__(PS2_STUB_ENTER("ps2_tick_stub")
         "movq 48(%rsp), %rdi\n\t"
         "movq 56(%rsp), %rax\n\tmovq %rax, 1328(%rdi)\n\tmovq 64(%rsp), %rax\n\tmovq %rax, 1336(%rdi)\n\t"
-        "movl 72(%rsp), %eax\n\tmovl %eax, 1384(%rdi)\n\t"
+        "movq 72(%rsp), %rax\n\tmovq %rax, 1312(%rdi)\n\tmovl 80(%rsp), %eax\n\tmovl %eax, 1384(%rdi)\n\t"
         "movq ps2_tick@GOTPCREL(%rip), %rax\n\tcall *ps2_host_call_saved@GOTPCREL(%rip)\n\t"
         "movq 1328(%rdi), %rax\n\tmovq %rax, 56(%rsp)\n\tmovq 1336(%rdi), %rax\n\tmovq %rax, 64(%rsp)\n\t"
-        "movl 1384(%rdi), %eax\n\tmovq %rax, 72(%rsp)\n\t"
+        "movl 1384(%rdi), %eax\n\tmovq %rax, 80(%rsp)\n\t"
         PS2_STUB_LEAVE("ps2_tick_stub"));
 
 /* The stub wrote the pushed fields behind the compiler's back: storing the
  * same values again in C tells it what memory holds, so it drops no later
  * store as one of a value already there.
  *
- * The tick also reads the intr_disabled and call_depth pair, which compiled
- * code changes only in memory (DI, EI, calls): it is a memory operand, so the
- * compiler finishes any store to it before the check and the fast path loads
- * nothing. Loading it here would read 8 bytes just after the 4-byte store of
- * a call's depth, which the host cannot forward and waits for. The tick gives
+ * The intr_disabled and call_depth pair is read as two 4-byte loads, as
+ * DI, EI and calls write them: the compiler would merge the two into one
+ * 8-byte load, which the host cannot serve from a call's 4-byte store of the
+ * depth just before and waits for. The empty asm keeps them apart. The pair
+ * is not a memory operand either, which would keep the compiler from moving
+ * the clock's and the guest registers' stores out of loops. The tick gives
  * the pair back as it found it (a thread switch or an interrupt handler
- * restores it), so it is not an output. The operands are the two fields
- * themselves, so the compiler addresses them from the context pointer. */
+ * restores it), so it is an input only and needs no store after it. */
 static inline __attribute__((always_inline)) void ps2_block_check(Ps2Ctx* c, uint64_t count) {
-    uint64_t cycles = c->cycles + count, deadline = c->deadline;
-    uint32_t idle = c->idle_loop;
+    uint64_t cycles = c->cycles + count, deadline = c->deadline, intr;
+    uint32_t depth = c->call_depth, idle = c->idle_loop;
+    __asm__("" : "+r"(depth));
+    intr = (uint64_t)depth << 32 | c->intr_disabled;
     __asm__ volatile("cmp %[deadline], %[cycles]\n\tjae 2f" PS2_ACCESS_COLD(
-                         "push %q[idle]\n\tpush %[deadline]\n\tpush %[cycles]\n\tpush %[c]\n\t",
+                         "push %q[idle]\n\tpush %[intr]\n\tpush %[deadline]\n\tpush %[cycles]\n\tpush %[c]\n\t",
                          "ps2_tick_stub",
-                         "add $8, %%rsp\n\tpop %[cycles]\n\tpop %[deadline]\n\tpop %q[idle]\n\t")
+                         "add $8, %%rsp\n\tpop %[cycles]\n\tpop %[deadline]\n\tadd $8, %%rsp\n\tpop %q[idle]\n\t")
                      : [cycles] "+r"(cycles), [deadline] "+r"(deadline), [idle] "+r"(idle)
-                     : [c] "r"(c), [intr] "m"(c->intr_disabled), [depth] "m"(c->call_depth)
+                     : [c] "r"(c), [intr] "r"(intr)
                      : PS2_HOST_CLOBBERS);
     c->cycles = cycles;
     c->deadline = deadline;
