@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 // The same layout as the header pins, checked again from this side.
 static_assert(sizeof(Ps2FuncEntry) == 16 && offsetof(Ps2FuncEntry, address) == 0 &&
@@ -258,20 +257,12 @@ void ps2_call(Ps2Ctx* c, uint32_t target, uint32_t pc) {
         if (i <= 0xFFFFFFFFu)
             hint = static_cast<uint64_t>(target) << 32 | i;
     }
-    // The depth changes as ps2_enter changes it: an 8-byte write of the pair
-    // that the callee's first block check reads whole.
     uint32_t limit = c->max_call_depth ? c->max_call_depth : PS2_DEFAULT_CALL_DEPTH;
-    uint64_t pair;
-    std::memcpy(&pair, &c->intr_disabled, 8);
-    pair += uint64_t(1) << 32;
-    std::memcpy(&c->intr_disabled, &pair, 8);
-    uint32_t depth = static_cast<uint32_t>(pair >> 32);
+    uint32_t depth = ++c->call_depth;
     if (depth > limit)
         ps2_fault(c, PS2_FAULT_CALL_DEPTH, pc, depth);
     c->funcs[i].fn(c);
-    std::memcpy(&pair, &c->intr_disabled, 8);
-    pair -= uint64_t(1) << 32;
-    std::memcpy(&c->intr_disabled, &pair, 8);
+    --c->call_depth;
 }
 
 uint32_t ps2_guest_call(Ps2Ctx* c, uint32_t target, uint32_t pc, uint32_t argc, const int32_t* args) {

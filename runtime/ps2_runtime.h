@@ -625,17 +625,20 @@ __asm__(PS2_STUB_ENTER("ps2_tick_stub")
  * same values again in C tells it what memory holds, so it drops no later
  * store as one of a value already there.
  *
- * The intr_disabled and call_depth pair goes as one 8-byte value, one load
- * the compiler can keep in a register through a loop. Calls change the depth
- * with 8-byte writes of the pair too (ps2_enter, ps2_leave): the host serves
- * a load from an earlier store only when the store covers it, and a 4-byte
- * store of the depth just before this load would make it wait. The tick
- * gives the pair back as it found it (a thread switch or an interrupt
- * handler restores it), so it is an input only. */
+ * The intr_disabled and call_depth pair is read and stored again as two
+ * 4-byte words, as DI, EI and calls write them: the compiler would merge the
+ * two loads into one 8-byte load, which the host cannot serve from a call's
+ * 4-byte store of the depth just before and waits for. The empty asm keeps
+ * them apart. The stores after the check stay: without them, or with 8-byte
+ * writes of the pair in calls, the demo disc ends in a call depth fault (the
+ * cause is not known yet). The pair is not a memory operand, which would
+ * keep the compiler from moving the clock's and the guest registers' stores
+ * out of loops. */
 static inline __attribute__((always_inline)) void ps2_block_check(Ps2Ctx* c, uint64_t count) {
     uint64_t cycles = c->cycles + count, deadline = c->deadline, intr;
-    uint32_t idle = c->idle_loop;
-    memcpy(&intr, &c->intr_disabled, 8);
+    uint32_t depth = c->call_depth, idle = c->idle_loop;
+    __asm__("" : "+r"(depth));
+    intr = (uint64_t)depth << 32 | c->intr_disabled;
     __asm__ volatile("cmp %[deadline], %[cycles]\n\tjae 2f" PS2_ACCESS_COLD(
                          "push %q[idle]\n\tpush %[intr]\n\tpush %[deadline]\n\tpush %[cycles]\n\tpush %[c]\n\t",
                          "ps2_tick_stub",
@@ -646,6 +649,8 @@ static inline __attribute__((always_inline)) void ps2_block_check(Ps2Ctx* c, uin
     c->cycles = cycles;
     c->deadline = deadline;
     c->idle_loop = idle;
+    c->intr_disabled = (uint32_t)intr;
+    c->call_depth = (uint32_t)(intr >> 32);
 }
 #define PS2_BLOCK(c, address, count) ps2_block_check((c), (uint64_t)(count) * PS2_CYCLES_PER_INSN)
 #endif
@@ -673,25 +678,14 @@ static inline __attribute__((always_inline)) void ps2_block_check(Ps2Ctx* c, uin
 
 /* ---- Calls ---- */
 
-/* The depth changes with an 8-byte write of the intr_disabled and call_depth
- * pair, as wide as the block check's read of it (see ps2_block_check). */
 static inline void ps2_enter(Ps2Ctx* c, uint32_t pc) {
-    uint32_t limit = c->max_call_depth ? c->max_call_depth : PS2_DEFAULT_CALL_DEPTH, depth;
-    uint64_t pair;
-    memcpy(&pair, &c->intr_disabled, 8);
-    pair += UINT64_C(1) << 32;
-    memcpy(&c->intr_disabled, &pair, 8);
-    depth = (uint32_t)(pair >> 32);
+    uint32_t limit = c->max_call_depth ? c->max_call_depth : PS2_DEFAULT_CALL_DEPTH;
+    uint32_t depth = ++c->call_depth;
     if (depth > limit)
         ps2_fault(c, PS2_FAULT_CALL_DEPTH, pc, depth);
 }
 
-static inline void ps2_leave(Ps2Ctx* c) {
-    uint64_t pair;
-    memcpy(&pair, &c->intr_disabled, 8);
-    pair -= UINT64_C(1) << 32;
-    memcpy(&c->intr_disabled, &pair, 8);
-}
+static inline void ps2_leave(Ps2Ctx* c) { --c->call_depth; }
 
 /* ---- Integer arithmetic ---- */
 
