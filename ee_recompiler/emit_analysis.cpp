@@ -116,18 +116,20 @@ std::vector<std::vector<int32_t>> components(const std::vector<AnalysisBlock>& b
     return result;
 }
 
-} // namespace
-
-EmitAnalysis analyze_function(const IrFunction& function) {
-    const auto& insns = function.insns;
-    EmitAnalysis result;
-    result.idle_bits.assign(insns.size(), 0);
-    if (insns.empty())
-        return result;
-
-    // Blocks.
+// The function cut into blocks at its labels; empty when an instruction comes before the first label.
+struct BlockGraph {
     std::vector<AnalysisBlock> blocks;
-    std::vector<std::pair<IrLabel, int32_t>> label_block;
+    std::vector<std::pair<IrLabel, int32_t>> label_block;  // every label with its block, in order
+    std::set<IrLabel> switch_targets;
+    std::vector<int32_t> pred_at, pred_list;  // predecessors in one array, block by block
+
+    std::span<const int32_t> preds(int32_t b) const {
+        return std::span<const int32_t>(pred_list.data() + pred_at[b], pred_list.data() + pred_at[b + 1]);
+    }
+};
+
+bool cut_blocks(const std::vector<IrInsn>& insns, BlockGraph& g) {
+    auto& blocks = g.blocks;
     for (size_t i = 0; i < insns.size(); ++i) {
         const IrInsn& insn = insns[i];
         if (insn.op == IrOp::Label) {
@@ -142,11 +144,11 @@ EmitAnalysis analyze_function(const IrFunction& function) {
             b.start = i;
             b.successors.reserve(2);
             blocks.push_back(b);
-            label_block.emplace_back(insn.label, index);
+            g.label_block.emplace_back(insn.label, index);
             continue;
         }
         if (blocks.empty())
-            return result;
+            return false;
         AnalysisBlock& cur = blocks.back();
         if (cur.terminator < 0) {
             if (!side_effect_free(insn))
@@ -159,8 +161,12 @@ EmitAnalysis analyze_function(const IrFunction& function) {
         }
     }
     blocks.back().end = insns.size();
+    return true;
+}
 
-    // Edges. A label defined twice names its first block.
+// Successor edges from fall-throughs and terminators. A label defined twice names its first block.
+void link_blocks(const std::vector<IrInsn>& insns, BlockGraph& g) {
+    auto& label_block = g.label_block;
     auto by_label = [](const std::pair<IrLabel, int32_t>& x, const std::pair<IrLabel, int32_t>& y) {
         return x.first < y.first;
     };
@@ -174,8 +180,7 @@ EmitAnalysis analyze_function(const IrFunction& function) {
         if (t >= 0)
             b.successors.push_back(t);
     };
-    std::set<IrLabel> switch_targets;
-    for (auto& b : blocks) {
+    for (auto& b : g.blocks) {
         if (b.fallthrough >= 0)
             b.successors.push_back(b.fallthrough);
         if (b.terminator < 0)
@@ -189,83 +194,85 @@ EmitAnalysis analyze_function(const IrFunction& function) {
         } else if (t.op == IrOp::Switch) {
             for (const auto& c : t.cases) {
                 add_edge(b, c.label);
-                switch_targets.insert(c.label);
+                g.switch_targets.insert(c.label);
             }
         }
     }
-    // Every cycle has an edge to its own block or an earlier one: without one there is no loop.
-    bool back_edge = false;
-    for (int32_t i = 0; i < static_cast<int32_t>(blocks.size()) && !back_edge; ++i)
-        for (int32_t s : blocks[i].successors)
-            back_edge = back_edge || s <= i;
-    if (!back_edge)
-        return result;
+}
 
-    // Predecessors in one array, block by block.
-    std::vector<int32_t> pred_at(blocks.size() + 1, 0), pred_list;
+// Every cycle has an edge to its own block or an earlier one: without one there is no loop.
+bool has_back_edge(const std::vector<AnalysisBlock>& blocks) {
+    for (int32_t i = 0; i < static_cast<int32_t>(blocks.size()); ++i)
+        for (int32_t s : blocks[i].successors)
+            if (s <= i)
+                return true;
+    return false;
+}
+
+void collect_preds(BlockGraph& g) {
+    const auto& blocks = g.blocks;
+    g.pred_at.assign(blocks.size() + 1, 0);
     for (const AnalysisBlock& b : blocks)
         for (int32_t s : b.successors)
-            ++pred_at[s + 1];
+            ++g.pred_at[s + 1];
     for (size_t i = 0; i < blocks.size(); ++i)
-        pred_at[i + 1] += pred_at[i];
-    pred_list.resize(pred_at.back());
-    {
-        std::vector<int32_t> fill(pred_at.begin(), pred_at.end() - 1);
-        for (int32_t i = 0; i < static_cast<int32_t>(blocks.size()); ++i)
-            for (int32_t s : blocks[i].successors)
-                pred_list[fill[s]++] = i;
+        g.pred_at[i + 1] += g.pred_at[i];
+    g.pred_list.resize(g.pred_at.back());
+    std::vector<int32_t> fill(g.pred_at.begin(), g.pred_at.end() - 1);
+    for (int32_t i = 0; i < static_cast<int32_t>(blocks.size()); ++i)
+        for (int32_t s : blocks[i].successors)
+            g.pred_list[fill[s]++] = i;
+}
+
+// One strongly connected component, asked whether it is an idle loop.
+struct Candidate {
+    const BlockGraph& g;
+    const std::vector<int32_t>& comp;
+    const std::vector<int32_t>& comp_of;
+    int32_t id;
+
+    bool inside(int32_t b) const { return comp_of[b] == id; }
+
+    // A lone block counts only with an edge to itself.
+    bool is_cycle() const {
+        if (comp.size() >= 2)
+            return true;
+        const auto& s = g.blocks[comp[0]].successors;
+        return std::find(s.begin(), s.end(), comp[0]) != s.end();
     }
-    auto preds = [&](int32_t b) {
-        return std::span<const int32_t>(pred_list.data() + pred_at[b], pred_list.data() + pred_at[b + 1]);
-    };
 
-    std::vector<int32_t> comp_of(blocks.size(), -1);
-    auto comps = components(blocks);
-    for (size_t c = 0; c < comps.size(); ++c)
-        for (int32_t b : comps[c])
-            comp_of[b] = static_cast<int32_t>(c);
-
-    for (size_t c = 0; c < comps.size(); ++c) {
-        const auto& comp = comps[c];
-        auto inside = [&](int32_t b) { return comp_of[b] == static_cast<int32_t>(c); };
-
-        // 1. A cycle.
-        if (comp.size() < 2) {
-            const auto& s = blocks[comp[0]].successors;
-            if (std::find(s.begin(), s.end(), comp[0]) == s.end())
-                continue;
-        }
-        // 2. Side-effect free, every block terminated.
-        bool ok = true;
+    // Side-effect free, every block terminated, and small enough.
+    bool small_and_pure() const {
         uint64_t count = 0;
         for (int32_t b : comp) {
-            ok = ok && blocks[b].side_effect_free && blocks[b].terminator >= 0;
-            count += blocks[b].guest_count;
+            if (!g.blocks[b].side_effect_free || g.blocks[b].terminator < 0)
+                return false;
+            count += g.blocks[b].guest_count;
         }
-        // 3. Small enough.
-        if (!ok || count > kMaxIdleLoopInsns)
-            continue;
-        // 4. Exactly one entry.
+        return count <= kMaxIdleLoopInsns;
+    }
+
+    // The one block entered from outside (or the function's start); -1 when there are more or none.
+    int32_t single_entry() const {
         int32_t header = -1;
         int entries = 0;
         for (int32_t b : comp) {
             bool entry = b == 0;
-            for (int32_t p : preds(b))
+            for (int32_t p : g.preds(b))
                 entry = entry || !inside(p);
             if (entry) {
                 header = b;
                 ++entries;
             }
         }
-        if (entries != 1)
-            continue;
-        // 5. A guest label that no switch names.
-        const IrLabel head_label = insns[blocks[header].start].label;
-        if (head_label.kind != IrLabelKind::Guest || switch_targets.count(head_label))
-            continue;
-        // 6. No cycle once the edges into the header are gone; this gives the pass order.
+        return entries == 1 ? header : -1;
+    }
+
+    // Blocks in pass order once the edges into the header are gone; shorter than the
+    // component when a cycle remains.
+    std::vector<int32_t> pass_order(int32_t header) const {
         std::vector<int32_t> order{header};
-        std::vector<bool> taken(blocks.size(), false);
+        std::vector<bool> taken(g.blocks.size(), false);
         taken[header] = true;
         for (bool grew = true; grew;) {
             grew = false;
@@ -273,7 +280,7 @@ EmitAnalysis analyze_function(const IrFunction& function) {
                 if (taken[b])
                     continue;
                 bool ready = true;
-                for (int32_t p : preds(b))
+                for (int32_t p : g.preds(b))
                     if (inside(p) && !taken[p])
                         ready = false;
                 if (ready) {
@@ -283,23 +290,24 @@ EmitAnalysis analyze_function(const IrFunction& function) {
                 }
             }
         }
-        if (order.size() != comp.size())
-            continue;
-        // 7. No register carried from one pass to the next.
+        return order;
+    }
+
+    // Does a register written in the loop reach a read in the next pass?
+    bool carries_register(const std::vector<IrInsn>& insns, const std::vector<int32_t>& order, int32_t header) const {
         std::set<Reg> written;
         for (int32_t b : comp)
-            for (size_t i = blocks[b].start; i < blocks[b].end; ++i) {
+            for (size_t i = g.blocks[b].start; i < g.blocks[b].end; ++i) {
                 Reg r;
                 if (as_reg(insns[i].dst, r))
                     written.insert(r);
             }
         std::map<int32_t, std::set<Reg>> defined;
-        bool carries = false;
         for (int32_t b : order) {
             std::set<Reg> d;
             if (b != header) {
                 bool first = true;
-                for (int32_t p : preds(b)) {
+                for (int32_t p : g.preds(b)) {
                     if (!inside(p))
                         continue;
                     if (first) {
@@ -313,7 +321,8 @@ EmitAnalysis analyze_function(const IrFunction& function) {
                     }
                 }
             }
-            for (size_t i = blocks[b].start; i < blocks[b].end && !carries; ++i) {
+            bool carries = false;
+            for (size_t i = g.blocks[b].start; i < g.blocks[b].end && !carries; ++i) {
                 const IrInsn& insn = insns[i];
                 if (insn.op == IrOp::Label || insn.op == IrOp::Jump || insn.op == IrOp::Nop)
                     continue;
@@ -331,29 +340,68 @@ EmitAnalysis analyze_function(const IrFunction& function) {
                     d.insert(r);
             }
             if (carries)
-                break;
+                return true;
             defined[b] = std::move(d);
         }
-        if (carries)
-            continue;
+        return false;
+    }
 
-        // Marks.
+    // The jumps and fall-throughs into the header, marked for the emitter.
+    void mark(const std::vector<IrInsn>& insns, int32_t header, const IrLabel& head_label, EmitAnalysis& result) const {
         if (header == 0)
             result.idle_enter_at_start = true;
-        for (int32_t b = 0; b < static_cast<int32_t>(blocks.size()); ++b) {
-            if (!inside(b) && blocks[b].fallthrough == header)
-                result.idle_enter_labels.insert(blocks[header].start);
-            if (blocks[b].terminator < 0)
+        for (int32_t b = 0; b < static_cast<int32_t>(g.blocks.size()); ++b) {
+            if (!inside(b) && g.blocks[b].fallthrough == header)
+                result.idle_enter_labels.insert(g.blocks[header].start);
+            if (g.blocks[b].terminator < 0)
                 continue;
-            const IrInsn& t = insns[blocks[b].terminator];
+            const IrInsn& t = insns[g.blocks[b].terminator];
             if (t.op != IrOp::Jump && t.op != IrOp::Branch)
                 continue;
-            uint8_t& bits = result.idle_bits[blocks[b].terminator];
+            uint8_t& bits = result.idle_bits[g.blocks[b].terminator];
             if (t.label == head_label)
                 bits |= inside(b) ? kIdleLabel : kIdleEnterLabel;
             if (t.op == IrOp::Branch && t.label2 == head_label)
                 bits |= inside(b) ? kIdleLabel2 : kIdleEnterLabel2;
         }
+    }
+};
+
+} // namespace
+
+EmitAnalysis analyze_function(const IrFunction& function) {
+    const auto& insns = function.insns;
+    EmitAnalysis result;
+    result.idle_bits.assign(insns.size(), 0);
+    BlockGraph g;
+    if (insns.empty() || !cut_blocks(insns, g))
+        return result;
+    link_blocks(insns, g);
+    if (!has_back_edge(g.blocks))
+        return result;
+    collect_preds(g);
+
+    std::vector<int32_t> comp_of(g.blocks.size(), -1);
+    auto comps = components(g.blocks);
+    for (size_t c = 0; c < comps.size(); ++c)
+        for (int32_t b : comps[c])
+            comp_of[b] = static_cast<int32_t>(c);
+
+    for (size_t c = 0; c < comps.size(); ++c) {
+        Candidate loop{g, comps[c], comp_of, static_cast<int32_t>(c)};
+        if (!loop.is_cycle() || !loop.small_and_pure())
+            continue;
+        int32_t header = loop.single_entry();
+        if (header < 0)
+            continue;
+        // The header must be a guest label that no switch names.
+        const IrLabel head_label = insns[g.blocks[header].start].label;
+        if (head_label.kind != IrLabelKind::Guest || g.switch_targets.count(head_label))
+            continue;
+        std::vector<int32_t> order = loop.pass_order(header);
+        if (order.size() != comps[c].size() || loop.carries_register(insns, order, header))
+            continue;
+        loop.mark(insns, header, head_label, result);
     }
     return result;
 }

@@ -21,7 +21,7 @@ namespace {
 
 constexpr unsigned kNoRank = 0xFFFFFFFFu;
 const char kStateHeader[] =
-    "# Mods switched on (1) or off (0), DEC-101; highest priority first (the line order is the load order)\n";
+    "# Mods switched on (1) or off (0); highest priority first (the line order is the load order)\n";
 
 
 // Calls fn(line, L) for each line of the text, L being its length without

@@ -298,7 +298,7 @@ void build_step(const ToolPaths* paths, BuildJob* job) {
         if (status != 0 && job->state == kBuildCompiling && !march_is_generic()) {
             std::fprintf(stderr, "corvel: compilation failed with -march=native (code %d), again for a generic processor\n",
                          status);
-            log_write("# -march=native a echoue : nouvel essai pour un processeur generique (DEC-119)\n");
+            log_write("# -march=native a echoue : nouvel essai pour un processeur generique\n");
             march_fallback();
             kill_all(job);
             job->next_unit = 0;

@@ -30,6 +30,26 @@ bool boot_name(const char* text, size_t length, char* name, size_t capacity, cha
 
 }  // namespace
 
+const char* disc_error_french(const char* detail) {
+    static const struct {
+        const char* start;
+        const char* sentence;
+    } kKnown[] = {
+        {"missing ISO 9660 signature", "ce fichier n'est pas une image de disque (pas de signature ISO 9660)"},
+        {"volume descriptor area truncated", "ce fichier n'est pas une image de disque (trop court)"},
+        {"image truncated", "l'image est incomplete (copie ou telechargement interrompu ?)"},
+        {"cannot open file", "le fichier ne peut pas etre lu (droits, support retire ?)"},
+        {"cannot stat file", "le fichier ne peut pas etre lu (droits, support retire ?)"},
+        {"not a regular file", "ce n'est pas un fichier ordinaire"},
+        {"short read", "le fichier ne peut pas etre lu jusqu'au bout"},
+        {"seek failed", "le fichier ne peut pas etre lu jusqu'au bout"},
+    };
+    for (const auto& k : kKnown)
+        if (std::strncmp(detail, k.start, std::strlen(k.start)) == 0)
+            return k.sentence;
+    return nullptr;
+}
+
 bool systemcnf_boot2(const char* text, size_t length, char* name, size_t capacity) {
     char reason[160];
     return capacity > 0 && boot_name(text, length, name, capacity, reason, sizeof reason);
@@ -40,9 +60,19 @@ bool boot_file_matches(const char* name) { return SDL_strcasecmp(name, "SLPS_999
 bool check_iso(const char* image, char* reason) {
     constexpr size_t cap = 512;
     char err[256] = "";
+    SDL_PathInfo info;
+    if (!SDL_GetPathInfo(image, &info)) {
+        std::snprintf(reason, cap, "ISO illisible: fichier introuvable");
+        return false;
+    }
     Ps2Disc* disc = ps2_disc_open(image, err, sizeof err);
     if (!disc) {
-        std::snprintf(reason, cap, "ISO illisible: %s", err);
+        // The player reads a French sentence; the reader's own words go to the
+        // launcher's output.
+        const char* sentence = disc_error_french(err);
+        std::snprintf(reason, cap, "ISO illisible: %s", sentence ? sentence : err);
+        if (sentence)
+            std::fprintf(stderr, "corvel: %s: %s\n", image, err);
         return false;
     }
     bool ok = false;

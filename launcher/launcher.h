@@ -55,6 +55,7 @@ struct LauncherSettings {
     char pad_name[128];
     char pack[256];
     int export_textures;
+    char zip_folder[1024];  // the zip browser's own remembered folder
 };
 
 bool ini_get(const char* text, const char* key, char* dst, size_t capacity);
@@ -62,7 +63,11 @@ bool ini_find_spaced(const char* line, const char* line_end, const char* key, co
 bool ini_get_spaced(const char* text, const char* key, char* dst, size_t capacity);
 bool ini_set_spaced(const char* text, const char* key, const char* value, char* out, size_t capacity);
 
-void settings_format(const LauncherSettings* s, char* buf, size_t capacity);
+// True for a value the file can hold as it is: no control character (a line
+// break would forge keys) and shorter than a path buffer.
+bool settings_value_ok(const char* value);
+// False when the text did not fit.
+bool settings_format(const LauncherSettings* s, char* buf, size_t capacity);
 void settings_load(LauncherSettings* s, const char* text);
 // Reads {data}/launcher.ini when present; a missing file leaves the defaults.
 void settings_read_file(LauncherSettings* s, const char* data);
@@ -73,6 +78,8 @@ bool settings_write_file(const LauncherSettings* s, const char* data);
 bool systemcnf_boot2(const char* text, size_t length, char* name, size_t capacity);
 bool boot_file_matches(const char* name);
 bool check_iso(const char* image, char* reason /* 512 bytes */);
+// The French sentence for a common disc reader error, or null.
+const char* disc_error_french(const char* detail);
 
 // ---- Build stamp ----
 

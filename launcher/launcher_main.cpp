@@ -28,6 +28,11 @@ int usage() {
 
 int headless_build(const ToolPaths* paths, const char* image) {
     char reason[512];
+    // A cut path would name another file.
+    if (std::strlen(image) >= kPathCap) {
+        std::fprintf(stderr, "corvel: chemin trop long (plus de 1 023 caracteres): %.60s...\n", image);
+        return 1;
+    }
     if (!check_iso(image, reason)) {
         std::fprintf(stderr, "corvel: %s\n", reason);
         return 1;

@@ -124,18 +124,42 @@ bool ini_set_spaced(const char* text, const char* key, const char* value, char* 
     return o.ok;
 }
 
-void settings_format(const LauncherSettings* s, char* buf, size_t capacity) {
-    std::snprintf(buf, capacity, "iso=%s\nfolder=%s\npad=%s\npad_name=%s\npack=%s\nexport_textures=%d\n", s->iso,
-                  s->folder, s->pad, s->pad_name, s->pack, s->export_textures ? 1 : 0);
+bool settings_value_ok(const char* value) {
+    size_t n = 0;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(value); *p; ++p, ++n)
+        if (*p < 0x20 || *p == 0x7F)
+            return false;
+    return n < kPathCap;
+}
+
+namespace {
+
+// A value with a control character would end its line early or forge other
+// keys, so the file never holds one: such a value is written and read as empty.
+const char* clean(const char* v) { return settings_value_ok(v) ? v : ""; }
+
+void load_value(const char* text, const char* key, char* dst, size_t capacity) {
+    if (ini_get(text, key, dst, capacity) && !settings_value_ok(dst))
+        dst[0] = 0;
+}
+
+}  // namespace
+
+bool settings_format(const LauncherSettings* s, char* buf, size_t capacity) {
+    int n = std::snprintf(buf, capacity, "iso=%s\nfolder=%s\npad=%s\npad_name=%s\npack=%s\nexport_textures=%d\nzip_folder=%s\n",
+                          clean(s->iso), clean(s->folder), clean(s->pad), clean(s->pad_name), clean(s->pack),
+                          s->export_textures ? 1 : 0, clean(s->zip_folder));
+    return n >= 0 && static_cast<size_t>(n) < capacity;
 }
 
 void settings_load(LauncherSettings* s, const char* text) {
     std::memset(s, 0, sizeof *s);
-    ini_get(text, "iso", s->iso, sizeof s->iso);
-    ini_get(text, "folder", s->folder, sizeof s->folder);
-    ini_get(text, "pad", s->pad, sizeof s->pad);
-    ini_get(text, "pad_name", s->pad_name, sizeof s->pad_name);
-    ini_get(text, "pack", s->pack, sizeof s->pack);
+    load_value(text, "iso", s->iso, sizeof s->iso);
+    load_value(text, "folder", s->folder, sizeof s->folder);
+    load_value(text, "pad", s->pad, sizeof s->pad);
+    load_value(text, "pad_name", s->pad_name, sizeof s->pad_name);
+    load_value(text, "pack", s->pack, sizeof s->pack);
+    load_value(text, "zip_folder", s->zip_folder, sizeof s->zip_folder);
     char v[16];
     s->export_textures = ini_get(text, "export_textures", v, sizeof v) && v[0] == '1';
 }
@@ -149,8 +173,10 @@ void settings_read_file(LauncherSettings* s, const char* data) {
 }
 
 bool settings_write_file(const LauncherSettings* s, const char* data) {
-    char path[kPathCap], text[3072];
+    char path[kPathCap], text[4096];
     path_join(path, sizeof path, data, "launcher.ini");
-    settings_format(s, text, sizeof text);
+    // A cut text would lose the keys after the cut: the old file stays instead.
+    if (!settings_format(s, text, sizeof text))
+        return false;
     return SDL_SaveFile(path, text, std::strlen(text));
 }

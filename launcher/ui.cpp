@@ -1,12 +1,14 @@
 // corvel's screens, their actions and the main loop.
 #include "launcher/ui.h"
 
+#include <dirent.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 LauncherUi g_ui;
-void (*g_line_hook)(const char* text, float x, float y);
+void (*g_line_hook)(const char* text, float x, float y, uint32_t rgb);
 
 namespace {
 
@@ -23,7 +25,7 @@ void text_at(float x, float y, int c, const char* text) {
     char out[1032];
     utf8_to_ascii(text, out);
     if (g_line_hook)
-        g_line_hook(out, x, y);
+        g_line_hook(out, x, y, uint32_t{kPalette[c][0]} << 16 | kPalette[c][1] << 8 | kPalette[c][2]);
     colour(c);
     SDL_RenderDebugText(g_ui.renderer, x, y, out);
 }
@@ -48,16 +50,23 @@ void list_if_folder(const char* f) {
         browser_open(f);
 }
 
-// The browser at the remembered folder, or at home when there is none.
+// The browser at its mode's remembered folder, or at home when there is none.
 void open_browser(bool zip_mode) {
     g_ui.zip_mode = zip_mode;
     g_ui.screen = kScreenBrowser;
+    const char* kept = zip_mode ? g_ui.settings.zip_folder : g_ui.settings.folder;
     char f[kPathCap];
-    if (g_ui.settings.folder[0] && is_dir(g_ui.settings.folder))
-        std::snprintf(f, sizeof f, "%s", g_ui.settings.folder);
+    if (kept[0] && is_dir(kept))
+        std::snprintf(f, sizeof f, "%s", kept);
     else
         home_folder(f);
     list_if_folder(f);
+}
+
+// The browser's folder is remembered only when the file can hold it.
+void remember_folder(char* setting) {
+    if (!path_refusal(g_ui.folder))
+        std::snprintf(setting, kPathCap, "%s", g_ui.folder);
 }
 
 void push_quit() {
@@ -78,6 +87,7 @@ void cancel_build() {
     build_stop(&g_ui.build);
     g_ui.build.running = 0;
     show_message(0, "Compilation annulee.", "", "");
+    g_ui.message_colour = kText;
 }
 
 const char* pad_guid(SDL_JoystickID id, char* buf) {
@@ -113,6 +123,8 @@ void browser_places() {
     }
 }
 
+// Without a desktop portal or zenity SDL has no dialog to show: the callback
+// gets no list, and the player is told so.
 void browser_desktop() {
     static const SDL_DialogFileFilter iso = {"Image de disque PS2", "iso;ISO"};
     static const SDL_DialogFileFilter zip = {"Pack de textures", "zip;ZIP"};
@@ -146,7 +158,9 @@ void action_menu(int a) {
         g_ui.cursor = 0;
         break;
     case 4:
-        if (g_ui.settings.iso[0]) {
+        if (g_ui.settings.iso[0] && g_ui.iso_refusal[0]) {
+            show_message(0, "Cette ISO ne convient pas.", g_ui.iso_refusal, g_ui.settings.iso);
+        } else if (g_ui.settings.iso[0]) {
             build_start(&g_ui.paths, &g_ui.build, g_ui.settings.iso);
             g_ui.play_after_build = false;
             g_ui.screen = kScreenBuilding;
@@ -177,7 +191,8 @@ void action_browser(int a) {
         if (e.is_dir) {
             list_if_folder(p);
         } else if (g_ui.zip_mode) {
-            std::snprintf(g_ui.settings.folder, sizeof g_ui.settings.folder, "%s", g_ui.folder);
+            remember_folder(g_ui.settings.zip_folder);
+            settings_save();
             add_mod_zip(p);
         } else {
             choose_iso(p);
@@ -222,8 +237,12 @@ void action_pads(int a) {
             SDL_JoystickID id = g_ui.pads[g_ui.cursor - 1];
             std::snprintf(g_ui.settings.pad, sizeof g_ui.settings.pad, "%s", pad_guid(id, g));
             std::snprintf(g_ui.settings.pad_name, sizeof g_ui.settings.pad_name, "%s", pad_name(id));
+            // The name comes from the device: no control character reaches the file.
+            for (char* c = g_ui.settings.pad_name; *c; ++c)
+                if (static_cast<unsigned char>(*c) < 0x20 || *c == 0x7F)
+                    *c = '?';
         }
-        settings_write_file(&g_ui.settings, g_ui.paths.data);
+        settings_save();
     } else if (a == kActBack || a == kActQuit) {
         g_ui.screen = kScreenMenu;
         g_ui.cursor = 2;
@@ -307,9 +326,10 @@ void draw_building() {
 }
 
 void draw_message() {
-    tail_at(kAlert, g_ui.message[0], g_cols - 4, 2, 5);
+    tail_at(g_ui.message_colour, g_ui.message[0], g_cols - 4, 2, 5);
     tail_at(kText, g_ui.message[1], g_cols - 4, 2, 7);
     tail_at(kText, g_ui.message[2], g_cols - 4, 2, 8);
+    tail_at(kDim, g_ui.message[3], g_cols - 4, 2, 10);
 }
 
 void draw_pads() {
@@ -363,7 +383,7 @@ void action_mods(int a) {
         open_browser(true);
     } else if (a == kActOk && c == n + 1) {
         g_ui.settings.export_textures = !g_ui.settings.export_textures;
-        settings_write_file(&g_ui.settings, g_ui.paths.data);
+        settings_save();
     } else if (a == kActDesktop && c < n) {
         if (g_ui.mods[c].is_zip) {
             SDL_RemovePath(g_ui.mods[c].path);
@@ -382,7 +402,7 @@ void action_mods(int a) {
 
 void draw_mods() {
     text_at(16, 40, kText, "Mods (textures, fichiers du jeu, valeurs en memoire)");
-    tail_at(kDim, "Crees avec vardelle ou telecharges ; [x] = actif au prochain lancement.", g_cols - 4, 2, 5);
+    tail_at(kDim, "Crees par toi ou telecharges ; [x] = actif au prochain lancement.", g_cols - 4, 2, 5);
     int n = g_ui.mod_count;
     int visible = g_rows - 14 < 3 ? 3 : g_rows - 14;
     int first = g_ui.cursor < visible ? 0 : g_ui.cursor - visible + 1;
@@ -432,6 +452,18 @@ void draw_mods() {
 
 }  // namespace
 
+// Keyboard keys first, then the gamepad's buttons; each fits 78 columns.
+static const char* screen_hint(int screen) {
+    switch (screen) {
+    case kScreenBrowser: return "Entree/A: ouvrir  Retour arriere/B: parent  Tab/Y: lieux  O/X: bureau";
+    case kScreenBuilding: return "Retour arriere/Echap/B: annuler";
+    case kScreenMessage: return "Entree/A: continuer";
+    case kScreenPads: return "Entree/A: choisir  Retour arriere/B: retour";
+    case kScreenMods: return "Entree/A: activer/desactiver  O/X: retirer le .zip  Retour arriere/B: retour";
+    default: return nullptr;
+    }
+}
+
 void ui_draw_screen(int columns, int rows) {
     g_cols = columns;
     g_rows = rows;
@@ -442,16 +474,14 @@ void ui_draw_screen(int columns, int rows) {
     const char* hint = nullptr;
     switch (g_ui.screen) {
     case kScreenMenu: draw_menu(); break;
-    case kScreenBrowser:
-        draw_browser();
-        hint = "A: ouvrir/choisir  B: dossier parent  Y: emplacements  X: fenetre du bureau";
-        break;
-    case kScreenBuilding: draw_building(); hint = "B: annuler"; break;
-    case kScreenMessage: draw_message(); hint = "A: continuer"; break;
-    case kScreenPads: draw_pads(); hint = "A: choisir  B: retour"; break;
-    case kScreenMods: draw_mods(); hint = "A: activer / desactiver  X: retirer un .zip  B: retour"; break;
+    case kScreenBrowser: draw_browser(); break;
+    case kScreenBuilding: draw_building(); break;
+    case kScreenMessage: draw_message(); break;
+    case kScreenPads: draw_pads(); break;
+    case kScreenMods: draw_mods(); break;
     default: break;
     }
+    hint = screen_hint(g_ui.screen);
     if (hint)
         text_at(16, (rows - 2) * 10.0f, kDim, hint);
 }
@@ -508,6 +538,7 @@ void ui_action(int action) {
         break;
     case kScreenMessage:
         if (action == kActOk || action == kActBack || action == kActQuit) {
+            g_ui.message_colour = kAlert;
             g_ui.screen = g_ui.message_return;
             if (g_ui.screen == kScreenBrowser)
                 list_if_folder(g_ui.folder);
@@ -523,8 +554,29 @@ void show_message(int return_screen, const char* l1, const char* l2, const char*
     const char* lines[3] = {l1, l2, l3};
     for (int i = 0; i < 3; ++i)
         std::snprintf(g_ui.message[i], sizeof g_ui.message[i], "%s", lines[i] ? lines[i] : "");
+    g_ui.message[3][0] = 0;
     g_ui.message_return = return_screen;
+    g_ui.message_colour = kAlert;
     g_ui.screen = kScreenMessage;
+}
+
+void show_success(int return_screen, const char* l1, const char* l2, const char* l3) {
+    show_message(return_screen, l1, l2, l3);
+    g_ui.message_colour = kGood;
+}
+
+void settings_save() {
+    LauncherSettings s = g_ui.settings;
+    std::snprintf(s.iso, sizeof s.iso, "%s", g_ui.kept_iso);
+    settings_write_file(&s, g_ui.paths.data);
+}
+
+const char* path_refusal(const char* path) {
+    if (std::strlen(path) >= kPathCap)
+        return "chemin trop long (plus de 1 023 caracteres)";
+    if (!settings_value_ok(path))
+        return "chemin avec un retour a la ligne ou un caractere de controle";
+    return nullptr;
 }
 
 bool browser_accepts(const char* name, bool is_folder, const char* ext) {
@@ -588,11 +640,33 @@ SDL_EnumerationResult SDLCALL browser_add_entry(void*, const char* dirname, cons
     return SDL_ENUM_CONTINUE;
 }
 
+namespace {
+
+// SDL cannot open "/" itself: the root is listed with the C library's calls.
+void browser_list_root() {
+    DIR* d = opendir("/");
+    if (!d)
+        return;
+    while (const dirent* e = readdir(d))
+        if (browser_add_entry(nullptr, "/", e->d_name) == SDL_ENUM_FAILURE)
+            break;
+    closedir(d);
+}
+
+}  // namespace
+
 void browser_open(const char* folder) {
-    std::snprintf(g_ui.folder, sizeof g_ui.folder, "%s", folder);
-    path_strip_slashes(g_ui.folder);
+    // The folder may be g_ui.folder itself (listing it again): copy through a
+    // buffer of its own, as a copy onto itself can come out empty.
+    char f[kPathCap];
+    std::snprintf(f, sizeof f, "%s", folder);
+    path_strip_slashes(f);
+    std::memcpy(g_ui.folder, f, sizeof g_ui.folder);
     g_ui.count = 0;
-    SDL_EnumerateDirectory(g_ui.folder, browser_add_entry, nullptr);
+    if (std::strcmp(g_ui.folder, "/") == 0)
+        browser_list_root();
+    else
+        SDL_EnumerateDirectory(g_ui.folder, browser_add_entry, nullptr);
     if (g_ui.count >= 2)
         browser_sort(g_ui.entries, g_ui.count);
     g_ui.scroll_top = 0;
@@ -600,11 +674,13 @@ void browser_open(const char* folder) {
 }
 
 void SDLCALL dialog_result_cb(void*, const char* const* files, int) {
-    if (!files || !files[0])
-        return;
+    if (files && !files[0])
+        return;  // cancelled
+    // No list: no dialog could be shown; the event then carries no path.
     SDL_Event e{};
     e.type = g_ui.user_event;
-    e.user.data1 = SDL_strdup(files[0]);
+    e.user.code = files ? 0 : 1;
+    e.user.data1 = files ? SDL_strdup(files[0]) : nullptr;
     SDL_PushEvent(&e);
 }
 
@@ -628,18 +704,29 @@ void pads_enumerate() {
 
 void choose_iso(const char* image) {
     char reason[512];
+    if (const char* why = path_refusal(image)) {
+        show_message(kScreenBrowser, "Cette ISO ne convient pas.", why, image);
+        return;
+    }
     if (!check_iso(image, reason)) {
         show_message(kScreenBrowser, "Cette ISO ne convient pas.", reason, image);
         return;
     }
     std::snprintf(g_ui.settings.iso, sizeof g_ui.settings.iso, "%s", image);
-    std::snprintf(g_ui.settings.folder, sizeof g_ui.settings.folder, "%s", g_ui.folder);
-    settings_write_file(&g_ui.settings, g_ui.paths.data);
+    std::snprintf(g_ui.kept_iso, sizeof g_ui.kept_iso, "%s", image);
+    g_ui.iso_refusal[0] = 0;
+    remember_folder(g_ui.settings.folder);
+    settings_save();
     g_ui.screen = kScreenMenu;
     g_ui.cursor = 0;
 }
 
 void play_game() {
+    if (g_ui.settings.iso[0] && g_ui.iso_refusal[0]) {
+        // A refused disc stays chosen, but no build is started for it.
+        show_message(kScreenMenu, "Cette ISO ne convient pas.", g_ui.iso_refusal, g_ui.settings.iso);
+        return;
+    }
     if (!g_ui.settings.iso[0] || !is_file(g_ui.settings.iso)) {
         g_ui.screen = kScreenBrowser;
         g_ui.zip_mode = false;

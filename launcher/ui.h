@@ -43,8 +43,12 @@ struct LauncherUi {
     int scroll_top;
     int places_index;
     bool zip_mode;
-    char message[3][200];
+    char message[4][200];  // the fourth line, dim, is set by callers after show_message
     int message_return;
+    int message_colour;  // of the first line: alert, or good for a success
+    char kept_iso[1024];     // the disc launcher.ini keeps: a refused --iso is chosen but never saved
+    char iso_refusal[512];   // why the chosen disc was refused, empty when it was accepted
+    uint64_t keys_deaf_until;  // keys held from before the window came back count from then on
     BuildJob build;
     bool play_after_build;
     ChildProcess game;
@@ -70,6 +74,12 @@ extern LauncherUi g_ui;
 
 void ui_action(int action);
 void show_message(int return_screen, const char* l1, const char* l2, const char* l3);
+// The same with the first line in the colour of a success.
+void show_success(int return_screen, const char* l1, const char* l2, const char* l3);
+// Writes launcher.ini from the settings, with the disc last accepted.
+void settings_save();
+// Why a path cannot be remembered (a control character, or too long), or null.
+const char* path_refusal(const char* path);
 void browser_open(const char* folder);
 SDL_EnumerationResult SDLCALL browser_add_entry(void* user, const char* dirname, const char* fname);
 bool browser_accepts(const char* name, bool is_folder, const char* ext);
@@ -101,8 +111,9 @@ void pointer_down(float y);
 void pointer_motion(float y);
 void pointer_up(float y);
 
-// Text and drawing. A line hook, when set, sees every drawn line (for tests).
-extern void (*g_line_hook)(const char* text, float x, float y);
+// Text and drawing. A line hook, when set, sees every drawn line with its
+// colour as 0xRRGGBB (for tests).
+extern void (*g_line_hook)(const char* text, float x, float y, uint32_t rgb);
 void utf8_to_ascii(const char* text, char* out /* 1032 bytes */);
 void draw_text_tail(SDL_Renderer* r, const char* text, int width, float column, float row);
 void grid_compute(int out_w, int out_h, int* scale, int* columns, int* rows);
@@ -114,6 +125,15 @@ void script_prepare(ScriptRun* s, const char* text);
 // One script step; false when the script has ended.
 bool script_step(ScriptRun* s);
 void snap_bmp(ScriptRun* s, SDL_Renderer* r);
+// The two lines under "La compilation a echoue.": the cause in French, then
+// the failing step's last line of output (199 characters each).
+void build_failure_lines(const BuildJob* b, char cause[200], char detail[200]);
+// The largest size of the aspect of want_w by want_h that fits area_w by
+// area_h, or the wanted size when it fits already.
+void fit_size(int want_w, int want_h, int area_w, int area_h, int* w, int* h);
+// Shrinks the window to the usable display area (PS2_LAUNCHER_DESKTOP "WxH"
+// stands for it when set), keeping its aspect, and centres it.
+void window_fit(SDL_Window* window);
 // One pass of the main loop; false when the loop should end.
 bool loop_pass(ScriptRun* s);
 

@@ -57,13 +57,21 @@ void draw_text_tail(SDL_Renderer* r, const char* text, int width, float column, 
         std::snprintf(cut, sizeof cut, "%s", text);
     char out[1032];
     utf8_to_ascii(cut, out);
-    if (g_line_hook)
-        g_line_hook(out, 8 * column, 10 * row);
+    if (g_line_hook) {
+        uint8_t cr = 0, cg = 0, cb = 0, ca = 0;
+        SDL_GetRenderDrawColor(r, &cr, &cg, &cb, &ca);
+        g_line_hook(out, 8 * column, 10 * row, uint32_t{cr} << 16 | cg << 8 | cb);
+    }
     SDL_RenderDebugText(r, 8 * column, 10 * row, out);
 }
 
 void grid_compute(int out_w, int out_h, int* scale, int* columns, int* rows) {
     int s = out_w / 640 < out_h / 400 ? out_w / 640 : out_h / 400;
+    // A 1280 by 800 or 1366 by 768 screen leaves a client area a little short
+    // of 800 by 400 pixels per step; the screens fit 600 by 320 logical pixels,
+    // so such windows keep the larger text.
+    if (s < 2 && out_w >= 1200 && out_h >= 640)
+        s = 2;
     if (s < 1)
         s = 1;
     *scale = s;
@@ -174,8 +182,22 @@ bool script_step(ScriptRun* s) {
             return true;
         }
     int x, y;
-    if (std::strcmp(c, "wait") == 0) {
+    char key[16];
+    if (std::sscanf(c, "key@%15s", key) == 1 || std::sscanf(c, "rep@%15s", key) == 1) {
+        // A key press as the window would get it; "rep" is an auto-repeat.
+        SDL_Event e{};
+        e.type = SDL_EVENT_KEY_DOWN;
+        e.key.windowID = g_ui.window ? SDL_GetWindowID(g_ui.window) : 0;
+        e.key.key = SDL_GetKeyFromName(key);
+        e.key.scancode = SDL_GetScancodeFromKey(e.key.key, nullptr);
+        e.key.down = true;
+        e.key.repeat = c[0] == 'r';
+        e.key.timestamp = SDL_GetTicksNS();
+        SDL_PushEvent(&e);
+    } else if (std::strcmp(c, "wait") == 0) {
         s->wait = 10;
+    } else if (std::strcmp(c, "sleep") == 0) {
+        SDL_Delay(100);  // time that passes whatever the display's pace
     } else if (std::strcmp(c, "snap") == 0) {
         g_ui.post_present = snap_bmp;
         g_ui.post_present_arg = s;
@@ -194,6 +216,64 @@ bool script_step(ScriptRun* s) {
         SDL_PushEvent(&e);
     }
     return true;
+}
+
+void build_failure_lines(const BuildJob* b, char cause[200], char detail[200]) {
+    // A compiler that cannot be started fails with its own path first.
+    const char* cc = b->prefix_count > 0 && b->prefix[0] ? b->prefix[0] : "";
+    size_t n = std::strlen(cc);
+    bool no_compiler = n > 0 && std::strncmp(b->error, cc, n) == 0 && b->error[n] == ':';
+    if (no_compiler) {
+        std::snprintf(cause, 200, "Il faut un compilateur C (%s introuvable) : installe gcc ou clang.", cc);
+        std::snprintf(detail, 200, "%s", b->error);
+        return;
+    }
+    std::snprintf(cause, 200, "%s", b->error);
+    // The status holds the failing child's last line.
+    std::snprintf(detail, 200, "%s", std::strcmp(b->status, b->error) != 0 ? b->status : "");
+}
+
+void fit_size(int want_w, int want_h, int area_w, int area_h, int* w, int* h) {
+    *w = want_w;
+    *h = want_h;
+    if (area_w <= 0 || area_h <= 0 || want_w <= 0 || want_h <= 0 || (want_w <= area_w && want_h <= area_h))
+        return;
+    if (int64_t{want_w} * area_h > int64_t{want_h} * area_w) {
+        *w = area_w;
+        *h = static_cast<int>(int64_t{want_h} * area_w / want_w);
+    } else {
+        *h = area_h;
+        *w = static_cast<int>(int64_t{want_w} * area_h / want_h);
+    }
+    *w = *w < 1 ? 1 : *w;
+    *h = *h < 1 ? 1 : *h;
+}
+
+void window_fit(SDL_Window* window) {
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)
+        return;
+    SDL_Rect area{};
+    const char* given = SDL_getenv("PS2_LAUNCHER_DESKTOP");
+    if (!given || std::sscanf(given, "%dx%d", &area.w, &area.h) != 2) {
+        area = {};
+        if (!SDL_GetDisplayUsableBounds(SDL_GetDisplayForWindow(window), &area))
+            return;
+    }
+    int top = 0, left = 0, bottom = 0, right = 0;
+    bool framed = SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    int aw = area.w - left - right, ah = area.h - top - bottom;
+    int cw = 0, ch = 0, w, h;
+    SDL_GetWindowSize(window, &cw, &ch);
+    fit_size(cw, ch, aw, ah, &w, &h);
+    if (w == cw && h == ch)
+        return;
+    SDL_SetWindowSize(window, w, h);
+    // The frame stays inside the area too, title bar included.
+    if (framed && w <= aw && h <= ah)
+        SDL_SetWindowPosition(window, area.x + left + (aw - w) / 2, area.y + top + (ah - h) / 2);
+    else
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_SyncWindow(window);
 }
 
 void snap_bmp(ScriptRun* s, SDL_Renderer* r) {
@@ -231,6 +311,21 @@ void ui_draw() {
 
 namespace {
 
+// Auto-repeat moves the cursor but never chooses. A key still held from the
+// game (its repeats keep coming) counts only once the keyboard has been
+// quiet for a moment after the window came back.
+constexpr uint64_t kQuietMs = 300;
+
+bool key_counts(int action, bool repeat) {
+    uint64_t now = SDL_GetTicks();
+    if (now < g_ui.keys_deaf_until) {
+        g_ui.keys_deaf_until = now + kQuietMs;
+        return false;
+    }
+    bool moves = action == kActUp || action == kActDown || action == kActLeft || action == kActRight;
+    return !repeat || moves;
+}
+
 void handle_event(const SDL_Event& e, bool* running) {
     int screen = g_ui.screen;
     switch (e.type) {
@@ -267,6 +362,9 @@ void handle_event(const SDL_Event& e, bool* running) {
     }
     if (e.type == g_ui.user_event && g_ui.user_event) {
         char* path = static_cast<char*>(e.user.data1);
+        if (e.user.code == 1 && screen == kScreenBrowser)
+            show_message(kScreenBrowser, "Fenetre du bureau absente (ni portail ni zenity) : choisis dans la liste.",
+                         "", "");
         if (path && screen == kScreenBrowser) {
             path_slashes(path);
             if (g_ui.zip_mode)
@@ -280,10 +378,15 @@ void handle_event(const SDL_Event& e, bool* running) {
     if (screen == kScreenGame)
         return;
     if (e.type == SDL_EVENT_KEY_DOWN) {
-        apply(key_action(e.key.key));
+        int a = key_action(e.key.key);
+        if (!key_counts(a, e.key.repeat))
+            return;
+        apply(a);
         return;
     }
     if (e.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN) {
+        if (!key_counts(kActOk, false))
+            return;
         apply(button_action(e.gbutton.button));
         return;
     }
@@ -321,13 +424,15 @@ bool loop_pass(ScriptRun* s) {
             if (g_ui.play_after_build)
                 play_game();
             else
-                show_message(kScreenMenu, "Le jeu est compile.", b.status, nullptr);
+                show_success(kScreenMenu, "Le jeu est compile.", b.status, nullptr);
         } else if (b.state == kBuildFailed) {
             build_stop(&b);
             b.state = kBuildIdle;
-            char log[kPathCap];
+            char log[kPathCap], cause[200], detail[200];
             path_join(log, sizeof log, g_ui.paths.data, "build.log");
-            show_message(kScreenMenu, "La compilation a echoue.", b.error, log);
+            build_failure_lines(&b, cause, detail);
+            show_message(kScreenMenu, "La compilation a echoue.", cause, detail);
+            std::snprintf(g_ui.message[3], sizeof g_ui.message[3], "%s", log);
         }
     }
     if (g_ui.screen == kScreenGame) {
@@ -341,8 +446,10 @@ bool loop_pass(ScriptRun* s) {
         log_close();
         if (g_ui.window) {
             SDL_ShowWindow(g_ui.window);
+            window_fit(g_ui.window);
             SDL_RaiseWindow(g_ui.window);
         }
+        g_ui.keys_deaf_until = SDL_GetTicks() + kQuietMs;
         g_ui.screen = kScreenMenu;
         g_ui.cursor = 0;
         char lines[3][160];
@@ -369,6 +476,7 @@ int window_mode(const ToolPaths* paths, const char* image) {
         settings_write_file(&g_ui.settings, paths->data);
     }
     mods_reload();
+    std::snprintf(g_ui.kept_iso, sizeof g_ui.kept_iso, "%s", g_ui.settings.iso);
     if (image)
         std::snprintf(g_ui.settings.iso, sizeof g_ui.settings.iso, "%s", image);
     const char* deck = SDL_getenv("SteamDeck");
@@ -379,6 +487,7 @@ int window_mode(const ToolPaths* paths, const char* image) {
         std::fprintf(stderr, "corvel: window: %s\n", SDL_GetError());
         return 1;
     }
+    window_fit(g_ui.window);
     SDL_SetRenderVSync(g_ui.renderer, 1);
     char db[kPathCap];
     path_join(db, sizeof db, paths->tools, "gamecontrollerdb.txt");
@@ -389,11 +498,18 @@ int window_mode(const ToolPaths* paths, const char* image) {
         SDL_AddGamepadMappingsFromFile(db);
     g_ui.user_event = SDL_RegisterEvents(1);
     if (image) {
+        // A refused disc is shown as chosen but launcher.ini keeps the last good one.
         char reason[512];
-        if (check_iso(image, reason))
-            settings_write_file(&g_ui.settings, paths->data);
-        else
+        const char* why = path_refusal(image);
+        if (why)
+            std::snprintf(reason, sizeof reason, "%s", why);
+        if (!why && check_iso(image, reason)) {
+            std::snprintf(g_ui.kept_iso, sizeof g_ui.kept_iso, "%s", image);
+            settings_save();
+        } else {
+            std::snprintf(g_ui.iso_refusal, sizeof g_ui.iso_refusal, "%s", reason);
             show_message(kScreenMenu, "Cette ISO ne convient pas.", reason, image);
+        }
     }
     static ScriptRun script;
     script_prepare(&script, SDL_getenv("PS2_LAUNCHER_SCRIPT"));

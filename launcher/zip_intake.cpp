@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -121,6 +122,35 @@ void undo_placing(const char* dest, Placed* placed) {
         ::rename(placed->old, dest);
     else
         ::unlink(dest);
+}
+
+// Why the mods scan refused the file at dest: the scan's own log line for it,
+// "mods: PATH: REASON (ignored)". Empty when it gave none.
+void refusal_reason(const char* folder, const char* dest, char* out, size_t cap) {
+    out[0] = 0;
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* log = open_memstream(&text, &size);
+    if (!log)
+        return;
+    Ps2Mod* mods = static_cast<Ps2Mod*>(std::calloc(64, sizeof(Ps2Mod)));
+    if (mods) {
+        unsigned n = ps2_mods_scan(folder, mods, 64, nullptr, log);
+        for (unsigned i = 0; i < n; ++i)
+            ps2_mod_free(&mods[i]);
+        std::free(mods);
+    }
+    std::fclose(log);
+    std::string lead = std::string("mods: ") + dest + ": ";
+    if (const char* at = text ? std::strstr(text, lead.c_str()) : nullptr) {
+        at += lead.size();
+        size_t n = std::strcspn(at, "\n");
+        const char* tail = " (ignored)";
+        if (n >= std::strlen(tail) && std::strncmp(at + n - std::strlen(tail), tail, std::strlen(tail)) == 0)
+            n -= std::strlen(tail);
+        std::snprintf(out, cap, "%.*s", static_cast<int>(n), at);
+    }
+    std::free(text);
 }
 
 }  // namespace
@@ -244,8 +274,7 @@ void add_mod_zip(const char* path) {
     if (textures == 0 && !has_json) {
         back_to_mods();
         show_message(kScreenMods, "Ce .zip n'est pas un mod (pas de mod.json) et ne contient aucune texture du jeu.",
-                     "Noms attendus : ceux de l'export (16 chiffres) ou de Vardelle (eNNNN_0x..._tNNN.png), ou un "
-                     "textures.txt.",
+                     "Noms attendus : ceux de l'export (16 chiffres) ou eNNNN_0x..._tNNN.png, ou un textures.txt.",
                      path);
         return;
     }
@@ -268,10 +297,11 @@ void add_mod_zip(const char* path) {
             found = i;
     }
     if (found < 0) {
+        char why[200];
+        refusal_reason(dir, dest, why, sizeof why);
         undo_placing(dest, &placed);
         back_to_mods();
-        show_message(kScreenMods, "Ce mod n'a pas ete accepte (mod.json invalide ou id deja utilise).",
-                     "Ouvre-le avec vardelle pour voir l'erreur.", base);
+        show_message(kScreenMods, "Ce mod n'a pas ete accepte (mod.json invalide ou id deja utilise).", why, base);
         return;
     }
     if (placed.kept_old)
@@ -281,10 +311,11 @@ void add_mod_zip(const char* path) {
     if (has_json)
         std::snprintf(line, sizeof line, "Mod ajoute et active : %s.", g_ui.mods[found].name);
     else
-        std::snprintf(line, sizeof line, "Pack ajoute et active : %lld textures.", static_cast<long long>(textures));
+        std::snprintf(line, sizeof line, "Pack ajoute et active : %lld texture%s.", static_cast<long long>(textures),
+                      textures == 1 ? "" : "s");
     mods_state_save();
     mods_reload();
     g_ui.screen = kScreenMods;
     g_ui.cursor = found;
-    show_message(kScreenMods, line, base, "Il s'applique au prochain lancement du jeu.");
+    show_success(kScreenMods, line, base, "Il s'applique au prochain lancement du jeu.");
 }

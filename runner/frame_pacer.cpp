@@ -113,8 +113,11 @@ void choose_resolution(Ps2Live* l, int pal) {
         ps2_window_picture_size(l->window, lines, &w, &h);
         w = static_cast<int32_t>(int64_t{w} * l->factor / 8);
         h = static_cast<int32_t>(int64_t{h} * l->factor / 8);
-        if (l->max_scale > 0 && h > l->max_scale * lines) {
-            int32_t capped = l->max_scale * lines;
+        // The renderer draws at most 4 times the console's lines, whatever
+        // the window asks for.
+        int32_t most = l->max_scale > 0 && l->max_scale < 4 ? l->max_scale : 4;
+        if (h > most * lines) {
+            int32_t capped = most * lines;
             w = static_cast<int32_t>(int64_t{w} * capped / h);
             h = capped;
         }

@@ -51,6 +51,7 @@ int load_gamelib() {
     gl_code_variants = variants ? *static_cast<const uint32_t*>(variants) : 0;
     gl_vu1 = vu1;
     gl_vu1_count = *static_cast<const uint64_t*>(vu1_count);
-    std::fprintf(stderr, "runner: game library %s (%zu functions)\n", path, static_cast<size_t>(gl_func_count));
+    std::fprintf(stderr, "runner: game library %s (%zu function%s)\n", path, static_cast<size_t>(gl_func_count),
+                 gl_func_count == 1 ? "" : "s");
     return 1;
 }

@@ -168,6 +168,23 @@ void ps2_host_input_copy_keys(Ps2InputSample* out, const bool* state, int count)
         out->keys[i] = state[i] ? 1 : 0;
 }
 
+void ps2_host_input_window_keys(Ps2InputSample* s, uint8_t* was, uint8_t* taken) {
+    const int n = PS2_INPUT_KEYS < 512 ? PS2_INPUT_KEYS : 512;
+    auto held = [&](int k) { return k < n && s->keys[k] != 0; };
+    bool combo = held(SDL_SCANCODE_LALT) || held(SDL_SCANCODE_RALT) || held(SDL_SCANCODE_LGUI) ||
+                 held(SDL_SCANCODE_RGUI);
+    for (int k = 0; k < n; ++k) {
+        bool down = s->keys[k] != 0;
+        if (!down)
+            taken[k] = 0;
+        else if (k == SDL_SCANCODE_F11 || (combo && !was[k]))
+            taken[k] = 1;
+        was[k] = down ? 1 : 0;
+        if (taken[k])
+            s->keys[k] = 0;
+    }
+}
+
 void ps2_host_input_sample(Ps2HostInput* in, Ps2InputSample* out) {
     std::memset(out, 0, sizeof *out);
     // The state is read directly below; the window's poll must not see
@@ -203,6 +220,7 @@ void ps2_host_input_sample(Ps2HostInput* in, Ps2InputSample* out) {
     int numkeys = 0;
     const bool* keys = SDL_GetKeyboardState(&numkeys);
     ps2_host_input_copy_keys(out, keys, numkeys);
+    ps2_host_input_window_keys(out, in->key_was, in->key_taken);
 
     bool may_switch = preferred < 0;
     for (int i = 0; i < PS2_HOST_INPUT_SLOTS; ++i) {

@@ -37,6 +37,8 @@ typedef struct Ps2HostInput {
     int32_t guessed_count;
     int32_t mappings;            /* loaded from the database files */
     char preferred[64];          /* GUID text of the preferred pad, "" none */
+    uint8_t key_was[512];        /* the keyboard at the last sample */
+    uint8_t key_taken[512];      /* keys the window took, held since */
 } Ps2HostInput;
 
 /* Starts SDL's gamepad subsystem and loads PS2_RUNNER_PAD_DB, then
@@ -49,6 +51,10 @@ void ps2_host_input_destroy(Ps2HostInput* in);
 void ps2_host_input_sample(Ps2HostInput* in, Ps2InputSample* out);
 /* The keyboard step of a sample: state[i] true sets keys[i]; at most 512. */
 void ps2_host_input_copy_keys(Ps2InputSample* out, const bool* state, int count);
+/* Keys the window or the desktop takes never reach the pad: F11, and any key
+ * pressed while Alt or the system key is held (Alt+Return toggles fullscreen),
+ * until it is released. was and taken hold 512 entries each, kept between samples. */
+void ps2_host_input_window_keys(Ps2InputSample* s, uint8_t* was, uint8_t* taken);
 
 void ps2_host_input_rumble(Ps2HostInput* in, uint16_t low, uint16_t high);
 

@@ -76,6 +76,22 @@ int ps2_window_auto_scale(int32_t ow, int32_t oh, int32_t lines) {
     return m > 4 ? 4 : static_cast<int>(m);
 }
 
+void ps2_window_fit_area(int32_t want_w, int32_t want_h, int32_t area_w, int32_t area_h, int32_t* w, int32_t* h) {
+    *w = want_w;
+    *h = want_h;
+    if (area_w <= 0 || area_h <= 0 || want_w <= 0 || want_h <= 0 || (want_w <= area_w && want_h <= area_h))
+        return;
+    if (int64_t{want_w} * area_h > int64_t{want_h} * area_w) {
+        *w = area_w;
+        *h = static_cast<int32_t>(int64_t{want_h} * area_w / want_w);
+    } else {
+        *h = area_h;
+        *w = static_cast<int32_t>(int64_t{want_w} * area_h / want_h);
+    }
+    *w = *w < 1 ? 1 : *w;
+    *h = *h < 1 ? 1 : *h;
+}
+
 int ps2_window_size_count(void) { return kCount; }
 
 void ps2_window_size(int index, int32_t* w, int32_t* h) {

@@ -33,6 +33,10 @@ void ps2_picture_place(const Ps2DisplaySettings* s, int32_t ow, int32_t oh, int3
  * fit the 4:3 area of the output. */
 int ps2_window_auto_scale(int32_t ow, int32_t oh, int32_t lines);
 
+/* The largest size of the aspect of want_w by want_h inside area_w by area_h,
+ * or the wanted size when it fits (or the area is unknown: 0 or less). */
+void ps2_window_fit_area(int32_t want_w, int32_t want_h, int32_t area_w, int32_t area_h, int32_t* w, int32_t* h);
+
 int ps2_window_size_count(void);
 /* Entry `index` of the size table; 640 by 480 outside it. */
 void ps2_window_size(int index, int32_t* w, int32_t* h);

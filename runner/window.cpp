@@ -93,14 +93,45 @@ void apply_fullscreen(Ps2Window* w) {
     SDL_SetWindowFullscreen(w->sdl_window, true);
 }
 
+// The usable area of the window's display: PS2_RUNNER_DESKTOP "WxH" stands
+// for it when set (at the origin); false when unknown.
+bool usable_rect(const Ps2Window* w, SDL_Rect* r) {
+    const char* given = std::getenv("PS2_RUNNER_DESKTOP");
+    int gw = 0, gh = 0;
+    if (given && std::sscanf(given, "%dx%d", &gw, &gh) == 2 && gw > 0 && gh > 0) {
+        *r = {0, 0, gw, gh};
+        return true;
+    }
+    return w && SDL_GetDisplayUsableBounds(SDL_GetDisplayForWindow(w->sdl_window), r) && r->w > 0 && r->h > 0;
+}
+
+// The settings' size, shrunk with its aspect into the usable display area
+// less the window's frame (a window larger than the screen would hide its
+// title bar, and every present would fill pixels nobody sees), then placed in
+// the middle of that area with its frame inside it.
 void apply_size(Ps2Window* w) {
     if (w->settings.fullscreen)
         return;
+    SDL_Rect area{};
+    bool known = usable_rect(w, &area);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    bool framed = known && SDL_GetWindowBordersSize(w->sdl_window, &top, &left, &bottom, &right);
+    int32_t aw = known ? area.w - left - right : 0, ah = known ? area.h - top - bottom : 0;
+    int32_t fw = 0, fh = 0;
+    ps2_window_fit_area(w->settings.width, w->settings.height, aw, ah, &fw, &fh);
+    if ((fw != w->settings.width || fh != w->settings.height) && (fw != w->fit_width || fh != w->fit_height))
+        std::fprintf(stderr, "runner: window %dx%d fitted to %dx%d (usable display area %dx%d)\n", w->settings.width,
+                     w->settings.height, fw, fh, aw, ah);
+    w->fit_width = fw;
+    w->fit_height = fh;
     int cw = 0, ch = 0;
     SDL_GetWindowSize(w->sdl_window, &cw, &ch);
-    if (cw != w->settings.width || ch != w->settings.height) {
-        SDL_SetWindowSize(w->sdl_window, w->settings.width, w->settings.height);
-        SDL_SetWindowPosition(w->sdl_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if (cw != fw || ch != fh) {
+        SDL_SetWindowSize(w->sdl_window, fw, fh);
+        if (framed && fw <= aw && fh <= ah)
+            SDL_SetWindowPosition(w->sdl_window, area.x + left + (aw - fw) / 2, area.y + top + (ah - fh) / 2);
+        else
+            SDL_SetWindowPosition(w->sdl_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
 }
 
@@ -203,6 +234,8 @@ Ps2Window* ps2_window_create(const char* title, int32_t width, int32_t height, c
     ps2_display_defaults(&w->settings);
     w->settings.width = width;
     w->settings.height = height;
+    w->fit_width = width;
+    w->fit_height = height;
     w->vsync_active = 1;
     build_hdr_state(w);
     const char* touch = std::getenv("PS2_RUNNER_TOUCH");
@@ -310,7 +343,9 @@ int ps2_window_poll(Ps2Window* w) {
             return 0;
         case SDL_EVENT_WINDOW_RESIZED: {
             SDL_WindowFlags flags = SDL_GetWindowFlags(w->sdl_window);
-            if (!w->settings.fullscreen && !(flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED))) {
+            // The fit's own resize keeps the player's size in the settings.
+            bool fit = e.window.data1 == w->fit_width && e.window.data2 == w->fit_height;
+            if (!fit && !w->settings.fullscreen && !(flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED))) {
                 w->settings.width = e.window.data1;
                 w->settings.height = e.window.data2;
             }
@@ -420,6 +455,13 @@ void ps2_window_desktop_size(const Ps2Window* w, int32_t* width, int32_t* height
     const SDL_DisplayMode* m = w ? SDL_GetDesktopDisplayMode(SDL_GetDisplayForWindow(w->sdl_window)) : nullptr;
     *width = m ? m->w : 0;
     *height = m ? m->h : 0;
+}
+
+void ps2_window_usable_size(const Ps2Window* w, int32_t* width, int32_t* height) {
+    SDL_Rect r{};
+    bool known = usable_rect(w, &r);
+    *width = known ? r.w : 0;
+    *height = known ? r.h : 0;
 }
 
 int ps2_window_refresh_mhz(const Ps2Window* w) {

@@ -38,6 +38,8 @@ typedef struct Ps2Window {
     uint16_t curve[256];  /* half float of each 8-bit sRGB level */
     int32_t touch_on;
     Ps2TouchLayout touch; /* the on-screen controller's layout and fingers */
+    int32_t fit_width;    /* the window's size after the fit to the display, */
+    int32_t fit_height;   /* which may be smaller than the settings' size */
 } Ps2Window;
 
 /* "vulkan", "opengl" or "direct3d11" is asked for first when the renderer is
@@ -62,6 +64,9 @@ int ps2_window_present(Ps2Window* w, const uint8_t* rgba, int32_t width, int32_t
 
 bool ps2_window_output_size(const Ps2Window* w, int32_t* width, int32_t* height);
 void ps2_window_desktop_size(const Ps2Window* w, int32_t* width, int32_t* height);
+/* The usable area of the window's display (without panels and docks), or the
+ * size PS2_RUNNER_DESKTOP gives as "WxH"; both 0 when unknown. */
+void ps2_window_usable_size(const Ps2Window* w, int32_t* width, int32_t* height);
 int ps2_window_refresh_mhz(const Ps2Window* w);
 const char* ps2_window_driver(const Ps2Window* w);
 int ps2_window_hdr_active(const Ps2Window* w);

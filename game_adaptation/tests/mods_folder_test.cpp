@@ -97,7 +97,7 @@ TEST(ModsState, LaterOffLineKeepsTheFirstRank) {
 }
 
 const char kHeader[] =
-    "# Mods switched on (1) or off (0), DEC-101; highest priority first (the line order is the load order)\n";
+    "# Mods switched on (1) or off (0); highest priority first (the line order is the load order)\n";
 
 TEST(ModsStateText, WrittenInTableOrderAndFitsOrNot) {
     std::vector<Ps2Mod> mods(2);

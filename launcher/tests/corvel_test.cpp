@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <tuple>
 
 namespace fs = std::filesystem;
 using tvk_test::fixture;
@@ -154,6 +155,20 @@ TEST_F(Corvel, RefusesOtherDiscs) {
     EXPECT_FALSE(fs::exists(data_ / "build-new"));
 }
 
+// A disc path too long for the build's buffers is refused, not cut.
+TEST_F(Corvel, BuildRefusesAPathTooLong) {
+    std::string deep = (dir_ / "deep").string();
+    while (deep.size() < 1090)
+        deep += "/" + std::string(std::min<size_t>(200, 1091 - deep.size()), 'd');
+    fs::create_directories(deep);
+    const std::string long_path = deep + "/demo.iso";
+    fs::copy_file(fixture("demo.iso"), long_path);
+    Result r = corvel("--build " + quote(long_path));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "corvel: chemin trop long (plus de 1 023 caracteres): " + long_path.substr(0, 60) + "...\n");
+    EXPECT_FALSE(fs::exists(data_ / "build-new"));
+}
+
 namespace {
 
 // Writes a zip with Python's zipfile: members as name=text.
@@ -184,7 +199,7 @@ TEST_F(Corvel, ZipIntakeKeepsEveryModWhole) {
     const std::string old_bytes = slurp(dir_ / "first/Pack.zip");
 
     auto add_from = [&](const fs::path& folder) {
-        std::string ini = "folder=" + folder.string() + "\n";
+        std::string ini = "zip_folder=" + folder.string() + "\n";  // the zip browser's own folder
         tvk_test::write_bytes((data_ / "launcher.ini").string(), std::vector<uint8_t>(ini.begin(), ini.end()));
         Result r = corvel("", "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) +
                                   " PS2_LAUNCHER_SCRIPT=down,down,down,ok,down,ok,down,ok,wait");
@@ -306,7 +321,7 @@ TEST_F(Corvel, BuildsTheDemoDisc) {
 
     std::string log = slurp(data_ / "build.log");
     EXPECT_EQ(log.rfind("+ " + (tools_ / "trennel").string() + " " + iso + " --select all --out ", 0), 0u) << log;
-    EXPECT_NE(log.find("# -march=native a echoue : nouvel essai pour un processeur generique (DEC-119)\n"),
+    EXPECT_NE(log.find("# -march=native a echoue : nouvel essai pour un processeur generique\n"),
               std::string::npos);
     EXPECT_NE(log.find("-march=x86-64"), std::string::npos);
     EXPECT_NE(log.find("--check-lib"), std::string::npos);
@@ -523,4 +538,117 @@ TEST_F(Corvel, PackRequestSwitchesThePackOn) {
     ASSERT_EQ(ps2_mods_scan((data_ / "mods").c_str(), mods, 4, state.c_str(), nullptr), 1u);
     EXPECT_TRUE(mods[0].enabled) << state;
     ps2_mod_free(&mods[0]);
+}
+
+namespace {
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> v;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);)
+        v.push_back(l);
+    return v;
+}
+
+}  // namespace
+
+// A disc refused at start (not a disc, a path with line breaks that would
+// forge keys, a path too long for the file) is shown as chosen but never
+// saved: settings saved later keep the remembered good disc, and "Jouer"
+// starts no build for it.
+TEST_F(Corvel, RefusedIsoNeverReplacesTheRememberedDisc) {
+    fs::create_directories(dir_ / "run");
+    const std::string good = (dir_ / "good.iso").string();
+    fs::copy_file(fixture("demo.iso"), good);
+    tvk_test::write_bytes((dir_ / "not_a_disc.iso").string(), std::vector<uint8_t>(4096, 7));
+    const std::string forged = (dir_ / "x.iso\nexport_textures=1\npack=evil.zip").string();
+    fs::copy_file(fixture("demo.iso"), forged);
+    std::string deep = (dir_ / "deep").string();
+    while (deep.size() < 1090)
+        deep += "/" + std::string(std::min<size_t>(200, 1091 - deep.size()), 'd');
+    fs::create_directories(deep);
+    const std::string long_path = deep + "/demo.iso";
+    ASSERT_GE(long_path.size(), 1100u);
+    fs::copy_file(fixture("demo.iso"), long_path);
+
+    for (const std::string& refused : {(dir_ / "not_a_disc.iso").string(), forged, long_path}) {
+        SCOPED_TRACE(refused.substr(0, 80));
+        fs::create_directories(data_);
+        const std::string ini = "iso=" + good + "\nfolder=" + dir_.string() + "\n";
+        tvk_test::write_bytes((data_ / "launcher.ini").string(), std::vector<uint8_t>(ini.begin(), ini.end()));
+        // Dismiss the message, toggle the export twice (two saves), back, then "Jouer".
+        Result r = corvel("--iso " + quote(refused),
+                          "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) +
+                              " PS2_LAUNCHER_SCRIPT=ok,down,down,down,ok,down,ok,ok,back,up,up,up,ok,wait,ok");
+        ASSERT_EQ(r.status, 0) << r.out;
+        const std::string text = slurp(data_ / "launcher.ini");
+        LauncherSettings back;
+        settings_load(&back, text.c_str());
+        EXPECT_EQ(std::string(back.iso), good) << text;
+        EXPECT_EQ(back.export_textures, 0) << text;
+        EXPECT_STREQ(back.pack, "");
+        EXPECT_EQ(lines_of(text).size(), 7u) << text;
+        EXPECT_FALSE(fs::exists(data_ / "build.log"));  // no doomed build
+        EXPECT_FALSE(fs::exists(data_ / "build-new"));
+    }
+}
+
+// halvard's stand-in holds the game for a moment; the player leaves it by
+// holding Return, whose presses go on when the launcher comes back: they
+// start nothing, and a fresh press later does.
+TEST_F(Corvel, HeldReturnAcrossTheReturnStartsNothing) {
+    fs::create_directories(dir_ / "run");
+    fs::remove(tools_ / "halvard");
+    write_script(tools_ / "halvard", "echo run >> \"$(dirname \"$0\")/runs.txt\"\nsleep 0.3\nexit 0\n");
+    // A current build of the chosen disc, as the stamp says.
+    const std::string iso = (dir_ / "demo.iso").string();
+    fs::copy_file(fixture("demo.iso"), iso);
+    fs::create_directories(data_ / "game");
+    tvk_test::write_bytes((data_ / "game/game.so").string(), {1});
+    tvk_test::write_bytes((data_ / "game/image.bin").string(), {1});
+    const std::string report = "{\"entry\": \"0010a0f0\"}";
+    tvk_test::write_bytes((data_ / "game/recomp.json").string(), std::vector<uint8_t>(report.begin(), report.end()));
+    ToolPaths t = paths();
+    const char* prefix[2];
+    int count = compiler_choose(t.compiler, std::getenv("CC"), prefix);
+    char display[kPathCap];
+    compiler_display(prefix, count, display, sizeof display);
+    BuildStamp stamp;
+    stamp_fill(&t, iso.c_str(), display, &stamp);
+    char text[4096];
+    stamp_write(&stamp, text, sizeof text);
+    tvk_test::write_bytes((data_ / "game/build.stamp").string(), std::vector<uint8_t>(text, text + std::strlen(text)));
+    ASSERT_TRUE(build_is_current(&t, iso.c_str()));
+
+    std::string script = "key@Return";  // "Jouer"
+    script += ",key@Return";             // the held key arrives as a press, then its repeats
+    for (int i = 0; i < 12; ++i)
+        script += ",rep@Return";
+    script += ",sleep,sleep,sleep,sleep,key@Return";  // quiet for 400 ms, then a fresh press
+    Result r = corvel("--iso " + quote(iso), "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" +
+                                                 quote((dir_ / "run").string()) + " PS2_LAUNCHER_SCRIPT=" + quote(script));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(slurp(tools_ / "runs.txt"), "run\nrun\n");
+    EXPECT_FALSE(fs::exists(data_ / "build.log"));
+}
+
+// corvel's own window fits the usable display area with its aspect.
+TEST_F(Corvel, LauncherWindowFitsTheDisplay) {
+    fs::create_directories(dir_ / "run");
+    for (auto [desktop, w, h] : {std::tuple{"1024x700", 1024, 640}, std::tuple{"1280x800", 1280, 800},
+                                 std::tuple{"800x800", 800, 500}, std::tuple{"1600x600", 960, 600}}) {
+        fs::create_directories(dir_ / "snaps");
+        Result r = corvel("", "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) +
+                                  " PS2_LAUNCHER_DESKTOP=" + desktop + " PS2_LAUNCHER_SNAP_DIR=" +
+                                  quote((dir_ / "snaps").string()) + " PS2_LAUNCHER_SCRIPT=snap");
+        ASSERT_EQ(r.status, 0) << r.out;
+        std::vector<uint8_t> bmp = tvk_test::read_bytes((dir_ / "snaps/00.bmp").string());
+        ASSERT_GT(bmp.size(), 26u);
+        int32_t bw, bh;
+        std::memcpy(&bw, &bmp[18], 4);
+        std::memcpy(&bh, &bmp[22], 4);
+        EXPECT_EQ(bw, w) << desktop;
+        EXPECT_EQ(bh < 0 ? -bh : bh, h) << desktop;
+        fs::remove_all(dir_ / "snaps");
+    }
 }

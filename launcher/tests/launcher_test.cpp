@@ -4,10 +4,13 @@
 
 #include "tests/support/test_support.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 
 using tvk_test::fixture;
+namespace fs = std::filesystem;
 
 TEST(LauncherPaths, JoinDirnameAndRoots) {
     char b[16];
@@ -38,6 +41,50 @@ TEST(LauncherPaths, JoinDirnameAndRoots) {
     EXPECT_STREQ(s, "a/b/c");
 }
 
+// A value with a line break or another control character never reaches the
+// file as it is (it would forge keys): it is written and read as empty, and
+// every other value reads back the same, up to 1,023 characters.
+TEST(LauncherSettingsFile, ValuesTheFileCannotHold) {
+    struct {
+        const char* value;
+        bool ok;
+    } values[] = {{"/games/tvk.iso", true}, {"/g\xc3\xa9/x y.iso", true}, {"", true},
+                  {"/x.iso\nexport_textures=1", false}, {"/x.iso\r", false}, {"/a\tb", false}, {"/a\x7f", false},
+                  {"/a\x01", false}};
+    for (const auto& v : values)
+        EXPECT_EQ(settings_value_ok(v.value), v.ok) << v.value;
+    EXPECT_TRUE(settings_value_ok(std::string(1023, 'a').c_str()));
+    EXPECT_FALSE(settings_value_ok(std::string(1024, 'a').c_str()));
+
+    LauncherSettings s{};
+    std::strcpy(s.iso, "/dir/x.iso\nexport_textures=1\npack=evil.zip");
+    std::strcpy(s.folder, "/dir\n");
+    std::strcpy(s.pad_name, "Pad\x1b[31m");
+    std::snprintf(s.zip_folder, sizeof s.zip_folder, "/%s", std::string(1022, 'z').c_str());
+    char text[4096];
+    ASSERT_TRUE(settings_format(&s, text, sizeof text));
+    EXPECT_EQ(std::string(text).find("export_textures=1"), std::string::npos) << text;
+    EXPECT_EQ(std::string(text).find("pack=evil"), std::string::npos) << text;
+    LauncherSettings back;
+    settings_load(&back, text);
+    EXPECT_STREQ(back.iso, "");
+    EXPECT_STREQ(back.folder, "");
+    EXPECT_STREQ(back.pad_name, "");
+    EXPECT_EQ(back.export_textures, 0);
+    EXPECT_STREQ(back.pack, "");
+    EXPECT_EQ(std::strlen(back.zip_folder), 1023u);
+    EXPECT_STREQ(back.zip_folder, s.zip_folder);
+
+    // A hand-written value with a control character reads as empty.
+    settings_load(&back, "iso=/a\x01b.iso\nfolder=/f\n");
+    EXPECT_STREQ(back.iso, "");
+    EXPECT_STREQ(back.folder, "/f");
+
+    // A text that does not fit is refused whole, never written cut.
+    char small[64];
+    EXPECT_FALSE(settings_format(&s, small, sizeof small));
+}
+
 TEST(LauncherSettingsFile, RoundTripAndEdgeCases) {
     LauncherSettings s{};
     std::strcpy(s.iso, "/games/tvk.iso");
@@ -48,7 +95,7 @@ TEST(LauncherSettingsFile, RoundTripAndEdgeCases) {
     char text[3072];
     settings_format(&s, text, sizeof text);
     EXPECT_STREQ(text, "iso=/games/tvk.iso\nfolder=/games\npad=030000005e040000\npad_name=Manette\npack=\n"
-                       "export_textures=1\n");
+                       "export_textures=1\nzip_folder=\n");
     LauncherSettings back;
     settings_load(&back, text);
     EXPECT_EQ(std::memcmp(&s, &back, sizeof s), 0);
@@ -145,6 +192,33 @@ TEST(LauncherDiscCheck, Discs) {
     EXPECT_EQ(std::string(reason).rfind("ISO illisible: ", 0), 0u) << reason;
     EXPECT_FALSE(check_iso("/nonexistent/disc.iso", reason));
     EXPECT_EQ(std::string(reason).rfind("ISO illisible: ", 0), 0u) << reason;
+}
+
+// The disc reader's common errors reach the player as French sentences.
+TEST(LauncherDiscCheck, CommonErrorsInFrench) {
+    const std::string dir = (fs::temp_directory_path() / ("tvk_disc_fr_" + std::to_string(::getpid()))).string();
+    fs::create_directories(dir);
+    std::vector<uint8_t> disc = tvk_test::read_bytes(fixture("demo.iso"));
+    tvk_test::write_bytes(dir + "/zeros.iso", std::vector<uint8_t>(40 * 2048, 0));
+    tvk_test::write_bytes(dir + "/short.iso", std::vector<uint8_t>(100, 0));
+    tvk_test::write_bytes(dir + "/cut.iso", std::vector<uint8_t>(disc.begin(), disc.begin() + disc.size() / 2));
+    struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {dir + "/zeros.iso", "ISO illisible: ce fichier n'est pas une image de disque (pas de signature ISO 9660)"},
+        {dir + "/short.iso", "ISO illisible: ce fichier n'est pas une image de disque (trop court)"},
+        {dir + "/cut.iso", "ISO illisible: l'image est incomplete (copie ou telechargement interrompu ?)"},
+        {dir + "/missing.iso", "ISO illisible: fichier introuvable"},
+        {dir, "ISO illisible: ce n'est pas un fichier ordinaire"},
+    };
+    for (const auto& c : cases) {
+        char reason[512];
+        EXPECT_FALSE(check_iso(c.path.c_str(), reason));
+        EXPECT_STREQ(reason, c.reason) << c.path;
+    }
+    EXPECT_EQ(disc_error_french("something new"), nullptr);
+    fs::remove_all(dir);
 }
 
 TEST(LauncherStamp, FormatParseCompare) {

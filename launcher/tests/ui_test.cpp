@@ -4,6 +4,8 @@
 
 #include "tests/support/test_support.h"
 
+#include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -13,7 +15,11 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<std::string> g_lines;
-void record(const char* text, float, float) { g_lines.push_back(text); }
+std::vector<uint32_t> g_colours;
+void record(const char* text, float, float, uint32_t rgb) {
+    g_lines.push_back(text);
+    g_colours.push_back(rgb);
+}
 
 class Ui : public tvk_test::TempDirTest {
 protected:
@@ -42,6 +48,7 @@ protected:
     }
     std::vector<std::string> frame() {
         g_lines.clear();
+        g_colours.clear();
         ui_draw();
         return g_lines;
     }
@@ -171,7 +178,10 @@ TEST_F(Ui, InputMapping) {
 TEST_F(Ui, TextAndGrid) {
     struct G {
         int w, h, scale, cols, rows;
-    } grids[] = {{1280, 800, 2, 80, 40}, {1920, 1080, 2, 120, 54}, {800, 600, 1, 100, 60}, {600, 300, 1, 75, 30}};
+    } grids[] = {{1280, 800, 2, 80, 40}, {1920, 1080, 2, 120, 54}, {800, 600, 1, 100, 60}, {600, 300, 1, 75, 30},
+                 // client areas of 1280 by 800, 1366 by 768 and 1280 by 720 screens keep the larger text
+                 {1278, 775, 2, 79, 38}, {1366, 705, 2, 85, 35}, {1280, 650, 2, 80, 32},
+                 {1199, 775, 1, 149, 77}, {1278, 639, 1, 159, 63}, {2560, 1440, 3, 106, 48}};
     for (const G& g : grids) {
         int s, c, r;
         grid_compute(g.w, g.h, &s, &c, &r);
@@ -212,7 +222,7 @@ TEST_F(Ui, ScreenTexts) {
                           "Le jeu l'utilise des le demarrage, et elle seule tant qu'elle est branchee.",
                           "Automatique (la derniere manette utilisee)", "(aucune manette branchee)",
                           "Choisie mais pas branchee : Pad X (le jeu prendra la derniere utilisee)",
-                          "Appuie sur un bouton d'une manette pour la reperer dans la liste.", "A: choisir  B: retour"})
+                          "Appuie sur un bouton d'une manette pour la reperer dans la liste.", "Entree/A: choisir  Retour arriere/B: retour"})
         EXPECT_NE(std::find(f.begin(), f.end(), t), f.end()) << t;
     ui_action(kActOk);  // row 0: automatic, saved
     EXPECT_STREQ(g_ui.settings.pad, "");
@@ -221,19 +231,19 @@ TEST_F(Ui, ScreenTexts) {
 
     show_message(kScreenMenu, "Ligne \xC3\xA9", nullptr, "trois");
     f = frame();
-    for (const char* t : {"Ligne e", "", "trois", "A: continuer"})
+    for (const char* t : {"Ligne e", "", "trois", "Entree/A: continuer"})
         EXPECT_NE(std::find(f.begin(), f.end(), t), f.end()) << t;
 
     g_ui.screen = kScreenBrowser;
     browser_open(path("data").c_str());
     EXPECT_TRUE(shows("[..] dossier parent"));
-    EXPECT_TRUE(shows("A: ouvrir/choisir  B: dossier parent  Y: emplacements  X: fenetre du bureau"));
+    EXPECT_TRUE(shows("Entree/A: ouvrir  Retour arriere/B: parent  Tab/Y: lieux  O/X: bureau"));
     g_ui.zip_mode = true;
     EXPECT_TRUE(shows("(aucun dossier ni fichier .zip ici)"));
 
     g_ui.screen = kScreenBuilding;
     f = frame();
-    for (const char* t : {"Preparation du jeu pour cette machine", "temps: 0 s", "B: annuler"})
+    for (const char* t : {"Preparation du jeu pour cette machine", "temps: 0 s", "Retour arriere/Echap/B: annuler"})
         EXPECT_NE(std::find(f.begin(), f.end(), t), f.end()) << t;
     g_ui.screen = kScreenGame;
     EXPECT_TRUE(frame().empty());
@@ -283,10 +293,10 @@ TEST_F(Ui, ModsScreen) {
     ASSERT_EQ(g_ui.mod_count, 1);
     auto f = frame();
     for (const char* t : {"Mods (textures, fichiers du jeu, valeurs en memoire)",
-                          "Crees avec vardelle ou telecharges ; [x] = actif au prochain lancement.",
+                          "Crees par toi ou telecharges ; [x] = actif au prochain lancement.",
                           "Ajouter un mod ou un pack (.zip)...", "Exporter les textures du jeu pour creer un pack : non",
                           "Un .zip peut aussi etre glisse sur cette fenetre.",
-                          "A: activer / desactiver  X: retirer un .zip  B: retour"})
+                          "Entree/A: activer/desactiver  O/X: retirer le .zip  Retour arriere/B: retour"})
         EXPECT_NE(std::find(f.begin(), f.end(), t), f.end()) << t;
     EXPECT_NE(std::find(f.begin(), f.end(), "0 valeur(s) en memoire, 0 fichier(s) remplace(s), textures : oui"), f.end());
 
@@ -375,7 +385,7 @@ TEST_F(Ui, ZipIntake) {
     make_zip(path("Pack.ZIP"), {"textures/0123456789abcdef.png=x"});
     add_mod_zip(path("Pack.ZIP").c_str());
     EXPECT_EQ(g_ui.screen, kScreenMessage);
-    EXPECT_STREQ(g_ui.message[0], "Pack ajoute et active : 1 textures.");
+    EXPECT_STREQ(g_ui.message[0], "Pack ajoute et active : 1 texture.");
     EXPECT_STREQ(g_ui.message[1], "Pack.ZIP");
     EXPECT_STREQ(g_ui.message[2], "Il s'applique au prochain lancement du jeu.");
     EXPECT_TRUE(fs::exists(dir_ / "data/mods/Pack.ZIP"));
@@ -392,4 +402,287 @@ TEST_F(Ui, ZipIntake) {
     EXPECT_STREQ(g_ui.message[0], "Ce fichier ne convient pas (un .zip est attendu).");
     ui_action(kActOk);
     EXPECT_EQ(g_ui.screen, kScreenMods);
+}
+
+// A refused disc's message returns to the same folder, listed whole.
+TEST_F(Ui, BrowserListsTheFolderAgainAfterARefusedDisc) {
+    touch("bad.iso");
+    fs::create_directories(dir_ / "sub");
+    browser_open(dir_.c_str());
+    g_ui.screen = kScreenBrowser;
+    const std::vector<std::string> before = names();
+    ASSERT_EQ(before, (std::vector<std::string>{"D:data", "D:run", "D:sub", "D:xdg", "bad.iso"}));
+    g_ui.cursor = 5;
+    ui_action(kActOk);
+    ASSERT_EQ(g_ui.screen, kScreenMessage);
+    EXPECT_STREQ(g_ui.message[0], "Cette ISO ne convient pas.");
+    ui_action(kActOk);
+    EXPECT_EQ(g_ui.screen, kScreenBrowser);
+    EXPECT_EQ(std::string(g_ui.folder), dir_.string());
+    EXPECT_EQ(names(), before);
+    EXPECT_TRUE(shows(dir_.string()));
+    EXPECT_TRUE(shows("    bad.iso"));
+}
+
+// "/" is listed with its folders; its parent row stays in "/".
+TEST_F(Ui, RootListsItsEntries) {
+    browser_open("/");
+    EXPECT_STREQ(g_ui.folder, "/");
+    std::vector<std::string> v = names();
+    for (const char* d : {"D:tmp", "D:usr"})
+        EXPECT_NE(std::find(v.begin(), v.end(), d), v.end()) << d;
+    g_ui.screen = kScreenBrowser;
+    g_ui.cursor = 0;
+    ui_action(kActOk);  // the parent of "/" is "/"
+    EXPECT_STREQ(g_ui.folder, "/");
+    EXPECT_EQ(names(), v);
+    for (int i = 0; i < g_ui.count; ++i)
+        if (std::strcmp(g_ui.entries[i].name, "tmp") == 0)
+            g_ui.cursor = i + 1;
+    ui_action(kActOk);
+    EXPECT_STREQ(g_ui.folder, "/tmp");
+    EXPECT_GT(g_ui.count, 0);
+    browser_open("//");
+    EXPECT_STREQ(g_ui.folder, "/");
+    EXPECT_EQ(names(), v);
+}
+
+// The disc browser and the zip browser each come back to their own folder.
+TEST_F(Ui, DiscAndZipBrowsersRememberTheirOwnFolders) {
+    std::string discs = path("discs"), zips = path("zips");
+    fs::create_directories(discs);
+    fs::create_directories(zips);
+    fs::copy_file(tvk_test::fixture("demo.iso"), discs + "/demo.iso");
+    make_zip(zips + "/Pack.zip", {"0123456789abcdef.png=x"});
+    browser_open(discs.c_str());
+    g_ui.screen = kScreenBrowser;
+    g_ui.cursor = 1;
+    ui_action(kActOk);
+    ASSERT_EQ(g_ui.screen, kScreenMenu);
+    g_ui.screen = kScreenBrowser;
+    g_ui.zip_mode = true;
+    browser_open(zips.c_str());
+    g_ui.cursor = 1;
+    ui_action(kActOk);  // the pack is taken in
+    EXPECT_STREQ(g_ui.message[0], "Pack ajoute et active : 1 texture.");
+    LauncherSettings back{};
+    settings_read_file(&back, g_ui.paths.data);
+    EXPECT_EQ(std::string(back.folder), discs);
+    EXPECT_EQ(std::string(back.zip_folder), zips);
+
+    g_ui.screen = kScreenMenu;
+    g_ui.cursor = 1;
+    ui_action(kActOk);  // "Choisir l'ISO"
+    EXPECT_EQ(std::string(g_ui.folder), discs);
+    g_ui.screen = kScreenMods;
+    g_ui.cursor = g_ui.mod_count;
+    ui_action(kActOk);  // "Ajouter un mod ou un pack"
+    EXPECT_TRUE(g_ui.zip_mode);
+    EXPECT_EQ(std::string(g_ui.folder), zips);
+}
+
+// The colour of each message's first line and each screen's hint.
+TEST_F(Ui, ColoursAndHints) {
+    const uint32_t alert = 0xFF7864, good = 0x8CDC8C, text = 0xC8CDD7, dim = 0x788296;
+    auto colour_of = [&](const std::string& line) -> uint32_t {
+        auto f = frame();
+        for (size_t i = 0; i < f.size(); ++i)
+            if (f[i] == line)
+                return g_colours[i];
+        return 0;
+    };
+    struct Message {
+        void (*show)();
+        const char* line;
+        uint32_t colour;
+    } messages[] = {
+        {[] { show_message(kScreenMenu, "Cette ISO ne convient pas.", "r", "p"); }, "Cette ISO ne convient pas.", alert},
+        {[] { show_success(kScreenMenu, "Le jeu est compile.", "Pret (3 s).", nullptr); }, "Le jeu est compile.", good},
+        {[] { show_success(kScreenMods, "Pack ajoute et active : 2 textures.", "P.zip", ""); },
+         "Pack ajoute et active : 2 textures.", good},
+        {[] {
+             g_ui.screen = kScreenBuilding;
+             g_ui.build.state = kBuildRecompiling;
+             ui_action(kActBack);
+         },
+         "Compilation annulee.", text},
+    };
+    for (const Message& m : messages) {
+        m.show();
+        EXPECT_EQ(colour_of(m.line), m.colour) << m.line;
+        ui_action(kActOk);
+    }
+    struct Hint {
+        int screen;
+        const char* hint;  // null: none
+    } hints[] = {
+        {kScreenMenu, nullptr},
+        {kScreenBrowser, "Entree/A: ouvrir  Retour arriere/B: parent  Tab/Y: lieux  O/X: bureau"},
+        {kScreenBuilding, "Retour arriere/Echap/B: annuler"},
+        {kScreenMessage, "Entree/A: continuer"},
+        {kScreenPads, "Entree/A: choisir  Retour arriere/B: retour"},
+        {kScreenMods, "Entree/A: activer/desactiver  O/X: retirer le .zip  Retour arriere/B: retour"},
+    };
+    for (const Hint& h : hints) {
+        g_ui.screen = h.screen;
+        auto f = frame();
+        const std::string last = f.empty() ? "" : f.back();
+        if (h.hint) {
+            EXPECT_EQ(last, h.hint) << h.screen;
+            EXPECT_EQ(g_colours.back(), dim) << h.screen;
+            EXPECT_LE(std::strlen(h.hint) + 2, 79u) << h.screen;  // fits a 1278-pixel window
+        } else {
+            for (const std::string& l : f)
+                EXPECT_EQ(l.find("Entree/A"), std::string::npos) << l;
+        }
+    }
+}
+
+// Paths launcher.ini cannot hold are refused with a message and never saved.
+TEST_F(Ui, PathsTheSettingsCannotHoldAreRefused) {
+    std::string good = path("demo.iso");
+    fs::copy_file(tvk_test::fixture("demo.iso"), good);
+    browser_open(dir_.c_str());
+    choose_iso(good.c_str());
+    ASSERT_EQ(g_ui.screen, kScreenMenu);
+    std::string forged = path("x.iso\nexport_textures=1\npack=evil.zip");
+    fs::copy_file(tvk_test::fixture("demo.iso"), forged);
+    std::string deep = dir_.string();
+    while (deep.size() < 1100 - 10)
+        deep += "/" + std::string(std::min<size_t>(200, 1100 - 10 - deep.size() - 1), 'd');
+    fs::create_directories(deep);
+    std::string long_path = deep + "/demo.iso";
+    ASSERT_GE(long_path.size(), 1090u);
+    fs::copy_file(tvk_test::fixture("demo.iso"), long_path);
+    struct Case {
+        std::string path;
+        const char* why;
+    } cases[] = {
+        {forged, "chemin avec un retour a la ligne ou un caractere de controle"},
+        {path("tab\there.iso"), "chemin avec un retour a la ligne ou un caractere de controle"},
+        {long_path, "chemin trop long (plus de 1 023 caracteres)"},
+    };
+    for (const Case& c : cases) {
+        g_ui.screen = kScreenBrowser;
+        choose_iso(c.path.c_str());
+        EXPECT_EQ(g_ui.screen, kScreenMessage);
+        EXPECT_STREQ(g_ui.message[0], "Cette ISO ne convient pas.");
+        EXPECT_STREQ(g_ui.message[1], c.why);
+        LauncherSettings back{};
+        settings_read_file(&back, g_ui.paths.data);
+        EXPECT_EQ(std::string(back.iso), good);
+        EXPECT_EQ(back.export_textures, 0);
+        EXPECT_STREQ(back.pack, "");
+    }
+    // A folder the file cannot hold is not remembered either.
+    std::string odd = path("odd\nfolder=/etc");
+    fs::create_directories(odd);
+    fs::copy_file(tvk_test::fixture("demo.iso"), odd + "/a.iso");
+    browser_open(odd.c_str());
+    g_ui.screen = kScreenBrowser;
+    g_ui.cursor = 1;
+    ASSERT_STREQ(g_ui.entries[0].name, "a.iso");
+    ui_action(kActOk);  // the disc's own path is refused too
+    LauncherSettings back{};
+    settings_read_file(&back, g_ui.paths.data);
+    EXPECT_EQ(std::string(back.folder), dir_.string());
+}
+
+// Without a desktop dialog the player is told so in one line.
+TEST_F(Ui, DesktopDialogMissingIsSaid) {
+    g_ui.user_event = SDL_RegisterEvents(1);
+    browser_open(dir_.c_str());
+    g_ui.screen = kScreenBrowser;
+    dialog_result_cb(nullptr, nullptr, -1);
+    static ScriptRun s;
+    script_prepare(&s, nullptr);
+    loop_pass(&s);
+    EXPECT_EQ(g_ui.screen, kScreenMessage);
+    EXPECT_STREQ(g_ui.message[0],
+                 "Fenetre du bureau absente (ni portail ni zenity) : choisis dans la liste.");
+    ui_action(kActOk);
+    EXPECT_EQ(g_ui.screen, kScreenBrowser);
+    const char* none[] = {nullptr};
+    dialog_result_cb(nullptr, none, -1);  // cancelled: nothing
+    loop_pass(&s);
+    EXPECT_EQ(g_ui.screen, kScreenBrowser);
+}
+
+// Auto-repeat moves the cursor but never chooses; keys held from before the
+// window came back count only once the keyboard has been quiet.
+TEST_F(Ui, KeyRepeatsAndHeldKeys) {
+    static ScriptRun s;
+    auto run = [&](const char* script) {
+        script_prepare(&s, script);
+        while (loop_pass(&s)) {
+        }
+    };
+    g_ui.cursor = 2;
+    run("rep@Return,rep@Space");
+    EXPECT_EQ(g_ui.screen, kScreenMenu);
+    run("rep@Down,rep@Down");
+    EXPECT_EQ(g_ui.cursor, 4);
+    run("rep@Up,rep@Up,key@Return");
+    EXPECT_EQ(g_ui.screen, kScreenPads);
+    run("rep@Backspace,rep@Escape");
+    EXPECT_EQ(g_ui.screen, kScreenPads);
+    run("key@Escape");
+    EXPECT_EQ(g_ui.screen, kScreenMenu);
+
+    // The window comes back with Return still held: its presses keep coming.
+    g_ui.cursor = 2;
+    g_ui.keys_deaf_until = SDL_GetTicks() + 300;
+    run("key@Return,rep@Return,rep@Return,rep@Return,rep@Return");
+    EXPECT_EQ(g_ui.screen, kScreenMenu);
+    SDL_Delay(350);
+    run("key@Return");
+    EXPECT_EQ(g_ui.screen, kScreenPads);
+}
+
+// A failed build shows the failing step's last line, and a missing compiler
+// says so in French.
+TEST_F(Ui, BuildFailureShowsTheCause) {
+    std::string tools = path("tools");
+    fs::create_directories(tools);
+    auto script = [&](const std::string& name, const std::string& body) {
+        std::string p = tools + "/" + name;
+        std::string t = "#!/bin/sh\n" + body;
+        tvk_test::write_bytes(p, std::vector<uint8_t>(t.begin(), t.end()));
+        fs::permissions(p, fs::perms::owner_all);
+    };
+    script("quorrel", "out=$3\nfor i in 0 1 2 3 4 5; do : > \"${out%.c}.$i.c\"; done\n");
+    script("halvard", "exit 0\n");
+    std::snprintf(g_ui.paths.tools, kPathCap, "%s", tools.c_str());
+    std::snprintf(g_ui.settings.iso, sizeof g_ui.settings.iso, "%s", tvk_test::fixture("demo.iso").c_str());
+    struct Case {
+        const char* trennel;
+        const char* cc;
+        std::string cause, detail;
+    } cases[] = {
+        {"echo 'trennel: ELF header truncated'\nexit 1\n", nullptr,
+         "echec (recompilation du code du jeu (EE)): voir build.log", "trennel: ELF header truncated"},
+        {"out=$5\nfor i in 0 1 2 3 4 5 6 7; do : > \"${out%.c}.$i.c\"; done\n", "/nonexistent/cc",
+         "Il faut un compilateur C (/nonexistent/cc introuvable) : installe gcc ou clang.", "/nonexistent/cc: "},
+    };
+    for (const Case& c : cases) {
+        script("trennel", c.trennel);
+        if (c.cc)
+            SDL_SetEnvironmentVariable(SDL_GetEnvironment(), "CC", c.cc, true);
+        g_ui.screen = kScreenMenu;
+        g_ui.cursor = 4;  // "Recompiler"
+        ui_action(kActOk);
+        ASSERT_EQ(g_ui.screen, kScreenBuilding);
+        static ScriptRun s;
+        script_prepare(&s, nullptr);
+        for (int i = 0; i < 500 && g_ui.screen == kScreenBuilding; ++i) {
+            loop_pass(&s);
+            SDL_Delay(10);
+        }
+        EXPECT_EQ(g_ui.screen, kScreenMessage);
+        EXPECT_STREQ(g_ui.message[0], "La compilation a echoue.");
+        EXPECT_EQ(std::string(g_ui.message[1]), c.cause);
+        EXPECT_EQ(std::string(g_ui.message[2]).rfind(c.detail, 0), 0u) << g_ui.message[2];
+        EXPECT_EQ(std::string(g_ui.message[3]), path("data/build.log"));
+        SDL_UnsetEnvironmentVariable(SDL_GetEnvironment(), "CC");
+    }
 }

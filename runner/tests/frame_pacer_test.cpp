@@ -297,6 +297,24 @@ TEST_F(LiveScaleTest, NativeSizeFollowsTheWindow) {
     EXPECT_EQ(live->scale_changes, 1u);
 }
 
+// Whatever the window, the native size asks for at most 4 times the lines.
+TEST_F(LiveScaleTest, NativeSizeNeverExceedsFourTimesTheLines) {
+    menu(true);
+    display([](Ps2DisplaySettings& s) {
+        s.width = 3840;
+        s.height = 2160;
+    });
+    ASSERT_EQ(present(), 1);
+    EXPECT_EQ(native_h, 4 * 448);
+    EXPECT_EQ(native_w, 2880 * 4 * 448 / 2160);
+    EXPECT_EQ(live->scale, 4);
+    ASSERT_EQ(present(1), 1); // PAL: 4 times 512 lines
+    EXPECT_EQ(native_h, 2048);
+    ps2_live_set_max_scale(live, 6); // a larger profile cap changes nothing
+    ASSERT_EQ(present(), 1);
+    EXPECT_EQ(native_h, 4 * 448);
+}
+
 TEST_F(LiveScaleTest, MultipleFollowsTheWindow) {
     menu(false);
     ASSERT_EQ(present(), 1);

@@ -194,6 +194,47 @@ TEST_F(HostInput, KeyboardStateIsCopiedUpTo512Keys) {
     EXPECT_EQ(ds2.buttons, PS2_DS2_CROSS | PS2_DS2_UP);
 }
 
+// Alt+Return toggles the window's fullscreen: neither it nor any other key
+// pressed with Alt or the system key reaches the pad while it stays held.
+TEST_F(HostInput, WindowCombinationsReachNoPad) {
+    const int kAlt = 226, kRightAlt = 230, kGui = 227, kReturn = 40, kUp = 82, kF11 = 68;
+    struct Step {
+        std::vector<int> held;
+        uint32_t buttons;
+        const char* what;
+    } steps[] = {
+        {{kReturn}, PS2_DS2_START, "Return alone is START"},
+        {{}, 0, "released"},
+        {{kAlt}, 0, "Alt alone"},
+        {{kAlt, kReturn}, 0, "Alt+Return is the window's"},
+        {{kReturn}, 0, "Return still held after Alt"},
+        {{}, 0, "released"},
+        {{kReturn}, PS2_DS2_START, "pressed again: START"},
+        {{kReturn, kRightAlt}, PS2_DS2_START, "Alt after Return leaves it to the pad"},
+        {{}, 0, "released"},
+        {{kRightAlt, kReturn, kUp}, 0, "right Alt too"},
+        {{}, 0, "released"},
+        {{kGui, kUp}, 0, "system key combination"},
+        {{kUp}, 0, "still held after the system key"},
+        {{}, 0, "released"},
+        {{kUp, kF11}, PS2_DS2_UP, "F11 is the window's, up the pad's"},
+    };
+    uint8_t was[512] = {}, taken[512] = {};
+    Ps2InputMap map;
+    ps2_input_map_default(&map);
+    for (const Step& st : steps) {
+        Ps2InputSample s{};
+        for (int k : st.held)
+            s.keys[k] = 1;
+        ps2_host_input_window_keys(&s, was, taken);
+        EXPECT_EQ(s.keys[kF11], 0) << st.what;
+        Ps2Ds2 ds2;
+        ps2_ds2_reset(&ds2, 1);
+        ps2_input_apply(&map, &s, &ds2.buttons);
+        EXPECT_EQ(ds2.buttons, st.buttons) << st.what;
+    }
+}
+
 TEST_F(HostInput, TheLastPadTouchedBecomesActive) {
     SDL_Joystick* a = attach_pad(1);
     SDL_Joystick* b = attach_pad(2);

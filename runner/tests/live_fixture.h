@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct FakeClock {
 class LiveTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // SDL's dummy screen is 1024 by 768; these windows are measured on a larger one.
+        setenv("PS2_RUNNER_DESKTOP", "3840x2160", 1);
         char err[256] = "";
         live = ps2_live_create("test", 1, err, sizeof err);
         ASSERT_NE(live, nullptr) << err;

@@ -210,3 +210,24 @@ TEST(WindowSizes, Stepping) {
 }
 
 } // namespace
+
+// A window larger than the usable display area shrinks with its aspect; one
+// that fits, or an unknown area, keeps its size.
+TEST(WindowSizes, FitToTheUsableArea) {
+    struct {
+        Size want, area, got;
+    } cases[] = {
+        {{1440, 1080}, {1280, 800}, {1066, 800}},    {{1440, 1080}, {1280, 768}, {1024, 768}},
+        {{1440, 1080}, {1920, 1080}, {1440, 1080}},  {{16384, 16384}, {1280, 800}, {800, 800}},
+        {{16384, 16384}, {1024, 768}, {768, 768}},   {{3840, 1080}, {1280, 800}, {1280, 360}},
+        {{1440, 1080}, {0, 0}, {1440, 1080}},        {{1440, 1080}, {-5, 800}, {1440, 1080}},
+        {{16384, 64}, {1024, 768}, {1024, 4}},       {{64, 16384}, {1024, 768}, {3, 768}},
+        {{16384, 48}, {100, 100}, {100, 1}},
+    };
+    for (const auto& c : cases) {
+        Size got;
+        ps2_window_fit_area(c.want.first, c.want.second, c.area.first, c.area.second, &got.first, &got.second);
+        EXPECT_EQ(got, c.got) << c.want.first << "x" << c.want.second << " in " << c.area.first << "x"
+                              << c.area.second;
+    }
+}

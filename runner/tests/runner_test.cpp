@@ -148,7 +148,8 @@ const std::string cpu_fallback =
     "runner: renderer CPU\n";
 
 std::string lib_line(const std::string& lib, int functions) {
-    return "runner: game library " + fixture(lib + ".so") + " (" + std::to_string(functions) + " functions)\n";
+    return "runner: game library " + fixture(lib + ".so") + " (" + std::to_string(functions) +
+           (functions == 1 ? " function)\n" : " functions)\n");
 }
 
 TEST_F(Runner, WrongArgumentCountsPrintTheUsage) {
@@ -537,6 +538,36 @@ TEST_F(Runner, WindowTakesTheDisplaySettings) {
     EXPECT_EQ(r.code, 0x34);
     EXPECT_NE(r.err.find("runner: window: "), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("runner: live "), std::string::npos) << r.err;
+}
+
+// A window the settings accept but no screen holds is fitted to the usable
+// display area, and the renderer's native size stays within 4 times the
+// console's lines whatever the window.
+TEST_F(Runner, HugeWindowFitsTheDisplayAndBoundsTheNativeSize) {
+    std::string ini = path("huge.ini");
+    std::ofstream(ini) << "window = 16384x16384\nvsync = 0\n";
+    // A thread that sleeps: the run presents its vblanks until the limit.
+    std::string img = save("sleep.bin", image_bin({{0x00100000u, 4u, word(0)}}));
+    Env env = game();
+    env["PS2_RUNNER_DISPLAY"] = ini;
+    env["PS2_RUNNER_DESKTOP"] = "1280x800";
+    env["PS2_RUNNER_VBLANKS"] = "3";
+    Result r = run({img, "100600"}, env);
+    EXPECT_EQ(r.code, 6) << r.err;
+    EXPECT_NE(r.err.find("runner: window 16384x16384 fitted to 800x800 (usable display area 1280x800)\n"),
+              std::string::npos)
+        << r.err;
+
+    // Vulkan on the software driver, on a screen as large as the window's
+    // 4:3 picture would want 2880 lines: the native size stops at 4 x 448.
+    env["PS2_RUNNER_DESKTOP"] = "3840x3840";
+    env["PS2_RUNNER_RENDERER"] = "vulkan";
+    env["VK_ICD_FILENAMES"] = std::nullopt;
+    env["PS2_RUNNER_MC_DIR"] = path("cards_vulkan");
+    r = run({img, "100600"}, env);
+    EXPECT_EQ(r.code, 6) << r.err;
+    EXPECT_NE(r.err.find("runner: window 16384x16384 fitted to 3840x3840"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(" scale=4 "), std::string::npos) << r.err;
 }
 
 TEST_F(Runner, LiveStatisticsEveryPeriodAfterTheFirst) {

@@ -6,6 +6,8 @@
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -79,6 +81,8 @@ std::vector<uint8_t> expected(const Picture& p, int ow, int oh, int px, int py, 
 class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // SDL's dummy screen is 1024 by 768; these windows are measured on a larger one.
+        setenv("PS2_RUNNER_DESKTOP", "3840x2160", 1);
         char err[256] = "";
         win = ps2_window_create("test", 1000, 600, err, sizeof err);
         ASSERT_NE(win, nullptr) << err;
@@ -251,6 +255,42 @@ TEST_F(WindowTest, ApplyResizesTheWindow) {
     SDL_GetWindowSize(win->sdl_window, &w, &h);
     EXPECT_EQ(w, 640);
     EXPECT_EQ(h, 480);
+}
+
+// A window larger than the usable display area is shrunk with its aspect and
+// centred; the settings keep the player's size, and the fit's own resize
+// event does not overwrite it.
+TEST_F(WindowTest, WindowFitsTheUsableDisplayArea) {
+    setenv("PS2_RUNNER_DESKTOP", "1280x800", 1);
+    for (auto [want_w, want_h, fit_w, fit_h] : {std::array<int, 4>{1440, 1080, 1066, 800},
+                                                std::array<int, 4>{16384, 16384, 800, 800},
+                                                std::array<int, 4>{1280, 720, 1280, 720}}) {
+        Ps2DisplaySettings s = ps2_window_options(win);
+        s.width = want_w;
+        s.height = want_h;
+        ps2_window_apply(win, &s);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(win->sdl_window, &w, &h);
+        EXPECT_EQ(w, fit_w) << want_w;
+        EXPECT_EQ(h, fit_h) << want_w;
+        ASSERT_EQ(ps2_window_poll(win), 1);
+        EXPECT_EQ(ps2_window_options(win).width, want_w);
+        EXPECT_EQ(ps2_window_options(win).height, want_h);
+    }
+    // Without the given size the dummy screen's own area (1024 by 768) holds.
+    unsetenv("PS2_RUNNER_DESKTOP");
+    int32_t uw = 0, uh = 0;
+    ps2_window_usable_size(win, &uw, &uh);
+    EXPECT_EQ(uw, 1024);
+    EXPECT_EQ(uh, 768);
+    set([](Ps2DisplaySettings& s) {
+        s.width = 1440;
+        s.height = 1080;
+    });
+    int w = 0, h = 0;
+    SDL_GetWindowSize(win->sdl_window, &w, &h);
+    EXPECT_EQ(w, 1024);
+    EXPECT_EQ(h, 768);
 }
 
 // The software renderer has no HDR: asking for it keeps an SDR renderer that
