@@ -512,6 +512,67 @@ TEST(GameLib, LauncherCheckLibraryFaultsUnsupported) {
     EXPECT_EQ(f.pc, 0x00100000u);
 }
 
+#ifdef PS2_GUEST_FLOAT_MODE
+// Compiled code runs in its own float mode, set by ps2_call on the way in
+// from the host and undone on the way out; the host code it reaches (ticks,
+// I/O hooks, syscalls, functions in the table) runs in the host's.
+TEST_P(GameLibTest, CompiledCodeRunsInItsFloatModeAndHostCodeInTheHosts) {
+    GameLib lib(GetParam());
+    ASSERT_TRUE(lib.handle);
+    GuestEnv g;
+    lib.attach(g.c);
+    static std::vector<std::pair<char, unsigned>> seen;
+    seen.clear();
+    auto mode = [] { return _mm_getcsr() & ~PS2_MXCSR_FLAGS; };
+    static unsigned (*now)() = +mode;
+    g.c.tick_hook = [](Ps2Ctx* c) {
+        seen.emplace_back('t', now());
+        c->deadline = ~UINT64_C(0);
+    };
+    g.c.store_hook = [](Ps2Ctx*, uint32_t, uint32_t, uint64_t, uint32_t) {
+        seen.emplace_back('s', now());
+        return 1;
+    };
+    g.c.syscall_hook = [](Ps2Ctx*, uint32_t, uint32_t) { seen.emplace_back('y', now()); };
+    const unsigned host = mode();
+    ASSERT_EQ(host, PS2_HOST_MXCSR);
+
+    g.c.deadline = 0; // the first block ticks
+    g.c.gpr[4][0] = 2;
+    g.c.gpr[5][0] = 1;
+    g.c.gpr[6][0] = 0x10000000; // two I/O stores
+    ps2_call(&g.c, 0x00100440, 0);
+    EXPECT_EQ(mode(), host);
+    ps2_call(&g.c, 0x001002c0, 0);
+    EXPECT_EQ(mode(), host);
+    std::vector<std::pair<char, unsigned>> want = {
+        {'t', PS2_HOST_MXCSR}, {'s', PS2_HOST_MXCSR}, {'s', PS2_HOST_MXCSR}, {'y', PS2_HOST_MXCSR}};
+    EXPECT_EQ(seen, want);
+
+    // A host function in the table is called as compiled code is, in the
+    // guest's mode; a host caller already in that mode keeps it.
+    seen.clear();
+    Ps2FuncEntry row = {0x00100000u, [](Ps2Ctx*) { seen.emplace_back('f', now()); }};
+    g.c.funcs = &row;
+    g.c.func_count = 1;
+    ps2_call(&g.c, 0x00100000, 0);
+    EXPECT_EQ(mode(), host);
+    _mm_setcsr(PS2_GUEST_MXCSR);
+    ps2_call(&g.c, 0x00100000, 0);
+    EXPECT_EQ(mode(), PS2_GUEST_MXCSR);
+    _mm_setcsr(host);
+    want = {{'f', PS2_GUEST_MXCSR}, {'f', PS2_GUEST_MXCSR}};
+    EXPECT_EQ(seen, want);
+
+    // A fault leaves compiled code in the host's mode.
+    _mm_setcsr(PS2_GUEST_MXCSR);
+    Fault f = catch_fault([&] { ps2_fault(&g.c, PS2_FAULT_BREAK, 0, 0); });
+    EXPECT_TRUE(f.raised);
+    EXPECT_EQ(mode(), host);
+    _mm_setcsr(host);
+}
+#endif
+
 TEST(GameLib, IoAccessesReachTheHooks) {
     GameLib lib("rt_game_native.so");
     ASSERT_TRUE(lib.handle);
