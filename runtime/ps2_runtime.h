@@ -690,9 +690,9 @@ PS2_RUNTIME_API void ps2_ctc2(Ps2Ctx* c, unsigned reg, uint32_t value, uint32_t 
  * save and restore it around themselves, a thread switch saves it and loads
  * the same values back, and I/O hooks never touch it. What they read of the
  * context goes with the call, pushed, and the stub writes it out: the clock
- * and the deadline, and for a tick also the intr_disabled and call_depth pair
- * and idle_loop. What they may move comes back as outputs: the clock and the
- * deadline, and after a tick also idle_loop (interrupt handlers and other
+ * and the deadline, and for a tick also intr_disabled and idle_loop
+ * (call_depth is always current in memory). What they may move comes back
+ * as outputs: the clock and the deadline, and after a tick also idle_loop (interrupt handlers and other
  * threads run guest code). So the compiler may keep the clock and the
  * deadline in registers through a loop and store them only where it leaves
  * the loop or calls out. Guest memory, which they may change too, is only
@@ -742,16 +742,15 @@ PS2_RUNTIME_API void ps2_ctc2(Ps2Ctx* c, unsigned reg, uint32_t value, uint32_t 
 #define PS2_ACCESS_COLD(pushes, stub, pops)                                                               \
     "\n1:\n\t.pushsection .text.unlikely\n2:\n\tlea -128(%%rsp), %%rsp\n\t" pushes "call " stub "\n\t" pops \
     "lea 128(%%rsp), %%rsp\n\tjmp 1b\n\t.popsection"
-/* Pushed: context, clock, deadline, the intr_disabled and call_depth pair,
- * idle_loop; the clock, the deadline and idle_loop go back in their places. */
+/* Pushed: context, clock, deadline, intr_disabled, idle_loop; the clock, the
+ * deadline and idle_loop go back in their places. */
 PS2_STATIC_ASSERT(offsetof(Ps2Ctx, cycles) == 1328 && offsetof(Ps2Ctx, deadline) == 1336 &&
-                      offsetof(Ps2Ctx, intr_disabled) == 1312 && offsetof(Ps2Ctx, call_depth) == 1316 &&
-                      offsetof(Ps2Ctx, idle_loop) == 1384,
+                      offsetof(Ps2Ctx, intr_disabled) == 1312 && offsetof(Ps2Ctx, idle_loop) == 1384,
                   "the tick stub writes and reads these fields at these offsets");
 __asm__(PS2_STUB_ENTER("ps2_tick_stub")
         "movq 48(%rsp), %rdi\n\t"
         "movq 56(%rsp), %rax\n\tmovq %rax, 1328(%rdi)\n\tmovq 64(%rsp), %rax\n\tmovq %rax, 1336(%rdi)\n\t"
-        "movq 72(%rsp), %rax\n\tmovq %rax, 1312(%rdi)\n\tmovl 80(%rsp), %eax\n\tmovl %eax, 1384(%rdi)\n\t"
+        "movl 72(%rsp), %eax\n\tmovl %eax, 1312(%rdi)\n\tmovl 80(%rsp), %eax\n\tmovl %eax, 1384(%rdi)\n\t"
         "movq ps2_tick@GOTPCREL(%rip), %rax\n\tcall *ps2_host_call_saved@GOTPCREL(%rip)\n\t"
         "movq 1328(%rdi), %rax\n\tmovq %rax, 56(%rsp)\n\tmovq 1336(%rdi), %rax\n\tmovq %rax, 64(%rsp)\n\t"
         "movl 1384(%rdi), %eax\n\tmovq %rax, 80(%rsp)\n\t"
@@ -761,22 +760,16 @@ __asm__(PS2_STUB_ENTER("ps2_tick_stub")
  * same values again in C tells it what memory holds, so it drops no later
  * store as one of a value already there.
  *
- * The intr_disabled and call_depth pair is read and stored again as two
- * 4-byte words, as DI, EI and calls write them: the compiler would merge the
- * two loads into one 8-byte load, which the host cannot serve from a call's
- * 4-byte store of the depth just before and waits for. The empty asm keeps
- * them apart. The stores after the check stay: without them, or with 8-byte
- * writes of the pair in calls, the demo disc ends in a call depth fault (the
- * cause is not known yet). The pair is not a memory operand, which would
- * keep the compiler from moving the clock's and the guest registers' stores
- * out of loops. */
+ * call_depth is not read here: calls keep it current in memory themselves
+ * (ps2_enter, ps2_leave), so a check after a call does not read 8 bytes
+ * over the call's 4-byte store of the depth, which the host cannot serve
+ * from that store and waits for. intr_disabled, which DI and EI write as
+ * plain stores, goes with the call. */
 static inline __attribute__((always_inline)) void ps2_block_check(Ps2Ctx* c, uint64_t count) {
-    uint64_t cycles = c->cycles + count, deadline = c->deadline, intr;
-    uint32_t depth = c->call_depth, idle = c->idle_loop;
-    __asm__("" : "+r"(depth));
-    intr = (uint64_t)depth << 32 | c->intr_disabled;
+    uint64_t cycles = c->cycles + count, deadline = c->deadline;
+    uint32_t intr = c->intr_disabled, idle = c->idle_loop;
     __asm__ volatile("cmp %[deadline], %[cycles]\n\tjae 2f" PS2_ACCESS_COLD(
-                         "push %q[idle]\n\tpush %[intr]\n\tpush %[deadline]\n\tpush %[cycles]\n\tpush %[c]\n\t",
+                         "push %q[idle]\n\tpush %q[intr]\n\tpush %[deadline]\n\tpush %[cycles]\n\tpush %[c]\n\t",
                          "ps2_tick_stub",
                          "add $8, %%rsp\n\tpop %[cycles]\n\tpop %[deadline]\n\tadd $8, %%rsp\n\tpop %q[idle]\n\t")
                      : [cycles] "+r"(cycles), [deadline] "+r"(deadline), [idle] "+r"(idle)
@@ -785,8 +778,7 @@ static inline __attribute__((always_inline)) void ps2_block_check(Ps2Ctx* c, uin
     c->cycles = cycles;
     c->deadline = deadline;
     c->idle_loop = idle;
-    c->intr_disabled = (uint32_t)intr;
-    c->call_depth = (uint32_t)(intr >> 32);
+    c->intr_disabled = intr;
 }
 #define PS2_BLOCK(c, address, count) ps2_block_check((c), (uint64_t)(count) * PS2_CYCLES_PER_INSN)
 #endif
@@ -814,14 +806,23 @@ static inline __attribute__((always_inline)) void ps2_block_check(Ps2Ctx* c, uin
 
 /* ---- Calls ---- */
 
+/* The depth is read and written as a volatile word: the compiler keeps such
+ * accesses in order with the asm statements of block checks and guest
+ * accesses, whose host calls (ticks, I/O hooks, thread switches) read it
+ * from memory. */
 static inline void ps2_enter(Ps2Ctx* c, uint32_t pc) {
     uint32_t limit = c->max_call_depth ? c->max_call_depth : PS2_DEFAULT_CALL_DEPTH;
-    uint32_t depth = ++c->call_depth;
+    volatile uint32_t* at = &c->call_depth;
+    uint32_t depth = *at + 1;
+    *at = depth;
     if (depth > limit)
         ps2_fault(c, PS2_FAULT_CALL_DEPTH, pc, depth);
 }
 
-static inline void ps2_leave(Ps2Ctx* c) { --c->call_depth; }
+static inline void ps2_leave(Ps2Ctx* c) {
+    volatile uint32_t* at = &c->call_depth;
+    *at = *at - 1;
+}
 
 /* ---- Integer arithmetic ---- */
 

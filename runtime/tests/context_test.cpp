@@ -74,7 +74,7 @@ void scribble_registers() {
 TEST_P(GameLibTest, LoadsWithImmediateBindingAndRuns) {
     GameLib lib(GetParam());
     ASSERT_TRUE(lib.handle);
-    ASSERT_EQ(lib.count, 22u);
+    ASSERT_EQ(lib.count, 23u);
     ASSERT_TRUE(lib.variants);
     EXPECT_EQ(*lib.variants, 1u);
     GuestEnv g;
@@ -346,6 +346,32 @@ TEST_P(GameLibTest, TicksSeeTheCallDepthAndInterruptStateOfEachBlock) {
     ASSERT_EQ(seen.at.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i)
         ASSERT_EQ(seen.at[i], want[i]) << "tick " << i;
+}
+
+// I/O hooks see the depth of the calls they sit in: after a direct call
+// returns, its depth is gone from memory before the next guest access, even
+// though the next pass makes the same call again (host code reached from an
+// access, such as a thread switch, saves and restores it from memory).
+TEST_P(GameLibTest, IoHooksSeeTheCallDepthAfterACallReturns) {
+    GameLib lib(GetParam());
+    ASSERT_TRUE(lib.handle);
+    GuestEnv g;
+    lib.attach(g.c);
+    static std::vector<uint32_t> depths;
+    depths.clear();
+    g.c.store_hook = [](Ps2Ctx* c, uint32_t a, uint32_t w, uint64_t, uint32_t) {
+        if (a != 0x10000000u || w != 4)
+            return 0;
+        depths.push_back(c->call_depth);
+        return 1;
+    };
+    g.c.gpr[2][0] = 1;
+    g.c.gpr[4][0] = 20;
+    g.c.gpr[5][0] = 0x10000000;
+    Fault f = catch_fault([&] { ps2_call(&g.c, 0x00100580, 0); });
+    ASSERT_FALSE(f.raised);
+    EXPECT_EQ(depths, std::vector<uint32_t>(20, 1u));
+    EXPECT_EQ(g.c.call_depth, 0u);
 }
 
 // An I/O store that zeroes the deadline makes the next block tick, and the

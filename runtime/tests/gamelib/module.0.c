@@ -35,6 +35,7 @@ void f_00100480(Ps2Ctx* c);
 void f_001004c0(Ps2Ctx* c);
 void f_00100500(Ps2Ctx* c);
 void f_00100540(Ps2Ctx* c);
+void f_00100580(Ps2Ctx* c);
 
 /* v0 = (a0 + a1) * 2: the doubling is a direct call into the other part. */
 void f_00100000(Ps2Ctx* c) {
@@ -143,6 +144,25 @@ L_00100534:
     return;
 }
 
+/* a0 passes of a direct call of the doubling, each followed by a store of
+ * v0 to the I/O address in a1. */
+void f_00100580(Ps2Ctx* c) {
+    uint64_t t0 = 0;
+L_00100580:
+    PS2_BLOCK(c, 0x00100580u, 2u);
+    ps2_enter(c, 0x00100580u);
+    f_00100040(c);
+    ps2_leave(c);
+    PS2_BLOCK(c, 0x00100588u, 4u);
+    ps2_st(c, (uint32_t)(c->gpr[5][0]), 4, c->gpr[2][0], 0x00100588u);
+    c->gpr[4][0] = ps2_sext32(c->gpr[4][0] + UINT64_C(0xffffffffffffffff));
+    t0 = (uint64_t)(c->gpr[4][0] != UINT64_C(0));
+    if (t0) goto L_00100580; else goto L_00100598;
+L_00100598:
+    PS2_BLOCK(c, 0x00100598u, 1u);
+    return;
+}
+
 PS2_EXPORT const Ps2FuncEntry ps2_module_functions[] = {
     {0x00100000u, f_00100000},
     {0x00100040u, f_00100040},
@@ -166,6 +186,7 @@ PS2_EXPORT const Ps2FuncEntry ps2_module_functions[] = {
     {0x001004c0u, f_001004c0},
     {0x00100500u, f_00100500},
     {0x00100540u, f_00100540},
+    {0x00100580u, f_00100580},
 };
-PS2_EXPORT const size_t ps2_module_function_count = 22;
+PS2_EXPORT const size_t ps2_module_function_count = 23;
 PS2_EXPORT const uint32_t ps2_module_code_variants = 0x1u;

@@ -35,6 +35,7 @@ void f_00100480(Ps2Ctx* c);
 void f_001004c0(Ps2Ctx* c);
 void f_00100500(Ps2Ctx* c);
 void f_00100540(Ps2Ctx* c);
+void f_00100580(Ps2Ctx* c);
 
 void f_00100040(Ps2Ctx* c) {
     PS2_BLOCK(c, 0x00100040u, 2u);
