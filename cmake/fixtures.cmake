@@ -8,6 +8,8 @@ find_program(TVK_MIPS_GCC mipsel-linux-gnu-gcc REQUIRED)
 find_program(TVK_MIPS_OBJDUMP mipsel-linux-gnu-objdump REQUIRED)
 find_program(TVK_MIPS_READELF mipsel-linux-gnu-readelf REQUIRED)
 find_program(TVK_XORRISO xorriso REQUIRED)
+# Build steps make discs with this: xorriso prints a banner on every run.
+set(TVK_XORRISO_QUIET ${PROJECT_SOURCE_DIR}/cmake/xorriso_quiet.sh ${TVK_XORRISO})
 set(TVK_GUEST_LD ${PROJECT_SOURCE_DIR}/cmake/guest.ld)
 
 if(NOT TARGET tvk_fixtures)

@@ -52,12 +52,17 @@ struct Seed {
 class Discovery {
 public:
     Discovery(const CodeImage& image, const DiscoveryOptions& options)
-        : image_(image), options_(options), builder_(image, discovered_, options) {}
+        : image_(image), options_(options), builder_(image, discovered_, options) {
+        builder_.set_pending(&pending_);
+    }
 
     DiscoveryResult run(uint32_t entry);
 
 private:
     void drain_seeds();
+    void queue_seed(uint32_t address, Origin origin);
+    void keep(uint32_t entry, BuildResult&& r);
+    void not_an_entry(uint32_t address);
     void mark_word_states();
     bool word_at(uint32_t address, uint32_t& word) const {
         auto r = image_.read_word(address);
@@ -74,28 +79,85 @@ private:
     std::set<uint32_t> discovered_;
     std::set<uint32_t> rejected_;
     std::deque<Seed> queue_;
+    // Candidates in the queue, not built yet: walks stop at them as at known
+    // entries. One that is refused sends the walks that stopped there
+    // (met_by_) to stale_, to be built again.
+    std::set<uint32_t> pending_;
+    std::map<uint32_t, std::vector<uint32_t>> met_by_;
+    std::set<uint32_t> stale_;
     std::map<uint32_t, std::vector<uint32_t>> unknown_jumps_;  // per built function
+    std::map<uint32_t, std::vector<uint32_t>> entries_met_;    // per built function
     Builder builder_;
     DiscoveryResult result_;
 };
 
+void Discovery::queue_seed(uint32_t address, Origin origin) {
+    queue_.push_back({address, origin});
+    if (!discovered_.count(address) && !rejected_.count(address))
+        pending_.insert(address);
+}
+
+void Discovery::keep(uint32_t entry, BuildResult&& r) {
+    for (uint32_t t : r.record->calls)
+        queue_seed(t, Origin::Call);
+    for (uint32_t t : r.entries_met)
+        met_by_[t].push_back(entry);
+    unknown_jumps_[entry] = std::move(r.unknown_jump_targets);
+    entries_met_[entry] = std::move(r.entries_met);
+    result_.functions.insert_or_assign(entry, std::move(*r.record));
+}
+
+// Functions that stopped at address, which is not a function after all: their
+// walks must go on through its code.
+void Discovery::not_an_entry(uint32_t address) {
+    auto it = met_by_.find(address);
+    if (it == met_by_.end())
+        return;
+    stale_.insert(it->second.begin(), it->second.end());
+    met_by_.erase(it);
+}
+
 void Discovery::drain_seeds() {
-    while (!queue_.empty()) {
-        Seed s = queue_.front();
-        queue_.pop_front();
-        if (discovered_.count(s.address) || rejected_.count(s.address))
-            continue;
-        BuildResult r = build_function(builder_, s.address, s.origin);
-        if (!r.ok()) {
-            rejected_.insert(s.address);
-            result_.rejected.push_back({s.address, s.origin, std::move(r.reason)});
-            continue;
+    for (;;) {
+        while (!queue_.empty()) {
+            Seed s = queue_.front();
+            queue_.pop_front();
+            pending_.erase(s.address);
+            if (discovered_.count(s.address) || rejected_.count(s.address))
+                continue;
+            BuildResult r = build_function(builder_, s.address, s.origin);
+            if (!r.ok()) {
+                rejected_.insert(s.address);
+                result_.rejected.push_back({s.address, s.origin, std::move(r.reason)});
+                not_an_entry(s.address);
+                continue;
+            }
+            discovered_.insert(s.address);
+            met_by_.erase(s.address);
+            keep(s.address, std::move(r));
         }
-        discovered_.insert(s.address);
-        for (uint32_t t : r.record->calls)
-            queue_.push_back({t, Origin::Call});
-        unknown_jumps_.emplace(s.address, std::move(r.unknown_jump_targets));
-        result_.functions.emplace(s.address, std::move(*r.record));
+        if (stale_.empty())
+            return;
+        // Walks that stopped at a candidate refused since: built again now,
+        // so that the calls in the code they take over are seeded too.
+        std::set<uint32_t> stale;
+        stale.swap(stale_);
+        for (uint32_t e : stale) {
+            auto f = result_.functions.find(e);
+            if (f == result_.functions.end())
+                continue;
+            const Origin origin = f->second.origin;
+            BuildResult r = build_function(builder_, e, origin);
+            if (!r.ok()) {
+                discovered_.erase(e);
+                rejected_.insert(e);
+                result_.functions.erase(f);
+                result_.rejected.push_back({e, origin, std::move(r.reason)});
+                not_an_entry(e);
+                continue;
+            }
+            keep(e, std::move(r));
+        }
     }
 }
 
@@ -157,7 +219,7 @@ bool Discovery::is_candidate(uint32_t c, bool code_pointer) const {
 }
 
 DiscoveryResult Discovery::run(uint32_t entry) {
-    queue_.push_back({entry, Origin::Entry});
+    queue_seed(entry, Origin::Entry);
     drain_seeds();
 
     while (static_cast<int64_t>(result_.rounds) < options_.max_rounds) {
@@ -168,7 +230,7 @@ DiscoveryResult Discovery::run(uint32_t entry) {
             for (const auto& [e, rec] : result_.functions)
                 for (uint32_t c : rec.code_pointers)
                     if (is_candidate(c, true))
-                        queue_.push_back({c, Origin::CodePointer});
+                        queue_seed(c, Origin::CodePointer);
         }
         if (options_.scan_data_words) {
             for (size_t i = 0; i < result_.word_state.size(); ++i) {
@@ -177,7 +239,7 @@ DiscoveryResult Discovery::run(uint32_t entry) {
                 uint32_t c = 0;
                 word_at(image_.base + static_cast<uint32_t>(4 * i), c);
                 if (is_candidate(c, false))
-                    queue_.push_back({c, Origin::DataPointer});
+                    queue_seed(c, Origin::DataPointer);
             }
         }
         drain_seeds();
@@ -192,10 +254,22 @@ DiscoveryResult Discovery::run(uint32_t entry) {
     std::map<uint32_t, FunctionRecord> rebuilt;
     for (auto& [e, rec] : result_.functions) {
         // A walk depends on the set of entries only through the jump targets it
-        // asked about; known entries stay known, so only the unknown ones matter.
+        // asked about, the code it walked (it stops at entries there) and the
+        // entries it stopped at: what changes is an unknown target or walked
+        // address becoming an entry, or an entry it stopped at not being one.
         bool changed = false;
         for (uint32_t t : unknown_jumps_[e])
             changed = changed || discovered_.count(t) != 0;
+        for (uint32_t t : entries_met_[e])
+            changed = changed || discovered_.count(t) == 0;
+        for (size_t i = 0; i < rec.blocks.size() && !changed; ++i) {
+            const Block& b = rec.blocks[i];
+            for (auto d = discovered_.lower_bound(b.start); d != discovered_.end() && *d < b.end; ++d)
+                if (*d != e) {
+                    changed = true;
+                    break;
+                }
+        }
         if (!changed) {
             rebuilt.emplace_hint(rebuilt.end(), e, std::move(rec));
             continue;

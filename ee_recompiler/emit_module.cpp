@@ -56,25 +56,30 @@ void append_function(std::string& out, const EmitContext& context) {
         out += ";\n";
     }
 
-    // Distinct guest instructions per guest block, for the cycle charge.
+    // Distinct guest instructions per guest block, for the cycle charge. A
+    // block's addresses are sorted once: a long block stays linear.
     std::vector<uint32_t> block_counts;
     {
         std::vector<uint32_t> seen;
-        bool in_block = false;
+        auto count_block = [&] {
+            if (block_counts.empty())
+                return;
+            std::sort(seen.begin(), seen.end());
+            block_counts.back() = static_cast<uint32_t>(std::unique(seen.begin(), seen.end()) - seen.begin());
+            seen.clear();
+        };
         for (const IrInsn& insn : insns) {
             if (insn.op == IrOp::Label) {
                 if (insn.label.kind == IrLabelKind::Guest) {
+                    count_block();
                     block_counts.push_back(0);
-                    seen.clear();
-                    in_block = true;
                 }
                 continue;
             }
-            if (!in_block || std::find(seen.begin(), seen.end(), insn.guest_addr) != seen.end())
-                continue;
-            seen.push_back(insn.guest_addr);
-            block_counts.back() += 1;
+            if (!block_counts.empty())
+                seen.push_back(insn.guest_addr);
         }
+        count_block();
     }
 
     if (context.analysis.idle_enter_at_start)

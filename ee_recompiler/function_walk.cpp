@@ -63,7 +63,8 @@ std::vector<uint32_t> distinct_sorted(std::vector<uint32_t> v) {
 // marks equal to its own number, so nothing is cleared between walks.
 class WalkMarks {
 public:
-    static constexpr uint8_t kWalked = 1, kLeader = 2, kEnd = 4;
+    // kExit: another function's entry where a run of this one stops.
+    static constexpr uint8_t kWalked = 1, kLeader = 2, kEnd = 4, kExit = 8;
 
     explicit WalkMarks(const Builder& b) : b_(b) {
         if (b_.marks_.size() != b_.image_.size / 4)
@@ -152,13 +153,24 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
     std::map<uint32_t, Terminator> terminators;
     std::deque<uint32_t> worklist{entry};
     std::vector<TableAssumption> assumptions;
-    std::vector<uint32_t> unknown_jumps;
+    std::vector<uint32_t> unknown_jumps, entries_met;
     FunctionRecord rec;
     rec.entry = entry;
     rec.origin = origin;
     const bool heuristics = heuristic_origin(origin);
 
+    // Another function's entry: this function goes on there as a tail call.
+    auto is_other_entry = [&](uint32_t at) {
+        if (at == entry || !known(at))
+            return false;
+        entries_met.push_back(at);
+        return true;
+    };
+
+    std::set<uint32_t> case_targets;
     auto record_end = [&](uint32_t at, BlockEnd kind, std::vector<uint32_t> successors) {
+        if (kind == BlockEnd::JumpTable)
+            case_targets.insert(successors.begin(), successors.end());
         for (uint32_t s : successors) {
             leaders.insert(s);
             marks.set(s, WalkMarks::kLeader);
@@ -173,12 +185,23 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
         while (!worklist.empty()) {
             uint32_t pc = worklist.front();
             worklist.pop_front();
+            // A switch's cases are its own code, even where a case also looks
+            // like a function of its own.
+            bool may_stop = !case_targets.count(pc);
             for (;;) {
                 if (marks.has(pc, WalkMarks::kWalked)) {
                     leaders.insert(pc);
                     marks.set(pc, WalkMarks::kLeader);
                     break;
                 }
+                // Running (or branching) into another function: its code is its
+                // own, walked and emitted once, whatever falls into it.
+                if (may_stop && is_other_entry(pc)) {
+                    tail_set.insert(pc);
+                    marks.set(pc, WalkMarks::kExit);
+                    break;
+                }
+                may_stop = true;
                 if (marks.walked() > options_.max_walk)
                     return reject("function too large");
                 EeInsn insn;
@@ -229,7 +252,7 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
                 }
                 if (insn.op == op_j) {
                     uint32_t t = jump_target(pc, insn.word);
-                    if (t != entry && known_.count(t)) {
+                    if (is_other_entry(t)) {
                         tail_set.insert(t);
                         record_end(pc, BlockEnd::TailCall, {});
                     } else {
@@ -284,6 +307,11 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
                 EeInsn insn;
                 bool transfer = fetch(a, insn) && (op_info(insn.op).flags & kOpTransfer);
                 a += transfer ? 8 : 4;
+                if (marks.has(a, WalkMarks::kExit)) {
+                    blk.end = a;
+                    blk.end_kind = BlockEnd::TailCall;
+                    break;
+                }
                 if (marks.has(a, WalkMarks::kLeader)) {
                     blk.end = a;
                     blk.end_kind = BlockEnd::Fallthrough;
@@ -347,6 +375,7 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
             out_sites.assign(bad.begin(), bad.end());
             BuildResult again = reject("rebuild");
             again.unknown_jump_targets = std::move(unknown_jumps);
+            again.entries_met = std::move(entries_met);
             return again;
         }
     }
@@ -357,12 +386,13 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
     BuildResult r;
     r.record = std::move(rec);
     r.unknown_jump_targets = std::move(unknown_jumps);
+    r.entries_met = std::move(entries_met);
     return r;
 }
 
 BuildResult build_function(const Builder& builder, uint32_t address, ps2::ee::Origin origin) {
     std::set<uint32_t> forced;
-    std::vector<uint32_t> unknown;
+    std::vector<uint32_t> unknown, met;
     for (;;) {
         std::vector<uint32_t> sites;
         BuildResult r = builder.build_impl(address, origin, forced, sites);
@@ -371,10 +401,15 @@ BuildResult build_function(const Builder& builder, uint32_t address, ps2::ee::Or
                 unknown.insert(unknown.end(), r.unknown_jump_targets.begin(), r.unknown_jump_targets.end());
                 r.unknown_jump_targets = std::move(unknown);
             }
+            if (!met.empty()) {
+                met.insert(met.end(), r.entries_met.begin(), r.entries_met.end());
+                r.entries_met = std::move(met);
+            }
             return r;
         }
         // Earlier walks decide the forced sites, so what they asked counts too.
         unknown.insert(unknown.end(), r.unknown_jump_targets.begin(), r.unknown_jump_targets.end());
+        met.insert(met.end(), r.entries_met.begin(), r.entries_met.end());
         forced.insert(sites.begin(), sites.end());
     }
 }

@@ -18,9 +18,13 @@
 struct BuildResult {
     std::optional<FunctionRecord> record;
     std::string reason;  // set when record is empty
-    // Jump targets that were not known entries when the walk asked: the only
-    // way a later set of entries can change the record.
+    // Jump targets that were not known entries when the walk asked: with the
+    // walked code, what a later set of entries can change in the record.
     std::vector<uint32_t> unknown_jump_targets;
+    // Entries the walk stopped at or jumped to: known ones, or ones waiting
+    // to be built (see Builder::set_pending). Should one not become a
+    // function after all, the record must be built again.
+    std::vector<uint32_t> entries_met;
 
     bool ok() const { return record.has_value(); }
 };
@@ -31,6 +35,15 @@ class Builder {
 public:
     Builder(const CodeImage& image, const std::set<uint32_t>& known_entries, const DiscoveryOptions& options)
         : image_(image), known_(known_entries), options_(options) {}
+
+    // Candidates waiting in discovery's queue: a walk treats them as known
+    // entries too, so that code running into a function about to be built
+    // stops there instead of walking it again. Null for none.
+    void set_pending(const std::set<uint32_t>* pending) { pending_ = pending; }
+    // A function entry other than the walk's own: the walk does not go in.
+    bool known(uint32_t address) const {
+        return known_.count(address) != 0 || (pending_ && pending_->count(address) != 0);
+    }
 
     // One walk. Sites in forced stay unresolved indirect jumps. Returns the
     // reason "rebuild" with out_sites filled when table assumptions failed.
@@ -74,6 +87,7 @@ private:
 
     const CodeImage& image_;
     const std::set<uint32_t>& known_;
+    const std::set<uint32_t>* pending_ = nullptr;
     const DiscoveryOptions& options_;
     mutable std::vector<Mark> marks_;
     static constexpr uint16_t kNotDecoded = 0xffff;

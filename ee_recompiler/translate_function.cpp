@@ -22,6 +22,7 @@ Lifter::Lifter(const FunctionRecord& record, const CodeImage& image, const CodeV
 IrFunction Lifter::run() {
     for (const Block& b : record_.blocks)
         block_starts_.insert(b.start);
+    tail_targets_.insert(record_.tail_calls.begin(), record_.tail_calls.end());
     fn_.entry = record_.entry;
     // About one IR instruction per guest instruction, plus labels and jumps per block.
     fn_.insns.reserve(record_.insn_count() * 5 / 4 + record_.blocks.size() * 3 + 8);
@@ -89,6 +90,35 @@ void Lifter::push_unsupported(const EeInsn& insn) {
 
 void Lifter::push_jump(IrLabel label, const EeInsn& insn) { push(IrOp::Jump, insn).label = label; }
 
+bool Lifter::is_exit(uint32_t address) const {
+    return !block_starts_.count(address) && tail_targets_.count(address);
+}
+
+bool Lifter::has_target(uint32_t address) const { return block_starts_.count(address) || is_exit(address); }
+
+IrLabel Lifter::target_label(uint32_t address) {
+    if (!is_exit(address))
+        return guest_label(address);
+    IrLabel l = new_synth();
+    exit_stubs_.emplace_back(l, address);
+    return l;
+}
+
+void Lifter::push_goto(uint32_t address, const EeInsn& insn) {
+    if (is_exit(address))
+        push(IrOp::TailCall, insn).imm = address;
+    else
+        push_jump(guest_label(address), insn);
+}
+
+void Lifter::push_exit_stubs(const EeInsn& insn) {
+    for (const auto& [label, address] : exit_stubs_) {
+        push_label(label);
+        push(IrOp::TailCall, insn).imm = address;
+    }
+    exit_stubs_.clear();
+}
+
 IrOperand Lifter::lift_condition(const EeInsn& insn) {
     IrOperand rs = reg(field_rs(insn.word)), rt = reg(field_rt(insn.word));
     switch (insn.op) {
@@ -139,6 +169,8 @@ void Lifter::lift_block(const Block& block) {
     EeInsn last = fetch(block.end - 4);
     if (!block.successors.empty() && block_starts_.count(block.successors.front()))
         push_jump(guest_label(block.successors.front()), last);
+    else if (block.end_kind == BlockEnd::TailCall)
+        push(IrOp::TailCall, last).imm = block.end;  // ran into the next function
     else
         push(IrOp::Return, last);
 }
@@ -184,7 +216,7 @@ void Lifter::lift_control(const EeInsn& transfer, const EeInsn& delay, const Blo
     }
     if (flags & kOpBranch) {
         const uint32_t B = branch_target(transfer.address, transfer.word);
-        const bool tB = block_starts_.count(B) != 0, tF = block_starts_.count(F) != 0;
+        const bool tB = has_target(B), tF = has_target(F);
         if (!is_supported_branch(transfer.op) || (!tB && !tF)) {
             push_unsupported(transfer);
             push(IrOp::Return, transfer);
@@ -197,30 +229,32 @@ void Lifter::lift_control(const EeInsn& transfer, const EeInsn& delay, const Blo
                 IrInsn& br = push(IrOp::Branch, transfer);
                 br.a = c;
                 br.label = taken;
-                br.label2 = guest_label(F);
+                br.label2 = target_label(F);
                 push_label(taken);
                 lift_insn(delay);
-                push_jump(guest_label(B), transfer);
+                push_goto(B, transfer);
             } else if (B != F) {
                 IrOperand c = lift_condition(transfer);
                 lift_insn(delay);
+                IrLabel lB = target_label(B), lF = target_label(F);
                 IrInsn& br = push(IrOp::Branch, transfer);
                 br.a = c;
-                br.label = guest_label(B);
-                br.label2 = guest_label(F);
+                br.label = lB;
+                br.label2 = lF;
             } else {
                 lift_insn(delay);
-                push_jump(guest_label(B), transfer);
+                push_goto(B, transfer);
             }
+            push_exit_stubs(transfer);
             return;
         }
         // One successor lies outside the function: that path is taken as never run.
         if (likely && !tB) {
-            push_jump(guest_label(F), transfer);  // not taken: the delay slot is skipped
+            push_goto(F, transfer);  // not taken: the delay slot is skipped
             return;
         }
         lift_insn(delay);
-        push_jump(guest_label(tB ? B : F), transfer);
+        push_goto(tB ? B : F, transfer);
         return;
     }
     if (transfer.op == op_j) {
@@ -244,7 +278,8 @@ void Lifter::lift_control(const EeInsn& transfer, const EeInsn& delay, const Blo
             IrInsn& sw = push(IrOp::Switch, transfer);
             sw.a = t;
             for (uint32_t s : block.successors)
-                sw.cases.push_back(IrSwitchCase{s, guest_label(s)});
+                sw.cases.push_back(IrSwitchCase{s, target_label(s)});
+            push_exit_stubs(transfer);
         } else {
             push(IrOp::IndirectJump, transfer).a = t;
         }

@@ -70,7 +70,19 @@ private:
     const FunctionRecord& record_;
     const CodeImage& image_;
     const CodeVariantMap* variants_;
+    // A transfer's target inside the function (a block) or another function's
+    // entry that the walk stopped at (a tail call); false for neither.
+    bool has_target(uint32_t address) const;
+    bool is_exit(uint32_t address) const;
+    // A label for a branch to address; an exit gets a synthetic label whose
+    // tail call push_exit_stubs writes after the branch.
+    IrLabel target_label(uint32_t address);
+    void push_goto(uint32_t address, const EeInsn& insn);
+    void push_exit_stubs(const EeInsn& insn);
+
     std::set<uint32_t> block_starts_;
+    std::set<uint32_t> tail_targets_;
+    std::vector<std::pair<IrLabel, uint32_t>> exit_stubs_;
     IrFunction fn_;
 };
 

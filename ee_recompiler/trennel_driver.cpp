@@ -24,7 +24,8 @@
 
 const char kTrennelUsage[] =
     "usage: trennel <image.iso|program.elf> --out module.c [--select leaf|all] [--func 0xADDR]...\n"
-    "                  [--max-insns N] [--ir out.txt] [--report out.json] [--image-out image.bin] [--split N]\n";
+    "                  [--max-insns N] [--ir out.txt] [--report out.json] [--image-out image.bin] [--split N]\n"
+    "                  [--no-comments]\n";
 
 bool parse_trennel_args(const std::vector<std::string>& args, TrennelSettings& s) {
     if (args.empty())
@@ -54,6 +55,10 @@ bool parse_trennel_args(const std::vector<std::string>& args, TrennelSettings& s
                 s.max_insns = std::strtoull(v.c_str(), nullptr, 10);
             else if (!read_part_count(v, s.split))
                 return false;
+            continue;
+        }
+        if (arg == "--no-comments") {
+            s.comments = false;
             continue;
         }
         if (!arg.empty() && arg[0] == '-')
@@ -145,50 +150,53 @@ void write_stdout(const std::string& text) {
         throw ps2::IoError("write failed: standard output");
 }
 
-} // namespace
-
-void run_trennel(const TrennelSettings& s) {
-    LoadedProgram program = load_program(s.input);
-    CodeImage image = CodeImage::of_entry_segment(program);
-
+DiscoveryResult discover(const CodeImage& image, uint32_t entry) {
     DiscoveryOptions options;
     options.follow_code_pointers = true;
     options.scan_data_words = true;
     options.max_walk = 200000;
     options.max_rounds = 256;
-    DiscoveryResult found = discover_functions(image, program.elf.entry, options);
+    return discover_functions(image, entry, options);
+}
 
-    CodeVariantDetection variants = detect_code_variants(image, known_code_variants());
-    const CodeVariantMap* variant_map = variants.map ? &*variants.map : nullptr;
-
-    for (uint32_t addr : s.funcs)
-        if (!found.functions.count(addr))
-            throw std::runtime_error("--func " + hex8(addr) + " is not a discovered function");
-
+// The functions lifted into one module, with what the report says of them.
+struct ModuleBuild {
+    const TrennelSettings& s;
+    const CodeImage& image;
+    const CodeVariantMap* variant_map;
     EmitOptions emit;
-    emit.module_name = "ps2_module";
-    emit.comments = true;
-    emit.code_variants = variants.bits;
-    const uint64_t parts = s.split > 0 ? s.split : 1;
-
-    // Taking every function, the module's entries are known before the first is
-    // lifted: each function's IR goes straight into the module and is dropped.
-    // Leaf selection keeps the functions it takes until the last one is decided.
     Counters n;
     Emitted done;
     std::map<std::string, uint64_t> tally;
-    const bool take_all = !s.funcs.empty() || s.select == "all";
     std::optional<ModuleEmitter> module;
-    std::vector<IrFunction> kept;
-    auto add = [&](const IrFunction& ir) {
+
+    void start(std::set<uint32_t> entries, uint64_t insns) {
+        const uint64_t parts = s.split > 0 ? s.split : 1;
+        module.emplace(std::move(entries), parts, emit, insns * kBytesPerIrInsn);
+    }
+
+    void add(const IrFunction& ir) {
         check_module_function(ir);
         module->add(ir);
         done.entries.push_back(ir.entry);
         done.ir_instructions += ir.insns.size();
         if (!s.ir.empty())
             done.ir_text += ir_function_text(ir) + "\n";
-    };
-    if (take_all) {
+    }
+
+    IrFunction lift(const FunctionRecord& record) {
+        ++n.considered;
+        IrFunction ir = lift_function(record, image, variant_map);
+        for (uint32_t addr : ir.unsupported) {
+            CodeWord w = image.read_word(addr);
+            tally[op_info(decode_op(w.word)).mnemonic] += 1;
+        }
+        return ir;
+    }
+
+    // Taking every function, the module's entries are known before the first is
+    // lifted: each function's IR goes straight into the module and is dropped.
+    void take_all(const DiscoveryResult& found) {
         std::set<uint32_t> entries;
         uint64_t insns = 0;
         for (const auto& [entry, record] : found.functions)
@@ -196,49 +204,40 @@ void run_trennel(const TrennelSettings& s) {
                 entries.insert(entry);
                 insns += record.insn_count();
             }
-        module.emplace(std::move(entries), parts, emit, insns * kBytesPerIrInsn);
+        start(std::move(entries), insns);
+        for (const auto& [entry, record] : found.functions)
+            if (s.funcs.empty() || s.funcs.count(entry))
+                add(lift(record));
     }
-    for (const auto& [entry, record] : found.functions) {
-        if (!s.funcs.empty() && !s.funcs.count(entry))
-            continue;
-        ++n.considered;
-        IrFunction ir = lift_function(record, image, variant_map);
-        for (uint32_t addr : ir.unsupported) {
-            CodeWord w = image.read_word(addr);
-            tally[op_info(decode_op(w.word)).mnemonic] += 1;
+
+    // Leaf selection keeps the functions it takes until the last one is decided.
+    void take_leaves(const DiscoveryResult& found) {
+        std::vector<IrFunction> kept;
+        for (const auto& [entry, record] : found.functions) {
+            IrFunction ir = lift(record);
+            if (!is_leaf(record))
+                ++n.not_leaf;
+            else if (record.insn_count() > s.max_insns)
+                ++n.too_large;
+            else if (!ir.unsupported.empty())
+                ++n.unsupported;
+            else
+                kept.push_back(std::move(ir));
         }
-        if (take_all) {
-            add(ir);
-            continue;
-        }
-        if (!is_leaf(record)) {
-            ++n.not_leaf;
-            continue;
-        }
-        if (record.insn_count() > s.max_insns) {
-            ++n.too_large;
-            continue;
-        }
-        if (!ir.unsupported.empty()) {
-            ++n.unsupported;
-            continue;
-        }
-        kept.push_back(std::move(ir));
-    }
-    if (!take_all) {
         std::set<uint32_t> entries;
         uint64_t insns = 0;
         for (const IrFunction& ir : kept) {
             entries.insert(ir.entry);
             insns += ir.insns.size();
         }
-        module.emplace(std::move(entries), parts, emit, insns * kBytesPerIrInsn);
+        start(std::move(entries), insns);
         for (const IrFunction& ir : kept)
             add(ir);
     }
+};
 
-    // Each part is written straight from the module's pieces, never joined in memory.
-    EmittedModule text = module->finish();
+// Each part is written straight from the module's pieces, never joined in memory.
+void write_parts(const TrennelSettings& s, const EmittedModule& text) {
     size_t begin = 0;
     for (size_t i = 0; i < text.part_ends.size(); ++i) {
         std::filesystem::path path = s.out;
@@ -252,13 +251,38 @@ void run_trennel(const TrennelSettings& s) {
         file.close();
         begin = text.part_ends[i];
     }
+}
+
+} // namespace
+
+void run_trennel(const TrennelSettings& s) {
+    LoadedProgram program = load_program(s.input);
+    CodeImage image = CodeImage::of_entry_segment(program);
+    DiscoveryResult found = discover(image, program.elf.entry);
+
+    CodeVariantDetection variants = detect_code_variants(image, known_code_variants());
+    const CodeVariantMap* variant_map = variants.map ? &*variants.map : nullptr;
+
+    for (uint32_t addr : s.funcs)
+        if (!found.functions.count(addr))
+            throw std::runtime_error("--func " + hex8(addr) + " is not a discovered function");
+
+    ModuleBuild build{s, image, variant_map, {}, {}, {}, {}, {}};
+    build.emit.module_name = "ps2_module";
+    build.emit.comments = s.comments;
+    build.emit.code_variants = variants.bits;
+    if (!s.funcs.empty() || s.select == "all")
+        build.take_all(found);
+    else
+        build.take_leaves(found);
+    write_parts(s, build.module->finish());
 
     if (!s.ir.empty())
-        ps2::write_new_file(s.ir, bytes_of(done.ir_text));
+        ps2::write_new_file(s.ir, bytes_of(build.done.ir_text));
     if (!s.image_out.empty())
         ps2::write_new_file(s.image_out, build_memory_image(program));
 
-    std::string report = build_report(s, program, found, n, done, tally, variants);
+    std::string report = build_report(s, program, found, build.n, build.done, build.tally, variants);
     if (s.report.empty())
         write_stdout(report);
     else

@@ -18,6 +18,8 @@ struct TrennelSettings {
     std::filesystem::path report;
     std::filesystem::path image_out;
     uint64_t split = 0;
+    // Disassembly comments in the C; builds that only compile it go without.
+    bool comments = true;
 };
 
 extern const char kTrennelUsage[];

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -298,6 +299,73 @@ bool grow(Parser& p, Ps2Json* c, uint64_t& cap, bool with_keys) {
 
 bool parse_value(Parser& p, Ps2Json* out, int depth);
 
+// The keys seen so far in one object, for the duplicate check. Small objects
+// are searched in place; from kHashFrom keys on, an open-addressed table of
+// key indices keeps the check constant-time, so a text of many keys stays
+// linear.
+class KeySet {
+public:
+    // True when key is not among keys[0..count) (and from now on it is, at index count).
+    bool add(char** keys, uint64_t count, const char* key) {
+        if (count < kHashFrom) {
+            for (uint64_t k = 0; k < count; ++k)
+                if (std::strcmp(keys[k], key) == 0)
+                    return false;
+            if (count + 1 == kHashFrom)
+                for (uint64_t k = 0; k <= count; ++k)
+                    insert(keys, k == count ? key : keys[k], k);
+            return true;
+        }
+        if ((count + 1) * 2 > slots_.size())
+            rehash(keys, count);
+        size_t mask = slots_.size() - 1;
+        for (size_t i = hash(key) & mask;; i = (i + 1) & mask) {
+            uint64_t at = slots_[i];
+            if (at == 0) {
+                slots_[i] = count + 1;
+                return true;
+            }
+            if (std::strcmp(keys[at - 1], key) == 0)
+                return false;
+        }
+    }
+
+private:
+    static constexpr uint64_t kHashFrom = 16;
+
+    static size_t hash(const char* s) {
+        uint64_t h = 14695981039346656037ull;  // FNV-1a
+        for (; *s; ++s)
+            h = (h ^ static_cast<unsigned char>(*s)) * 1099511628211ull;
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
+    void insert(char** keys, const char* key, uint64_t index) {
+        if ((index + 1) * 2 > slots_.size())
+            rehash(keys, index);
+        size_t mask = slots_.size() - 1;
+        size_t i = hash(key) & mask;
+        while (slots_[i] != 0)
+            i = (i + 1) & mask;
+        slots_[i] = index + 1;
+    }
+    // Room for twice as many keys; the first count keys go back in.
+    void rehash(char** keys, uint64_t count) {
+        size_t size = slots_.empty() ? 64 : slots_.size() * 2;
+        while (size < (count + 1) * 2)
+            size *= 2;
+        slots_.assign(size, 0);
+        size_t mask = size - 1;
+        for (uint64_t k = 0; k < count; ++k) {
+            size_t i = hash(keys[k]) & mask;
+            while (slots_[i] != 0)
+                i = (i + 1) & mask;
+            slots_[i] = k + 1;
+        }
+    }
+
+    std::vector<uint64_t> slots_;  // index + 1 of a key, 0 for a free slot
+};
+
 bool parse_array(Parser& p, Ps2Json* out, int depth) {
     out->kind = PS2_JSON_ARRAY;
     ++p.pos;
@@ -339,6 +407,7 @@ bool parse_object(Parser& p, Ps2Json* out, int depth) {
         return true;
     }
     uint64_t cap = 0;
+    KeySet seen;
     for (;;) {
         skip_ws(p);
         if (p.pos >= p.len || p.text[p.pos] != '"')
@@ -351,12 +420,10 @@ bool parse_object(Parser& p, Ps2Json* out, int depth) {
             std::free(key);
             return fail(p, "NUL in an object key");
         }
-        for (uint64_t k = 0; k < out->count; ++k) {
-            if (std::strcmp(out->keys[k], key) == 0) {
-                fail(p, "duplicate key \"%.40s\"", key);
-                std::free(key);
-                return false;
-            }
+        if (!seen.add(out->keys, out->count, key)) {
+            fail(p, "duplicate key \"%.40s\"", key);
+            std::free(key);
+            return false;
         }
         skip_ws(p);
         if (p.pos >= p.len || p.text[p.pos] != ':') {

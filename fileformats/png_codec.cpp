@@ -13,7 +13,6 @@ namespace {
 
 constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 constexpr uint32_t kMaxSide = 8192;
-constexpr size_t kFirstIdatCap = 65536;
 constexpr size_t kMaxIdatCap = size_t(1) << 30;
 
 uint32_t be32(const uint8_t* p) {
@@ -54,20 +53,19 @@ struct Reader {
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
 
+    // The buffer is sized once for all the IDAT data (reserve_idat), so a
+    // large picture is not held twice while it grows.
+    bool reserve_idat(size_t n) {
+        if (n > kMaxIdatCap)
+            return false;
+        idat = static_cast<uint8_t*>(std::malloc(n ? n : 1));
+        idat_cap = n;
+        return idat != nullptr;
+    }
+
     bool append_idat(const uint8_t* p, size_t n) {
-        if (idat_cap - idat_len < n) {
-            size_t cap = idat_cap ? idat_cap : kFirstIdatCap;
-            while (cap - idat_len < n) {
-                cap *= 2;
-                if (cap > kMaxIdatCap)
-                    return false;
-            }
-            auto* grown = static_cast<uint8_t*>(std::realloc(idat, cap));
-            if (!grown)
-                return false;
-            idat = grown;
-            idat_cap = cap;
-        }
+        if (idat_cap - idat_len < n)
+            return false;
         if (n)
             std::memcpy(idat + idat_len, p, n);
         idat_len += n;
@@ -268,6 +266,27 @@ void convert_row(const Reader& r, const uint8_t* row, uint8_t* out) {
     }
 }
 
+// The IDAT bytes of the whole file, walking the chunk lengths only (the main
+// walk checks everything else); false when a chunk runs past the end.
+bool idat_total(const uint8_t* data, size_t size, size_t* total) {
+    size_t pos = 8, sum = 0;
+    while (size - pos >= 12) {
+        const uint32_t len = be32(data + pos);
+        if (size - pos - 12 < len)
+            return false;
+        if (std::memcmp(data + pos + 4, "IDAT", 4) == 0) {
+            sum += len;
+            if (sum > kMaxIdatCap)
+                return false;
+        } else if (std::memcmp(data + pos + 4, "IEND", 4) == 0) {
+            break;
+        }
+        pos += size_t(len) + 12;
+    }
+    *total = sum;
+    return true;
+}
+
 bool form_accepted(const Reader& r, unsigned* samples) {
     const unsigned d = r.hdr.depth;
     switch (r.hdr.colour) {
@@ -336,7 +355,13 @@ int ps2_png_read(const uint8_t* data, size_t size, uint8_t** rgba, uint32_t* wid
         return 0;
     if (size < 8 || std::memcmp(data, kSignature, 8) != 0 || size - 8 < 12)
         return 0;
+    uint32_t w0, h0;
+    size_t idat_bytes = 0;
+    if (!ps2_png_header(data, size, &w0, &h0) || !idat_total(data, size, &idat_bytes))
+        return 0;
     Reader r;
+    if (!r.reserve_idat(idat_bytes))
+        return 0;
     bool have_header = false;
     size_t pos = 8;
     for (;;) {
@@ -396,6 +421,31 @@ int ps2_png_read(const uint8_t* data, size_t size, uint8_t** rgba, uint32_t* wid
         if (size - pos < 12)
             return 0;  // the file must end with IEND
     }
+}
+
+int ps2_png_header(const uint8_t* data, size_t size, uint32_t* width, uint32_t* height) {
+    if (width)
+        *width = 0;
+    if (height)
+        *height = 0;
+    if (!data || size < PS2_PNG_HEADER_BYTES || std::memcmp(data, kSignature, 8) != 0)
+        return 0;
+    const uint8_t* body = data + 16;
+    if (be32(data + 8) != 13 || std::memcmp(data + 12, "IHDR", 4) != 0 ||
+        be32(body + 13) != ps2_crc32(0, data + 12, 17))
+        return 0;
+    Reader r;
+    r.hdr = {be32(body), be32(body + 4), body[8], body[9]};
+    r.have_plte = true;  // whether the palette comes is known only later
+    unsigned samples = 0;
+    if (body[10] != 0 || body[11] != 0 || body[12] != 0 || r.hdr.width < 1 || r.hdr.width > kMaxSide ||
+        r.hdr.height < 1 || r.hdr.height > kMaxSide || !form_accepted(r, &samples))
+        return 0;
+    if (width)
+        *width = r.hdr.width;
+    if (height)
+        *height = r.hdr.height;
+    return 1;
 }
 
 uint8_t* ps2_png_write(const uint8_t* rgba, uint32_t width, uint32_t height, size_t* out_size) {

@@ -16,6 +16,16 @@ extern "C" {
  * both sizes 0) when the file is refused. */
 int ps2_png_read(const uint8_t* data, size_t size, uint8_t** rgba, uint32_t* width, uint32_t* height);
 
+/* Bytes a file needs for ps2_png_header: the signature and the IHDR chunk. */
+#define PS2_PNG_HEADER_BYTES 33
+
+/* 1 when data starts with the signature and an IHDR chunk that the reader
+ * takes (its CRC, sides 1 to 8192, a form of 8 bits or less, no interlace),
+ * with the sizes in *width and *height; 0 otherwise. Reads only the first
+ * PS2_PNG_HEADER_BYTES bytes, so a caller can judge a file before it has the
+ * rest. */
+int ps2_png_header(const uint8_t* data, size_t size, uint32_t* width, uint32_t* height);
+
 /* The whole PNG file and its length in *out_size; null when a side is 0 or
  * above 8192, or memory runs out. */
 uint8_t* ps2_png_write(const uint8_t* rgba, uint32_t width, uint32_t height, size_t* out_size);

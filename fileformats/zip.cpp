@@ -365,6 +365,55 @@ extern "C" uint8_t* ps2_zip_extract(const Ps2Zip* zip, uint32_t index, size_t ma
     }
 }
 
+extern "C" long ps2_zip_extract_head(const Ps2Zip* zip, uint32_t index, uint8_t* out, size_t n) {
+    constexpr uint64_t kHeadInput = 65536;
+    if (!zip || index >= zip->count || !out || n > kHeadInput)
+        return -1;
+    const Ps2ZipEntry& e = zip->entries[index];
+    if (e.is_dir || (e.method != 0 && e.method != 8) || e.size == kUnknown || e.comp_size == kUnknown)
+        return -1;
+    try {
+        std::unique_ptr<Archive> ar;
+        if (zip->data) {
+            ar = std::make_unique<Archive>(zip->data, zip->size);
+        } else {
+            std::unique_ptr<ps2::ReadOnlyFile> file = open_read_only(zip->path);
+            if (!file)
+                return -1;
+            ar = std::make_unique<Archive>(std::move(file), zip->size);
+        }
+        uint8_t local[kLocalSize];
+        if (!ar->copy(e.offset, kLocalSize, local) || u32(local) != kLocalSig)
+            return -1;
+        const uint64_t data_at = e.offset + kLocalSize + u16(local + 26) + u16(local + 28);
+        const size_t want = std::min<size_t>(n, e.size);
+        const uint64_t take = std::min<uint64_t>(e.comp_size, e.method == 8 ? kHeadInput : want);
+        Buffer keep;
+        const uint8_t* src = ar->view(data_at, take, keep);
+        if (!src)
+            return -1;
+        if (e.method == 0) {
+            if (e.comp_size != e.size)
+                return -1;
+            std::memcpy(out, src, want);
+            return long(want);
+        }
+        // The stream's first bytes: running out of room or of the input read
+        // is expected here; only bad data fails. A stored block or a match is
+        // written whole or not at all, so the room holds one more of either.
+        const size_t room = size_t(std::min<uint64_t>(e.size, want + 65535));
+        std::vector<uint8_t> head(room ? room : 1);
+        size_t produced = 0;
+        const int r = ps2_inflate(src, take, head.data(), room, &produced, nullptr);
+        if (r == PS2_INFLATE_BAD_DATA || produced < want)
+            return -1;
+        std::memcpy(out, head.data(), want);
+        return long(want);
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
 extern "C" int ps2_zip_safe_name(const char* name) {
     if (!name || !*name || *name == '/')
         return 0;

@@ -55,6 +55,14 @@ void ps2_zip_close(Ps2Zip* zip);
  * other than stored or deflate, unknown sizes, or damaged data. */
 uint8_t* ps2_zip_extract(const Ps2Zip* zip, uint32_t index, size_t max_size);
 
+/* The first bytes of entry `index`, up to n of them, into out (n at most
+ * 65536): what its header says before the member is unpacked whole. Reads at
+ * most 64 KiB of the member's packed data and checks no CRC (the member is
+ * not read to its end). Returns the bytes written, fewer than n only when the
+ * member is shorter; -1 when the entry cannot be extracted (as for
+ * ps2_zip_extract, without its size limit) or its data are damaged. */
+long ps2_zip_extract_head(const Ps2Zip* zip, uint32_t index, uint8_t* out, size_t n);
+
 /* 1 when a member name may be used as a relative path, else 0. */
 int ps2_zip_safe_name(const char* name);
 

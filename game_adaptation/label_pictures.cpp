@@ -11,8 +11,6 @@ namespace tvk {
 
 namespace {
 
-constexpr uint32_t amt_magic = 0x544D4123;
-
 uint32_t w(const Ps2Ctx* c, uint32_t a) { return ram_u32(c, a & 0x1FFFFFC); }
 
 uint32_t texel(const Ps2Ctx* c, const ArchiveTex& t, uint32_t x, uint32_t y) {

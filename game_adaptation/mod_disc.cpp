@@ -113,23 +113,25 @@ void ps2_mod_disc_free(Ps2ModDisc* md) {
     std::free(md);
 }
 
-int ps2_mod_disc_replace(Ps2ModDisc* md, const char* archive_path, uint32_t entry, const void* data, uint32_t size,
-                         char* err, size_t err_size) {
+} // extern "C"
+
+namespace {
+
+// Where a file of size bytes would go: the archive's index, the entry's
+// offset and the sectors the file takes; false with the reason in err.
+bool place_of(Ps2ModDisc* md, const char* archive_path, uint32_t entry, uint64_t size, char* err, size_t err_size,
+              int* archive, uint32_t* entry_offset, uint32_t* file_sectors) {
     if (err && err_size)
         err[0] = 0;
-    if (!md || !archive_path || (size && !data)) {
-        ps2::put_error(err, err_size, "no overlay, archive or data");
-        return 0;
-    }
     int ai = open_arch(md, archive_path, err, err_size);
     if (ai < 0)
-        return 0;
+        return false;
     Ps2ModDiscArchive& a = md->archives[ai];
     if (entry >= a.entry_count) {
         ps2::put_error(err, err_size, "%s: entry %u past the %u entries", archive_path, entry, a.entry_count);
-        return 0;
+        return false;
     }
-    uint8_t* table = md->ranges[a.table_range].data;
+    const uint8_t* table = md->ranges[a.table_range].data;
     uint32_t offset = get_u32(table + 8 + 8ull * entry);
     // The room runs to the next entry's start; never past the archive's end,
     // where other files' sectors lie.
@@ -140,12 +142,48 @@ int ps2_mod_disc_replace(Ps2ModDisc* md, const char* archive_path, uint32_t entr
             end = o;
     }
     uint64_t room = offset < end ? end - offset : 0;
-    uint32_t sectors = size ? static_cast<uint32_t>((static_cast<uint64_t>(size) + kSector - 1) / kSector) : 1;
-    if (offset % kSector != 0 || offset >= a.size || static_cast<uint64_t>(sectors) * kSector > room) {
-        ps2::put_error(err, err_size, "%s entry %u: %u bytes, the original's room is %llu bytes (a larger file is not supported)",
-                archive_path, entry, size, static_cast<unsigned long long>(room / kSector * kSector));
+    uint64_t sectors = size ? (size + kSector - 1) / kSector : 1;
+    if (offset % kSector != 0 || offset >= a.size || sectors * kSector > room) {
+        ps2::put_error(err, err_size, "%s entry %u: %llu bytes, the original's room is %llu bytes (a larger file is not supported)",
+                archive_path, entry, static_cast<unsigned long long>(size),
+                static_cast<unsigned long long>(room / kSector * kSector));
+        return false;
+    }
+    *archive = ai;
+    *entry_offset = offset;
+    *file_sectors = static_cast<uint32_t>(sectors);
+    return true;
+}
+
+} // namespace
+
+extern "C" {
+
+int ps2_mod_disc_room(Ps2ModDisc* md, const char* archive_path, uint32_t entry, uint64_t size, char* err,
+                      size_t err_size) {
+    if (!md || !archive_path) {
+        ps2::put_error(err, err_size, "no overlay or archive");
         return 0;
     }
+    int ai = 0;
+    uint32_t offset = 0, sectors = 0;
+    return place_of(md, archive_path, entry, size, err, err_size, &ai, &offset, &sectors) ? 1 : 0;
+}
+
+int ps2_mod_disc_replace(Ps2ModDisc* md, const char* archive_path, uint32_t entry, const void* data, uint32_t size,
+                         char* err, size_t err_size) {
+    if (err && err_size)
+        err[0] = 0;
+    if (!md || !archive_path || (size && !data)) {
+        ps2::put_error(err, err_size, "no overlay, archive or data");
+        return 0;
+    }
+    int ai = 0;
+    uint32_t offset = 0, sectors = 0;
+    if (!place_of(md, archive_path, entry, size, err, err_size, &ai, &offset, &sectors))
+        return 0;
+    Ps2ModDiscArchive& a = md->archives[ai];
+    uint8_t* table = md->ranges[a.table_range].data;
     // Take the new slot and memory before dropping an earlier replacement, so
     // that a refusal leaves the overlay as it was.
     if (md->range_count == PS2_MOD_DISC_RANGES) {

@@ -255,11 +255,13 @@ int open_part(int dir, const char* part, bool last) {
     return openat(dir, part, flags);
 }
 
-uint8_t* read_folder_file(const char* root, const char* rel, size_t max_bytes, size_t* size) {
+// The regular file at rel inside the folder root, opened read-only with its
+// size; -1 when it is missing, leads out of the folder or is not a file.
+int open_folder_file(const char* root, const char* rel, uint64_t* size) {
     char part[256];
     int dir = open(root, O_RDONLY | O_CLOEXEC | O_DIRECTORY);
     if (dir < 0)
-        return nullptr;
+        return -1;
     // Walk the parts one by one so that no link inside the mod leads out of it.
     const char* p = rel;
     int fd = -1;
@@ -271,7 +273,7 @@ uint8_t* read_folder_file(const char* root, const char* rel, size_t max_bytes, s
         int next = open_part(dir, part, !slash);
         close(dir);
         if (next < 0)
-            return nullptr;
+            return -1;
         if (!slash) {
             fd = next;
             break;
@@ -280,11 +282,24 @@ uint8_t* read_folder_file(const char* root, const char* rel, size_t max_bytes, s
         p = slash + 1;
     }
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > max_bytes) {
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    *size = static_cast<uint64_t>(st.st_size);
+    return fd;
+}
+
+uint8_t* read_folder_file(const char* root, const char* rel, size_t max_bytes, size_t* size) {
+    uint64_t st_size = 0;
+    int fd = open_folder_file(root, rel, &st_size);
+    if (fd < 0)
+        return nullptr;
+    if (st_size > max_bytes) {
         close(fd);
         return nullptr;
     }
-    size_t n = static_cast<size_t>(st.st_size);
+    size_t n = static_cast<size_t>(st_size);
     uint8_t* bytes = static_cast<uint8_t*>(std::malloc(n ? n : 1));
     size_t got = 0;
     while (bytes && got < n) {
@@ -302,21 +317,25 @@ uint8_t* read_folder_file(const char* root, const char* rel, size_t max_bytes, s
     return bytes;
 }
 
+// The first member that is not a folder and is named rel exactly; -1 for none.
+int64_t find_zip_member(const Ps2Zip& zip, const char* rel) {
+    for (uint32_t i = 0; i < zip.count; ++i)
+        if (!zip.entries[i].is_dir && std::strcmp(zip.entries[i].name, rel) == 0)
+            return i;
+    return -1;
+}
+
 uint8_t* read_zip_file(const char* zip_path, const char* rel, size_t max_bytes, size_t* size) {
     Ps2Zip zip;
     if (!ps2_zip_open_file(&zip, zip_path))
         return nullptr;
     uint8_t* bytes = nullptr;
-    for (uint32_t i = 0; i < zip.count; ++i) {
-        const Ps2ZipEntry& e = zip.entries[i];
-        if (e.is_dir || std::strcmp(e.name, rel) != 0)
-            continue;
-        if (e.size <= max_bytes) {
-            bytes = ps2_zip_extract(&zip, i, max_bytes);
-            if (bytes)
-                *size = e.size;
-        }
-        break;
+    int64_t i = find_zip_member(zip, rel);
+    // The extraction refuses a declared size above max_bytes before reading anything.
+    if (i >= 0 && zip.entries[i].size <= max_bytes) {
+        bytes = ps2_zip_extract(&zip, static_cast<uint32_t>(i), max_bytes);
+        if (bytes)
+            *size = zip.entries[i].size;
     }
     ps2_zip_close(&zip);
     return bytes;
@@ -414,6 +433,29 @@ int ps2_mod_open(Ps2Mod* mod, const char* path, const char* file_name, int is_zi
     }
     mod->enabled = mod->enabled_by_default;
     return 1;
+}
+
+int ps2_mod_file_size(const Ps2Mod* mod, const char* path_in_mod, uint64_t* size) {
+    if (size)
+        *size = 0;
+    if (!mod || !size || !ps2_mod_path_ok(path_in_mod))
+        return 0;
+    if (!mod->is_zip) {
+        int fd = open_folder_file(mod->path, path_in_mod, size);
+        if (fd < 0)
+            return 0;
+        close(fd);
+        return 1;
+    }
+    Ps2Zip zip;
+    if (!ps2_zip_open_file(&zip, mod->path))
+        return 0;
+    int64_t i = find_zip_member(zip, path_in_mod);
+    // A zip64 size past 32 bits reads as 0xFFFFFFFF, which no room holds.
+    if (i >= 0)
+        *size = zip.entries[i].size;
+    ps2_zip_close(&zip);
+    return i >= 0;
 }
 
 uint8_t* ps2_mod_read(const Ps2Mod* mod, const char* path_in_mod, size_t max_bytes, size_t* size) {

@@ -102,6 +102,28 @@ char* ps2_mods_read_text(const char* path, size_t max_bytes) {
     return out;
 }
 
+char* ps2_mods_load_state(const char* path, FILE* log) {
+    if (!path || !path[0])
+        return nullptr;
+    struct stat st;
+    if (stat(path, &st) != 0) {
+        if (errno != ENOENT && log)
+            std::fprintf(log, "mods: %s: unreadable (%s), ignored: every mod takes its own default\n", path,
+                         std::strerror(errno));
+        return nullptr;
+    }
+    if (S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > PS2_MODS_STATE_MAX) {
+        if (log)
+            std::fprintf(log, "mods: %s: larger than 1 MiB, ignored: every mod takes its own default\n", path);
+        return nullptr;
+    }
+    char* text = ps2_mods_read_text(path, PS2_MODS_STATE_MAX);
+    if (!text && log)
+        std::fprintf(log, "mods: %s: unreadable or larger than 1 MiB, ignored: every mod takes its own default\n",
+                     path);
+    return text;
+}
+
 int ps2_mods_state(const char* state_text, const char* id, int fallback) {
     if (!state_text || !id)
         return fallback;

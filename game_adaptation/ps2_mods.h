@@ -72,6 +72,10 @@ int ps2_mod_open(Ps2Mod* mod, const char* path, const char* file_name, int is_zi
  * own arrays. On failure "mod.json: <reason>" in err, arrays freed, 0. */
 int ps2_mod_parse(Ps2Mod* mod, const char* text, size_t size, char* err, size_t err_size);
 
+/* The size a file of the mod declares (a zip member's uncompressed size, a
+ * folder file's length) without reading it: 1 with *size, 0 when the file is
+ * not there. */
+int ps2_mod_file_size(const Ps2Mod* mod, const char* path_in_mod, uint64_t* size);
 /* One file of the mod (malloc'd, caller frees) with its size, or NULL when
  * the path is not a path inside the mod, the file is missing, larger than
  * max_bytes or unreadable. Folder mods follow no symbolic link inside. */
@@ -90,6 +94,12 @@ int ps2_mod_path_ok(const char* path);
 /* The whole file, NUL-terminated (malloc'd), or NULL when it cannot be read
  * or is longer than max_bytes. */
 char* ps2_mods_read_text(const char* path, size_t max_bytes);
+
+/* The mods state file as both programs read it: at most PS2_MODS_STATE_MAX
+ * bytes. NULL when it is missing (silently) or unreadable or larger (one line
+ * to log, when log is not NULL): every mod then takes its own default. */
+#define PS2_MODS_STATE_MAX (1u << 20)
+char* ps2_mods_load_state(const char* path, FILE* log);
 
 /* Opens every mod of the folder into the table (at most capacity), gives each
  * its switch from state_text (may be NULL) and sorts the table, highest
@@ -172,6 +182,11 @@ void ps2_mod_disc_free(Ps2ModDisc* md);
  * has on the disc. 1, or 0 with the reason in err and the overlay unchanged. */
 int ps2_mod_disc_replace(Ps2ModDisc* md, const char* archive_path, uint32_t entry, const void* data, uint32_t size,
                          char* err, size_t err_size);
+/* Whether a file of size bytes could replace the entry: the same checks as
+ * ps2_mod_disc_replace (the archive is opened on the way), before the file is
+ * read. 1, or 0 with the reason in err. */
+int ps2_mod_disc_room(Ps2ModDisc* md, const char* archive_path, uint32_t entry, uint64_t size, char* err,
+                      size_t err_size);
 
 /* The overlay's disc callbacks, with the overlay as user pointer. */
 int ps2_mod_disc_find(void* md, const char* path, uint32_t* first_sector, uint32_t* size);

@@ -65,6 +65,7 @@ bool rect_inside(int x, int y, uint32_t w, uint32_t h, const Image* im) {
            uint64_t(y) + h <= im->height;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
 std::vector<std::string> loaded_libraries() {
     std::vector<std::string> paths;
     dl_iterate_phdr(
@@ -77,7 +78,6 @@ std::vector<std::string> loaded_libraries() {
     return paths;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
 // Under the leak checker: the OpenGL libraries and the driver keep a few
 // allocations until exit, and SDL unloads them with the last context, which
 // hides where those came from. Kept loaded they are named, and skipped.

@@ -268,6 +268,17 @@ i32 load_rep(TexRep* t, u64 name) {
             return -3;
         if (got == 0 && tex) {
             const u64 words = mip_texels(tex->width, tex->height, tex->levels);
+            if (words > t->rep_limit) {
+                // It can never be placed: refused once, and no compaction
+                // would make room for it.
+                std::fprintf(stderr,
+                             "texture pack: %016llx is %ux%u, more than the %llu MiB the GPU holds for replacements "
+                             "(kept the original)\n",
+                             static_cast<unsigned long long>(name), tex->width, tex->height,
+                             static_cast<unsigned long long>(t->rep_limit / 262144));
+                t->load_results[name] = -1;
+                return -1;
+            }
             if (over_picture_limit(t, 4 * words)) {
                 t->stats[S_DEFERRED]++;
                 return -4;
@@ -382,6 +393,10 @@ void up_intake(TexRep* t) {
     }
     std::vector<UpDone> deferred;
     for (UpDone& d : taken) {
+        if (pack_has(t, d.name)) {
+            std::free(d.chain);  // the pack's own texture stands in for it
+            continue;
+        }
         if (!d.chain) {
             t->load_results[d.name] = -1;
             continue;
@@ -479,6 +494,8 @@ int32_t add_rep(TexRep* t, uint64_t name, const uint8_t* texels, uint32_t width,
     if (width > 0xffff || height > 0xffff || !texels || levels >= 32)
         return -1;
     const u64 words = mip_texels(width, height, levels);
+    if (words > t->rep_limit)
+        return -1;  // larger than the whole buffer: no compaction can help
     if (t->rep_texels.size() + words > t->rep_limit) {
         t->compact_wanted = true;
         if (!upscaling(t) && !t->budget_warned) {
@@ -697,7 +714,9 @@ int32_t texture_rep(TexRep* t, const Ps2GsPrim* prim, uint32_t first, uint32_t l
                 e.rep = known->second;
             }
         }
-        if (e.rep < 0 && !e.asked)
+        // A texture the pack replaces is never upscaled, even while its pack
+        // texture is still decoding: the pack's texture takes its place.
+        if (e.rep < 0 && !e.asked && !pack_has(t, e.name))
             count = request = true;
     }
     bool requested = false;
@@ -796,7 +815,8 @@ void ps2_gpu_set_texpack(Ps2Gpu* gpu, Ps2TexPack* pack, const char* export_folde
         if (t->cache_budget == 0 && t->ram_budget != 0)
             budget = std::min(budget ? budget : ps2gpu::TexCache::auto_budget(), t->ram_budget);
         try {
-            t->cache = std::make_unique<ps2gpu::TexCache>(pack, budget, t->cache_workers, true, &order, -1);
+            t->cache = std::make_unique<ps2gpu::TexCache>(pack, budget, t->cache_workers, true, &order, -1, false,
+                                                          t->rep_limit * 4);
         } catch (const std::exception&) {
             std::fprintf(stderr, "texture pack: decode threads not started, textures kept\n");
             t->cache.reset();

@@ -13,7 +13,6 @@ using namespace ps2_iop_detail;
 namespace {
 
 constexpr uint32_t kLoadfile = 0x80000006u;
-constexpr uint32_t kHeap = 0x80000003u;
 constexpr uint32_t kReset = 0x80000003u;
 
 struct FreeBytes {

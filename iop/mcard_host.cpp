@@ -41,6 +41,8 @@ bool write_all(int fd, const uint8_t* p, size_t n) {
         ssize_t w = ::write(fd, p, n);
         if (w < 0 && errno == EINTR)
             continue;
+        if (w == 0)
+            errno = EIO;
         if (w <= 0)
             return false;
         p += w;
@@ -85,18 +87,29 @@ bool copy_file(const char* src, const char* dst) {
     return ok;
 }
 
+// errno tells why on failure; something other than a folder in the way is ENOTDIR.
 bool make_folder(const char* path) {
     if (mkdir(path, 0755) == 0)
         return true;
+    const int err = errno;
     struct stat st;
-    return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+    if (stat(path, &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return true;
+        errno = ENOTDIR;
+        return false;
+    }
+    errno = err;
+    return false;
 }
 
 // Creates the folder and every folder above it.
 bool make_folders(const char* folder) {
     size_t len = std::strlen(folder);
-    if (len == 0 || len > kFolderMax)
+    if (len == 0 || len > kFolderMax) {
+        errno = len ? ENAMETOOLONG : ENOENT;
         return false;
+    }
     char buf[kFolderMax + 1];
     std::memcpy(buf, folder, len + 1);
     bool drive = len >= 2 && std::isalpha(static_cast<unsigned char>(buf[0])) && buf[1] == ':';
@@ -186,33 +199,41 @@ int ps2_mcard_path(const char* folder, int port, char* buf, size_t cap) {
 }
 
 int ps2_mcard_save(Ps2Mcard* card, const char* path) {
-    if (!card || !path)
+    if (!card || !path) {
+        errno = EINVAL;
         return -1;
+    }
     char tmp[kSuffixPathCap], bak[kSuffixPathCap];
-    if (!with_suffix(tmp, path, ".tmp") || !with_suffix(bak, path, ".bak"))
+    if (!with_suffix(tmp, path, ".tmp") || !with_suffix(bak, path, ".bak")) {
+        errno = ENAMETOOLONG;
         return -1;
-    if (!card->image)
+    }
+    if (!card->image) {
+        errno = EINVAL;
         return -2;
+    }
+    // The reason of the first failing step survives the clean-up.
+    auto fail = [&tmp](int err) {
+        unlink(tmp);
+        errno = err ? err : EIO;
+        return -2;
+    };
     int fd = open(tmp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        unlink(tmp);
-        return -2;
-    }
+    if (fd < 0)
+        return fail(errno);
+    errno = 0;
     bool ok = write_all(fd, card->image, PS2_MCARD_IMAGE_BYTES) && fsync(fd) == 0;
-    if (close(fd) != 0)
+    int err = ok ? 0 : errno;
+    if (close(fd) != 0 && ok) {
         ok = false;
-    if (!ok) {
-        unlink(tmp);
-        return -2;
+        err = errno;
     }
-    if (full_size_file(path) && rename(path, bak) != 0) {
-        unlink(tmp);
-        return -2;
-    }
-    if (rename(tmp, path) != 0) {
-        unlink(tmp);
-        return -2;
-    }
+    if (!ok)
+        return fail(err);
+    if (full_size_file(path) && rename(path, bak) != 0)
+        return fail(errno);
+    if (rename(tmp, path) != 0)
+        return fail(errno);
     card->dirty = 0;
     return 0;
 }
@@ -328,18 +349,23 @@ int ps2_mcard_stamp_equal(const Ps2McardStamp* a, const Ps2McardStamp* b) {
            a->ctime_ino == b->ctime_ino;
 }
 
-Ps2McardLock* ps2_mcard_lock(const char* folder) {
-    if (!folder)
-        return nullptr;
+int ps2_mcard_lock_take(const char* folder, Ps2McardLock** out) {
+    if (!out)
+        return EINVAL;
+    *out = nullptr;
+    if (!folder || !*folder)
+        return ENOENT;
     char path[kSuffixPathCap];
     int n = std::snprintf(path, sizeof path, "%s%ccards.lock", folder, '/');
     if (n <= 0 || size_t(n) >= sizeof path)
-        return nullptr;
+        return ENAMETOOLONG;
     // On a first run the folder does not exist yet; the lock comes before the card.
-    make_folders(folder);
+    const int made = make_folders(folder) ? 0 : errno;
     int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return nullptr;
+    if (fd < 0) {
+        // A folder that could not be made says more than the missing lock file.
+        return made && errno == ENOENT ? made : errno;
+    }
     struct flock fl;
     std::memset(&fl, 0, sizeof fl);
     fl.l_type = F_WRLCK;
@@ -347,15 +373,30 @@ Ps2McardLock* ps2_mcard_lock(const char* folder) {
     fl.l_start = 0;
     fl.l_len = 0; // the whole file
     if (fcntl(fd, F_SETLK, &fl) != 0) {
+        const int err = errno;
         close(fd);
-        return nullptr;
+        return err == EACCES || err == EAGAIN ? PS2_MCARD_LOCK_HELD : err;
+    }
+    // Every save writes new files beside the card: a folder that takes none
+    // would lose them all.
+    if (access(folder, W_OK | X_OK) != 0) {
+        const int err = errno;
+        close(fd);
+        return err;
     }
     auto* lock = static_cast<Ps2McardLock*>(std::malloc(sizeof(Ps2McardLock)));
     if (!lock) {
         close(fd);
-        return nullptr;
+        return ENOMEM;
     }
     lock->fd = fd;
+    *out = lock;
+    return 0;
+}
+
+Ps2McardLock* ps2_mcard_lock(const char* folder) {
+    Ps2McardLock* lock = nullptr;
+    ps2_mcard_lock_take(folder, &lock);
     return lock;
 }
 

@@ -37,8 +37,9 @@ int ps2_mcard_default_dir(char* buf, size_t cap);
 /* folder/card<port>.ps2; 1 when it fits. */
 int ps2_mcard_path(const char* folder, int port, char* buf, size_t cap);
 
-/* 0 saved (dirty cleared), -1 path too long, -2 input/output failure. The
- * previous card is kept as ".bak"; a failure leaves it in place. */
+/* 0 saved (dirty cleared), -1 path too long, -2 input/output failure (errno
+ * tells why in both). The previous card is kept as ".bak"; a failure leaves
+ * it in place. */
 int ps2_mcard_save(Ps2Mcard* card, const char* path);
 /* 0 loaded, -2 cannot open or read (errno tells why), -3 not exactly the
  * image size, -4 out of memory. */
@@ -56,6 +57,12 @@ int ps2_mcard_stamp_equal(const Ps2McardStamp* a, const Ps2McardStamp* b);
 /* Holds a write record lock on folder/cards.lock (creating the folder when it
  * is missing); null when another process holds it or the file cannot be used. */
 Ps2McardLock* ps2_mcard_lock(const char* folder);
+/* The same with the reason: 0 with the lock in *out, PS2_MCARD_LOCK_HELD when
+ * another process holds it, else the errno value that makes the folder
+ * unusable (it cannot be made, the lock file cannot be opened, a path is too
+ * long, or the folder takes no new files). */
+#define PS2_MCARD_LOCK_HELD (-1)
+int ps2_mcard_lock_take(const char* folder, Ps2McardLock** out);
 void ps2_mcard_unlock(Ps2McardLock* lock);
 
 /* The card clock: the host's time as UTC + 9 hours. */

@@ -1,9 +1,20 @@
-// The build: trennel and quorrel side by side, 14 compiles in parallel, the
-// link, halvard's check of the library, then the new folder replaces "game".
+// The build: trennel and quorrel side by side, 14 compiles in parallel (as many
+// at once as the processors and the memory allow), the link, halvard's check of
+// the library, then the new folder replaces "game".
 // A polled state machine: nothing here waits for a child that still runs.
 #include "launcher/launcher.h"
 
+#include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -109,40 +120,83 @@ int link_args(const char* const* prefix, int count, const char* const* objects, 
 
 // ---- Children ----
 
-bool child_start(ChildProcess* child, const char* const* argv, SDL_Environment* env, const char* label) {
+// Every build step leads its own process group, so cancelling a build also
+// ends what a compiler driver started (cc1, as, ld) and not only the driver.
+struct ChildRun {
+    pid_t pid;
+    int out;  // read end of the child's standard output and error, non-blocking
+    bool own_group;
+};
+
+bool child_start(ChildProcess* child, const char* const* argv, SDL_Environment* env, const char* label,
+                 bool own_group) {
     std::memset(child, 0, sizeof *child);
     std::snprintf(child->label, sizeof child->label, "%s", label);
     log_command(argv);
-    SDL_PropertiesID props = SDL_CreateProperties();
-    SDL_SetPointerProperty(props, SDL_PROP_PROCESS_CREATE_ARGS_POINTER, const_cast<char**>(argv));
-    if (env)
-        SDL_SetPointerProperty(props, SDL_PROP_PROCESS_CREATE_ENVIRONMENT_POINTER, env);
-    SDL_SetNumberProperty(props, SDL_PROP_PROCESS_CREATE_STDIN_NUMBER, SDL_PROCESS_STDIO_NULL);
-    SDL_SetNumberProperty(props, SDL_PROP_PROCESS_CREATE_STDOUT_NUMBER, SDL_PROCESS_STDIO_APP);
-    SDL_SetBooleanProperty(props, SDL_PROP_PROCESS_CREATE_STDERR_TO_STDOUT_BOOLEAN, true);
-    child->process = SDL_CreateProcessWithProperties(props);
-    SDL_DestroyProperties(props);
-    if (!child->process) {
-        std::snprintf(child->line, sizeof child->line, "%s: %s", argv[0], SDL_GetError());
+    auto failed = [&](int err) {
+        std::snprintf(child->line, sizeof child->line, "%s: posix_spawn() failed: %s", argv[0], std::strerror(err));
         return false;
+    };
+    int pipe_fds[2];
+    if (pipe2(pipe_fds, O_CLOEXEC) != 0)
+        return failed(errno);
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attr;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_init(&attr);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 2);
+    // The child starts with the default signal actions and an empty mask, as a
+    // program run from a shell does; a build step's group is its own (id 0: its pid).
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setsigdefault(&attr, &all);
+    short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+    if (own_group) {
+        posix_spawnattr_setpgroup(&attr, 0);
+        flags |= POSIX_SPAWN_SETPGROUP;
     }
+    posix_spawnattr_setflags(&attr, flags);
+    char** envp = SDL_GetEnvironmentVariables(env ? env : SDL_GetEnvironment());
+    pid_t pid = 0;
+    int err = envp ? posix_spawnp(&pid, argv[0], &actions, &attr, const_cast<char* const*>(argv), envp) : ENOMEM;
+    SDL_free(envp);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    close(pipe_fds[1]);
+    if (err != 0) {
+        close(pipe_fds[0]);
+        return failed(err);
+    }
+    fcntl(pipe_fds[0], F_SETFL, fcntl(pipe_fds[0], F_GETFL) | O_NONBLOCK);
+    child->process = new ChildRun{pid, pipe_fds[0], own_group};
     return true;
 }
 
 void child_pump(ChildProcess* child) {
-    if (!child->process)
-        return;
-    SDL_IOStream* out = SDL_GetProcessOutput(child->process);
-    if (!out)
+    if (!child->process || child->process->out < 0)
         return;
     char buf[4096];
     for (;;) {
-        size_t n = SDL_ReadIO(out, buf, sizeof buf);
-        if (n == 0)
+        ssize_t n = read(child->process->out, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0) {  // every writer has gone
+                close(child->process->out);
+                child->process->out = -1;
+            }
             break;
-        if (g_log)
-            SDL_WriteIO(g_log, buf, n);
-        for (size_t i = 0; i < n; ++i) {
+        }
+        if (g_log) {
+            SDL_WriteIO(g_log, buf, static_cast<size_t>(n));
+            // game.log is read while the game runs.
+            SDL_FlushIO(g_log);
+        }
+        for (ssize_t i = 0; i < n; ++i) {
             // A newline ends the line; its text stays until the next character.
             if (buf[i] == '\n') {
                 child->line_length = 0;
@@ -154,26 +208,91 @@ void child_pump(ChildProcess* child) {
     }
 }
 
+static void child_release(ChildProcess* child) {
+    if (child->process->out >= 0)
+        close(child->process->out);
+    delete child->process;
+    child->process = nullptr;
+}
+
+// The exit code, or minus the signal that ended the child.
+static int exit_code(int status) {
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status);
+    if (WIFSIGNALED(status))
+        return -WTERMSIG(status);
+    return -255;
+}
+
 bool child_collect(ChildProcess* child, int* status) {
     if (!child->process)
         return false;
-    int code = 0;
-    if (!SDL_WaitProcess(child->process, false, &code))
+    int raw = 0;
+    pid_t r;
+    do
+        r = waitpid(child->process->pid, &raw, WNOHANG);
+    while (r < 0 && errno == EINTR);
+    if (r == 0)
         return false;
     child_pump(child);
-    SDL_DestroyProcess(child->process);
-    child->process = nullptr;
-    *status = code;
+    child_release(child);
+    *status = r < 0 ? -255 : exit_code(raw);
     return true;
 }
 
 void child_kill(ChildProcess* child) {
     if (!child->process)
         return;
-    SDL_KillProcess(child->process, true);
-    SDL_WaitProcess(child->process, true, nullptr);
-    SDL_DestroyProcess(child->process);
-    child->process = nullptr;
+    pid_t pid = child->process->pid;
+    kill(child->process->own_group ? -pid : pid, SIGKILL);
+    int raw = 0;
+    while (waitpid(pid, &raw, 0) < 0 && errno == EINTR) {
+    }
+    child_release(child);
+}
+
+// ---- Jobs ----
+
+int build_cpu_limit() {
+    int cpus = 0;
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        cpus = CPU_COUNT(&set);
+    if (cpus < 1)
+        cpus = SDL_GetNumLogicalCPUCores();
+    // The developer's cap on parallel work, the one ./tvk and its scripts use.
+    if (const char* cap = SDL_getenv("TVK_JOBS")) {
+        char* end = nullptr;
+        long n = std::strtol(cap, &end, 10);
+        if (end != cap && *end == 0 && n >= 1 && n < cpus)
+            cpus = static_cast<int>(n);
+    }
+    return cpus < 1 ? 1 : cpus > kSlots ? kSlots : cpus;
+}
+
+int build_memory_limit(int jobs, uint64_t largest_source, uint64_t available) {
+    if (available == 0)
+        return jobs;
+    // gcc at -O2 needs about 160 times the C text (1.5 GB for a 9.7 MB part)
+    // and about 128 MiB to start.
+    const uint64_t each = largest_source * 160 + (uint64_t(128) << 20);
+    uint64_t fit = available / each;
+    if (fit < 1)
+        fit = 1;
+    return fit < static_cast<uint64_t>(jobs) ? static_cast<int>(fit) : jobs;
+}
+
+uint64_t memory_available() {
+    FILE* f = std::fopen("/proc/meminfo", "r");
+    if (!f)
+        return 0;
+    char line[256];
+    uint64_t kib = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "MemAvailable: %" SCNu64 " kB", &kib) == 1)
+            break;
+    std::fclose(f);
+    return kib * 1024;
 }
 
 // ---- The build ----
@@ -203,8 +322,7 @@ void build_start(const ToolPaths* paths, BuildJob* job, const char* image) {
     compiler_display(job->prefix, job->prefix_count, job->compiler_display, sizeof job->compiler_display);
     stamp_fill(paths, image, job->compiler_display, &job->stamp);
     job->start_time = SDL_GetTicks();
-    int cpus = SDL_GetNumLogicalCPUCores();
-    job->job_limit = cpus < 1 ? 1 : cpus > kSlots ? kSlots : cpus;
+    job->job_limit = build_cpu_limit();
     for (int& u : job->slot_unit)
         u = -1;
 
@@ -238,13 +356,14 @@ void build_start(const ToolPaths* paths, BuildJob* job, const char* image) {
     path_join(vu1, sizeof vu1, job->build_dir, "vu1.c");
     path_join(vu1_report, sizeof vu1_report, job->build_dir, "vu1.json");
     std::string disc = as_operand(image);
+    // The disassembly comments would only lengthen every compile.
     const char* ee[] = {trennel, disc.c_str(), "--select", "all", "--out", module, "--split", "8",
-                        "--image-out", image_out, "--report", report, nullptr};
+                        "--image-out", image_out, "--report", report, "--no-comments", nullptr};
     const char* vu[] = {quorrel, disc.c_str(), "--out", vu1, "--split", "6", "--report", vu1_report, nullptr};
-    bool ok = child_start(&job->children[0], ee, job->env, "recompilation du code du jeu (EE)");
+    bool ok = child_start(&job->children[0], ee, job->env, "recompilation du code du jeu (EE)", true);
     int failed = 0;
     if (ok) {
-        ok = child_start(&job->children[1], vu, job->env, "recompilation des microprogrammes VU1");
+        ok = child_start(&job->children[1], vu, job->env, "recompilation des microprogrammes VU1", true);
         failed = 1;
     }
     if (ok) {
@@ -273,7 +392,7 @@ void build_launch_compiles(const ToolPaths* paths, BuildJob* job) {
         const char* argv[24];
         if (!compile_args(job->prefix, job->prefix_count, paths->headers, job->sources[unit], job->objects[unit],
                           job->include_args[slot], sizeof job->include_args[slot], argv) ||
-            !child_start(&job->children[slot], argv, job->env, "compilation")) {
+            !child_start(&job->children[slot], argv, job->env, "compilation", true)) {
             char e[sizeof job->error];
             std::snprintf(e, sizeof e, "%s%s", job->children[slot].line[0] ? job->children[slot].line : "compilation", "");
             fail(job, e);
@@ -285,7 +404,10 @@ void build_launch_compiles(const ToolPaths* paths, BuildJob* job) {
     }
 }
 
-void build_step(const ToolPaths* paths, BuildJob* job) {
+// Collects the children that ended. A failed compile under -march=native restarts
+// every compile for a generic processor; any other failure ends the build. False
+// when the step is over.
+static bool collect_children(const ToolPaths* paths, BuildJob* job) {
     for (int i = 0; i < kSlots; ++i) {
         ChildProcess* c = &job->children[i];
         if (!c->process)
@@ -307,7 +429,7 @@ void build_step(const ToolPaths* paths, BuildJob* job) {
                 u = -1;
             job->state = kBuildCompiling;
             build_launch_compiles(paths, job);
-            return;
+            return false;
         }
         if (status != 0) {
             char e[sizeof job->error];
@@ -315,104 +437,132 @@ void build_step(const ToolPaths* paths, BuildJob* job) {
             std::snprintf(job->status, sizeof job->status, "%s", c->line);
             fail(job, e);
             kill_all(job);
-            return;
+            return false;
         }
         if (job->state == kBuildCompiling)
             ++job->finished_units;
         job->slot_unit[i] = -1;
     }
+    return true;
+}
 
-    if (job->state == kBuildRecompiling && job->running == 0) {
-        job->units = 0;
-        for (int u = 0; u < kUnits; ++u) {
-            char name[32];
-            if (u < 8)
-                std::snprintf(name, sizeof name, "module.%d.c", u);
-            else
-                std::snprintf(name, sizeof name, "vu1.%d.c", u - 8);
-            path_join(job->sources[u], sizeof job->sources[u], job->build_dir, name);
-            std::snprintf(job->objects[u], sizeof job->objects[u], "%s.o", job->sources[u]);
-            if (!is_file(job->sources[u])) {
-                char e[sizeof job->error];
-                std::snprintf(e, sizeof e, "fichier attendu absent: %s%s", job->sources[u], "");
-                fail(job, e);
-                return;
-            }
-            ++job->units;
+// The recompilers are done: every C part must be there. False when one is missing.
+static bool prepare_compiles(BuildJob* job) {
+    job->units = 0;
+    for (int u = 0; u < kUnits; ++u) {
+        char name[32];
+        if (u < 8)
+            std::snprintf(name, sizeof name, "module.%d.c", u);
+        else
+            std::snprintf(name, sizeof name, "vu1.%d.c", u - 8);
+        path_join(job->sources[u], sizeof job->sources[u], job->build_dir, name);
+        std::snprintf(job->objects[u], sizeof job->objects[u], "%s.o", job->sources[u]);
+        if (!is_file(job->sources[u])) {
+            char e[sizeof job->error];
+            std::snprintf(e, sizeof e, "fichier attendu absent: %s%s", job->sources[u], "");
+            fail(job, e);
+            return false;
         }
-        job->state = kBuildCompiling;
-        std::snprintf(job->status, sizeof job->status, "Compilation native (%s, %d taches)...", job->compiler_display,
-                      job->job_limit);
+        ++job->units;
     }
+    // A large program's compiles need much memory each: run fewer at once
+    // rather than run out of it.
+    uint64_t largest = 0;
+    for (int u = 0; u < job->units; ++u) {
+        SDL_PathInfo info;
+        if (SDL_GetPathInfo(job->sources[u], &info) && info.size > largest)
+            largest = info.size;
+    }
+    job->job_limit = build_memory_limit(job->job_limit, largest, memory_available());
+    job->state = kBuildCompiling;
+    std::snprintf(job->status, sizeof job->status, "Compilation native (%s, %d taches)...", job->compiler_display,
+                  job->job_limit);
+    return true;
+}
 
-    if (job->state == kBuildCompiling) {
-        build_launch_compiles(paths, job);
-        if (job->state == kBuildFailed)
-            return;
-        if (job->finished_units == job->units && job->running == 0) {
-            const char* objects[kUnits];
-            for (int u = 0; u < job->units; ++u)
-                objects[u] = job->objects[u];
-            char out[kPathCap];
-            path_join(out, sizeof out, job->build_dir, "game.so");
-            const char* argv[40];
-            link_args(job->prefix, job->prefix_count, objects, job->units,
-                      paths->link_extra[0] ? paths->link_extra : nullptr, out, argv, 40);
-            if (child_start(&job->children[0], argv, job->env, "edition de liens")) {
-                job->state = kBuildLinking;
-                job->running = 1;
-                std::snprintf(job->status, sizeof job->status, "Edition de liens de game.so...");
-            } else {
-                char e[sizeof job->error];
-                std::snprintf(e, sizeof e, "%s%s", job->children[0].line, "");
-                fail(job, e);
-            }
-        }
+// Starts the next compiles; once every object is there, the link.
+static void compile_then_link(const ToolPaths* paths, BuildJob* job) {
+    build_launch_compiles(paths, job);
+    if (job->state == kBuildFailed || job->finished_units != job->units || job->running != 0)
         return;
-    }
-
-    if (job->state == kBuildLinking && job->running == 0) {
-        char lib[kPathCap], halvard[kPathCap];
-        path_join(lib, sizeof lib, job->build_dir, "game.so");
-        path_join(halvard, sizeof halvard, paths->tools, "halvard");
-        SDL_SetEnvironmentVariable(job->env, "PS2_RUNNER_GAMELIB", lib, true);
-        const char* argv[] = {halvard, "--check-lib", nullptr};
-        if (child_start(&job->children[0], argv, job->env, "verification de game.so")) {
-            job->state = kBuildVerifying;
-            job->running = 1;
-            std::snprintf(job->status, sizeof job->status, "Verification de la bibliotheque...");
-        } else {
-            fail(job, job->children[0].line);
-        }
-        return;
-    }
-
-    if (job->state == kBuildVerifying && job->running == 0) {
-        for (int u = 0; u < job->units; ++u) {
-            SDL_RemovePath(job->sources[u]);
-            SDL_RemovePath(job->objects[u]);
-        }
-        char text[4096], path[kPathCap];
-        stamp_write(&job->stamp, text, sizeof text);
-        path_join(path, sizeof path, job->build_dir, "build.stamp");
+    const char* objects[kUnits];
+    for (int u = 0; u < job->units; ++u)
+        objects[u] = job->objects[u];
+    char out[kPathCap];
+    path_join(out, sizeof out, job->build_dir, "game.so");
+    const char* argv[40];
+    link_args(job->prefix, job->prefix_count, objects, job->units,
+              paths->link_extra[0] ? paths->link_extra : nullptr, out, argv, 40);
+    if (child_start(&job->children[0], argv, job->env, "edition de liens", true)) {
+        job->state = kBuildLinking;
+        job->running = 1;
+        std::snprintf(job->status, sizeof job->status, "Edition de liens de game.so...");
+    } else {
         char e[sizeof job->error];
-        if (!SDL_SaveFile(path, text, std::strlen(text))) {
-            std::snprintf(e, sizeof e, "ecriture de %s impossible%s", path, "");
-            fail(job, e);
-            return;
-        }
-        remove_folder(job->game_dir);
-        if (!SDL_RenamePath(job->build_dir, job->game_dir)) {
-            std::snprintf(e, sizeof e, "renommage de %s impossible%s", job->build_dir, "");
-            fail(job, e);
-            return;
-        }
-        job->state = kBuildDone;
-        std::snprintf(job->status, sizeof job->status, "Pret (%.0f s).",
-                      static_cast<double>(SDL_GetTicks() - job->start_time) / 1000.0);
-        log_write(job->status);
-        log_write("\n");
+        std::snprintf(e, sizeof e, "%s%s", job->children[0].line, "");
+        fail(job, e);
     }
+}
+
+// halvard checks the linked library before it replaces the game.
+static void start_verification(const ToolPaths* paths, BuildJob* job) {
+    char lib[kPathCap], halvard[kPathCap];
+    path_join(lib, sizeof lib, job->build_dir, "game.so");
+    path_join(halvard, sizeof halvard, paths->tools, "halvard");
+    SDL_SetEnvironmentVariable(job->env, "PS2_RUNNER_GAMELIB", lib, true);
+    const char* argv[] = {halvard, "--check-lib", nullptr};
+    if (child_start(&job->children[0], argv, job->env, "verification de game.so", true)) {
+        job->state = kBuildVerifying;
+        job->running = 1;
+        std::snprintf(job->status, sizeof job->status, "Verification de la bibliotheque...");
+    } else {
+        fail(job, job->children[0].line);
+    }
+}
+
+// The verified build: sources and objects go, the stamp is written and the new
+// folder takes the game folder's place.
+static void install_build(BuildJob* job) {
+    for (int u = 0; u < job->units; ++u) {
+        SDL_RemovePath(job->sources[u]);
+        SDL_RemovePath(job->objects[u]);
+    }
+    char text[4096], path[kPathCap], lib[kPathCap];
+    stamp_write(&job->stamp, text, sizeof text);
+    path_join(lib, sizeof lib, job->build_dir, "game.so");
+    const size_t used = std::strlen(text);
+    const bool summed = library_stamp_write(lib, text + used, sizeof text - used);
+    path_join(path, sizeof path, job->build_dir, "build.stamp");
+    char e[sizeof job->error];
+    if (!summed || !SDL_SaveFile(path, text, std::strlen(text))) {
+        std::snprintf(e, sizeof e, "ecriture de %s impossible%s", path, "");
+        fail(job, e);
+        return;
+    }
+    remove_folder(job->game_dir);
+    if (!SDL_RenamePath(job->build_dir, job->game_dir)) {
+        std::snprintf(e, sizeof e, "renommage de %s impossible%s", job->build_dir, "");
+        fail(job, e);
+        return;
+    }
+    job->state = kBuildDone;
+    std::snprintf(job->status, sizeof job->status, "Pret (%.0f s).",
+                  static_cast<double>(SDL_GetTicks() - job->start_time) / 1000.0);
+    log_write(job->status);
+    log_write("\n");
+}
+
+void build_step(const ToolPaths* paths, BuildJob* job) {
+    if (!collect_children(paths, job))
+        return;
+    if (job->state == kBuildRecompiling && job->running == 0 && !prepare_compiles(job))
+        return;
+    if (job->state == kBuildCompiling)
+        compile_then_link(paths, job);
+    else if (job->state == kBuildLinking && job->running == 0)
+        start_verification(paths, job);
+    else if (job->state == kBuildVerifying && job->running == 0)
+        install_build(job);
 }
 
 void build_stop(BuildJob* job) {

@@ -2,7 +2,10 @@
 // disc, the tools, the compiler or the processor changed.
 #include "launcher/launcher.h"
 
+#include "fileformats/inflate.h"
+
 #include <cpuid.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -107,6 +110,80 @@ bool stamp_equal(const BuildStamp* a, const BuildStamp* b) {
            std::strcmp(a->cpu, b->cpu) == 0;
 }
 
+bool library_sum(const char* path, uint64_t* size, uint32_t* crc) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f)
+        return false;
+    static unsigned char buf[1 << 16];
+    uint64_t n = 0;
+    uint32_t c = 0;
+    size_t got;
+    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) {
+        c = ps2_crc32(c, buf, got);
+        n += got;
+    }
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    if (ok) {
+        *size = n;
+        *crc = c;
+    }
+    return ok;
+}
+
+bool library_stamp_write(const char* lib, char* buf, size_t capacity) {
+    uint64_t size;
+    uint32_t crc;
+    if (!library_sum(lib, &size, &crc))
+        return false;
+    std::snprintf(buf, capacity, "game_so_size=%llu\ngame_so_crc32=%08x\n", static_cast<unsigned long long>(size),
+                  static_cast<unsigned>(crc));
+    return true;
+}
+
+bool library_intact(const char* stamp_text, const char* lib) {
+    char v[64];
+    if (!ini_get(stamp_text, "game_so_size", v, sizeof v))
+        return false;
+    const uint64_t want_size = std::strtoull(v, nullptr, 10);
+    if (!ini_get(stamp_text, "game_so_crc32", v, sizeof v))
+        return false;
+    const uint32_t want_crc = static_cast<uint32_t>(std::strtoul(v, nullptr, 16));
+    struct stat st;
+    if (stat(lib, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) != want_size)
+        return false;
+    // The menu asks on every frame: the file is read again only when it changed.
+    static struct {
+        char path[kPathCap];
+        dev_t dev;
+        ino_t ino;
+        off_t size;
+        struct timespec mtime, ctime;
+        uint32_t crc;
+        bool valid;
+    } seen;
+    const bool same_file = seen.valid && std::strcmp(seen.path, lib) == 0 && seen.dev == st.st_dev &&
+                           seen.ino == st.st_ino && seen.size == st.st_size &&
+                           seen.mtime.tv_sec == st.st_mtim.tv_sec && seen.mtime.tv_nsec == st.st_mtim.tv_nsec &&
+                           seen.ctime.tv_sec == st.st_ctim.tv_sec && seen.ctime.tv_nsec == st.st_ctim.tv_nsec;
+    if (!same_file) {
+        uint64_t size;
+        uint32_t crc;
+        seen.valid = false;
+        if (!library_sum(lib, &size, &crc) || size != want_size)
+            return false;
+        std::snprintf(seen.path, sizeof seen.path, "%s", lib);
+        seen.dev = st.st_dev;
+        seen.ino = st.st_ino;
+        seen.size = st.st_size;
+        seen.mtime = st.st_mtim;
+        seen.ctime = st.st_ctim;
+        seen.crc = crc;
+        seen.valid = true;
+    }
+    return seen.crc == want_crc;
+}
+
 bool build_is_current(const ToolPaths* paths, const char* image) {
     const char* prefix[2];
     int count = compiler_choose(paths->compiler, SDL_getenv("CC"), prefix);
@@ -118,7 +195,9 @@ bool build_is_current(const ToolPaths* paths, const char* image) {
     path_join(path, sizeof path, paths->data, "game/build.stamp");
     char* text = static_cast<char*>(SDL_LoadFile(path, nullptr));
     bool same = text && stamp_parse(&stored, text) && stamp_equal(&now, &stored);
-    SDL_free(text);
+    // A library cut short or damaged since its build asks for a new one.
     path_join(path, sizeof path, paths->data, "game/game.so");
-    return same && is_file(path);
+    same = same && is_file(path) && library_intact(text, path);
+    SDL_free(text);
+    return same;
 }

@@ -111,18 +111,51 @@ bool game_start(const ToolPaths* paths, const LauncherSettings* s, ChildProcess*
     return started;
 }
 
+// halvard's line when no audio device could be opened; the game then ran mute.
+static bool ran_without_sound(const char* log_path) {
+    size_t size = 0;
+    char* text = static_cast<char*>(SDL_LoadFile(log_path, &size));
+    if (!text)
+        return false;
+    bool mute = std::strncmp(text, "runner: audio: ", 15) == 0 || std::strstr(text, "\nrunner: audio: ");
+    SDL_free(text);
+    return mute;
+}
+
 bool game_end_message(int status, const char* data, char lines[3][160]) {
     for (int i = 0; i < 3; ++i)
         lines[i][0] = 0;
-    if (status == 0 || status == 5)
-        return false;
+    char log[kPathCap], save[kPathCap];
+    path_join(log, sizeof log, data, "game.log");
+    path_join(save, sizeof save, data, "save");
+    if (status == 0 || status == 5) {
+        if (!ran_without_sound(log))
+            return false;
+        std::snprintf(lines[0], 160, "Le jeu a tourne sans son : aucune sortie audio n'a pu etre ouverte.");
+        std::snprintf(lines[1], 160, "Details dans le journal :");
+        std::snprintf(lines[2], 160, "%s", log);
+        return true;
+    }
     if (status == 7) {
         std::snprintf(lines[0], 160, "Le jeu est deja lance.");
         std::snprintf(lines[1], 160, "Une seule partie a la fois, pour proteger ta sauvegarde.");
         return true;
     }
+    if (status == 8) {
+        std::snprintf(lines[0], 160, "Le dossier des sauvegardes est inutilisable : %s", save);
+        std::snprintf(lines[1], 160, "Il doit etre un dossier ou l'on peut ecrire. Details dans le journal :");
+        std::snprintf(lines[2], 160, "%s", log);
+        return true;
+    }
+    if (status == 9) {
+        // The card, its .bak and the .tmp of the save lie side by side.
+        std::snprintf(lines[0], 160, "La sauvegarde n'a pas pu etre ecrite dans %s", save);
+        std::snprintf(lines[1], 160, "Il faut 25 952 256 octets libres (3 x 8 650 752 : carte, .bak et .tmp).");
+        std::snprintf(lines[2], 160, "Details dans le journal : %s", log);
+        return true;
+    }
     std::snprintf(lines[0], 96, "Le jeu s'est arrete (code %d).", status);
     std::snprintf(lines[1], 160, "Details dans le journal :");
-    path_join(lines[2], 160, data, "game.log");
+    std::snprintf(lines[2], 160, "%s", log);
     return true;
 }

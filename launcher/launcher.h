@@ -103,11 +103,22 @@ void stamp_write(const BuildStamp* stamp, char* buf, size_t capacity);
 bool stamp_parse(BuildStamp* stamp, const char* text);
 bool stamp_equal(const BuildStamp* a, const BuildStamp* b);
 bool build_is_current(const ToolPaths* paths, const char* image);
+// The built library's size and CRC-32, which the stamp carries after its own
+// lines so that a damaged game.so is built again.
+bool library_sum(const char* path, uint64_t* size, uint32_t* crc);
+// The two lines "game_so_size=" and "game_so_crc32=" for lib; false when it cannot be read.
+bool library_stamp_write(const char* lib, char* buf, size_t capacity);
+// The stamp text names lib's size and content as they are now.
+bool library_intact(const char* stamp_text, const char* lib);
 
 // ---- Child processes and the build ----
 
+// A started child: its process id, whether it leads its own process group, and
+// the read end of its output.
+struct ChildRun;
+
 struct ChildProcess {
-    SDL_Process* process;
+    ChildRun* process;
     char label[96];
     char line[160];
     uint64_t line_length;
@@ -159,11 +170,24 @@ void log_close();
 void log_write(const char* text);
 void log_command(const char* const* argv);
 
-bool child_start(ChildProcess* child, const char* const* argv, SDL_Environment* env, const char* label);
+// A build step leads its own process group (`own_group`), so that a kill also
+// reaches what it started; the game stays in the launcher's group.
+bool child_start(ChildProcess* child, const char* const* argv, SDL_Environment* env, const char* label,
+                 bool own_group = false);
 void child_pump(ChildProcess* child);
 // Non-blocking: true with the status once the child has ended (the process is released).
 bool child_collect(ChildProcess* child, int* status);
+// Kills the child (a build step with its whole process group) and waits for it.
 void child_kill(ChildProcess* child);
+
+// Compiles at once: the processors this process may run on (its CPU affinity),
+// at most TVK_JOBS when that is set, at least 1 and at most 16.
+int build_cpu_limit();
+// Fewer compiles when `jobs` of them would not fit `available` bytes of memory,
+// each needing about 160 times the largest C file plus a base (at least 1).
+int build_memory_limit(int jobs, uint64_t largest_source, uint64_t available);
+// The memory the kernel says is available now, in bytes (0 when unknown).
+uint64_t memory_available();
 
 void build_start(const ToolPaths* paths, BuildJob* job, const char* image);
 void build_step(const ToolPaths* paths, BuildJob* job);

@@ -494,9 +494,13 @@ void mods_reload() {
     path_join(dir, sizeof dir, g_ui.paths.data, "mods");
     path_join(ini, sizeof ini, g_ui.paths.data, "mods.ini");
     if (is_dir(dir)) {
-        char* state = static_cast<char*>(SDL_LoadFile(ini, nullptr));
+        // Read as halvard reads it; a refused file is told once per run, not
+        // at every rescan.
+        static bool told = false;
+        char* state = ps2_mods_load_state(ini, told ? nullptr : stderr);
+        told = told || (!state && is_file(ini));
         g_ui.mod_count = static_cast<int>(ps2_mods_scan(dir, g_ui.mods, 64, state, nullptr));
-        SDL_free(state);
+        std::free(state);
     }
     g_ui.mods_on = 0;
     for (int i = 0; i < g_ui.mod_count; ++i)

@@ -453,8 +453,12 @@ bool loop_pass(ScriptRun* s) {
         g_ui.screen = kScreenMenu;
         g_ui.cursor = 0;
         char lines[3][160];
-        if (game_end_message(status, g_ui.paths.data, lines))
+        if (game_end_message(status, g_ui.paths.data, lines)) {
+            // Also on standard output, for whoever started the launcher from a terminal.
+            std::printf("corvel: %s / %s / %s\n", lines[0], lines[1], lines[2]);
+            std::fflush(stdout);
             show_message(kScreenMenu, lines[0], lines[1], lines[2]);
+        }
     }
     ui_draw();
     return running && !g_ui.quit;
@@ -517,12 +521,7 @@ int window_mode(const ToolPaths* paths, const char* image) {
     }
     if (g_ui.build.state != kBuildIdle)
         build_stop(&g_ui.build);
-    if (g_ui.game.process) {
-        SDL_KillProcess(g_ui.game.process, true);
-        SDL_WaitProcess(g_ui.game.process, true, nullptr);
-        SDL_DestroyProcess(g_ui.game.process);
-        g_ui.game.process = nullptr;
-    }
+    child_kill(&g_ui.game);
     std::free(g_ui.entries);
     g_ui.entries = nullptr;
     SDL_DestroyRenderer(g_ui.renderer);

@@ -1,6 +1,7 @@
 #include "runner/display_settings.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -188,6 +189,9 @@ void ps2_display_defaults(Ps2DisplaySettings* s) {
 int ps2_display_parse(Ps2DisplaySettings* s, const char* text, char* err, size_t err_capacity) {
     if (!text)
         return 1;
+    // Editors on some systems begin a UTF-8 file with a byte order mark.
+    if (std::strncmp(text, "\xEF\xBB\xBF", 3) == 0)
+        text += 3;
     int number = 0;
     for (const char* p = text; *p;) {
         ++number;
@@ -246,9 +250,17 @@ long ps2_display_read_file(const char* path, char* text, size_t capacity) {
     if (!text || capacity == 0)
         return -1;
     text[0] = 0;
-    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    // Opening a pipe for reading would wait for a writer; a regular file
+    // never waits, so the flag changes nothing for the files that are read.
+    int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool folder = S_ISDIR(st.st_mode);
+        ::close(fd);
+        return folder ? -1 : -2;
+    }
     size_t want = capacity - 1 < PS2_DISPLAY_FILE_MAX ? capacity - 1 : PS2_DISPLAY_FILE_MAX;
     size_t got = 0;
     while (got < want) {
@@ -271,8 +283,9 @@ long ps2_display_read_file(const char* path, char* text, size_t capacity) {
 
 int ps2_display_load(const char* path, Ps2DisplaySettings* s, char* err, size_t err_capacity) {
     char text[PS2_DISPLAY_FILE_MAX + 1];
-    if (ps2_display_read_file(path, text, sizeof text) < 0)
-        return -1;
+    long got = ps2_display_read_file(path, text, sizeof text);
+    if (got < 0)
+        return static_cast<int>(got);
     return ps2_display_parse(s, text, err, err_capacity);
 }
 

@@ -47,11 +47,13 @@ void ps2_display_format(const Ps2DisplaySettings* s, char* buffer, size_t capaci
 int ps2_display_equal(const Ps2DisplaySettings* a, const Ps2DisplaySettings* b);
 
 /* The file's first PS2_DISPLAY_FILE_MAX bytes into text (capacity at least 1),
- * terminated; the byte count, or -1 when it cannot be read (missing, a folder). */
+ * terminated; the byte count, -1 when it cannot be read (missing, a folder),
+ * or -2 when it is no regular file (a pipe would block the start). */
 long ps2_display_read_file(const char* path, char* text, size_t capacity);
 
 /* ps2_display_read_file then ps2_display_parse over what s holds: 1 read and
- * taken whole, 0 a refused line (reason in err), -1 unreadable (s unchanged). */
+ * taken whole, 0 a refused line (reason in err), -1 unreadable, -2 no regular
+ * file (s unchanged for both). */
 int ps2_display_load(const char* path, Ps2DisplaySettings* s, char* err, size_t err_capacity);
 
 /* Writes the formatted text to path + ".tmp" and renames it over path, so a

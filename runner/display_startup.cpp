@@ -15,7 +15,9 @@ void read_display_settings(const char* path, Ps2DisplaySettings* s, std::FILE* l
     ps2_display_defaults(s);
     char err[300] = "";
     int r = ps2_display_load(path, s, err, sizeof err);
-    if (r < 0)
+    if (r == -2)
+        std::fprintf(log, "runner: display settings %s: not a regular file, not read\n", path);
+    else if (r < 0)
         std::fprintf(log, "runner: display settings %s: cannot read\n", path);
     else if (r == 0)
         std::fprintf(log, "runner: display settings %s: ignored from %s\n", path, err);

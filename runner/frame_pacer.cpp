@@ -179,7 +179,9 @@ int step(Ps2Live* l, int pal) {
     ps2_live_report_cadence(l, game);
     bool has_picture = l->width > 0 && l->height > 0;
     if (ps2_live_pick(&l->pick, game, l->cap_mhz)) {
-        if (has_picture)
+        if (l->headless)
+            ; // nothing to draw for nobody
+        else if (has_picture)
             ps2_window_present(l->window, reinterpret_cast<const uint8_t*>(l->pixels), static_cast<int32_t>(l->width),
                                static_cast<int32_t>(l->height));
         else
@@ -437,9 +439,13 @@ int ps2_live_frame(Ps2Live* l, Ps2Gs* gs, int pal) {
     return step(l, pal);
 }
 
+void ps2_live_set_headless(Ps2Live* l, int flag) { l->headless = flag ? 1 : 0; }
+
 int ps2_live_hold(Ps2Live* l) {
     while (ps2_window_poll(l->window)) {
-        if (l->width && l->height)
+        if (l->headless)
+            ;
+        else if (l->width && l->height)
             ps2_window_present(l->window, reinterpret_cast<const uint8_t*>(l->pixels), static_cast<int32_t>(l->width),
                                static_cast<int32_t>(l->height));
         else

@@ -80,6 +80,7 @@ typedef struct Ps2Live {
     Ps2LiveSleepFn sleep;
     void* clock_user;
     FILE* log; /* the "live: " lines; standard error */
+    int32_t headless; /* nobody sees the window: pictures are not drawn into it */
 } Ps2Live;
 
 struct Ps2Gs;
@@ -92,6 +93,9 @@ void ps2_live_set_clock(Ps2Live* live, Ps2LiveNowFn now, Ps2LiveSleepFn sleep, v
 void ps2_live_set_log(Ps2Live* live, FILE* log);
 
 void ps2_live_set_pal60(Ps2Live* live, int flag);
+/* With a window nobody can see, the pacer keeps its time and counts but
+ * never draws a picture into the window. */
+void ps2_live_set_headless(Ps2Live* live, int flag);
 void ps2_live_set_max_scale(Ps2Live* live, int value);
 void ps2_live_menu(Ps2Live* live, const Ps2LiveMenu* menu);
 void ps2_live_display(Ps2Live* live, const Ps2DisplaySettings* s);

@@ -6,6 +6,7 @@
 #include "iop/iop_mcserv.h"
 #include "iop/ps2_mcard_host.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,22 @@ void print_saved(uint64_t saves) {
         std::fprintf(stderr, "runner: memory card 0 saved (%llu)\n", static_cast<unsigned long long>(saves));
 }
 
+// The outcome of a save: the run's end reports whether the last one failed.
+void note_save(Ps2RunnerCard* rc, bool ok) {
+    rc->last_save_failed = ok ? 0 : 1;
+    if (!ok)
+        ++rc->failed_saves;
+}
+
+// Where the card folder lies, and whether its paths fit: every name the
+// card's saves use must fit, or the card could never be saved.
+int folder_error(const Ps2RunnerCard& rc, bool cut) {
+    char card[1023];
+    if (cut || !ps2_mcard_path(rc.folder, 0, card, sizeof card))
+        return ENAMETOOLONG;
+    return 0;
+}
+
 } // namespace
 
 void card_keep(Ps2RunnerCard* rc, int slot) {
@@ -32,9 +49,17 @@ void card_keep(Ps2RunnerCard* rc, int slot) {
     std::snprintf(name, sizeof name, "%s/card0-%04u%02u%02u-%02u%02u%02u.ps2", rc->folder, unsigned(t.year),
                   unsigned(t.month), unsigned(t.day), unsigned(t.hour), unsigned(t.minute), unsigned(t.second));
     int r = ps2_mcard_save(&rc->slots[slot], name);
+    const int err = errno;
     ++rc->kept;
-    std::fprintf(stderr, "runner: memory card 0: card0.ps2 changed outside the game; the game's card %s %s\n",
-                 r == 0 ? "kept as" : "could not be kept as", name);
+    note_save(rc, r == 0);
+    if (r == 0)
+        std::fprintf(stderr, "runner: memory card 0: card0.ps2 changed outside the game; the game's card kept as %s\n",
+                     name);
+    else
+        std::fprintf(stderr,
+                     "runner: memory card 0: card0.ps2 changed outside the game; the game's card could not be kept as "
+                     "%s: %s\n",
+                     name, std::strerror(err));
 }
 
 void runner_mcard_changed(void* user, int) {
@@ -48,9 +73,14 @@ void runner_mcard_changed(void* user, int) {
         return;
     }
     if (ps2_mcard_save(&rc->slots[rc->active], rc->card_path) != 0) {
-        std::fprintf(stderr, "runner: memory card 0 not saved\n");
+        const int err = errno;
+        note_save(rc, false);
+        // The game saves often; a folder that keeps refusing is not reported every time.
+        if (rc->failed_saves <= 3 || rc->failed_saves % 100 == 0)
+            std::fprintf(stderr, "runner: memory card 0 not saved to %s: %s\n", rc->card_path, std::strerror(err));
         return;
     }
+    note_save(rc, true);
     ps2_mcard_stamp(rc->card_path, &rc->saved);
     print_saved(++rc->saves);
 }
@@ -58,9 +88,11 @@ void runner_mcard_changed(void* user, int) {
 int runner_card_start(Ps2Iop* iop) {
     rcard.iop = iop;
     const char* env = std::getenv("PS2_RUNNER_MC_DIR");
+    // A folder name cut to fit would be another folder.
+    bool cut = false;
     if (env && *env) {
-        std::strncpy(rcard.folder, env, sizeof rcard.folder - 1);
-        rcard.folder[sizeof rcard.folder - 1] = 0;
+        cut = std::strlen(env) >= sizeof rcard.folder;
+        std::snprintf(rcard.folder, sizeof rcard.folder, "%s", env);
     } else if (!ps2_mcard_default_dir(rcard.folder, sizeof rcard.folder)) {
         rcard.folder[0] = 0;
     }
@@ -68,11 +100,18 @@ int runner_card_start(Ps2Iop* iop) {
     ps2_mcard_now(&clock);
     int r = -1;
     if (rcard.folder[0]) {
-        card_lock = ps2_mcard_lock(rcard.folder);
-        if (!card_lock) {
+        int err = folder_error(rcard, cut);
+        if (!err)
+            err = ps2_mcard_lock_take(rcard.folder, &card_lock);
+        if (err == PS2_MCARD_LOCK_HELD) {
             std::fprintf(stderr, "runner: memory card folder %s is used by a game already running: not started\n",
                          rcard.folder);
             return 7;
+        }
+        if (err) {
+            std::fprintf(stderr, "runner: memory card folder %s cannot be used: %s: not started\n",
+                         cut ? env : rcard.folder, std::strerror(err));
+            return 8;
         }
         r = ps2_mcard_load_or_create(&rcard.slots[0], rcard.folder, 0, &clock);
     }

@@ -35,8 +35,12 @@ extern const void* gl_vu1; // rows of Ps2VuImage
 extern uint64_t gl_vu1_count;
 
 // Loads PS2_RUNNER_GAMELIB with every symbol bound now; 1 when it carries the
-// four required tables, else 0 after printing why.
+// four required tables and counts those tables can hold, else 0 after
+// printing why.
 int load_gamelib();
+// The file at path is a shared library for this machine whose header and
+// loadable segments all lie inside it; else false with the reason in why.
+bool gamelib_file_fits(const char* path, char* why, size_t capacity);
 
 // ---- image.bin (image_loader.cpp) ----
 
@@ -83,6 +87,17 @@ int fault_status(const Ps2Ctx* c, const Ps2Kernel* k, const Ps2Iop* iop);
 // One line per guest thread record in use.
 void dump_threads(const Ps2Ctx* c, const Ps2Kernel* k);
 
+// ---- SIGINT and SIGTERM (stop_signals.cpp) ----
+
+// Installed before anything starts SDL: the first signal asks the run to end
+// at the next vblank as a closed window does (exit 5, card saved); a second
+// one ends the process at once.
+void runner_stop_signals_install();
+// The signal that asked the run to end, 0 while none did.
+int runner_stop_signal();
+// The default actions again, for the held last picture: a signal ends it.
+void runner_stop_signals_default();
+
 // ---- Per-vblank work (vblank_hook.cpp) ----
 
 extern uint64_t vblank_limit;
@@ -111,11 +126,14 @@ struct Ps2RunnerCard {
     Ps2McardStamp saved;   // card0.ps2 as the runner last wrote or read it
     Ps2McardStamp pending; // a change seen at the previous check
     uint64_t saves, kept, changed_outside, removed;
+    uint64_t failed_saves;
+    int32_t last_save_failed; // the card's last save (or dated copy) could not be written
 };
 extern Ps2RunnerCard rcard;
 
 // Start-up: the card folder lock and card0.ps2 into port 0. Returns 7 when
-// another runner holds the folder (after printing why), else 0.
+// another runner holds the folder, 8 when the folder cannot be used (both
+// after printing why), else 0.
 int runner_card_start(Ps2Iop* iop);
 // The memory card server's save hook, with rcard as user.
 void runner_mcard_changed(void* user, int port);

@@ -13,6 +13,7 @@
 #include "runner/host_input.h"
 #include "runner/hw_startup.h"
 #include "runner/pad_chain.h"
+#include "runner/renderer_choice.h"
 #include "runner/report_lines.h"
 #include "runner/run_end_steps.h"
 #include "runner/pacer_report.h"
@@ -31,9 +32,14 @@
 #include "runtime/ps2_vif1.h"
 #include "runtime/vu1_runner.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -70,6 +76,72 @@ bool runner_renderer_explicit;
 bool non_empty(const char* s) { return s && *s; }
 
 bool begins_with_1(const char* s) { return s && s[0] == '1'; }
+
+// A whole decimal number and nothing else; false for anything else, such as
+// "abc", "2x" or a number past 64 bits.
+bool whole_number(const char* s, uint64_t* out) {
+    if (!s || !*s)
+        return false;
+    uint64_t v = 0;
+    for (; *s; ++s) {
+        if (*s < '0' || *s > '9')
+            return false;
+        const uint64_t d = static_cast<uint64_t>(*s - '0');
+        if (v > (UINT64_MAX - d) / 10)
+            return false;
+        v = v * 10 + d;
+    }
+    *out = v;
+    return true;
+}
+
+// The entry address: one to eight hexadecimal digits, "0x" in front allowed.
+bool entry_address(const char* s, uint32_t* out) {
+    if (s[0] == '0' && (s[1] == 'x' || s[1] == 'X'))
+        s += 2;
+    size_t n = std::strlen(s);
+    if (n == 0 || n > 8 || std::strspn(s, "0123456789abcdefABCDEF") != n)
+        return false;
+    *out = static_cast<uint32_t>(std::strtoul(s, nullptr, 16));
+    return true;
+}
+
+// A vblank count from the environment; a value that is no whole number is
+// reported and the default stays.
+uint64_t vblank_setting(const char* name, uint64_t fallback) {
+    const char* text = std::getenv(name);
+    if (!non_empty(text))
+        return fallback;
+    uint64_t v;
+    if (whole_number(text, &v))
+        return v;
+    std::fprintf(stderr, "runner: %s=%s ignored (a whole number of vblanks)\n", name, text);
+    return fallback;
+}
+
+// PS2_RUNNER_SCALE: -1 (console resolution), 0 (automatic) or a multiple,
+// which the renderer takes up to 4; false when it is unset or ignored.
+bool scale_setting(int32_t* out) {
+    const char* text = std::getenv("PS2_RUNNER_SCALE");
+    if (!non_empty(text))
+        return false;
+    uint64_t v;
+    if (std::strcmp(text, "-1") == 0) {
+        *out = -1;
+        return true;
+    }
+    if (!whole_number(text, &v)) {
+        std::fprintf(stderr, "runner: PS2_RUNNER_SCALE=%s ignored (a whole number from 1 to 4)\n", text);
+        return false;
+    }
+    if (v > 4) {
+        // Taken as the largest multiple rather than cut to 32 bits.
+        std::fprintf(stderr, "runner: PS2_RUNNER_SCALE=%s is more than 4: 4 used\n", text);
+        v = 4;
+    }
+    *out = static_cast<int32_t>(v);
+    return true;
+}
 
 // The renderers that started: held until the run end. The GPU one stays null
 // until a hardware renderer can start.
@@ -123,6 +195,16 @@ int start_renderer() {
             }
             std::fprintf(stderr, "runner: GPU renderer unavailable (%s): CPU renderer\n", error);
             name = "cpu";
+        } else if (std::strcmp(name, "auto") == 0 && ps2_gpu_kind(gpu) == 1 &&
+                   !renderer_gpu_only_wish(std::getenv("PS2_RUNNER_DISPLAY"))) {
+            // A GPU run by the CPU draws several times slower than the CPU
+            // renderer on the same processor.
+            const char* api = ps2_gpu_api_name(ps2_gpu_api(gpu));
+            std::fprintf(stderr, "runner: %s device %s runs on the CPU: the CPU renderer is faster here "
+                                 "(PS2_RUNNER_RENDERER=%s keeps it)\n", api, ps2_gpu_device_name(gpu), api);
+            ps2_gpu_destroy(gpu);
+            gpu = nullptr;
+            name = "cpu";
         } else {
             ps2_gpu_attach(gpu, &gs);
             runner_api = ps2_gpu_api_name(ps2_gpu_api(gpu));
@@ -147,6 +229,9 @@ int start_renderer() {
     }
     runner_hw_scan(nullptr, stderr);
     hw_profile = runner_hw_profile(gpu, sw != nullptr, std::getenv("PS2_RUNNER_PROFILE"), stderr);
+    if (sw)
+        ps2_sw_set_threads(sw, renderer_cpu_threads(std::getenv("PS2_RUNNER_CPU_THREADS"), hw_profile.threads_ok,
+                                                    ps2_hw_cpu_threads(), stderr));
     return 0;
 }
 
@@ -161,10 +246,7 @@ const TvkGraftHost host = {&ctx, graft_get, graft_set, graft_quit};
 // Mods from PS2_RUNNER_MODS_DIR: listed, checked against the game id, and
 // their file replacements laid over the disc, lowest priority first.
 void start_mods(const char* folder) {
-    char* state = nullptr;
-    const char* state_path = std::getenv("PS2_RUNNER_MODS_STATE");
-    if (non_empty(state_path))
-        state = ps2_mods_read_text(state_path, 1u << 20);
+    char* state = ps2_mods_load_state(std::getenv("PS2_RUNNER_MODS_STATE"), stderr);
     runner_nmods = ps2_mods_scan(folder, runner_mods, 64, state, stderr);
     std::free(state);
 
@@ -190,14 +272,25 @@ void start_mods(const char* folder) {
                 mod_disc = ps2_mod_disc_new(disc, disc_find, disc_read, ps2_disc_sectors(disc));
             if (!mod_disc)
                 break;
-            size_t size = 0;
-            uint8_t* bytes = ps2_mod_read(&m, f.file, 0x20000000u, &size);
-            if (!bytes) {
+            // The archive and the room are checked against the size the mod
+            // declares before anything is read, and no more than that is read.
+            uint64_t declared = 0;
+            if (!ps2_mod_file_size(&m, f.file, &declared) || declared > 0x20000000u) {
                 std::fprintf(stderr, "runner: mod %s: %s unreadable (file not replaced)\n", m.id, f.file);
                 continue;
             }
             char text[300] = "";
-            // ps2_mod_read kept the size below 512 MiB.
+            if (!ps2_mod_disc_room(mod_disc, f.archive, f.entry, declared, text, sizeof text)) {
+                std::fprintf(stderr, "runner: mod %s: %s\n", m.id, text);
+                continue;
+            }
+            size_t size = 0;
+            uint8_t* bytes = ps2_mod_read(&m, f.file, static_cast<size_t>(declared), &size);
+            if (!bytes) {
+                std::fprintf(stderr, "runner: mod %s: %s unreadable (file not replaced)\n", m.id, f.file);
+                continue;
+            }
+            // ps2_mod_read kept the size to the declared one, below 512 MiB.
             if (ps2_mod_disc_replace(mod_disc, f.archive, f.entry, bytes, static_cast<uint32_t>(size), text,
                                      sizeof text))
                 std::fprintf(stderr, "runner: mod %s: %s entry %u replaced (%zu bytes)\n", m.id, f.archive, f.entry, size);
@@ -233,13 +326,17 @@ void start_window() {
     }
     frames.live = runner_live;
     // A picture is captured for the window at every vblank; without a GS
-    // there is nothing to show yet.
-    if (frames.gs)
+    // there is nothing to show yet. A window nobody sees needs none from the
+    // CPU renderer: frame sums and snapshots ask for their own, the final
+    // picture reads the GS. A GPU renderer learns from the read-out which
+    // buffer is shown, and draws that one at its internal scale.
+    const bool unseen = ps2_window_unseen(runner_live->window);
+    ps2_live_set_headless(runner_live, unseen);
+    if (frames.gs && (!unseen || gpu))
         frames.capture_on = 1;
     ps2_live_set_pal60(runner_live, kernel.pal60);
     std::fprintf(stderr, "runner: presentation %s\n", ps2_live_driver(runner_live));
-    const char* every = std::getenv("PS2_RUNNER_STATS_EVERY");
-    stats_every = non_empty(every) ? std::strtoull(every, nullptr, 10) : 600;
+    stats_every = vblank_setting("PS2_RUNNER_STATS_EVERY", 600);
 }
 
 // True when the settings were applied to the window.
@@ -292,9 +389,12 @@ void finish_window() {
     if (bench_file)
         std::fclose(bench_file);
     report_process(stderr);
-    if (run_end_holds(frames.closed, menu_quit, std::getenv("PS2_RUNNER_HOLD")) &&
-        ps2_live_frame(runner_live, frames.gs, kernel.pal))
+    if (!runner_stop_signal() && run_end_holds(frames.closed, menu_quit, std::getenv("PS2_RUNNER_HOLD")) &&
+        ps2_live_frame(runner_live, frames.gs, kernel.pal)) {
+        // Everything is saved by now: a signal simply ends the held picture.
+        runner_stop_signals_default();
         ps2_live_hold(runner_live);
+    }
     ps2_live_destroy(runner_live);
     runner_live = nullptr;
     frames.live = nullptr;
@@ -365,6 +465,11 @@ int finish(const char* picture_path) {
     ps2_disc_close(disc);
     disc = nullptr;
     runner_card_finish(&rcard);
+    // The game believed it saved: a run whose last save failed says so.
+    if (rcard.last_save_failed && status < 100) {
+        std::fprintf(stderr, "runner: the last save of memory card 0 failed (exit 9)\n");
+        status = 9;
+    }
     Ps2GsStats gss;
     Ps2HwStats hws;
     ps2_gs_stats(&gs, &gss);
@@ -438,17 +543,31 @@ int finish(const char* picture_path) {
 } // namespace
 
 int main(int argc, char** argv) {
+    runner_stop_signals_install();
+    // The guest's TTY lines reach a log file as they come, not at the end.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // 1. Command line.
     if (argc == 2 && std::strcmp(argv[1], "--check-lib") == 0)
         return load_gamelib() ? 0 : 1;
     if (argc != 3 && argc != 4)
         return usage();
     const char* picture_path = argc == 4 ? argv[3] : nullptr;
+    uint32_t entry = 0;
+    if (!entry_address(argv[2], &entry))
+        return usage();
 
-    // 2. Sampling profiler.
+    // 2. Sampling profiler; its file is written at the end, into a folder
+    // that has to take it.
     const char* sample_path = std::getenv("PS2_RUNNER_SAMPLE");
-    if (non_empty(sample_path))
-        std::fprintf(stderr, "runner: sampler %s\n", ps2_sampler_start(sample_path) ? sample_path : "unavailable");
+    if (non_empty(sample_path)) {
+        std::string folder = sample_path;
+        size_t slash = folder.rfind('/');
+        folder = slash == std::string::npos ? "." : slash == 0 ? "/" : folder.substr(0, slash);
+        if (access(folder.c_str(), W_OK | X_OK) != 0)
+            std::fprintf(stderr, "runner: sampler cannot write %s: %s\n", sample_path, std::strerror(errno));
+        else
+            std::fprintf(stderr, "runner: sampler %s\n", ps2_sampler_start(sample_path) ? sample_path : "unavailable");
+    }
 
     // 3. EE RAM from image.bin.
     ctx.ram = static_cast<uint8_t*>(std::calloc(1, PS2_RAM_SIZE));
@@ -516,9 +635,10 @@ int main(int argc, char** argv) {
     if (non_empty(mods_dir))
         start_mods(mods_dir);
 
-    // 12. Memory card folder lock and card0.ps2 (exit 7 when busy).
-    if (runner_card_start(&iop) == 7)
-        return 7;
+    // 12. Memory card folder lock and card0.ps2 (exit 7 when busy, 8 when
+    // the folder cannot be used).
+    if (int code = runner_card_start(&iop))
+        return code;
     // 13. IOP services, with the disc (or the mods' overlay in front of it).
     iop.disc = disc_slots.user;
     iop.disc_find = disc_slots.find;
@@ -568,10 +688,11 @@ int main(int argc, char** argv) {
     const bool display_read = start_display_settings();
     // 21. Internal scale; without the variable the display settings' own
     // (auto, off or a multiple) starts the settings menu.
-    const char* scale_env = std::getenv("PS2_RUNNER_SCALE");
-    int32_t scale = non_empty(scale_env) ? static_cast<int32_t>(std::strtol(scale_env, nullptr, 10))
-                                         : (display_read ? runner_display_scale : 0);
-    if (non_empty(scale_env) && scale > 1 && gpu) {
+    int32_t scale = 0;
+    const bool scale_set = scale_setting(&scale);
+    if (!scale_set)
+        scale = display_read ? runner_display_scale : 0;
+    if (scale_set && scale > 1 && gpu) {
         // The settings menu starts from the multiple in force, not from a
         // value the renderer lowered (which it would take for auto).
         scale = ps2_gpu_set_scale(gpu, scale);
@@ -606,7 +727,10 @@ int main(int argc, char** argv) {
         frames.capture_on = 1;
     }
     // 26. Graphics pipe worker threads.
-    if (begins_with_1(std::getenv("PS2_RUNNER_THREADS"))) {
+    const char* threads = std::getenv("PS2_RUNNER_THREADS");
+    if (non_empty(threads) && threads[0] != '0' && threads[0] != '1')
+        std::fprintf(stderr, "runner: PS2_RUNNER_THREADS=%s ignored (1 for worker threads, 0 without)\n", threads);
+    if (begins_with_1(threads)) {
         if (hw_profile.threads_ok) {
             if (!ps2_hw_pipe_start(&hw)) {
                 std::fprintf(stderr, "runner: worker threads not started\n");
@@ -636,15 +760,12 @@ int main(int argc, char** argv) {
     }
 
     // 29. Vblank limit.
-    const char* vblanks = std::getenv("PS2_RUNNER_VBLANKS");
-    if (vblanks) {
-        vblank_limit = std::strtoull(vblanks, nullptr, 10);
-        if (vblank_limit)
-            wrap_vblank_limit(&kernel);
-    }
+    vblank_limit = vblank_setting("PS2_RUNNER_VBLANKS", 0);
+    if (vblank_limit)
+        wrap_vblank_limit(&kernel);
 
-    // 30. Run the game; only a fault comes back.
-    uint32_t entry = static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 16));
+    // 30. Run the game from the entry checked with the command line; only a
+    // fault comes back.
     if (setjmp(jb) == 0)
         ps2_kernel_run(&ctx, &kernel, entry);
     return finish(picture_path);

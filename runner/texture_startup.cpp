@@ -8,12 +8,33 @@
 #include "runner/hw_startup.h"
 #include "texture_replacement/ps2_texpack.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace {
 bool set(const char* s) { return s && *s; }
+
+// Textures by name and those still waiting for their place on the disc.
+unsigned textures_in(const Ps2TexPack* pack) { return ps2_texpack_count(pack) + ps2_texpack_places(pack); }
+
+constexpr uint64_t kMaxCacheMib = uint64_t(1) << 20;
+
+// A whole number of MiB from 1 to 1 TiB; 0 for anything else.
+uint64_t cache_mib(const char* text) {
+    uint64_t v = 0;
+    for (const char* p = text; *p; ++p) {
+        if (*p < '0' || *p > '9')
+            return 0;
+        v = v * 10 + uint64_t(*p - '0');
+        if (v > kMaxCacheMib)
+            return 0;
+    }
+    return v;
+}
 } // namespace
 
 void runner_texture_start(Ps2Gpu* gpu, Ps2Disc* disc) {
@@ -24,7 +45,7 @@ void runner_texture_start(Ps2Gpu* gpu, Ps2Disc* disc) {
         char text[512] = "";
         pack = ps2_texpack_open(pack_path, text, sizeof text);
         if (pack)
-            std::fprintf(stderr, "runner: texture pack %s (%u textures)\n", pack_path, ps2_texpack_count(pack));
+            std::fprintf(stderr, "runner: texture pack %s (%u textures)\n", pack_path, textures_in(pack));
         else
             std::fprintf(stderr, "runner: texture pack ignored: %s\n", text);
     }
@@ -34,25 +55,43 @@ void runner_texture_start(Ps2Gpu* gpu, Ps2Disc* disc) {
             pack = ps2_texpack_new();
         if (pack) {
             unsigned added = ps2_mods_add_textures(runner_mods, runner_nmods, pack, stderr);
-            if (made && ps2_texpack_count(pack) == 0) {
+            // Textures named by their place count too: they are named from
+            // the disc just below.
+            if (made && textures_in(pack) == 0) {
                 ps2_texpack_close(pack);
                 pack = nullptr;
             }
             if (added)
-                std::fprintf(stderr, "runner: mods textures %u (pack total %u)\n", added,
-                             pack ? ps2_texpack_count(pack) : 0u);
+                std::fprintf(stderr, "runner: mods textures %u (pack total %u)\n", added, textures_in(pack));
         }
     }
     if (pack && ps2_texpack_places(pack) > 0)
         tvk_texplaces_name(disc, pack, stderr);
     const char* export_dir = std::getenv("PS2_RUNNER_TEXTURE_EXPORT");
-    if (set(export_dir))
-        std::fprintf(stderr, "runner: textures exported to %s\n", export_dir);
+    if (set(export_dir)) {
+        struct stat st;
+        if (stat(export_dir, &st) == 0 && S_ISDIR(st.st_mode)) {
+            std::fprintf(stderr, "runner: textures exported to %s\n", export_dir);
+        } else {
+            std::fprintf(stderr, "runner: PS2_RUNNER_TEXTURE_EXPORT=%s is not a folder, nothing is exported\n",
+                         export_dir);
+            export_dir = nullptr;
+        }
+    }
     const char* cache = std::getenv("PS2_RUNNER_TEXTURE_CACHE_MB");
     if (set(cache)) {
-        ps2_gpu_set_texpack_cache(gpu, std::strtoull(cache, nullptr, 10) << 20, 0);
-        std::fprintf(stderr, "runner: texture cache %s MiB (PS2_RUNNER_TEXTURE_CACHE_MB, over the hardware budget)\n",
-                     cache);
+        const uint64_t mib = cache_mib(cache);
+        if (mib) {
+            ps2_gpu_set_texpack_cache(gpu, mib << 20, 0);
+            std::fprintf(stderr,
+                         "runner: texture cache %llu MiB (PS2_RUNNER_TEXTURE_CACHE_MB, over the hardware budget)\n",
+                         static_cast<unsigned long long>(mib));
+        } else {
+            std::fprintf(stderr,
+                         "runner: PS2_RUNNER_TEXTURE_CACHE_MB=%s ignored (MiB from 1 to %llu), the cache sizes "
+                         "itself\n",
+                         cache, static_cast<unsigned long long>(kMaxCacheMib));
+        }
     }
     const char* naming = std::getenv("PS2_RUNNER_TEXTURE_NAMING_LOG");
     if (set(naming) && !ps2_gpu_set_naming_log(gpu, naming))

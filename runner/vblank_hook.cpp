@@ -16,6 +16,7 @@
 #include "runtime/ps2_kernel.h"
 #include "texture_replacement/ps2_texpack.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -82,9 +83,10 @@ void check_card(void*) { runner_card_check(&rcard); }
 int present(void* u, uint64_t v) {
     auto* h = static_cast<HookState*>(u);
     Ps2FrameHandoff* frames = h->frames;
-    if (!frames->capture_on)
-        return 1;
     const int pal = frames->kernel->pal;
+    // No picture is needed: the pacer still keeps time and counts.
+    if (!frames->capture_on)
+        return frames->live ? ps2_live_present(frames->live, nullptr, 0, 0, pal) : 1;
     if (Ps2Pipe* pipe = frames->hw ? frames->hw->pipe : nullptr)
         return frame_present_piped(frames, v, pal, mark_pipe, pipe, &ee_wait_ns);
     if (!ps2_live_capture(frames->gs, &frames->capture, &frames->capture_capacity, &frames->capture_width,
@@ -95,8 +97,9 @@ int present(void* u, uint64_t v) {
     frame_sum(frames, v);
     if (!frames->live)
         return 1;
-    return ps2_live_present(frames->live, reinterpret_cast<const uint8_t*>(frames->capture), frames->capture_width,
-                            frames->capture_height, pal);
+    // The captured buffer changes places with the pacer's: no copy.
+    return ps2_live_present_swap(frames->live, &frames->capture, &frames->capture_capacity, frames->capture_width,
+                                 frames->capture_height, pal);
 }
 
 } // namespace
@@ -104,6 +107,13 @@ int present(void* u, uint64_t v) {
 void runner_vblank(Ps2Ctx* c, void* user) {
     auto* frames = static_cast<Ps2FrameHandoff*>(user);
     const uint64_t v = frames->kernel->vblank_count;
+    if (int sig = runner_stop_signal()) {
+        std::fprintf(stderr, "runner: %s received at VBLANK %llu\n", sig == SIGINT ? "SIGINT" : "SIGTERM",
+                     static_cast<unsigned long long>(v));
+        // As a closed window: the run ends with 5 and nothing is held on screen.
+        frames->closed = 1;
+        ps2_fault(c, PS2_FAULT_STOP, 0, 0);
+    }
     if (!pokes_read) {
         ps2_pokes_parse(std::getenv("PS2_RUNNER_POKE"), &pokes);
         pokes_read = true;

@@ -480,6 +480,11 @@ const char* ps2_window_driver(const Ps2Window* w) {
     return name ? name : "?";
 }
 
+int ps2_window_unseen(const Ps2Window* w) {
+    const char* video = w ? SDL_GetCurrentVideoDriver() : nullptr;
+    return video && (std::strcmp(video, "dummy") == 0 || std::strcmp(video, "offscreen") == 0) ? 1 : 0;
+}
+
 int ps2_window_hdr_active(const Ps2Window* w) { return w ? w->hdr_active : 0; }
 
 int ps2_window_vsync_active(const Ps2Window* w) { return w ? w->vsync_active : 0; }

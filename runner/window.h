@@ -69,6 +69,8 @@ void ps2_window_desktop_size(const Ps2Window* w, int32_t* width, int32_t* height
 void ps2_window_usable_size(const Ps2Window* w, int32_t* width, int32_t* height);
 int ps2_window_refresh_mhz(const Ps2Window* w);
 const char* ps2_window_driver(const Ps2Window* w);
+/* 1 when nobody can see the window: SDL's dummy or offscreen video driver. */
+int ps2_window_unseen(const Ps2Window* w);
 int ps2_window_hdr_active(const Ps2Window* w);
 int ps2_window_vsync_active(const Ps2Window* w);
 

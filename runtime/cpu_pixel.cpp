@@ -52,19 +52,6 @@ inline uint32_t mul7(uint32_t a, uint32_t b) {
 
 } // namespace
 
-int32_t sw_wrap(int32_t i, uint32_t mask, uint32_t mode, uint32_t mn, uint32_t mx) {
-    switch (mode) {
-    case 0:
-        return i & int32_t(mask);
-    case 1:
-        return i < 0 ? 0 : std::min(i, int32_t(mask));
-    case 2:
-        return i < int32_t(mn) ? int32_t(mn) : std::min(i, int32_t(mx));
-    default:
-        return (i & int32_t(mn)) | int32_t(mx);
-    }
-}
-
 namespace {
 
 inline int64_t floor_div(int64_t a, int64_t b) {
@@ -74,7 +61,26 @@ inline int64_t floor_div(int64_t a, int64_t b) {
     return q;
 }
 
-uint32_t sample(const Ps2Gs* gs, const SwState& st, int64_t u, int64_t v, double lod) {
+// A PSMCT32 texel straight from the page table.
+struct FetchCt32 {
+    const uint16_t (&page)[32][64];
+    uint32_t operator()(const Ps2Gs*, const SwState& st, uint32_t u, uint32_t v) const {
+        const uint32_t x = u & 2047, y = v & 2047;
+        return st.tex[((st.tbp0 + ((y >> 5) * st.tbw + (x >> 6)) * 32) * 64 + page[y & 31][x & 63]) & 0xFFFFF];
+    }
+};
+
+struct FetchAny {
+    uint32_t operator()(const Ps2Gs* gs, const SwState& st, uint32_t u, uint32_t v) const { return texel(gs, st, u, v); }
+};
+
+// Whether the filter is bilinear does not depend on the level of detail.
+inline bool lod_matters(const SwState& st) {
+    return (st.mmag == 1) != (st.mmin == 1 || st.mmin == 4 || st.mmin == 5);
+}
+
+template <class Fetch>
+uint32_t sample(const Ps2Gs* gs, const SwState& st, const Fetch& texel, int64_t u, int64_t v, double lod) {
     const uint32_t mu = (1u << st.tw) - 1, mv = (1u << st.th) - 1;
     const bool bilinear = lod <= 0 ? st.mmag == 1 : (st.mmin == 1 || st.mmin == 4 || st.mmin == 5);
     if (!bilinear)
@@ -129,6 +135,11 @@ const SwPageTables& sw_page_tables() {
     return tables;
 }
 
+namespace {
+// Read once per pixel: a plain pointer, set by the first sw_page_tables().
+const SwPageTables* const page_tables = &sw_page_tables();
+} // namespace
+
 uint32_t texel(const Ps2Gs* gs, const SwState& st, uint32_t u, uint32_t v) {
     const uint32_t c = ps2_gs_read_pixel(st.tex, st.psm, st.tbp0, st.tbw, u, v);
     switch (st.psm) {
@@ -156,7 +167,13 @@ uint32_t texel(const Ps2Gs* gs, const SwState& st, uint32_t u, uint32_t v) {
     }
 }
 
-void draw_pixel(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px, int32_t py) {
+namespace {
+
+// The whole pipeline; kCommon is the common span's form: a PSMCT32 texture
+// or none, and no fog.
+template <bool kCommon>
+inline void pixel(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px, int32_t py) {
+    const SwPageTables& tables = *page_tables;
     // 1. Fragment colour.
     int32_t r, g, b, a;
     if (st.flags & SW_GOURAUD) {
@@ -175,7 +192,10 @@ void draw_pixel(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px, in
     if (st.flags & SW_TME) {
         double lod = st.k / 16.0;
         int64_t u, v;
-        if (st.flags & SW_SPRITE_FST) {
+        if (kCommon && (st.flags & SW_SPRITE_FST)) {
+            u = in.u;
+            v = in.v;
+        } else if (st.flags & SW_SPRITE_FST) {
             const int64_t dx = 16 * int64_t(px) - st.sx0, dy = 16 * int64_t(py) - st.sy0;
             u = st.sx1 == st.sx0 ? st.su0 : st.su0 + floor_div(dx * (st.su1 - st.su0), st.sx1 - st.sx0);
             v = st.sy1 == st.sy0 ? st.sv0 : st.sv0 + floor_div(dy * (st.sv1 - st.sv0), st.sy1 - st.sy0);
@@ -185,10 +205,14 @@ void draw_pixel(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px, in
         } else {
             u = floor_i64(in.s / in.q * double(1u << st.tw) * 16);
             v = floor_i64(in.t / in.q * double(1u << st.th) * 16);
-            if (!st.lcm)
+            if (!st.lcm && (!kCommon || lod_matters(st)))
                 lod += double(1u << st.l) * std::log2(1.0 / std::fabs(in.q));
         }
-        const uint32_t t = sample(gs, st, u, v, lod);
+        uint32_t t;
+        if constexpr (kCommon)
+            t = sample(gs, st, FetchCt32{tables.page32}, u, v, lod);
+        else
+            t = sample(gs, st, FetchAny{}, u, v, lod);
         const uint32_t tr = ch(t, 0), tg = ch(t, 1), tb = ch(t, 2), ta = ch(t, 3);
         const uint32_t fr = uint32_t(r), fg = uint32_t(g), fb = uint32_t(b), fa = uint32_t(a);
         switch (st.tfx) {
@@ -215,7 +239,7 @@ void draw_pixel(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px, in
     }
 
     // 3. Fog.
-    if (st.flags & SW_FOG) {
+    if (!kCommon && (st.flags & SW_FOG)) {
         const int32_t f = st.flags & SW_INTERP_FOG ? clamp255(in.fog) : int32_t(st.fog >> 24);
         r = (f * r + (255 - f) * int32_t(ch(st.fog, 0))) >> 8;
         g = (f * g + (255 - f) * int32_t(ch(st.fog, 1))) >> 8;
@@ -238,7 +262,6 @@ void draw_pixel(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px, in
         return;
 
     // 6, 7. Frame word and destination alpha test.
-    const SwPageTables& tables = sw_page_tables();
     uint32_t* mem = gs->mem;
     const uint32_t fi = word_index(st.frame_base, st.fbw, tables.page32, px, py);
     const uint32_t d = mem[fi];
@@ -301,4 +324,14 @@ void draw_pixel(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px, in
     // 11. Depth write.
     if (zwrite)
         mem[zi] = st.flags & SW_Z24 ? (zf & 0xFFFFFF) | (zd & 0xFF000000) : zf;
+}
+
+} // namespace
+
+void draw_pixel(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px, int32_t py) {
+    pixel<false>(gs, st, in, px, py);
+}
+
+void draw_pixel_common(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px, int32_t py) {
+    pixel<true>(gs, st, in, px, py);
 }

@@ -46,6 +46,7 @@ struct SwState {
 
 struct SwValues {
     double r, g, b, a, z, s, t, q, fog;
+    int64_t u = 0, v = 0; // a sprite's texel position with FST, for draw_pixel_common
 };
 
 // Word offsets of a pixel inside its 2,048-word page, PSMCT32 and PSMZ32.
@@ -57,7 +58,26 @@ const SwPageTables& sw_page_tables();
 
 // A texel index under a wrap mode (0 repeat, 1 clamp, 2 region clamp, 3
 // region repeat) with the size mask and the clamp register's MIN and MAX.
-int32_t sw_wrap(int32_t i, uint32_t mask, uint32_t mode, uint32_t mn, uint32_t mx);
+inline int32_t sw_wrap(int32_t i, uint32_t mask, uint32_t mode, uint32_t mn, uint32_t mx) {
+    switch (mode) {
+    case 0:
+        return i & int32_t(mask);
+    case 1:
+        return i < 0 ? 0 : (i < int32_t(mask) ? i : int32_t(mask));
+    case 2:
+        return i < int32_t(mn) ? int32_t(mn) : (i < int32_t(mx) ? i : int32_t(mx));
+    default:
+        return (i & int32_t(mn)) | int32_t(mx);
+    }
+}
 // Texel (u, v) as R | G << 8 | B << 16 | A << 24.
 uint32_t texel(const Ps2Gs* gs, const SwState& st, uint32_t u, uint32_t v);
 void draw_pixel(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px, int32_t py);
+// The same for the common span (no fog; a PSMCT32 texture or none), with
+// the texel read straight from the page table; a sprite with FST takes its
+// texel position from in.u and in.v.
+void draw_pixel_common(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px, int32_t py);
+// True when draw_pixel_common gives the same pixel as draw_pixel.
+inline bool sw_common(const SwState& st) {
+    return !(st.flags & SW_FOG) && (!(st.flags & SW_TME) || st.psm == PS2_PSMCT32);
+}

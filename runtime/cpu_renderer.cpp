@@ -5,9 +5,15 @@
 #include "runtime/ps2_sw.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <new>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -37,8 +43,8 @@ bool overlaps(uint32_t t, uint32_t span, uint32_t first, uint32_t end) {
     return (t < f + n && f < e) || t + PS2_GS_BLOCKS < f + n || f + PS2_GS_BLOCKS < e;
 }
 
-// When the primitive draws over its own texture, it reads a copy taken before.
-void snapshot_texture(Ps2Sw* sw, SwState& st, int32_t y0, int32_t y1, bool zte) {
+// Texture blocks a primitive may read, from TBP0 on.
+uint32_t texture_span(const SwState& st) {
     uint32_t umax = (1u << st.tw) - 1, vmax = (1u << st.th) - 1;
     if (st.wms == 2)
         umax = std::max({umax, st.minu, st.maxu});
@@ -56,16 +62,23 @@ void snapshot_texture(Ps2Sw* sw, SwState& st, int32_t y0, int32_t y1, bool zte) 
     } else if (ps2_gs_psm_bits(st.psm) == 16) {
         ph = 64;
     }
-    const uint32_t span = std::max(pages_wide, umax / pw + 1) * (vmax / ph + 1) * 32;
+    return std::max(pages_wide, umax / pw + 1) * (vmax / ph + 1) * 32;
+}
+
+// Whether the primitive draws over its own texture.
+bool snapshot_needed(const SwState& st, uint32_t span, int32_t y0, int32_t y1, bool zte) {
     uint32_t first, end;
     row_blocks(st.frame_base, st.fbw, y0, y1, &first, &end);
-    bool needed = overlaps(st.tbp0, span, first, end);
-    if (!needed && zte) {
-        row_blocks(st.z_base, st.fbw, y0, y1, &first, &end);
-        needed = overlaps(st.tbp0, span, first, end);
-    }
-    if (!needed)
-        return;
+    if (overlaps(st.tbp0, span, first, end))
+        return true;
+    if (!zte)
+        return false;
+    row_blocks(st.z_base, st.fbw, y0, y1, &first, &end);
+    return overlaps(st.tbp0, span, first, end);
+}
+
+// Such a primitive reads a copy of its texture taken before it draws.
+void take_snapshot(Ps2Sw* sw, SwState& st, uint32_t span) {
     if (!sw->snapshot) {
         sw->snapshot = static_cast<uint32_t*>(std::malloc(PS2_GS_MEM_BYTES));
         if (!sw->snapshot)
@@ -84,13 +97,30 @@ void snapshot_texture(Ps2Sw* sw, SwState& st, int32_t y0, int32_t y1, bool zte) 
     st.tex = sw->snapshot;
 }
 
-void draw(Ps2Sw* sw, const Ps2GsPrim& p) {
+// One primitive ready for the pixels: its draw state, vertices, pixel range
+// and, for a triangle, the edge set-up.
+struct Job {
+    SwState st;
+    Vtx v[3];
+    int32_t px0, px1, py0, py1;
+    bool sprite, common, zte;
+    bool tie0, tie1, tie2;
+    int64_t sign;
+    double inv;
+    uint32_t span; // texture blocks
+    bool snapshot; // reads its texture from a copy
+};
+
+// Steps 3 to 8 and the triangle set-up; false when nothing is drawn. The
+// texture snapshot is left to the caller.
+bool prepare(Ps2Sw* sw, const Ps2GsPrim& p, Job& job) {
     const bool sprite = p.kind == 6;
     const uint32_t attr = p.attr;
     const bool tme = attr >> 4 & 1;
 
     // 3-5. What this renderer cannot do.
-    SwState st{};
+    SwState& st = job.st;
+    st = SwState{};
     st.tex = sw->gs->mem;
     if (tme) {
         st.psm = field(p.tex0, 20, 6);
@@ -98,7 +128,7 @@ void draw(Ps2Sw* sw, const Ps2GsPrim& p) {
         st.th = field(p.tex0, 30, 4);
         if (!ps2_gs_psm_valid(st.psm) || st.tw > 10 || st.th > 10) {
             count(sw, PS2_SW_UNS_TEXTURE);
-            return;
+            return false;
         }
         if (field(p.tex1, 2, 3) != 0 && field(p.tex1, 6, 3) >= 2)
             count(sw, PS2_SW_UNS_MIPMAP);
@@ -110,13 +140,13 @@ void draw(Ps2Sw* sw, const Ps2GsPrim& p) {
     const uint32_t fpsm = field(p.frame, 24, 6), fbw = field(p.frame, 16, 6);
     if (fpsm > 1 || fbw == 0) {
         count(sw, PS2_SW_UNS_FRAME);
-        return;
+        return false;
     }
     const bool zte = p.test >> 16 & 1;
     const uint32_t zpsm = field(p.zbuf, 24, 4);
     if (zte && zpsm > 1) {
         count(sw, PS2_SW_UNS_ZBUF);
-        return;
+        return false;
     }
 
     // 6, 7. Positions relative to the offset, and the pixels whose sample
@@ -124,7 +154,7 @@ void draw(Ps2Sw* sw, const Ps2GsPrim& p) {
     const int64_t ofx = field(p.xyoffset, 0, 16), ofy = field(p.xyoffset, 32, 16);
     const uint32_t n = sprite ? 2 : 3;
     const bool fst = attr >> 8 & 1;
-    Vtx v[3];
+    Vtx* v = job.v;
     for (uint32_t i = 0; i < n; ++i) {
         const Ps2GsVertex& s = p.v[i];
         v[i].x = int64_t(int32_t(s.x)) - ofx;
@@ -157,7 +187,13 @@ void draw(Ps2Sw* sw, const Ps2GsPrim& p) {
     const int64_t px0 = std::max((xmin + 15) >> 4, scax0), px1 = std::min(((xmax + 15) >> 4) - 1, scax1);
     const int64_t py0 = std::max((ymin + 15) >> 4, scay0), py1 = std::min(((ymax + 15) >> 4) - 1, scay1);
     if (px0 > px1 || py0 > py1 || ymax < 0)
-        return;
+        return false;
+    job.px0 = int32_t(px0);
+    job.px1 = int32_t(px1);
+    job.py0 = int32_t(py0);
+    job.py1 = int32_t(py1);
+    job.sprite = sprite;
+    job.zte = zte;
 
     // 8. Draw state.
     const Ps2GsVertex& last = p.v[n - 1];
@@ -232,73 +268,436 @@ void draw(Ps2Sw* sw, const Ps2GsPrim& p) {
         st.sv0 = p.v[0].uv >> 16 & 0x3FFF;
         st.sv1 = p.v[1].uv >> 16 & 0x3FFF;
     }
+    job.common = sw_common(st) && !sw->general_only;
+    job.span = tme ? texture_span(st) : 0;
+    job.snapshot = tme && snapshot_needed(st, job.span, job.py0, job.py1, zte);
 
-    // 9, 10.
-    if (tme)
-        snapshot_texture(sw, st, int32_t(py0), int32_t(py1), zte);
+    // 9, 10. The snapshot follows; the primitive counts as drawn.
     sw->stats[PS2_SW_DRAWN]++;
-    Ps2Gs* gs = sw->gs;
-
-    SwValues in{};
-    if (sprite) {
-        // 11. Flat colour, Z and fog; texture coordinates across the sprite.
-        const double q = fst ? 1.0 : v[1].q;
-        in.q = q;
-        in.fog = last.f;
-        in.z = last.z;
-        for (int64_t py = py0; py <= py1; ++py) {
-            in.t = v[1].y == v[0].y ? v[0].t : v[0].t + double(16 * py - v[0].y) * (v[1].t - v[0].t) / double(v[1].y - v[0].y);
-            for (int64_t px = px0; px <= px1; ++px) {
-                in.s = v[1].x == v[0].x ? v[0].s
-                                        : v[0].s + double(16 * px - v[0].x) * (v[1].s - v[0].s) / double(v[1].x - v[0].x);
-                draw_pixel(gs, st, in, int32_t(px), int32_t(py));
-            }
-        }
-        return;
-    }
+    if (sprite)
+        return true;
 
     // 12. Triangle: edge functions with a top-left tie rule.
     const int64_t x0 = v[0].x, y0 = v[0].y, x1 = v[1].x, y1 = v[1].y, x2 = v[2].x, y2 = v[2].y;
     const int64_t area = (x1 - x0) * (y2 - y0) - (y1 - y0) * (x2 - x0);
     if (area == 0)
-        return;
-    const int64_t sign = area > 0 ? 1 : -1;
-    bool tie0, tie1, tie2;
+        return false;
+    job.sign = area > 0 ? 1 : -1;
     if (area > 0) {
-        tie0 = y1 < y0 || (y1 == y0 && x0 < x1);
-        tie1 = y2 < y1 || (y2 == y1 && x1 < x2);
-        tie2 = y0 < y2 || (y0 == y2 && x2 < x0);
+        job.tie0 = y1 < y0 || (y1 == y0 && x0 < x1);
+        job.tie1 = y2 < y1 || (y2 == y1 && x1 < x2);
+        job.tie2 = y0 < y2 || (y0 == y2 && x2 < x0);
     } else {
-        tie0 = y0 < y1 || (y0 == y1 && x1 < x0);
-        tie1 = y1 < y2 || (y1 == y2 && x2 < x1);
-        tie2 = y2 < y0 || (y2 == y0 && x0 < x2);
+        job.tie0 = y0 < y1 || (y0 == y1 && x1 < x0);
+        job.tie1 = y1 < y2 || (y1 == y2 && x2 < x1);
+        job.tie2 = y2 < y0 || (y2 == y0 && x0 < x2);
     }
-    const double inv = 1.0 / double(area * sign);
-    auto mix = [](double l0, double l1, double l2, double a0, double a1, double a2) {
-        return l0 * a0 + l1 * a1 + l2 * a2;
-    };
-    for (int64_t py = py0; py <= py1; ++py) {
-        const int64_t Y = 16 * py;
-        for (int64_t px = px0; px <= px1; ++px) {
-            const int64_t X = 16 * px;
-            const int64_t e0 = sign * ((x1 - x0) * (Y - y0) - (y1 - y0) * (X - x0));
-            const int64_t e1 = sign * ((x2 - x1) * (Y - y1) - (y2 - y1) * (X - x1));
-            const int64_t e2 = sign * ((x0 - x2) * (Y - y2) - (y0 - y2) * (X - x2));
-            if (e0 < 0 || (e0 == 0 && !tie0) || e1 < 0 || (e1 == 0 && !tie1) || e2 < 0 || (e2 == 0 && !tie2))
-                continue;
-            const double l0 = double(e1) * inv, l1 = double(e2) * inv, l2 = double(e0) * inv;
+    job.inv = 1.0 / double(area * job.sign);
+    return true;
+}
+
+inline int64_t floor_div(int64_t a, int64_t b) {
+    int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
+    return q;
+}
+
+inline double mix(double l0, double l1, double l2, double a0, double a1, double a2) {
+    return l0 * a0 + l1 * a1 + l2 * a2;
+}
+
+// 11. One sprite row: flat colour, Z and fog; texture coordinates across it.
+template <bool kCommon>
+void sprite_row(Ps2Gs* gs, const Job& job, SwValues& in, int64_t py) {
+    const SwState& st = job.st;
+    const Vtx* v = job.v;
+    const bool stq = (st.flags & SW_TME) && !(st.flags & SW_SPRITE_FST);
+    if (stq)
+        in.t = v[1].y == v[0].y ? v[0].t
+                                : v[0].t + double(16 * py - v[0].y) * (v[1].t - v[0].t) / double(v[1].y - v[0].y);
+    // With FST the texel position steps exactly: u = U0 + floor(n / d) with
+    // n growing by 16 (U1 - U0) a pixel, kept as quotient and remainder.
+    const bool uv = kCommon && (st.flags & SW_SPRITE_FST);
+    int64_t uq = 0, ur = 0, sq = 0, sr = 0, d = 1;
+    if (uv) {
+        in.v = st.sy1 == st.sy0 ? st.sv0 : st.sv0 + floor_div((16 * py - st.sy0) * (st.sv1 - st.sv0), st.sy1 - st.sy0);
+        if (st.sx1 == st.sx0) {
+            in.u = st.su0;
+        } else {
+            int64_t n = (16 * int64_t(job.px0) - st.sx0) * (st.su1 - st.su0), step = 16 * (st.su1 - st.su0);
+            d = st.sx1 - st.sx0;
+            if (d < 0) {
+                d = -d;
+                n = -n;
+                step = -step;
+            }
+            uq = floor_div(n, d);
+            ur = n - uq * d;
+            sq = floor_div(step, d);
+            sr = step - sq * d;
+        }
+    }
+    for (int64_t px = job.px0; px <= job.px1; ++px) {
+        if (uv && st.sx1 != st.sx0) {
+            in.u = st.su0 + uq;
+            uq += sq;
+            ur += sr;
+            if (ur >= d) {
+                ur -= d;
+                ++uq;
+            }
+        }
+        if (stq)
+            in.s = v[1].x == v[0].x ? v[0].s
+                                    : v[0].s + double(16 * px - v[0].x) * (v[1].s - v[0].s) / double(v[1].x - v[0].x);
+        if constexpr (kCommon)
+            draw_pixel_common(gs, st, in, int32_t(px), int32_t(py));
+        else
+            draw_pixel(gs, st, in, int32_t(px), int32_t(py));
+    }
+}
+
+// 12. One triangle row: the edges step across it, and only the values the
+// pixels use are interpolated.
+template <bool kCommon>
+void triangle_row(Ps2Gs* gs, const Job& job, SwValues& in, int64_t py) {
+    const SwState& st = job.st;
+    const Vtx* v = job.v;
+    const int64_t x0 = v[0].x, y0 = v[0].y, x1 = v[1].x, y1 = v[1].y, x2 = v[2].x, y2 = v[2].y;
+    const int64_t sign = job.sign;
+    const int64_t Y = 16 * py, X = 16 * int64_t(job.px0);
+    int64_t e0 = sign * ((x1 - x0) * (Y - y0) - (y1 - y0) * (X - x0));
+    int64_t e1 = sign * ((x2 - x1) * (Y - y1) - (y2 - y1) * (X - x1));
+    int64_t e2 = sign * ((x0 - x2) * (Y - y2) - (y0 - y2) * (X - x2));
+    const int64_t d0 = -sign * (y1 - y0) * 16, d1 = -sign * (y2 - y1) * 16, d2 = -sign * (y0 - y2) * 16;
+    const uint32_t f = st.flags;
+    const bool colour = f & SW_GOURAUD, z = f & SW_INTERP_Z, tex = f & SW_TME, q = tex && !(f & SW_FST);
+    const bool fog = (f & SW_FOG) && (f & SW_INTERP_FOG);
+    const double inv = job.inv;
+    bool inside_before = false;
+    for (int64_t px = job.px0; px <= job.px1; ++px, e0 += d0, e1 += d1, e2 += d2) {
+        if (e0 < 0 || (e0 == 0 && !job.tie0) || e1 < 0 || (e1 == 0 && !job.tie1) || e2 < 0 ||
+            (e2 == 0 && !job.tie2)) {
+            if (inside_before)
+                break; // a triangle's row is one run
+            continue;
+        }
+        inside_before = true;
+        const double l0 = double(e1) * inv, l1 = double(e2) * inv, l2 = double(e0) * inv;
+        if (colour) {
             in.r = mix(l0, l1, l2, v[0].r, v[1].r, v[2].r);
             in.g = mix(l0, l1, l2, v[0].g, v[1].g, v[2].g);
             in.b = mix(l0, l1, l2, v[0].b, v[1].b, v[2].b);
             in.a = mix(l0, l1, l2, v[0].a, v[1].a, v[2].a);
+        }
+        if (z)
             in.z = mix(l0, l1, l2, v[0].z, v[1].z, v[2].z);
+        if (fog)
             in.fog = mix(l0, l1, l2, v[0].f, v[1].f, v[2].f);
+        if (tex) {
             in.s = mix(l0, l1, l2, v[0].s, v[1].s, v[2].s);
             in.t = mix(l0, l1, l2, v[0].t, v[1].t, v[2].t);
+        }
+        if (q)
             in.q = mix(l0, l1, l2, v[0].q, v[1].q, v[2].q);
+        if constexpr (kCommon)
+            draw_pixel_common(gs, st, in, int32_t(px), int32_t(py));
+        else
             draw_pixel(gs, st, in, int32_t(px), int32_t(py));
+    }
+}
+
+// The rows of the job that fall in band `band` of `bands` (bands of four
+// rows, dealt round in turn); every row with one band.
+template <bool kCommon>
+void draw_rows(Ps2Gs* gs, const Job& job, uint32_t band, uint32_t bands) {
+    SwValues in{};
+    if (job.sprite) {
+        in.q = (job.st.flags & SW_FST) ? 1.0 : job.v[1].q;
+        in.fog = job.st.fog >> 24;
+        in.z = job.st.flat_z;
+    }
+    for (int64_t py = job.py0; py <= job.py1;) {
+        if (bands > 1 && uint32_t(py >> 2) % bands != band) {
+            py = (py | 3) + 1;
+            continue;
+        }
+        if (job.sprite)
+            sprite_row<kCommon>(gs, job, in, py);
+        else
+            triangle_row<kCommon>(gs, job, in, py);
+        ++py;
+    }
+}
+
+void draw_job(Ps2Gs* gs, const Job& job, uint32_t band, uint32_t bands) {
+    if (job.common)
+        draw_rows<true>(gs, job, band, bands);
+    else
+        draw_rows<false>(gs, job, band, bands);
+}
+
+// Pages (8 KiB) of GS memory as a set, for the hazards between bands.
+struct PageSet {
+    uint64_t bits[8] = {};
+    void clear() { std::memset(bits, 0, sizeof bits); }
+    // Pages first ... first + count - 1, modulo 512.
+    void add(uint32_t first, uint32_t count) {
+        if (count >= 512) {
+            std::memset(bits, 0xFF, sizeof bits);
+            return;
+        }
+        for (uint32_t i = 0; i < count; ++i) {
+            const uint32_t p = (first + i) & 511;
+            bits[p >> 6] |= uint64_t(1) << (p & 63);
         }
     }
+    bool any(uint32_t first, uint32_t count) const {
+        if (count >= 512)
+            count = 512;
+        for (uint32_t i = 0; i < count; ++i) {
+            const uint32_t p = (first + i) & 511;
+            if (bits[p >> 6] >> (p & 63) & 1)
+                return true;
+        }
+        return false;
+    }
+};
+
+constexpr uint32_t kRing = 1024; // jobs in flight
+
+// Worker threads that each draw their own bands of every job, jobs in order.
+// Bands of one batch never share a memory word: a batch keeps one frame
+// buffer (and one Z buffer) whose rows map to distinct words.
+struct Pool {
+    Ps2Sw* sw = nullptr;
+    uint32_t workers = 0;
+    std::vector<std::thread> threads;
+    std::unique_ptr<Job[]> ring = std::unique_ptr<Job[]>(new Job[kRing]);
+    std::atomic<uint64_t> head{0}; // jobs published
+    uint64_t staged = 0;           // jobs written
+    // Lazy mode (tests): no threads; the jobs wait until memory must be
+    // current and are then drawn band after band, so that a band reading
+    // what another band writes, without a wait between, reads it wrongly.
+    bool lazy = false;
+    uint64_t lazy_done = 0;
+    struct alignas(64) Done {
+        std::atomic<uint64_t> n{0};
+    };
+    std::unique_ptr<Done[]> done;
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::condition_variable work_cv, done_cv;
+    std::atomic<uint32_t> sleepers{0};
+    std::atomic<uint32_t> waiting{0};
+
+    // The batch in flight: its buffers, rows, and what it reads and writes.
+    bool active = false;
+    uint32_t fbp = 0, fbw = 0, zbp = 0;
+    bool has_z = false;
+    uint32_t row0 = 0, row1 = 0; // page rows
+    PageSet written, read;
+    bool clut = false, snapshot = false;
+
+    uint64_t finished() const {
+        if (lazy)
+            return lazy_done;
+        uint64_t m = staged;
+        for (uint32_t i = 0; i < workers; ++i)
+            m = std::min(m, done[i].n.load(std::memory_order_acquire));
+        return m;
+    }
+
+    void draw_lazy() {
+        for (uint32_t band = 0; band < workers; ++band)
+            for (uint64_t j = lazy_done; j < staged; ++j)
+                draw_job(sw->gs, ring[j % kRing], band, workers);
+        lazy_done = staged;
+    }
+
+    void wait_for(uint64_t target) {
+        if (lazy) {
+            draw_lazy();
+            return;
+        }
+        for (int spin = 0; spin < 1000; ++spin) {
+            if (finished() >= target)
+                return;
+            spin_pause();
+        }
+        std::unique_lock<std::mutex> lock(mutex);
+        waiting.fetch_add(1);
+        done_cv.wait(lock, [&] { return finished() >= target; });
+        waiting.fetch_sub(1);
+    }
+
+    static void spin_pause() {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+
+    // Everything published is drawn; the batch starts afresh.
+    void drain() {
+        if (active)
+            wait_for(staged);
+        active = false;
+        has_z = false;
+        written.clear();
+        read.clear();
+        clut = snapshot = false;
+    }
+
+    // The workers see every staged job.
+    void release() {
+        head.store(staged, std::memory_order_seq_cst);
+        if (sleepers.load(std::memory_order_seq_cst)) {
+            { std::lock_guard<std::mutex> lock(mutex); }
+            work_cv.notify_all();
+        }
+    }
+
+    void publish(const Job& job) {
+        if (staged >= kRing)
+            wait_for(staged - kRing + 1);
+        ring[staged % kRing] = job;
+        ++staged;
+        if (!lazy)
+            release();
+    }
+
+    void run(uint32_t band) {
+        uint64_t next = 0;
+        for (;;) {
+            uint64_t h = head.load(std::memory_order_acquire);
+            if (next == h) {
+                for (int spin = 0; spin < 4000 && next == h; ++spin) {
+                    if (stop.load(std::memory_order_relaxed))
+                        break;
+                    spin_pause();
+                    h = head.load(std::memory_order_acquire);
+                }
+                if (next == h) {
+                    std::unique_lock<std::mutex> lock(mutex);
+                    sleepers.fetch_add(1);
+                    work_cv.wait(lock, [&] { return head.load() != next || stop.load(); });
+                    sleepers.fetch_sub(1);
+                    h = head.load(std::memory_order_acquire);
+                    if (next == h)
+                        return; // stopped with nothing left
+                }
+            }
+            for (; next < h; ++next) {
+                draw_job(sw->gs, ring[next % kRing], band, workers);
+                done[band].n.store(next + 1, std::memory_order_seq_cst);
+                if (waiting.load(std::memory_order_seq_cst)) {
+                    { std::lock_guard<std::mutex> lock(mutex); }
+                    done_cv.notify_all();
+                }
+            }
+        }
+    }
+};
+
+// Page rows of a job and the pages they cover in a buffer at page `base`.
+inline uint32_t first_page(uint32_t base, uint32_t fbw, uint32_t row0) { return base + row0 * fbw; }
+
+// Draws the job on the bands, or, when it cannot share them, alone.
+void submit(Ps2Sw* sw, Pool& pool, Job& job) {
+    const SwState& st = job.st;
+    Ps2Gs* gs = sw->gs;
+    const uint32_t fbp = st.frame_base >> 5, zbp = st.z_base >> 5, fbw = st.fbw;
+    const uint32_t row0 = uint32_t(job.py0) >> 5, row1 = uint32_t(job.py1) >> 5;
+    const bool indexed = (st.flags & SW_TME) && ps2_gs_psm_bits(st.psm) <= 8;
+    const uint32_t tex_page = st.tbp0 >> 5;
+    const uint32_t tex_pages = (st.flags & SW_TME) ? ((st.tbp0 + job.span - 1) >> 5) - tex_page + 1 : 0;
+
+    // What must see all earlier drawing: a texture over drawn pages, a
+    // snapshot while the copy is in use, memory the GS is moving now.
+    bool drain = false;
+    if (tex_pages && pool.active && pool.written.any(tex_page, tex_pages))
+        drain = true;
+    if (job.snapshot && pool.snapshot)
+        drain = true;
+    if (gs->trx_active || gs->trx_read_active)
+        drain = true;
+    // The batch's one frame (and Z) buffer, with rows that map to distinct
+    // words and a Z area apart from the frame area.
+    uint32_t r0 = row0, r1 = row1;
+    bool has_z = job.zte;
+    if (pool.active && !drain) {
+        if (fbp != pool.fbp || fbw != pool.fbw || (job.zte && pool.has_z && zbp != pool.zbp))
+            drain = true;
+        r0 = std::min(r0, pool.row0);
+        r1 = std::max(r1, pool.row1);
+        has_z = has_z || pool.has_z;
+    }
+    const uint32_t z_page = job.zte ? zbp : pool.zbp;
+    auto fits = [&](uint32_t a0, uint32_t a1, bool z) {
+        const uint32_t pages = (a1 - a0 + 1) * fbw;
+        if (uint32_t(job.px1) >= fbw * 64 || pages > 512)
+            return false;
+        if (!z)
+            return true;
+        // The frame and Z page ranges, modulo 512, must not meet.
+        const uint32_t f = first_page(fbp, fbw, a0) & 511, zf = first_page(z_page, fbw, a0) & 511;
+        const uint32_t gap = (zf - f) & 511;
+        return gap >= pages && 512 - gap >= pages;
+    };
+    if (!drain && !fits(r0, r1, has_z))
+        drain = true;
+    // Pages this job writes must not be pages an earlier job still reads.
+    const uint32_t frame_first = first_page(fbp, fbw, row0), pages = (row1 - row0 + 1) * fbw;
+    if (!drain && pool.active &&
+        (pool.read.any(frame_first, pages) || (job.zte && pool.read.any(first_page(zbp, fbw, row0), pages))))
+        drain = true;
+    if (drain)
+        pool.drain();
+
+    if (job.snapshot)
+        take_snapshot(sw, job.st, job.span);
+    if (gs->trx_active || gs->trx_read_active || !fits(row0, row1, job.zte)) {
+        // Drawn here, alone; the workers are idle.
+        draw_job(gs, job, 0, 1);
+        return;
+    }
+    if (!pool.active) {
+        pool.active = true;
+        pool.fbp = fbp;
+        pool.fbw = fbw;
+        pool.row0 = row0;
+        pool.row1 = row1;
+        pool.has_z = false;
+    }
+    pool.row0 = std::min(pool.row0, row0);
+    pool.row1 = std::max(pool.row1, row1);
+    if (job.zte) {
+        pool.has_z = true;
+        pool.zbp = zbp;
+        pool.written.add(first_page(zbp, fbw, row0), pages);
+    }
+    pool.written.add(frame_first, pages);
+    if (tex_pages && st.tex == gs->mem)
+        pool.read.add(tex_page, tex_pages);
+    if (indexed)
+        pool.clut = true;
+    if (st.tex != gs->mem)
+        pool.snapshot = true;
+    pool.publish(job);
+}
+
+void draw(Ps2Sw* sw, const Ps2GsPrim& p) {
+    Job job;
+    if (!prepare(sw, p, job))
+        return;
+    if (sw->pool) {
+        submit(sw, *static_cast<Pool*>(sw->pool), job);
+        return;
+    }
+    if (job.snapshot)
+        take_snapshot(sw, job.st, job.span);
+    draw_job(sw->gs, job, 0, 1);
 }
 
 void on_prim(void* user, const Ps2GsPrim* p) {
@@ -322,9 +721,39 @@ void on_prim(void* user, const Ps2GsPrim* p) {
     }
 }
 
-void on_flush(void*) {}
-int on_writes(void*, uint32_t, uint32_t) {
-    return 0;
+void on_flush(void* user) {
+    Ps2Sw* sw = static_cast<Ps2Sw*>(user);
+    if (sw->pool)
+        static_cast<Pool*>(sw->pool)->drain();
+}
+
+// A CLUT load must wait for drawing that writes its source or reads the CLUT.
+int on_writes(void* user, uint32_t first, uint32_t end) {
+    Ps2Sw* sw = static_cast<Ps2Sw*>(user);
+    const Pool* pool = static_cast<const Pool*>(sw->pool);
+    if (!pool || !pool->active)
+        return 0;
+    if (pool->clut)
+        return 1;
+    const uint32_t p0 = first >> 5, p1 = (end - 1) >> 5;
+    return pool->written.any(p0, p1 - p0 + 1) ? 1 : 0;
+}
+
+void stop_pool(Ps2Sw* sw) {
+    Pool* pool = static_cast<Pool*>(sw->pool);
+    if (!pool)
+        return;
+    pool->drain();
+    {
+        std::lock_guard<std::mutex> lock(pool->mutex);
+        pool->stop.store(true);
+    }
+    pool->work_cv.notify_all();
+    for (std::thread& t : pool->threads)
+        t.join();
+    delete pool;
+    sw->pool = nullptr;
+    sw->threads = 1;
 }
 
 } // namespace
@@ -334,6 +763,8 @@ extern "C" {
 Ps2Sw* ps2_sw_create(void) {
     sw_page_tables();
     Ps2Sw* sw = static_cast<Ps2Sw*>(std::calloc(1, sizeof(Ps2Sw)));
+    if (sw)
+        sw->threads = 1;
     return sw;
 }
 
@@ -345,7 +776,39 @@ void ps2_sw_attach(Ps2Sw* sw, Ps2Gs* gs) {
     gs->hooks.user = sw;
 }
 
-void ps2_sw_flush(Ps2Sw*) {}
+void ps2_sw_flush(Ps2Sw* sw) {
+    on_flush(sw);
+}
+
+uint32_t ps2_sw_set_threads(Ps2Sw* sw, uint32_t threads) {
+    threads = std::clamp<uint32_t>(threads, 1, PS2_SW_MAX_THREADS);
+    stop_pool(sw);
+    if (threads == 1)
+        return 1;
+    Pool* pool = new (std::nothrow) Pool;
+    if (!pool)
+        return 1;
+    pool->sw = sw;
+    pool->lazy = sw->lazy_bands;
+    pool->workers = threads;
+    pool->done.reset(new Pool::Done[threads]);
+    sw->pool = pool;
+    if (pool->lazy) {
+        sw->threads = threads;
+        return threads;
+    }
+    try {
+        for (uint32_t i = 0; i < threads; ++i)
+            pool->threads.emplace_back([pool, i] { pool->run(i); });
+    } catch (...) {
+        // Fewer threads than asked would split the bands wrongly: none.
+        pool->workers = uint32_t(pool->threads.size());
+        stop_pool(sw);
+        return 1;
+    }
+    sw->threads = threads;
+    return threads;
+}
 
 Ps2RenderStats ps2_sw_stats(const Ps2Sw* sw) {
     Ps2RenderStats s;
@@ -357,6 +820,7 @@ Ps2RenderStats ps2_sw_stats(const Ps2Sw* sw) {
 void ps2_sw_destroy(Ps2Sw* sw) {
     if (!sw)
         return;
+    stop_pool(sw);
     std::free(sw->snapshot);
     std::free(sw);
 }

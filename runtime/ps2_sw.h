@@ -1,6 +1,8 @@
 /* The CPU renderer: draws each GS primitive into GS local memory at once,
  * through the on_prim, on_flush and on_writes hooks, so that the display
- * read-out shows the game without a GPU. Plain C. */
+ * read-out shows the game without a GPU. With drawing threads the pixels of
+ * a primitive may still be pending after on_prim: on_flush and on_writes
+ * make GS memory current for every reader. Plain C. */
 #ifndef PS2_SW_H
 #define PS2_SW_H
 
@@ -34,14 +36,26 @@ typedef struct Ps2Sw {
     Ps2Gs* gs;
     uint64_t stats[PS2_SW_STAT_COUNT];
     uint32_t* snapshot; /* 4 MiB texture copy, made on first need */
+    uint32_t threads;   /* drawing threads: 1 draws inside on_prim */
+    int general_only;   /* every pixel through the general pipeline (tests) */
+    int lazy_bands;     /* bands draw only when memory must be current (tests) */
+    void* pool;         /* the band workers, with more than one thread */
 } Ps2Sw;
+
+/* Most drawing threads the renderer starts. */
+#define PS2_SW_MAX_THREADS 16
 
 /* A zeroed renderer; null when memory runs out. */
 Ps2Sw* ps2_sw_create(void);
 /* Takes over on_prim, on_flush, on_writes and user of gs's hooks. */
 void ps2_sw_attach(Ps2Sw* sw, Ps2Gs* gs);
-/* Nothing is ever pending: does nothing. */
+/* Draws everything pending: memory is current afterwards. */
 void ps2_sw_flush(Ps2Sw* sw);
+/* Draws with that many threads (1 to PS2_SW_MAX_THREADS), each taking its
+ * own horizontal bands of every primitive; 1 draws inside on_prim. Returns
+ * the number in use (1 when the threads cannot start). Call while nothing
+ * is drawing. */
+uint32_t ps2_sw_set_threads(Ps2Sw* sw, uint32_t threads);
 Ps2RenderStats ps2_sw_stats(const Ps2Sw* sw);
 /* Null is accepted. */
 void ps2_sw_destroy(Ps2Sw* sw);

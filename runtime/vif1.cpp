@@ -33,8 +33,6 @@ enum Cmd : uint32_t {
     kDirectHl = 0x51,
 };
 
-constexpr uint32_t kDataQwords = PS2_VU_MEM_BYTES / 16;
-
 inline uint32_t cmd_of(uint32_t word) { return (word >> 24) & 0x7F; }
 inline bool is_unpack(uint32_t cmd) { return (cmd & 0x60) == 0x60; }
 inline bool is_direct(uint32_t cmd) { return cmd == kDirect || cmd == kDirectHl; }

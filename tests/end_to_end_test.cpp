@@ -176,6 +176,19 @@ TEST_F(EndToEnd, DemoPicturesMatchWithPipeWorkers) {
     EXPECT_EQ(r.sums, text_of(DEMO_DIR "/frames.txt"));
 }
 
+// The same pictures from the CPU renderer on one thread and on four threads
+// (bands of rows each), with and without the pipe's workers.
+TEST_F(EndToEnd, DemoPicturesMatchOnOneAndFourRendererThreads) {
+    for (const char* env : {"PS2_RUNNER_CPU_THREADS=1", "PS2_RUNNER_CPU_THREADS=4",
+                            "PS2_RUNNER_CPU_THREADS=4 PS2_RUNNER_THREADS=1"}) {
+        fs::remove_all(path("cards"));
+        Outcome r = halvard(path("cards"), env, run_args());
+        SCOPED_TRACE(env);
+        expect_clean(r);
+        EXPECT_EQ(r.sums, text_of(DEMO_DIR "/frames.txt"));
+    }
+}
+
 // The same pictures from the hardware renderers, Vulkan on lavapipe with the
 // validation layer and OpenGL on llvmpipe (its context through SDL's
 // offscreen video driver) with debug output: they interpolate exactly as the

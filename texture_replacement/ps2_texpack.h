@@ -72,7 +72,22 @@ uint32_t ps2_texpack_name_places(Ps2TexPack* pack, const uint64_t* names, const 
  * pack. */
 const Ps2TexPackRect* ps2_texpack_rects(const Ps2TexPack* pack, uint32_t* out_count);
 
-/* malloc'd RGBA8 texels with PS2 alpha (0 to 128), or null. Safe to call from
+/* What a pack file's PNG header tells before the file is unpacked. */
+typedef struct Ps2TexPackInfo {
+    uint32_t width, height;
+    uint64_t file_bytes;   /* the PNG file, unpacked */
+    uint64_t packed_bytes; /* read from the archive to unpack it (0 for a folder) */
+    const char* file;      /* its path inside its source, owned by the pack */
+} Ps2TexPackInfo;
+
+/* Reads only the start of the texture's file: true with its PNG size when the
+ * header is one the reader takes and the file is no larger than such a
+ * picture needs; false (with its line, as ps2_texpack_load gives) otherwise.
+ * Safe to call from several threads at once. */
+bool ps2_texpack_peek(const Ps2TexPack* pack, uint64_t name, Ps2TexPackInfo* out);
+
+/* malloc'd RGBA8 texels with PS2 alpha (0 to 128), or null. The header is
+ * judged as by ps2_texpack_peek before the file is unpacked. Safe to call from
  * several threads at once. */
 uint8_t* ps2_texpack_load(const Ps2TexPack* pack, uint64_t name, uint32_t* out_width, uint32_t* out_height);
 

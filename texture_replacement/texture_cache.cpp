@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
@@ -16,6 +17,17 @@ namespace ps2gpu {
 namespace {
 
 constexpr size_t first_use_max = 1u << 20;
+constexpr uint32_t kMessageLimit = 8;
+
+// Mip levels of a full chain down to 1 x 1.
+uint32_t full_levels(uint32_t w, uint32_t h) {
+    uint32_t n = 0;
+    for (; w > 1 || h > 1; n++) {
+        w = std::max(1u, w >> 1);
+        h = std::max(1u, h >> 1);
+    }
+    return n;
+}
 
 // Decoding must not take time from the game and graphics threads.
 void lower_priority() {
@@ -90,8 +102,8 @@ uint8_t* mip_chain(uint8_t* rgba, uint32_t width, uint32_t height, uint32_t* lev
 TexCache::Tex::~Tex() { std::free(texels); }
 
 TexCache::TexCache(const Ps2TexPack* pack_, uint64_t budget_, int worker_count, bool preload,
-                   const std::vector<uint64_t>* order, int max_extra_, bool held)
-    : pack(pack_), budget(budget_ ? budget_ : auto_budget()), hold(held) {
+                   const std::vector<uint64_t>* order, int max_extra_, bool held, uint64_t placeable_)
+    : pack(pack_), budget(budget_ ? budget_ : auto_budget()), hold(held), placeable(placeable_) {
     if (worker_count < 1)
         worker_count = auto_workers();
     max_extra = max_extra_ < 0 ? auto_extra(worker_count) : max_extra_;
@@ -119,7 +131,12 @@ TexCache::TexCache(const Ps2TexPack* pack_, uint64_t budget_, int worker_count, 
     }
 }
 
-TexCache::~TexCache() { stop_threads(); }
+TexCache::~TexCache() {
+    stop_threads();
+    if (too_large > kMessageLimit)
+        std::fprintf(stderr, "texture pack: %u textures in all too large for the GPU (kept the originals)\n",
+                     too_large);
+}
 
 void TexCache::stop_threads() {
     {
@@ -128,6 +145,7 @@ void TexCache::stop_threads() {
     }
     work.notify_all();
     hold_cv.notify_all();
+    room.notify_all();
     for (std::thread& t : workers)
         if (t.joinable())
             t.join();
@@ -222,7 +240,7 @@ TexCache::Stats TexCache::stats() {
     std::lock_guard<std::mutex> lock(mutex);
     return Stats{preloaded,     on_demand,     not_ready,   evicted,    failed,  bytes,
                  listed,        uint64_t(preload_count - preload_next), budget_full,
-                 extra_started, extra_decoded, demand_peak, extra_live, decoding};
+                 extra_started, extra_decoded, demand_peak, extra_live, decoding, in_flight_peak};
 }
 
 void TexCache::hold_decoding(bool on) {
@@ -231,6 +249,15 @@ void TexCache::hold_decoding(bool on) {
         hold = on;
     }
     hold_cv.notify_all();
+}
+
+uint64_t TexCache::decode_bytes(const Ps2TexPackInfo& info) {
+    const uint64_t picture = 4 * uint64_t(info.width) * info.height;
+    const uint64_t rows = uint64_t(info.height) * (uint64_t(info.width) * 4 + 1);
+    const uint64_t chain = 4 * mip_texels(info.width, info.height, full_levels(info.width, info.height));
+    const uint64_t unpack = info.packed_bytes + info.file_bytes;
+    const uint64_t read = 2 * info.file_bytes + rows + picture;
+    return std::max({unpack, read, picture + chain});
 }
 
 uint64_t TexCache::auto_budget() { return texcache_auto_budget(); }
@@ -280,9 +307,51 @@ void TexCache::decode(uint64_t name, bool demand, bool extra, std::unique_lock<s
     decoding++;
     hold_cv.wait(lock, [this] { return stop || !hold; });
     lock.unlock();
+    // The header first: a texture that can never be placed, or one that
+    // cannot fit now, is not unpacked.
+    Ps2TexPackInfo info{};
+    bool usable = ps2_texpack_peek(pack, name, &info);
+    const uint64_t size = usable ? 4 * mip_texels(info.width, info.height, full_levels(info.width, info.height)) : 0;
+    if (usable && placeable && size > placeable) {
+        usable = false;
+        lock.lock();
+        const bool say = too_large++ < kMessageLimit;
+        lock.unlock();
+        if (say)
+            std::fprintf(stderr,
+                         "texture pack: %s is %ux%u, %llu MiB with its mip levels, more than the %llu MiB the GPU "
+                         "holds for replacements (kept the original)\n",
+                         info.file ? info.file : "?", info.width, info.height,
+                         static_cast<unsigned long long>((size + (1u << 20) - 1) >> 20),
+                         static_cast<unsigned long long>(placeable >> 20));
+    }
+    lock.lock();
+    Slot& slot = slots[name];
+    if (usable && !demand && !slot.wanted && bytes + size > budget) {
+        // A preload that would not fit: the preload ends here, as it would
+        // after decoding it.
+        budget_full = true;
+        slot.decoding = false;
+        decoding--;
+        finished.fetch_add(1, std::memory_order_release);
+        done.notify_all();
+        return;
+    }
+    if (!usable) {
+        finish(name, demand, nullptr);
+        decoding--;
+        done.notify_all();
+        return;
+    }
+    const uint64_t need = decode_bytes(info);
+    room.wait(lock, [&] { return stop || in_flight == 0 || bytes + in_flight + need <= budget; });
+    in_flight += need;
+    in_flight_peak = std::max(in_flight_peak, in_flight);
+    const bool stopping = stop;
+    lock.unlock();
     std::shared_ptr<Tex> tex;
     uint32_t w = 0, h = 0, levels = 0;
-    uint8_t* texels = ps2_texpack_load(pack, name, &w, &h);
+    uint8_t* texels = stopping ? nullptr : ps2_texpack_load(pack, name, &w, &h);
     if (texels)
         texels = mip_chain(texels, w, h, &levels);
     if (texels) {
@@ -298,6 +367,8 @@ void TexCache::decode(uint64_t name, bool demand, bool extra, std::unique_lock<s
         }
     }
     lock.lock();
+    in_flight -= need;
+    room.notify_all();
     if (tex && extra)
         extra_decoded++;
     finish(name, demand, std::move(tex));

@@ -62,14 +62,25 @@ public:
         bool budget_full;
         uint64_t extra_started, extra_decoded, demand_peak;
         int32_t extra_live, decoding;
+        uint64_t in_flight_peak; // most decode memory in flight at once
     };
 
     // budget 0, workers < 1 and max_extra < 0 choose their own. With preload,
     // the names of order that the pack has come first, then the rest of the
     // pack. Starts the workers; throws std::system_error when it cannot.
-    // With held, decoding starts held as by hold_decoding(true).
+    // With held, decoding starts held as by hold_decoding(true). placeable,
+    // when not 0, is the most bytes one texture with its mip levels may take
+    // (what the GPU can hold): a larger one is refused from its PNG header,
+    // with one line, before it is decoded.
+    //
+    // The budget also counts the memory of the decodes in flight, judged from
+    // each file's header before it is unpacked: a decode starts only while
+    // what the cache holds plus the decodes running plus its own stay within
+    // the budget, or when no other decode runs. So the cache's memory stays
+    // within the budget plus one decode (decode_bytes of the largest texture
+    // it takes), and a demanded texture over the budget.
     TexCache(const Ps2TexPack* pack, uint64_t budget, int workers, bool preload, const std::vector<uint64_t>* order,
-             int max_extra, bool held = false);
+             int max_extra, bool held = false, uint64_t placeable = 0);
     ~TexCache();
     TexCache(const TexCache&) = delete;
     TexCache& operator=(const TexCache&) = delete;
@@ -83,6 +94,11 @@ public:
     Stats stats();
     // While on, a thread that takes a job waits before loading it.
     void hold_decoding(bool on);
+
+    // The most memory one decode of this file takes at once: the packed and
+    // unpacked file, the reader's copy of the image data, its rows, the
+    // picture, and the picture beside its mip chain while that grows.
+    static uint64_t decode_bytes(const Ps2TexPackInfo& info);
 
     static uint64_t auto_budget();
     static int auto_workers();
@@ -101,7 +117,7 @@ private:
     const Ps2TexPack* pack;
     uint64_t budget;
     std::mutex mutex;
-    std::condition_variable work, done, hold_cv;
+    std::condition_variable work, done, hold_cv, room;
     std::deque<uint64_t> demand_queue;
     std::vector<uint64_t> preload_list;
     std::unordered_set<uint64_t> preload_set;
@@ -119,6 +135,10 @@ private:
     uint64_t preloaded = 0, on_demand = 0, not_ready = 0, evicted = 0, failed = 0, bytes = 0, listed = 0;
     bool budget_full = false;
     uint64_t extra_started = 0, extra_decoded = 0, demand_peak = 0;
+    uint64_t placeable = 0;
+    uint64_t in_flight = 0;  // decode memory of the decodes running
+    uint64_t in_flight_peak = 0;
+    uint32_t too_large = 0;  // textures refused for the GPU's size
 
 public:
     // Moves once for every decode outcome, after the outcome is stored; the

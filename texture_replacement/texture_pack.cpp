@@ -76,6 +76,7 @@ struct Ps2TexPack {
     std::vector<PlaceRecord> places;
     std::vector<Ps2TexPackRect> rects;
     mutable std::atomic<uint32_t> failed_loads{0};
+    mutable std::atomic<uint32_t> oversized_files{0};
 
     ~Ps2TexPack() {
         for (uint32_t i = 0; i < source_count; ++i)
@@ -144,6 +145,35 @@ const char* file_path(const Source& s, uint32_t file) {
 }
 
 uint32_t file_count(const Source& s) { return s.is_dir ? uint32_t(s.names.size()) : s.zip.count; }
+
+// A file of the source whose name would lead outside it ("../", absolute,
+// backslashes): never used, and the pack maker is told.
+bool unsafe_file(const Source& s, uint32_t file) {
+    const char* path;
+    if (s.is_dir) {
+        path = s.names[file].c_str();
+    } else {
+        const Ps2ZipEntry& e = s.zip.entries[file];
+        if (e.is_dir)
+            return false;
+        path = e.name;
+        if (!s.inner.empty()) {
+            if (std::strncmp(path, s.inner.c_str(), s.inner.size()) != 0 || path[s.inner.size()] != '/')
+                return false;
+            path += s.inner.size() + 1;
+        }
+    }
+    return *path && !ps2_zip_safe_name(path);
+}
+
+// The name as it may be printed: control bytes become '?'.
+std::string printable(const char* name) {
+    std::string out(name);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    return out;
+}
 
 // Opens folder/rel for reading without leaving the folder: every component is
 // opened below the previous one and links are not followed.
@@ -219,6 +249,80 @@ uint8_t* read_file(const Source& s, uint32_t file, size_t limit, size_t* out_siz
     if (data)
         *out_size = s.zip.entries[file].size;
     return data;
+}
+
+// The first n bytes of the file (fewer only when it is shorter) and its
+// unpacked and packed sizes, without reading the rest.
+bool read_head(const Source& s, uint32_t file, uint8_t* out, size_t n, uint64_t* file_bytes, uint64_t* packed) {
+    const char* path = file_path(s, file);
+    if (!path)
+        return false;
+    if (!s.is_dir) {
+        const Ps2ZipEntry& e = s.zip.entries[file];
+        if (e.size > texture_file_limit)
+            return false;
+        *file_bytes = e.size;
+        *packed = e.comp_size;
+        return ps2_zip_extract_head(&s.zip, file, out, n) == long(std::min<uint64_t>(n, e.size));
+    }
+    const int fd = open_below(s.folder, path);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool ok = fstat(fd, &st) == 0 && st.st_size >= 0 && uint64_t(st.st_size) <= texture_file_limit;
+    size_t got = 0;
+    while (ok && got < n) {
+        const ssize_t r = read(fd, out + got, n - got);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        got += size_t(r);
+    }
+    close(fd);
+    *file_bytes = ok ? uint64_t(st.st_size) : 0;
+    *packed = 0;
+    return ok && got == std::min<uint64_t>(n, *file_bytes);
+}
+
+// The most bytes a PNG file of a w x h picture holds: its rows stored
+// uncompressed in the largest form, plus room for chunk headers and the
+// ancillary chunks that tools add. A file larger than this is not unpacked.
+uint64_t png_file_bound(uint32_t w, uint32_t h) {
+    const uint64_t raw = uint64_t(h) * (uint64_t(w) * 4 + 1);
+    return raw + raw / 16 + (uint64_t(1) << 20);
+}
+
+void print_unreadable(const Ps2TexPack* pack, const Source& s, uint32_t file) {
+    if (pack->failed_loads.fetch_add(1, std::memory_order_relaxed) < message_limit) {
+        const char* where = file_path(s, file);
+        std::fprintf(stderr, "texture pack: %s unreadable (kept the original)\n", where ? printable(where).c_str() : "?");
+    }
+}
+
+// The header judged before anything is unpacked; prints why a file is not used.
+bool peek(const Ps2TexPack* pack, const Entry& e, Ps2TexPackInfo* out) {
+    const Source& s = pack->sources[e.source];
+    uint8_t head[PS2_PNG_HEADER_BYTES];
+    uint64_t file_bytes = 0, packed = 0;
+    uint32_t w = 0, h = 0;
+    if (!read_head(s, e.file, head, sizeof head, &file_bytes, &packed) ||
+        !ps2_png_header(head, file_bytes < sizeof head ? size_t(file_bytes) : sizeof head, &w, &h)) {
+        print_unreadable(pack, s, e.file);
+        return false;
+    }
+    if (file_bytes > png_file_bound(w, h)) {
+        if (pack->oversized_files.fetch_add(1, std::memory_order_relaxed) < message_limit)
+            std::fprintf(stderr, "texture pack: %s holds %llu bytes, more than a %ux%u PNG needs (kept the original)\n",
+                         printable(file_path(s, e.file)).c_str(), static_cast<unsigned long long>(file_bytes), w, h);
+        return false;
+    }
+    out->width = w;
+    out->height = h;
+    out->file_bytes = file_bytes;
+    out->packed_bytes = packed;
+    out->file = file_path(s, e.file);
+    return true;
 }
 
 void sort_index(std::vector<Entry>& index) {
@@ -382,10 +486,15 @@ uint32_t index_files(Ps2TexPack* pack, uint32_t si) {
     uint32_t added = index_list(pack, si, &stop);
     const Source& s = pack->sources[si];
     const uint32_t n = file_count(s);
+    uint32_t unsafe = 0;
     for (uint32_t f = 0; f < n && !stop; ++f) {
         const char* path = file_path(s, f);
-        if (!path)
+        if (!path) {
+            if (unsafe_file(s, f) && unsafe++ < message_limit)
+                std::fprintf(stderr, "texture pack %s: %s skipped (its name leads outside the pack)\n",
+                             s.label.c_str(), printable(s.is_dir ? s.names[f].c_str() : s.zip.entries[f].name).c_str());
             continue;
+        }
         const char* slash = std::strrchr(path, '/');
         const char* base = slash ? slash + 1 : path;
         const size_t blen = std::strlen(base);
@@ -421,6 +530,9 @@ uint32_t index_files(Ps2TexPack* pack, uint32_t si) {
             break;
         ++added;
     }
+    if (unsafe > message_limit)
+        std::fprintf(stderr, "texture pack %s: %u files skipped in all (their names lead outside the pack)\n",
+                     s.label.c_str(), unsafe);
     return added;
 }
 
@@ -592,9 +704,12 @@ uint8_t* ps2_texpack_load(const Ps2TexPack* pack, uint64_t name, uint32_t* out_w
     const Entry* e = find(pack, name);
     if (!e)
         return nullptr;
+    Ps2TexPackInfo info;
+    if (!peek(pack, *e, &info))
+        return nullptr;
     const Source& s = pack->sources[e->source];
     size_t size = 0;
-    uint8_t* file = read_file(s, e->file, texture_file_limit, &size);
+    uint8_t* file = read_file(s, e->file, size_t(info.file_bytes), &size);
     uint8_t* rgba = nullptr;
     uint32_t w = 0, h = 0;
     if (file) {
@@ -603,10 +718,7 @@ uint8_t* ps2_texpack_load(const Ps2TexPack* pack, uint64_t name, uint32_t* out_w
         std::free(file);
     }
     if (!rgba) {
-        if (pack->failed_loads.fetch_add(1, std::memory_order_relaxed) < message_limit) {
-            const char* where = file_path(s, e->file);
-            std::fprintf(stderr, "texture pack: %s unreadable (kept the original)\n", where ? where : "?");
-        }
+        print_unreadable(pack, s, e->file);
         return nullptr;
     }
     const size_t texels = size_t(w) * h;
@@ -617,6 +729,13 @@ uint8_t* ps2_texpack_load(const Ps2TexPack* pack, uint64_t name, uint32_t* out_w
     if (out_height)
         *out_height = h;
     return rgba;
+}
+
+bool ps2_texpack_peek(const Ps2TexPack* pack, uint64_t name, Ps2TexPackInfo* out) {
+    if (!pack || !out)
+        return false;
+    const Entry* e = find(pack, name);
+    return e && peek(pack, *e, out);
 }
 
 bool ps2_texpack_export(const char* folder, uint64_t name, const uint8_t* rgba, uint32_t width,

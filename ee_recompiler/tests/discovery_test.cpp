@@ -43,7 +43,8 @@ TEST(Discovery, WholeProgram) {
               "function leaf call\n"
               "b leaf overlap_fn return\n"
               "function overlap_fn call\n"
-              "b overlap_fn calls_late return\n"
+              "b overlap_fn overlap_mid tail-call\n"
+              "tails overlap_mid\n"
               "function overlap_mid call\n"
               "b overlap_mid calls_late return\n"
               "function calls_late call\n"
@@ -88,8 +89,8 @@ TEST(Discovery, WholeProgram) {
     uint64_t code = 0;
     for (const auto& [e, r] : d.functions)
         code += r.insn_count();
-    // overlap_mid's three words belong to two records but are counted once.
-    EXPECT_EQ(d.count_word_state(kCode), code - 3);
+    // overlap_fn runs into overlap_mid and stops there: no word is in two records.
+    EXPECT_EQ(d.count_word_state(kCode), code);
     EXPECT_EQ(d.count_word_state(kTableData), 2u);
     EXPECT_EQ(d.count_word_state(kUnclaimed) + d.count_word_state(kReserved) + d.count_word_state(kCode) +
                   d.count_word_state(kTableData),
@@ -202,6 +203,53 @@ TEST(Discovery, TinyWalkBudget) {
     EXPECT_EQ(d.rejected[0].reason, "function too large");
     for (const auto& [e, r] : d.functions)
         EXPECT_LE(r.insn_count(), 2u) << p.name(e);
+}
+
+} // namespace
+
+namespace {
+
+// A walk that stopped at a candidate refused later is built again through the
+// candidate's code, in the same round: here that refuses it as well.
+TEST(Discovery, WalkStoppedAtARefusedCandidateIsBuiltAgain) {
+    const GuestProgram p(fixture("disc_stale.elf"));
+    DiscoveryResult d = discover_functions(p.image, p.entry, DiscoveryOptions{});
+    EXPECT_EQ(d.functions.count(p.at("f")), 0u);
+    EXPECT_EQ(d.functions.count(p.at("p")), 0u);
+    std::string rejected;
+    for (const RejectedCandidate& r : d.rejected)
+        rejected += p.name(r.address) + " " + ps2::ee::origin_name(r.origin) + ": " + r.reason + "\n";
+    const std::string zero = "writes $zero at " + addr_hex(p.at("p")) + " (data heuristic)\n";
+    EXPECT_NE(rejected.find("p data-pointer: " + zero), std::string::npos) << rejected;
+    EXPECT_NE(rejected.find("f data-pointer: " + zero), std::string::npos) << rejected;
+    EXPECT_EQ(d.count_word_state(kCode) * 4, d.functions.at(p.entry).insn_count() * 4);
+}
+
+// Functions that never return and run into the next one, in the two shapes
+// of the generated programs: every function is its own record, ending in a
+// tail call into the next one (the last into never_returns), and no word
+// belongs to two records, already in the rounds.
+TEST(Discovery, FunctionsRunningIntoEachOtherAreWalkedOnce) {
+    for (const char* shape : {"calls", "chain", "pointers"}) {
+        const GuestProgram p(fixture(std::string("noreturn_") + shape + "_2000.elf"));
+        DiscoveryResult d = discover_functions(p.image, p.entry, DiscoveryOptions{});
+        ASSERT_EQ(d.functions.size(), 2002u) << shape;
+        for (const RejectedCandidate& r : d.rejected)  // pointer guesses may fail; no call does
+            EXPECT_TRUE(r.origin == Origin::CodePointer || r.origin == Origin::DataPointer)
+                << shape << " " << p.name(r.address) << ": " << r.reason;
+        uint64_t code = 0;
+        for (const auto& [e, r] : d.functions)
+            code += r.insn_count();
+        EXPECT_EQ(d.count_word_state(kCode), code) << shape;
+        for (int i = 0; i < 2000; ++i) {
+            const FunctionRecord& r = d.functions.at(p.at("f" + std::to_string(i)));
+            const std::string next = i == 1999 ? "never_returns" : "f" + std::to_string(i + 1);
+            ASSERT_EQ(r.blocks.size(), 1u) << shape << " f" << i;
+            EXPECT_EQ(r.blocks[0].end_kind, BlockEnd::TailCall) << shape << " f" << i;
+            EXPECT_EQ(r.blocks[0].end, p.at(next)) << shape << " f" << i;
+            EXPECT_EQ(r.tail_calls, std::vector<uint32_t>{p.at(next)}) << shape << " f" << i;
+        }
+    }
 }
 
 } // namespace

@@ -82,6 +82,20 @@ TEST(FunctionWalk, RecordsOfEachShape) {
         {"zero_write", {}, "b zero_write jr_zero return\n"},
         {"jr_zero", {}, "b jr_zero calls_all indirect-jump\nij jr_zero\n"},
         {"calls_all", {}, "b calls_all six_insns return\ncalls ret_only callee\nic 1\n"},
+        // Another function's entry ends the walk as a tail call, whether the
+        // code runs into it or branches there; unknown, it is walked.
+        {"runs_in", {"runs_in_next"}, "b runs_in runs_in_next tail-call\ncalls ret_only\ntails runs_in_next\n"},
+        {"runs_in_next",
+         {"runs_in_far"},
+         "b runs_in_next runs_in_next+0x8 branch > runs_in_far runs_in_next+0x8\n"
+         "b runs_in_next+0x8 runs_in_far jump > runs_in_far\n"
+         "tails runs_in_far\n"},
+        {"runs_in",
+         {},
+         "b runs_in runs_in_next+0x8 branch > runs_in_far runs_in_next+0x8\n"
+         "b runs_in_next+0x8 runs_in_far jump > runs_in_far\n"
+         "b runs_in_far runs_in_far+0x8 return\n"
+         "calls ret_only\n"},
     };
     for (const WalkCase& c : cases)
         EXPECT_EQ(build(p, c.entry, c.known), c.expected) << c.entry;

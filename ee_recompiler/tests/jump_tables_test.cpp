@@ -101,8 +101,7 @@ TEST(JumpTables, DefinitionSearch) {
 }
 
 std::string walk(const GuestProgram& p, const char* entry, const std::set<uint32_t>& forced = {},
-                 std::vector<uint32_t>* sites = nullptr) {
-    std::set<uint32_t> known;
+                 std::vector<uint32_t>* sites = nullptr, std::set<uint32_t> known = {}) {
     DiscoveryOptions options;
     Builder b(p.image, known, options);
     BuildResult r;
@@ -122,6 +121,17 @@ TEST(JumpTables, WalkedSwitches) {
               "b jt_basic_c1 jt_basic_c3 return\n"
               "b jt_basic_c3 jt_basic_out return\n"
               "b jt_basic_out jt_basic_out+0x8 return\n"
+              "table jt_basic_jr jt_basic_table 4 bounded\n");
+    // Cases that look like functions of their own (they follow a return) are
+    // still the switch's code; the default branch's target is another
+    // function's entry and becomes a tail call there.
+    EXPECT_EQ(walk(p, "jt_basic", {}, nullptr, {p.at("jt_basic_c1"), p.at("jt_basic_c3"), p.at("jt_basic_out")}),
+              "b jt_basic jt_basic+0xc branch > jt_basic_out jt_basic+0xc\n"
+              "b jt_basic+0xc jt_basic_c0 jump-table > jt_basic_c0 jt_basic_c1 jt_basic_c3\n"
+              "b jt_basic_c0 jt_basic_c1 return\n"
+              "b jt_basic_c1 jt_basic_c3 return\n"
+              "b jt_basic_c3 jt_basic_out return\n"
+              "tails jt_basic_out\n"
               "table jt_basic_jr jt_basic_table 4 bounded\n");
     // Found only with the propagated constants, after the first walk.
     EXPECT_EQ(walk(p, "jt_flow"),

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr uint32_t E = 0x00100000;  // where translate_flow.s starts
-constexpr uint32_t kCallee = E + 0x800;
 
 class TranslateFlow : public ::testing::Test {
 protected:
@@ -124,6 +123,55 @@ TEST_F(TranslateFlow, OneSidedSuccessors) {
                  block(A + 0x68, A + 0x70, BlockEnd::Return), block(A + 0x70, A + 0x78, BlockEnd::Return)}),
          "t0 = Ne r4, r5 ; Branch t0 ? S0 : L_00100268 ; S0: ; r2 = Add32 0x0, 0x7 ; Jump L_00100270 ; "
          "L_00100268: ; Return ; L_00100270: ; Return"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        IrFunction f = lift(c.r);
+        std::string body;
+        for (size_t i = 1; i < f.insns.size(); ++i)
+            body += (i > 1 ? " ; " : "") + ir_insn_text(f.insns[i]);
+        EXPECT_EQ(body, c.body);
+    }
+}
+
+// Another function's entry that the walk stopped at: reaching it, by running
+// on or by either side of a branch, is a tail call into that function.
+TEST_F(TranslateFlow, RunningIntoAnotherFunctionIsATailCall) {
+    struct Case {
+        const char* what;
+        FunctionRecord r;
+        std::string body;
+    };
+    const uint32_t A = E + 0x200;
+    auto with_tails = [](FunctionRecord r, std::vector<uint32_t> tails) {
+        r.tail_calls = std::move(tails);
+        return r;
+    };
+    const Case cases[] = {
+        {"runs on into the next function",
+         with_tails(record(E, {block(E, E + 8, BlockEnd::TailCall)}), {E + 8}),
+         "r29 = Add32 r29, 0xfffffffffffffff0 ; Store4 [r29] = r31 ; TailCall 00100008"},
+        {"not likely, target another function",
+         with_tails(record(A + 0x10, {block(A + 0x10, A + 0x18, BlockEnd::Branch, {E + 0x900, A + 0x18}),
+                                      block(A + 0x18, A + 0x20, BlockEnd::Return)}),
+                    {E + 0x900}),
+         "t0 = Eq r4, 0x0 ; r2 = Add32 0x0, 0x7 ; Branch t0 ? S0 : L_00100218 ; S0: ; TailCall 00100900 ; "
+         "L_00100218: ; Return"},
+        {"likely, target another function",
+         with_tails(record(A, {block(A, A + 8, BlockEnd::Branch, {E + 0x900, A + 8}),
+                               block(A + 8, A + 16, BlockEnd::Return)}),
+                    {E + 0x900}),
+         "t0 = Eq r4, 0x0 ; Branch t0 ? S0 : L_00100208 ; S0: ; r2 = Add32 0x0, 0x7 ; TailCall 00100900 ; "
+         "L_00100208: ; Return"},
+        {"likely, the fall-through another function",
+         with_tails(record(A + 0x60, {block(A + 0x60, A + 0x68, BlockEnd::Branch, {A + 0x70, A + 0x68}),
+                                      block(A + 0x70, A + 0x78, BlockEnd::Return)}),
+                    {A + 0x68}),
+         "t0 = Ne r4, r5 ; Branch t0 ? S0 : S1 ; S0: ; r2 = Add32 0x0, 0x7 ; Jump L_00100270 ; S1: ; "
+         "TailCall 00100268 ; L_00100270: ; Return"},
+        {"always taken into another function",
+         with_tails(record(A + 0x20, {block(A + 0x20, A + 0x28, BlockEnd::Jump, {A + 0x2C})}), {A + 0x2C}),
+         "r2 = Add32 0x0, 0x7 ; TailCall 0010022c"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 
@@ -178,6 +183,38 @@ TEST_F(Trennel, LauncherCommandOnTheDemoDisc) {
     EXPECT_EQ(again.err, "trennel: cannot create file (already exists or not writable): " + (a / "module.0.c").string() + "\n");
 }
 
+// Without the disassembly comments the parts are the same C less those lines, and
+// the report and image.bin do not change.
+TEST_F(Trennel, NoCommentsDropsOnlyTheCommentLines) {
+    fs::path a = dir_ / "a", b = dir_ / "b";
+    fs::create_directories(a), fs::create_directories(b);
+    ASSERT_EQ(trennel(launcher_args(a)).status, 0);
+    std::vector<std::string> args = launcher_args(b);
+    args.push_back("--no-comments");
+    Result r = trennel(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(text(a / "recomp.json"), text(b / "recomp.json"));
+    EXPECT_EQ(text(a / "image.bin"), text(b / "image.bin"));
+    size_t dropped = 0;
+    for (int i = 0; i < 8; ++i) {
+        std::string name = "module." + std::to_string(i) + ".c";
+        std::istringstream with(text(a / name));
+        std::string line, stripped;
+        while (std::getline(with, line)) {
+            // "    /* 00100000  addiu sp, sp, -16 */": the address, two blanks, the instruction.
+            bool disassembly = line.size() > 20 && line.rfind("    /* ", 0) == 0 &&
+                               line.find_first_not_of("0123456789abcdef", 7) == 15 &&
+                               line.compare(15, 2, "  ") == 0 && line.compare(line.size() - 3, 3, " */") == 0;
+            if (disassembly)
+                ++dropped;
+            else
+                stripped += line + "\n";
+        }
+        EXPECT_EQ(text(b / name), stripped) << name;
+    }
+    EXPECT_GT(dropped, 100u);
+}
+
 TEST_F(Trennel, FuncSelection) {
     // The entry twice (with and without 0x) is one explicit function.
     LoadedProgram demo = load_program(fixture("demo.elf"));
@@ -228,6 +265,97 @@ TEST_F(Trennel, FailedReportWriteToStandardOutputFails) {
     Result r = trennel({fixture("demo.elf"), "--out", (dir_ / "m.c").string()}, "/dev/full");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "trennel: write failed: standard output\n");
+}
+
+// What one trennel run took: processor time (user and system, which other
+// work on the machine disturbs less than the clock), the child's peak
+// resident size (VmHWM, from wait4) and the C it wrote.
+struct RunCost {
+    int status = -1;
+    double seconds = 0;
+    long peak_kib = 0;
+    uint64_t c_bytes = 0;
+    std::string report;
+};
+
+RunCost measured_trennel(const std::string& elf, const fs::path& out) {
+    fs::create_directories(out);
+    const std::vector<std::string> args = {TVK_TRENNEL, elf, "--select", "all", "--out", (out / "module.c").string(),
+                                           "--split", "8", "--report", (out / "recomp.json").string()};
+    RunCost c;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        std::vector<char*> argv;
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid)
+        return c;
+    c.seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    c.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    c.peak_kib = usage.ru_maxrss;
+    for (const auto& e : fs::directory_iterator(out))
+        if (e.path().extension() == ".c")
+            c.c_bytes += fs::file_size(e.path());
+    auto b = read_bytes((out / "recomp.json").string());
+    c.report.assign(b.begin(), b.end());
+    fs::remove_all(out);
+    return c;
+}
+
+uint64_t report_number(const std::string& report, const std::string& key) {
+    size_t at = report.find("\"" + key + "\": ");
+    return at == std::string::npos ? 0 : std::stoull(report.substr(at + key.size() + 4));
+}
+
+// Functions that never return run into the next one. Each instruction is
+// emitted once, so four times the functions cost about four times as much:
+// time, memory and C, in both shapes (the walks used to run on through every
+// later function).
+TEST_F(Trennel, FunctionsThatRunIntoEachOtherCostLinearly) {
+    for (const char* shape : {"calls", "chain", "pointers"}) {
+        RunCost small, large;
+        // The two sizes run side by side, seven times: each pair sees about
+        // the same load on the shared machine, and the middle ratio counts.
+        std::vector<double> ratios;
+        for (int round = 0; round < 7; ++round) {
+            double seconds[2] = {0, 0};
+            for (auto [count, best] : {std::pair{2000, &small}, std::pair{8000, &large}}) {
+                const std::string name = std::string("noreturn_") + shape + "_" + std::to_string(count);
+                RunCost c = measured_trennel(fixture(name + ".elf"), dir_ / name);
+                ASSERT_EQ(c.status, 0) << name;
+                EXPECT_EQ(report_number(c.report, "functions_emitted"), static_cast<uint64_t>(count) + 2) << name;
+                // Six instructions per function, each emitted once: the IR stays near that.
+                EXPECT_LT(report_number(c.report, "ir_instructions_emitted"), static_cast<uint64_t>(count) * 12)
+                    << name;
+                seconds[best == &large] = c.seconds;
+                if (round == 0 || c.seconds < best->seconds)
+                    best->seconds = c.seconds;
+                best->peak_kib = std::max(best->peak_kib, c.peak_kib);
+                best->c_bytes = c.c_bytes;
+            }
+            ratios.push_back(seconds[1] / std::max(seconds[0], 1e-6));
+        }
+        std::sort(ratios.begin(), ratios.end());
+        const double ratio = ratios[ratios.size() / 2];
+        std::printf("%s: 2000 functions %.3f s %ld KiB %llu bytes of C; 8000 functions %.3f s %ld KiB %llu bytes; "
+                    "time ratio %.2f\n",
+                    shape, small.seconds, small.peak_kib, static_cast<unsigned long long>(small.c_bytes),
+                    large.seconds, large.peak_kib, static_cast<unsigned long long>(large.c_bytes), ratio);
+        EXPECT_LE(ratio, 5.0) << shape;
+        EXPECT_LE(large.peak_kib, 5 * small.peak_kib) << shape;
+        EXPECT_LE(large.c_bytes, 5 * small.c_bytes) << shape;
+        EXPECT_GE(large.c_bytes, 3 * small.c_bytes) << shape;
+    }
 }
 
 TEST(MemoryImage, SegmentWithoutFileBytes) {

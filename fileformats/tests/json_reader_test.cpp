@@ -339,6 +339,51 @@ std::string compare(const Ps2Json* v, std::istringstream& tokens, const std::str
     return where + ": bad token " + t;
 }
 
+// An object of many keys, near the reader's use for mod.json: every key and
+// value kept in text order, and a repeat anywhere among them refused with its
+// name and line, the first of the two being the one that counts.
+TEST(JsonReader, ManyKeysKeepOrderAndRefuseRepeats) {
+    std::string text = "{";
+    const unsigned n = 111841;  // about 1 MiB of "kNNNNNN":N members
+    for (unsigned i = 0; i < n; ++i)
+        text += (i ? ",\n\"k" : "\"k") + std::to_string(1000000 + i) + "\":" + std::to_string(i);
+    ASSERT_GT(text.size(), 1000000u);
+    {
+        Parsed p(text + "}");
+        ASSERT_NE(p.root, nullptr) << p.err;
+        ASSERT_EQ(ps2_json_count(p.root), n);
+        for (unsigned i : {0u, 1u, 15u, 16u, 17u, 4095u, n - 1}) {
+            const std::string key = "k" + std::to_string(1000000 + i);
+            EXPECT_STREQ(p.root->keys[i], key.c_str());
+            ASSERT_NE(ps2_json_get(p.root, key.c_str()), nullptr);
+            EXPECT_EQ(ps2_json_get(p.root, key.c_str())->number, i);
+        }
+        EXPECT_EQ(ps2_json_get(p.root, "k999999"), nullptr);
+    }
+    // A repeat of an early, a middle and the last key at the very end; and,
+    // in small objects below the hashed size, of a neighbour.
+    struct Case {
+        unsigned keys, repeat;
+    } cases[] = {{n, 0}, {n, 15}, {n, 16}, {n, n / 2}, {n, n - 1}, {3, 1}, {15, 14}, {16, 0}, {17, 16}};
+    for (const Case& c : cases) {
+        std::string t = "{";
+        for (unsigned i = 0; i < c.keys; ++i)
+            t += (i ? ",\n\"k" : "\"k") + std::to_string(1000000 + i) + "\":" + std::to_string(i);
+        t += ",\n\"k" + std::to_string(1000000 + c.repeat) + "\":0}";
+        EXPECT_EQ(parse_error(t),
+                  "line " + std::to_string(c.keys + 1) + ": duplicate key \"k" + std::to_string(1000000 + c.repeat) + "\"")
+            << c.keys << " keys, repeat of " << c.repeat;
+    }
+    // Keys that differ only past their common start, or only in length, are distinct.
+    Parsed p("{\"a\":1,\"ab\":2,\"abc\":3,\"\":4,\"b\":5,\"ba\":6,\"c\":7,\"d\":8,\"e\":9,\"f\":10,\"g\":11,\"h\":12,"
+             "\"i\":13,\"j\":14,\"k\":15,\"l\":16,\"m\":17,\"abcd\":18}");
+    ASSERT_NE(p.root, nullptr) << p.err;
+    EXPECT_EQ(ps2_json_count(p.root), 18u);
+    EXPECT_EQ(parse_error("{\"a\":1,\"ab\":2,\"abc\":3,\"\":4,\"b\":5,\"ba\":6,\"c\":7,\"d\":8,\"e\":9,\"f\":10,\"g\":11,"
+                          "\"h\":12,\"i\":13,\"j\":14,\"k\":15,\"l\":16,\"m\":17,\"\":18}"),
+              "line 1: duplicate key \"\"");
+}
+
 TEST(JsonReader, PythonDocumentsGiveTheSameTrees) {
     std::vector<std::string> docs = read_docs();
     std::vector<uint8_t> expect_raw = tvk_test::read_bytes(tvk_test::fixture("json_random.expect"));

@@ -187,6 +187,12 @@ def main():
     for path in made:
         write_listing(path)
 
+    # One member of 256 MiB of zeros in about 260 KB: its head is read without
+    # unpacking it (no listing: the reference would unpack it).
+    with zipfile.ZipFile(os.path.join(out_dir, "bomb.zip"), "w", compression=zipfile.ZIP_DEFLATED,
+                         compresslevel=9) as zf:
+        zf.writestr("zeros.png", b"\x89PNG" + bytes((256 << 20) - 4))
+
 
 if __name__ == "__main__":
     main()

@@ -96,6 +96,73 @@ TEST(PngRead, FixturesDecodeLikeTheReferenceOrAreRefused) {
     EXPECT_GT(accepted, 80u);
 }
 
+// ---- Header ----
+
+// The signature and an IHDR chunk with its CRC.
+Bytes header_bytes(uint32_t w, uint32_t h, uint8_t depth, uint8_t colour, uint8_t interlace = 0) {
+    Bytes b = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (uint32_t v : {w, h})
+        for (int s = 24; s >= 0; s -= 8)
+            b.push_back(uint8_t(v >> s));
+    b.insert(b.end(), {depth, colour, 0, 0, interlace});
+    const uint32_t crc = ps2_crc32(0, b.data() + 12, 17);
+    for (int s = 24; s >= 0; s -= 8)
+        b.push_back(uint8_t(crc >> s));
+    return b;
+}
+
+TEST(PngHeader, SizeFromTheFirstBytesOfEveryFileTheReaderTakes) {
+    size_t taken = 0;
+    for (const Case& c : cases()) {
+        const Bytes file = tvk_test::read_bytes(png_fixture(c.file));
+        if (!c.accept)
+            continue;
+        uint32_t w = 0, h = 0;
+        ASSERT_GE(file.size(), size_t(PS2_PNG_HEADER_BYTES));
+        const Bytes head(file.begin(), file.begin() + PS2_PNG_HEADER_BYTES);  // nothing more to read
+        EXPECT_EQ(ps2_png_header(head.data(), head.size(), &w, &h), 1) << c.file;
+        EXPECT_EQ(w, c.width) << c.file;
+        EXPECT_EQ(h, c.height) << c.file;
+        ++taken;
+    }
+    EXPECT_GT(taken, 80u);
+}
+
+TEST(PngHeader, RefusedHeaders) {
+    struct Row {
+        const char* what;
+        Bytes head;
+        int ok;
+        uint32_t w, h;
+    };
+    Bytes bad_crc = header_bytes(64, 32, 8, 6);
+    bad_crc.back() ^= 1;
+    Bytes not_ihdr = header_bytes(64, 32, 8, 6);
+    not_ihdr[12] = 'i';
+    const Bytes good = header_bytes(8192, 8192, 8, 6);
+    const Row rows[] = {
+        {"8192 x 8192 RGBA", good, 1, 8192, 8192},
+        {"palette, before its PLTE", header_bytes(100, 3, 4, 3), 1, 100, 3},
+        {"grey 1 bit", header_bytes(1, 1, 1, 0), 1, 1, 1},
+        {"one byte short", Bytes(good.begin(), good.end() - 1), 0, 0, 0},
+        {"CRC", bad_crc, 0, 0, 0},
+        {"first chunk not IHDR", not_ihdr, 0, 0, 0},
+        {"8193 wide", header_bytes(8193, 1, 8, 6), 0, 0, 0},
+        {"0 high", header_bytes(5, 0, 8, 6), 0, 0, 0},
+        {"16 bits", header_bytes(8, 8, 16, 6), 0, 0, 0},
+        {"RGB 4 bits", header_bytes(8, 8, 4, 2), 0, 0, 0},
+        {"interlaced", header_bytes(8, 8, 8, 6, 1), 0, 0, 0},
+        {"colour type 5", header_bytes(8, 8, 8, 5), 0, 0, 0},
+    };
+    for (const Row& r : rows) {
+        uint32_t w = 77, h = 77;
+        EXPECT_EQ(ps2_png_header(r.head.data(), r.head.size(), &w, &h), r.ok) << r.what;
+        EXPECT_EQ(w, r.w) << r.what;
+        EXPECT_EQ(h, r.h) << r.what;
+    }
+    EXPECT_EQ(ps2_png_header(nullptr, 33, nullptr, nullptr), 0);
+}
+
 // ---- Writer ----
 
 Bytes write_png(const Bytes& rgba, uint32_t w, uint32_t h) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -150,6 +151,64 @@ TEST(Zip, ListingAndExtractionMatchTheReference) {
             ps2_zip_close(&z); // closing twice is harmless
         }
     }
+}
+
+// The head of every member is its first bytes, from memory and from a file;
+// members that cannot be extracted have none.
+TEST(Zip, HeadsAreTheFirstBytesOfTheMember) {
+    for (const char* name : kArchives) {
+        SCOPED_TRACE(name);
+        const Bytes archive = load(zip_path(name));
+        const Bytes data = load(fixture(std::string("zip/") + name + ".data"));
+        std::vector<Listed> want;
+        for (const Listed& l : listing(name))
+            if (!l.name.empty() && l.name.size() <= 255 && l.name.find('\0') == std::string::npos)
+                want.push_back(l);
+        for (int from_file = 0; from_file < 2; ++from_file) {
+            Ps2Zip z{};
+            ASSERT_EQ(from_file ? ps2_zip_open_file(&z, zip_path(name).c_str())
+                                : ps2_zip_open(&z, archive.data(), archive.size()),
+                      1);
+            const uint32_t step = z.count > 1000 ? 997 : 1;
+            for (uint32_t i = 0; i < z.count; i += step) {
+                const Listed& l = want[i];
+                for (size_t n : {size_t(0), size_t(1), size_t(33), size_t(65536)}) {
+                    uint8_t head[65536];
+                    const long got = ps2_zip_extract_head(&z, i, head, n);
+                    if (l.data_at < 0) {
+                        EXPECT_EQ(got, -1) << l.name;
+                        continue;
+                    }
+                    const size_t expect = std::min<size_t>(n, l.size);
+                    ASSERT_EQ(got, long(expect)) << l.name << " n=" << n;
+                    EXPECT_EQ(std::memcmp(head, data.data() + l.data_at, expect), 0) << l.name << " n=" << n;
+                }
+            }
+            uint8_t big[1];
+            EXPECT_EQ(ps2_zip_extract_head(&z, 0, big, 65537), -1) << "at most 64 KiB";
+            EXPECT_EQ(ps2_zip_extract_head(&z, z.count, big, 1), -1);
+            ps2_zip_close(&z);
+        }
+    }
+}
+
+TEST(Zip, HeadOfABombIsReadWithoutUnpackingIt) {
+    Ps2Zip z{};
+    ASSERT_EQ(ps2_zip_open_file(&z, zip_path("bomb").c_str()), 1);
+    ASSERT_EQ(z.entries[0].size, 256u << 20);
+    tvk_largest_request = 0;
+    uint8_t head[33];
+    ASSERT_EQ(ps2_zip_extract_head(&z, 0, head, sizeof head), 33);
+    EXPECT_EQ(std::memcmp(head, "\x89PNG\0\0", 6), 0);
+    EXPECT_LE(tvk_largest_request, size_t(256) << 10) << "the packed data read and room for one block";
+    // A damaged stream fails.
+    Bytes b = load(zip_path("bomb"));
+    b[30 + 9] |= 0x06; // block type 3, which no stream uses
+    Ps2Zip m{};
+    ASSERT_EQ(ps2_zip_open(&m, b.data(), b.size()), 1);
+    EXPECT_EQ(ps2_zip_extract_head(&m, 0, head, sizeof head), -1);
+    ps2_zip_close(&m);
+    ps2_zip_close(&z);
 }
 
 // The fixtures hold the structures they are named after.

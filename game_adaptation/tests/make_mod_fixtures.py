@@ -98,6 +98,24 @@ make_zip(os.path.join(play, "two.zip"), [
     ("e0.bin", b"zip bytes!"),
 ])
 
+# ---- a zip bomb: one deflated 512 MiB member that mod.json lists 63 times ----
+def bomb_zip(path, json_text, small):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+        z.writestr("mod.json", json_text)
+        z.writestr("small.bin", small)
+        chunk = bytes(1 << 20)
+        with z.open("big.bin", "w") as f:
+            for _ in range(512):
+                f.write(chunk)
+
+
+targets = ["/DATA/ONE.AFS", "/DATA/NOTAFS.BIN", "/DATA/MISSING.AFS", "/DATA/TWO.AFS"]
+bomb_files = [{"archive": targets[i % 4], "entry": 1 if i % 4 != 3 else 5, "file": "big.bin"} for i in range(63)]
+bomb_files.append({"archive": "/DATA/ONE.AFS", "entry": 1, "file": "small.bin"})
+bomb_zip(os.path.join(out, "bomb", "bomb.zip"),
+         mod_json(id="bomb", name="Bomb", enabled_by_default=True, files=bomb_files), bytes([0x5A]) * 100)
+
 # ---- texture folders for the pack ----
 tex = os.path.join(out, "tex")
 put(os.path.join(tex, "m", "mod.json"), mod_json(id="m", name="M", textures="tex"))

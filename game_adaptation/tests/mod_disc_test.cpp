@@ -118,6 +118,40 @@ TEST_F(IsoOverlay, RoomRules) {
     EXPECT_EQ(md->archive_count, 2u);
 }
 
+// The room is judged from a declared size, before any data exist: the same
+// answers as a replacement of that size, with nothing replaced.
+TEST_F(IsoOverlay, RoomFromTheDeclaredSizeAlone) {
+    struct Case {
+        const char* archive;
+        uint32_t entry;
+        uint64_t size;
+        const char* reason;  // "" when it fits
+    } cases[] = {
+        {"/DATA/ONE.AFS", 1, 4096, ""},
+        {"/DATA/ONE.AFS", 1, 0, ""},
+        {"/DATA/ONE.AFS", 1, 4097,
+         "/DATA/ONE.AFS entry 1: 4097 bytes, the original's room is 4096 bytes (a larger file is not supported)"},
+        {"/DATA/ONE.AFS", 2, 536870912,
+         "/DATA/ONE.AFS entry 2: 536870912 bytes, the original's room is 2048 bytes (a larger file is not supported)"},
+        {"/DATA/ONE.AFS", 1, 0x100000000ull,
+         "/DATA/ONE.AFS entry 1: 4294967296 bytes, the original's room is 4096 bytes (a larger file is not supported)"},
+        {"/DATA/ONE.AFS", 3, 1, "/DATA/ONE.AFS: entry 3 past the 3 entries"},
+        {"/DATA/NOTAFS.BIN", 0, 1, "/DATA/NOTAFS.BIN: not an AFS archive"},
+        {"/DATA/NONE.AFS", 0, 1, "/DATA/NONE.AFS: not on the disc"},
+    };
+    for (const Case& c : cases) {
+        err[0] = 'x';
+        EXPECT_EQ(ps2_mod_disc_room(md, c.archive, c.entry, c.size, err, sizeof err), c.reason[0] ? 0 : 1)
+            << c.archive << " " << c.entry << " " << c.size;
+        EXPECT_STREQ(err, c.reason);
+    }
+    EXPECT_EQ(ps2_mod_disc_replaced(md), 0u);
+    EXPECT_EQ(md->archive_count, 1u);  // ONE.AFS opened on the way, its table read once
+    EXPECT_EQ(md->range_count, 1u);
+    EXPECT_EQ(read(one, 1), std::vector<uint8_t>(one_bytes.begin(), one_bytes.begin() + kSector));
+    EXPECT_EQ(ps2_mod_disc_room(nullptr, "/DATA/ONE.AFS", 1, 1, err, sizeof err), 0);
+}
+
 TEST_F(IsoOverlay, LaterReplacementWinsAndCaseIsIgnored) {
     ASSERT_EQ(replace("/data/one.afs", 1, marked(10, 0xAA)), 1) << err;
     ASSERT_EQ(replace("/DATA/ONE.AFS", 1, marked(20, 0xBB)), 1) << err;

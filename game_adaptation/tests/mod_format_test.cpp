@@ -224,6 +224,15 @@ struct Opened {
         std::free(b);
         return s;
     }
+    // The declared size as text, "-" when the file is not there.
+    std::string size_of(const char* rel) {
+        uint64_t n = 99;
+        if (!ps2_mod_file_size(&mod, rel, &n)) {
+            EXPECT_EQ(n, 0u);
+            return "-";
+        }
+        return std::to_string(n);
+    }
 };
 
 std::string payload() {
@@ -246,6 +255,11 @@ TEST(ModOpen, FolderMod) {
     EXPECT_EQ(m.read("empty.bin"), "");
     EXPECT_EQ(m.read("files/none.bin"), "<null>");
     EXPECT_EQ(m.read("files"), "<null>"); // a folder
+    // Declared sizes, with the rules of reading and nothing read.
+    EXPECT_EQ(m.size_of("files/data.bin"), "5000");
+    EXPECT_EQ(m.size_of("empty.bin"), "0");
+    for (const char* p : {"files/none.bin", "files", "link.txt", "up/outside.txt", "pipe", "../outside.txt", "/etc/passwd"})
+        EXPECT_EQ(m.size_of(p), "-") << p;
 }
 
 TEST(ModOpen, FolderModNeverReadsOutsideItself) {
@@ -268,6 +282,11 @@ TEST(ModOpen, ZipMod) {
     EXPECT_EQ(m.read("files/DATA.bin"), "<null>");
     EXPECT_EQ(m.read("files"), "<null>");
     EXPECT_EQ(m.read("files/data.bin", 100), "<null>");
+    EXPECT_EQ(m.size_of("files/data.bin"), "5000");  // from the central directory
+    EXPECT_EQ(m.size_of("Files/Data.bin"), "10");
+    EXPECT_EQ(m.size_of("files/DATA.bin"), "-");
+    EXPECT_EQ(m.size_of("files"), "-");
+    EXPECT_EQ(m.size_of("../files/data.bin"), "-");
     Opened s(lib("stored.zip"), "stored.zip", 1);
     ASSERT_EQ(s.ok, 1) << s.err;
     EXPECT_EQ(s.read("a/b/c.txt"), "deep");

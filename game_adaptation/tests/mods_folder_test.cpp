@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -209,6 +211,51 @@ extern "C" uint32_t ps2_texpack_add_dir(Ps2TexPack*, const char* folder, const c
 }
 
 namespace {
+
+// The state file as both programs read it: up to 1 MiB; beyond, or
+// unreadable, it counts as absent with one line; missing, silently.
+TEST(ModsState, LoadedWithOneBoundAndOneLine) {
+    TempDir dir;
+    const std::string path = dir.path + "/mods.ini";
+    struct Case {
+        const char* what;
+        size_t size;  // bytes of the file; 0: no file; 1: a folder
+        bool read;
+        std::string line;
+    } cases[] = {
+        {"missing", 0, false, ""},
+        {"exactly 1 MiB", 1u << 20, true, ""},
+        {"one byte over", (1u << 20) + 1, false,
+         "mods: " + path + ": larger than 1 MiB, ignored: every mod takes its own default\n"},
+        {"a folder", 1, false,
+         "mods: " + path + ": unreadable or larger than 1 MiB, ignored: every mod takes its own default\n"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(path);
+        if (c.size == 1) {
+            std::filesystem::create_directory(path);
+        } else if (c.size) {
+            std::string text = "a=1\n" + std::string(c.size - 4, '#');
+            tvk_test::write_bytes(path, std::vector<uint8_t>(text.begin(), text.end()));
+        }
+        char* log_text = nullptr;
+        size_t log_size = 0;
+        FILE* log = open_memstream(&log_text, &log_size);
+        char* state = ps2_mods_load_state(path.c_str(), log);
+        std::fclose(log);
+        EXPECT_EQ(state != nullptr, c.read) << c.what;
+        if (state) {
+            EXPECT_EQ(std::strlen(state), c.size) << c.what;
+            EXPECT_EQ(ps2_mods_state(state, "a", 0), 1) << c.what;
+        }
+        EXPECT_EQ(std::string(log_text, log_size), c.line) << c.what;
+        std::free(state);
+        std::free(log_text);
+    }
+    std::filesystem::remove_all(path);
+    EXPECT_EQ(ps2_mods_load_state(nullptr, stderr), nullptr);
+    EXPECT_EQ(ps2_mods_load_state("", stderr), nullptr);
+}
 
 TEST(ModsTextures, EachSwitchedOnModAddsItsSource) {
     Table t(fx("tex"), nullptr);

@@ -4,7 +4,7 @@
 // context from SDL's offscreen video driver unless another is named) or the
 // CPU renderer, and each picture is read out as the runner reads it. The GPU
 // renderers run at internal scales 1 to 4 (the picture that many times as
-// wide and high).
+// wide and high), the CPU renderer on 1 and 4 threads.
 #include "gpu/ps2_gpu.h"
 #include "runtime/ps2_gs.h"
 #include "runtime/ps2_sw.h"
@@ -75,7 +75,8 @@ void pictures(benchmark::State& state, Renderer which) {
     } else {
         sw = ps2_sw_create();
         ps2_sw_attach(sw, &rig.gs);
-        state.SetLabel("CPU renderer");
+        const uint32_t threads = ps2_sw_set_threads(sw, uint32_t(state.range(0)));
+        state.SetLabel("CPU renderer, " + std::to_string(threads) + (threads == 1 ? " thread" : " threads"));
     }
     // One picture first: it makes the shown buffer's larger image, so that
     // the timed pictures draw into it as a game's do.
@@ -109,6 +110,7 @@ void pictures(benchmark::State& state, Renderer which) {
 
 BENCHMARK_CAPTURE(pictures, vulkan, Renderer::vulkan)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(pictures, opengl, Renderer::opengl)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(pictures, cpu, Renderer::cpu)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The CPU renderer on one thread and on four (bands of rows each).
+BENCHMARK_CAPTURE(pictures, cpu, Renderer::cpu)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -274,34 +274,59 @@ TEST_F(Scenes, OpenGlOnTheGsWorker) {
 
 // The try list without a Vulkan driver: with an OpenGL context "auto" starts
 // OpenGL; without one (SDL's dummy video driver has none) it ends on the CPU
-// renderer; a named renderer that cannot start ends the run with 77.
+// renderer; a named renderer that cannot start ends the run with 77. Both
+// devices here run on the CPU, so "auto" leaves them for the CPU renderer
+// unless the run asks for what only they do.
 TEST_F(Scenes, NoVulkanDriver) {
     const std::string image = tvk_test::fixture("gpu_scenes/image.bin");
     struct Case {
         const char* renderer;
         const char* video;
+        bool vulkan; // the Vulkan driver is there
+        Env extra;
         int code;
         std::vector<std::string> lines;
+        const char* drawn_by; // the exit report's renderer
     };
+    const std::string to_cpu = " runs on the CPU: the CPU renderer is faster here (PS2_RUNNER_RENDERER=";
     const Case cases[] = {
-        {"auto", "offscreen", 0,
-         {"runner: renderer vulkan unavailable (", "runner: renderer opengl llvmpipe",
-          " (no pixel interlock)\n"}},
-        {"auto", "dummy", 0,
+        {"auto", "offscreen", false, {}, 0,
+         {"runner: renderer vulkan unavailable (", "runner: opengl device llvmpipe",
+          to_cpu + "opengl keeps it)\nrunner: renderer CPU\n"}, "cpu"},
+        {"auto", "dummy", true, {}, 0, {"runner: vulkan device llvmpipe", to_cpu + "vulkan keeps it)\nrunner: renderer CPU\n"},
+         "cpu"},
+        // What only a GPU renderer does keeps the device.
+        {"auto", "offscreen", false, {{"PS2_RUNNER_SCALE", "2"}}, 0, {"runner: renderer opengl llvmpipe"}, "opengl"},
+        {"auto", "offscreen", false, {{"PS2_RUNNER_TEXTURE_EXPORT", "export"}}, 0, {"runner: renderer opengl llvmpipe"},
+         "opengl"},
+        {"auto", "dummy", true, {{"PS2_RUNNER_SCALE", std::nullopt}, {"PS2_RUNNER_DISPLAY", "display2.ini"}}, 0,
+         {"runner: renderer vulkan llvmpipe"}, "vulkan"},
+        {"auto", "dummy", true, {{"PS2_RUNNER_SCALE_AT", "5:1,9:3"}}, 0, {"runner: renderer vulkan llvmpipe"}, "vulkan"},
+        {"auto", "dummy", false, {}, 0,
          {"runner: renderer vulkan unavailable (", "runner: renderer opengl unavailable (window: ",
           "runner: GPU renderer unavailable (direct3d11: not built in this version): CPU renderer\n"
-          "runner: renderer CPU\n"}},
-        {"vulkan", "offscreen", 77, {"runner: vulkan: "}},
-        {"opengl", "dummy", 77, {"runner: opengl: window: "}},
-        // Named, OpenGL gets its one try even when Vulkan would work.
-        {"opengl", "offscreen", 0, {"runner: renderer opengl llvmpipe"}},
+          "runner: renderer CPU\n"}, "cpu"},
+        {"vulkan", "offscreen", false, {}, 77, {"runner: vulkan: "}, nullptr},
+        {"opengl", "dummy", false, {}, 77, {"runner: opengl: window: "}, nullptr},
+        // Named, OpenGL gets its one try even when Vulkan would work, and
+        // keeps its device.
+        {"opengl", "offscreen", true, {}, 0, {"runner: renderer opengl llvmpipe"}, "opengl"},
+        {"vulkan", "dummy", true, {}, 0, {"runner: renderer vulkan llvmpipe"}, "vulkan"},
     };
+    tvk_test::write_bytes(path("display2.ini"), std::vector<uint8_t>{'i', 'n', 't', 'e', 'r', 'n', 'a', 'l', '_', 's', 'c', 'a',
+                                                                     'l', 'e', ' ', '=', ' ', '2', '\n'});
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.renderer) + " with the " + c.video + " video driver");
+        SCOPED_TRACE(std::string(c.renderer) + " with the " + c.video + " video driver, case " +
+                     std::to_string(&c - cases));
         Env env = game(c.renderer);
         env["SDL_VIDEO_DRIVER"] = c.video;
-        if (std::strcmp(c.renderer, "opengl") != 0)
+        if (!c.vulkan)
             env["VK_ICD_FILENAMES"] = path("no_driver.json");
+        // Files and folders named in the table lie in the test's folder.
+        for (const auto& [name, value] : c.extra)
+            env[name] = value && (name == "PS2_RUNNER_DISPLAY" || name == "PS2_RUNNER_TEXTURE_EXPORT")
+                            ? std::optional<std::string>(path(*value))
+                            : value;
         Result r = run({image, "100000"}, env);
         EXPECT_EQ(r.code, c.code) << r.err;
         for (const std::string& line : c.lines)
@@ -311,6 +336,9 @@ TEST_F(Scenes, NoVulkanDriver) {
         }
         if (std::strcmp(c.renderer, "opengl") == 0) {
             EXPECT_EQ(r.err.find("renderer vulkan"), std::string::npos) << r.err;
+        }
+        if (c.drawn_by) {
+            EXPECT_NE(r.err.find(std::string("runner: render ") + c.drawn_by + " drawn="), std::string::npos) << r.err;
         }
     }
 }

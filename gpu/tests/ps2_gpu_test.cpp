@@ -1186,6 +1186,40 @@ TEST_F(Rep, FullBudgetCompactsTheUnusedAndNeverMixesTexels) {
     EXPECT_EQ(pack_stats().loaded, 3u);
 }
 
+TEST_F(Rep, ReplacementLargerThanTheWholeBufferIsRefusedOnceAndNeverCompacts) {
+    make();
+    const auto ga = texels_of(5), gb = texels_of(6);
+    const auto ra = texels_of(15, 16, 16), rb = texels_of(16, 16, 16);
+    make_pack({{name_of(ga), ra}, {name_of(gb), rb}}, 16);
+    const uint64_t chain = 256 + 64 + 16 + 4 + 1;
+    ps2_gpu_set_texpack(gpu, pack, nullptr);
+    ps2_gpu_texpack_wait(gpu);
+    // The buffer shrinks below one texture after the cache has decoded both.
+    ps2_gpu_set_texture_budgets(gpu, 0, (chain - 1) * 4);
+    context(frame_reg(0, 1));
+    put(64, ga);
+    put(96, gb);
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 30; ++i) {
+        textured(64, 0, 0);
+        textured(96, 8, 0);
+        ps2_gpu_flush(gpu);
+        picture();
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    char a[17], b[17];
+    std::snprintf(a, sizeof a, "%016llx", static_cast<unsigned long long>(name_of(ga)));
+    std::snprintf(b, sizeof b, "%016llx", static_cast<unsigned long long>(name_of(gb)));
+    const std::string tail = " is 16x16, more than the 0 MiB the GPU holds for replacements (kept the original)\n";
+    EXPECT_EQ(err, "texture pack: " + std::string(a) + tail + "texture pack: " + std::string(b) + tail);
+    const Ps2GpuPackStats s = pack_stats();
+    EXPECT_EQ(s.compactions, 0u);
+    EXPECT_EQ(s.loaded, 0u);
+    EXPECT_EQ(s.lookups, 2u) << "looked up once: the answer stays";
+    for (const Word30& p : dev->drawn_prims)
+        EXPECT_EQ(p.w[REP_WH], 0u);
+}
+
 TEST_F(Rep, ExportWritesEachTextureOnceInItsThirdPicture) {
     const auto game = texels_of(8);
     const std::string file = (dir / "export").string() + "/" + [&] {
@@ -1204,8 +1238,9 @@ TEST_F(Rep, ExportWritesEachTextureOnceInItsThirdPicture) {
             textured(64, 0, 0);
             textured(64, 8, 0);
             ps2_gpu_flush(gpu);
-            if (run == 0)
+            if (run == 0) {
                 EXPECT_EQ(std::filesystem::exists(file), pic >= 3) << pic;
+            }
         }
         EXPECT_EQ(pack_stats().exported, run == 0 ? 1u : 0u) << "an existing file is never written again";
         ps2_gpu_destroy(gpu);
@@ -1240,8 +1275,9 @@ TEST_F(Rep, UpscaledCopyReplacesATextureUsedInThreePictures) {
             ps2_gpu_flush(gpu);
             ASSERT_EQ(dev->drawn_prims.size(), 1u);
             wh = dev->drawn_prims[0].w[REP_WH];
-            if (pictures < 3)
+            if (pictures < 3) {
                 EXPECT_EQ(wh, 0u) << "the original until the upscaled one is ready";
+            }
             if (wh == 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -132,10 +135,13 @@ protected:
                    {"PS2_RUNNER_DISPLAY", path("display.ini")}};
         for (const auto& [name, value] : extra)
             env[name] = value;
-        const std::string ppm = path("final" + std::to_string(++runs) + ".ppm");
-        const std::string sums = path("sums" + std::to_string(runs) + ".txt");
+        // Numbered files, so that runs may go side by side.
+        const std::string run = std::to_string(++runs);
+        env["PS2_RUNNER_MC_DIR"] = path("cards" + run);
+        const std::string ppm = path("final" + run + ".ppm");
+        const std::string sums = path("sums" + run + ".txt");
         env["PS2_RUNNER_FRAME_SUMS"] = sums;
-        const std::string err_path = path("stderr");
+        const std::string err_path = path("stderr" + run);
         env["XDG_DATA_HOME"] = path("data");
         tvk_test::ChildRun how;
         how.err_path = err_path;
@@ -149,8 +155,9 @@ protected:
         if (fs::exists(sums))
             r.sums = lines_of(text_of(sums));
         EXPECT_EQ(r.picture.width, 64u) << r.err;
-        if (renderer != "cpu")
+        if (renderer != "cpu") {
             EXPECT_NE(r.err.find("api_errors=0 validation=0"), std::string::npos) << r.err;
+        }
         return r;
     }
 
@@ -158,8 +165,22 @@ protected:
     std::string b_png() const { return fixture("mods/m/tex/TEX/e0000_0x0_t000.png"); }
 
     std::vector<std::string> names;
-    int runs = 0;
+    std::atomic<int> runs{0};
 };
+
+// The process's peak memory from halvard's exit report (getrusage's maximum
+// resident set, as VmHWM counts it), in MiB; -1 without the line.
+long peak_mib(const std::string& err) {
+    return counter(line_with(err, "runner: process "), "max_rss_mib");
+}
+
+// A flat 8 x 8 sprite of one colour.
+std::vector<uint8_t> flat_sprite(uint8_t r, uint8_t g, uint8_t b) {
+    std::vector<uint8_t> t;
+    for (int i = 0; i < 64; ++i)
+        t.insert(t.end(), {r, g, b, 255});
+    return t;
+}
 
 TEST_F(TextureRun, PackReplacesOneByNameAndOneByPlaceFromZipAndFromFolder) {
     // The CPU renderer has no texture replacement: the pack is not even opened.
@@ -173,7 +194,8 @@ TEST_F(TextureRun, PackReplacesOneByNameAndOneByPlaceFromZipAndFromFolder) {
     want = with_sprite(want, 1, png_texels(b_png()));
     // The runs wait for the pack's decoding: the renderer itself never waits.
     const Drawn zip = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", fixture("pack.zip")}, {"PS2_RUNNER_TEXTURE_WAIT", "1"}});
-    EXPECT_NE(zip.err.find("runner: texture pack " + fixture("pack.zip") + " (1 textures)"), std::string::npos)
+    // One texture by its name and one by its place: both count.
+    EXPECT_NE(zip.err.find("runner: texture pack " + fixture("pack.zip") + " (2 textures)"), std::string::npos)
         << zip.err;
     EXPECT_NE(zip.err.find("runner: texture pack: 1 textures named by their place on the disc (0 not found)"),
               std::string::npos)
@@ -184,7 +206,7 @@ TEST_F(TextureRun, PackReplacesOneByNameAndOneByPlaceFromZipAndFromFolder) {
     EXPECT_GT(counter(stats, "replaced_prims"), 0) << stats;
 
     const Drawn folder = draw("vulkan", {{"PS2_RUNNER_MODS_DIR", fixture("mods")}, {"PS2_RUNNER_TEXTURE_WAIT", "1"}});
-    EXPECT_NE(folder.err.find("runner: mods textures 2 (pack total 1)"), std::string::npos) << folder.err;
+    EXPECT_NE(folder.err.find("runner: mods textures 2 (pack total 2)"), std::string::npos) << folder.err;
     EXPECT_TRUE(folder.picture == want) << folder.err;
 
     // The OpenGL device, its context from SDL's offscreen video driver.
@@ -406,6 +428,212 @@ TEST_F(TextureRun, UpscaledTexturesTakeOverAfterTheFirstPictures) {
         for (int i = 0; i < 3; ++i)
             plain_masked = with_sprite(plain_masked, i, std::vector<uint8_t>(256, 0));
         EXPECT_TRUE(masked == plain_masked);
+    }
+}
+
+TEST_F(TextureRun, PlaceNamedOnlyModFolderReplacesItsTexture) {
+    // The mod's one texture is named by its place: the pack has no name until
+    // the disc names it, and is kept for that.
+    const Drawn cpu = draw("cpu");
+    const Picture want = with_sprite(cpu.picture, 1, png_texels(b_png()));
+    for (const char* renderer : {"vulkan", "opengl"}) {
+        SCOPED_TRACE(renderer);
+        const Drawn run = draw(renderer, {{"PS2_RUNNER_MODS_DIR", fixture("modsp")},
+                                          {"PS2_RUNNER_TEXTURE_WAIT", "1"},
+                                          {"SDL_VIDEO_DRIVER", std::string(renderer) == "opengl" ? "offscreen" : "dummy"}});
+        EXPECT_NE(run.err.find("runner: mods textures 1 (pack total 1)"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("runner: texture pack: 1 textures named by their place on the disc (0 not found)"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_TRUE(run.picture == want) << run.err;
+        EXPECT_EQ(counter(line_with(run.err, "runner: textures lookups="), "loaded"), 1) << run.err;
+    }
+}
+
+TEST_F(TextureRun, PackTextureWinsOverTheUpscaleWhateverItsDecodeTime) {
+    // a's 2048 x 2048 pack texture is decoded while the game runs: the
+    // upscaler (asked for in a texture's third picture) is often done
+    // first. The pack's texture stands in for a in every run; b and c, which
+    // the pack lacks, are upscaled.
+    // Long enough for the decode threads (at a lower priority) to get their
+    // turn on a busy machine; the sanitizer build decodes several times
+    // slower, so it has a smaller picture and more time.
+#if defined(__SANITIZE_ADDRESS__)
+    const std::string slow = fixture("slow1k.zip"), vblanks = "400";
+#else
+    const std::string slow = fixture("slow.zip"), vblanks = "200";
+#endif
+    const Env longer = {{"PS2_RUNNER_VBLANKS", vblanks}};
+    const Drawn plain = draw("vulkan", longer);
+    const std::vector<uint8_t> orange = flat_sprite(200, 100, 30);
+    constexpr int kRuns = 20, kSide = 4;
+    std::vector<Drawn> runs(kRuns);
+    std::vector<std::thread> side;
+    for (int k = 0; k < kSide; ++k)
+        side.emplace_back([&, k] {
+            for (int i = k; i < kRuns; i += kSide)
+                runs[size_t(i)] = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", slow},
+                                                  {"PS2_RUNNER_TEXTURE_UPSCALE", "2"},
+                                                  {"PS2_RUNNER_VBLANKS", vblanks}});
+        });
+    for (std::thread& t : side)
+        t.join();
+    int pack_wins = 0;
+    for (int i = 0; i < kRuns; ++i) {
+        const Drawn& r = runs[size_t(i)];
+        const bool wins = r.picture.width == 64 && !sprite_differs(r.picture, with_sprite(r.picture, 0, orange), 0);
+        pack_wins += wins;
+        EXPECT_TRUE(wins) << "run " << i << "\n" << r.err;
+        const std::string stats = line_with(r.err, "runner: textures lookups=");
+        EXPECT_EQ(counter(stats, "loaded"), 1) << stats;
+        EXPECT_EQ(counter(stats, "upscale_asked"), 2) << "never a texture the pack has\n" << stats;
+        if (r.picture.width == 64) {
+            for (int s = 1; s < 3; ++s)
+                EXPECT_TRUE(sprite_differs(r.picture, plain.picture, s)) << "run " << i << " sprite " << s;
+        }
+    }
+    EXPECT_EQ(pack_wins, kRuns);
+}
+
+// Peak memory of a run with a small pack, and how far past it the hostile
+// packs may go: one decode of the largest file they let through (c, a
+// 2048 x 2048 picture's rows and texels) and the allocator's slack. The
+// sanitizers keep freed blocks for a while.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kPeakMarginMib = 160;
+#else
+constexpr long kPeakMarginMib = 64;
+#endif
+
+// The names of the textures refused for their size, in the order of their lines.
+std::vector<std::string> too_large(const std::string& err) {
+    std::vector<std::string> out;
+    for (const std::string& l : lines_of(err))
+        if (l.rfind("texture pack: ", 0) == 0 &&
+            l.find(" is 8192x8192, 342 MiB with its mip levels, more than the ") != std::string::npos &&
+            l.find(" MiB the GPU holds for replacements (kept the original)") != std::string::npos)
+            out.push_back(l.substr(14, l.find(' ', 14) - 14));
+    return out;
+}
+
+TEST_F(TextureRun, TextureLargerThanTheGpuHoldsIsRefusedFromItsHeaderOnce) {
+    // a's 8192 x 8192 replacement (342 MiB with its mips) can never be
+    // placed, so it is never decoded: over 300 pictures it is refused once and
+    // nothing is compacted, also with a cache of 1 MiB.
+    const Drawn cpu = draw("cpu");
+    const Drawn small = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", fixture("pack.zip")},
+                                        {"PS2_RUNNER_VBLANKS", "300"}});
+    for (const char* cache : {"", "1"}) {
+        SCOPED_TRACE(cache);
+        Env env = {{"PS2_RUNNER_TEXTURE_PACK", fixture("huge1.zip")}, {"PS2_RUNNER_VBLANKS", "300"}};
+        if (*cache)
+            env["PS2_RUNNER_TEXTURE_CACHE_MB"] = cache;
+        const Drawn run = draw("vulkan", env);
+        EXPECT_EQ(run.sums.size(), 300u);
+        EXPECT_EQ(too_large(run.err), std::vector<std::string>{names[0] + ".png"}) << run.err;
+        const std::string stats = line_with(run.err, "runner: textures lookups=");
+        EXPECT_EQ(counter(stats, "compactions"), 0) << stats;
+        EXPECT_EQ(counter(stats, "loaded"), 0) << stats;
+        EXPECT_EQ(run.err.find("of replacements reached (GPU budget)"), std::string::npos) << run.err;
+        EXPECT_TRUE(run.picture == cpu.picture) << "every texture its own";
+        EXPECT_GT(peak_mib(run.err), 0) << run.err;
+        EXPECT_LE(peak_mib(run.err), peak_mib(small.err) + kPeakMarginMib) << run.err;
+    }
+}
+
+TEST_F(TextureRun, TwelveTexturesTooLargeForTheGpuWithinAStatedPeak) {
+    // Twelve such textures: none decoded, the first eight refused by name (in
+    // the order the decode threads reach them), then the count.
+    const Drawn small = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", fixture("pack.zip")}});
+    const Drawn run = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", fixture("huge.zip")}});
+    const std::vector<std::string> refused = too_large(run.err);
+    EXPECT_EQ(refused.size(), 8u) << run.err;
+    EXPECT_EQ(std::set<std::string>(refused.begin(), refused.end()).size(), refused.size()) << run.err;
+    EXPECT_NE(run.err.find("\ntexture pack: 12 textures in all too large for the GPU (kept the originals)\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(counter(line_with(run.err, "runner: textures lookups="), "compactions"), 0) << run.err;
+    const long peak = peak_mib(run.err), base = peak_mib(small.err);
+    EXPECT_GT(base, 0) << small.err;
+    EXPECT_LE(peak, base + kPeakMarginMib) << run.err;
+    std::printf("peak memory: small pack %ld MiB, twelve 8192 x 8192 pack %ld MiB\n", base, peak);
+}
+
+TEST_F(TextureRun, BombPackIsJudgedFromItsHeadersWithinAStatedPeak) {
+    // Nine members of 200 to 256 MiB unpacked in a 1.2 MB zip: each refused
+    // texture says why, with the original kept, and the run's peak memory
+    // stays within kPeakMarginMib of a run with a small pack.
+    const Drawn cpu = draw("cpu");
+    const Drawn small = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", fixture("pack.zip")}});
+    const Drawn run = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", fixture("bomb.zip")}});
+    const std::string kept = " (kept the original)";
+    std::vector<std::string> want = {names[0] + ".png unreadable", names[2] + ".png unreadable",
+                                     names[1] + ".png holds 209715287 bytes, more than a 8x8 PNG needs"};
+    for (int i = 0; i < 3; ++i) {
+        want.push_back("500000000000000" + std::to_string(i) + ".png unreadable");
+        want.push_back("600000000000000" + std::to_string(i) +
+                       ".png is 8192x8192, 342 MiB with its mip levels, more than the ");
+    }
+    for (const std::string& w : want) {
+        const size_t at = run.err.find("\ntexture pack: " + w);
+        ASSERT_NE(at, std::string::npos) << w << "\n" << run.err;
+        EXPECT_EQ(run.err.find("\ntexture pack: " + w, at + 1), std::string::npos) << "once: " << w;
+        const std::string line = line_with(run.err.substr(at + 1), "texture pack: ");
+        EXPECT_EQ(line.substr(line.size() - kept.size()), kept) << line;
+    }
+    EXPECT_TRUE(run.picture == cpu.picture) << run.err;
+    const long peak = peak_mib(run.err), base = peak_mib(small.err);
+    EXPECT_GT(base, 0) << small.err;
+    EXPECT_LE(peak, base + kPeakMarginMib) << run.err;
+    std::printf("peak memory: small pack %ld MiB, bomb pack %ld MiB\n", base, peak);
+}
+
+TEST_F(TextureRun, MessagesForPackMakers) {
+    const std::string unsafe = fixture("unsafe.zip");
+    struct Row {
+        Env env;
+        std::vector<std::string> lines; // each once in the run's output
+        std::vector<std::string> absent;
+    };
+    std::vector<Row> rows = {
+        // A pack of places only counts them.
+        {{{"PS2_RUNNER_TEXTURE_PACK", fixture("places.zip")}},
+         {"runner: texture pack " + fixture("places.zip") + " (1 textures)"},
+         {}},
+        // Names that leave the pack: the first eight by name, then the count.
+        {{{"PS2_RUNNER_TEXTURE_PACK", unsafe}},
+         {"texture pack " + unsafe + ": ../up0/" + names[0] + ".png skipped (its name leads outside the pack)",
+          "texture pack " + unsafe + ": /abs3/" + names[0] + ".png skipped (its name leads outside the pack)",
+          "texture pack " + unsafe + ": 10 files skipped in all (their names lead outside the pack)",
+          "runner: texture pack " + unsafe + " (1 textures)"},
+         {"/abs4/"}},
+        {{{"PS2_RUNNER_TEXTURE_EXPORT", path("no-such-folder")}},
+         {"runner: PS2_RUNNER_TEXTURE_EXPORT=" + path("no-such-folder") + " is not a folder, nothing is exported"},
+         {"runner: textures exported to"}},
+        {{{"PS2_RUNNER_TEXTURE_PACK", fixture("pack.zip")}, {"PS2_RUNNER_TEXTURE_CACHE_MB", "abc"}},
+         {"runner: PS2_RUNNER_TEXTURE_CACHE_MB=abc ignored (MiB from 1 to 1048576), the cache sizes itself"},
+         {"abc MiB"}},
+        {{{"PS2_RUNNER_TEXTURE_CACHE_MB", "18446744073709551617"}},
+         {"runner: PS2_RUNNER_TEXTURE_CACHE_MB=18446744073709551617 ignored (MiB from 1 to 1048576), the cache sizes "
+          "itself"},
+         {}},
+        {{{"PS2_RUNNER_TEXTURE_CACHE_MB", "0"}},
+         {"runner: PS2_RUNNER_TEXTURE_CACHE_MB=0 ignored (MiB from 1 to 1048576), the cache sizes itself"},
+         {}},
+        {{{"PS2_RUNNER_TEXTURE_CACHE_MB", "64"}},
+         {"runner: texture cache 64 MiB (PS2_RUNNER_TEXTURE_CACHE_MB, over the hardware budget)"},
+         {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.env.rbegin()->first + "=" + row.env.rbegin()->second.value_or(""));
+        const Drawn run = draw("vulkan", row.env);
+        for (const std::string& l : row.lines) {
+            const size_t at = run.err.find(l + "\n");
+            EXPECT_NE(at, std::string::npos) << l << "\n" << run.err;
+            EXPECT_EQ(run.err.find(l + "\n", at + 1), std::string::npos) << "once: " << l;
+        }
+        for (const std::string& l : row.absent)
+            EXPECT_EQ(run.err.find(l), std::string::npos) << l << "\n" << run.err;
     }
 }
 

@@ -14,7 +14,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 #include <tuple>
 
 namespace fs = std::filesystem;
@@ -343,6 +346,30 @@ TEST_F(Corvel, BuildsTheDemoDisc) {
     EXPECT_FALSE(build_is_current(&t, iso.c_str()));
     fs::last_write_time(iso, fs::last_write_time(iso) - std::chrono::seconds(5));
     EXPECT_TRUE(build_is_current(&t, iso.c_str()));
+    // A library cut short, or changed in place at its own size, asks for a new build.
+    const fs::path so = data_ / "game/game.so";
+    const std::vector<uint8_t> whole = tvk_test::read_bytes(so.string());
+    std::vector<uint8_t> bytes = whole;
+    bytes.resize(whole.size() / 2);
+    tvk_test::write_bytes(so.string(), bytes);
+    EXPECT_FALSE(build_is_current(&t, iso.c_str()));
+    tvk_test::write_bytes(so.string(), whole);
+    EXPECT_TRUE(build_is_current(&t, iso.c_str()));
+    bytes = whole;
+    bytes[bytes.size() / 2] ^= 0x40;
+    tvk_test::write_bytes(so.string(), bytes);
+    EXPECT_FALSE(build_is_current(&t, iso.c_str()));
+    tvk_test::write_bytes(so.string(), whole);
+    EXPECT_TRUE(build_is_current(&t, iso.c_str()));
+    // A stamp from before the library's own lines counts as out of date.
+    std::string stamp_text = slurp(data_ / "game/build.stamp");
+    EXPECT_NE(stamp_text.find("\ngame_so_size=" + std::to_string(whole.size()) + "\ngame_so_crc32="),
+              std::string::npos) << stamp_text;
+    tvk_test::write_bytes((data_ / "game/build.stamp").string(),
+                          std::vector<uint8_t>(stamp_text.begin(), stamp_text.begin() + long(stamp_text.find("game_so_size="))));
+    EXPECT_FALSE(build_is_current(&t, iso.c_str()));
+    tvk_test::write_bytes((data_ / "game/build.stamp").string(), std::vector<uint8_t>(stamp_text.begin(), stamp_text.end()));
+    EXPECT_TRUE(build_is_current(&t, iso.c_str()));
     fs::remove(data_ / "game/game.so");
     EXPECT_FALSE(build_is_current(&t, iso.c_str()));
     set_env("CC", nullptr);
@@ -461,6 +488,138 @@ TEST_F(Corvel, StartsTheGame) {
     SDL_Quit();
 }
 
+// The scripted window plays a game that is already built (a small library
+// with halvard itself) and shows what its exit status or its log means for
+// the player; the message also goes to standard output.
+TEST_F(Corvel, ScriptedWindowTellsWhyTheGameEnded) {
+    fs::create_directories(dir_ / "run");
+    fs::create_directories(data_ / "game");
+    const fs::path game = data_ / "game";
+    fs::copy_file(fixture("rn_card.so"), game / "game.so");
+    const std::string boot = std::string("PS2IMG01") + std::string("\x01\0\0\0", 4) + std::string("\0\0\x10\0", 4) +
+                             std::string("\0\x01\0\0", 4) + std::string("\x04\0\0\0", 4) +
+                             std::string("\x2a\0\0\0", 4);
+    tvk_test::write_bytes((game / "image.bin").string(), std::vector<uint8_t>(boot.begin(), boot.end()));
+    // The card game writes its card (and keeps it open) and exits with 0.
+    const std::string report = "{\"entry\": \"00100000\"}";
+    tvk_test::write_bytes((game / "recomp.json").string(), std::vector<uint8_t>(report.begin(), report.end()));
+    const std::string iso = fixture("iop_test.iso");
+    const std::string ini = "iso=" + iso + "\n";
+    tvk_test::write_bytes((data_ / "launcher.ini").string(), std::vector<uint8_t>(ini.begin(), ini.end()));
+    // A stamp that matches this machine and these tools, so that "Jouer"
+    // starts the game at once.
+    auto make_current = [&] {
+        ToolPaths t = paths();
+        const char* prefix[2];
+        char display[kPathCap];
+        compiler_display(prefix, compiler_choose(t.compiler, "cc", prefix), display, sizeof display);
+        BuildStamp stamp;
+        stamp_fill(&t, iso.c_str(), display, &stamp);
+        char text[4096];
+        stamp_write(&stamp, text, sizeof text);
+        ASSERT_TRUE(library_stamp_write((game / "game.so").c_str(), text + std::strlen(text),
+                                        sizeof text - std::strlen(text)));
+        tvk_test::write_bytes((game / "build.stamp").string(), std::vector<uint8_t>(text, text + std::strlen(text)));
+        set_env("CC", "cc");
+        EXPECT_TRUE(build_is_current(&t, iso.c_str()));
+        set_env("CC", nullptr);
+    };
+    auto play = [&](const std::string& env) {
+        return corvel("", "CC=cc SDL_RENDER_DRIVER=software SDL_AUDIO_DRIVER=dummy VK_ICD_FILENAMES=/nonexistent.json "
+                          "XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) + " " + env +
+                          " PS2_LAUNCHER_SCRIPT=ok,wait,wait,wait");
+    };
+    const std::string d = data_.string();
+    const std::string log = d + "/game.log";
+    // A stand-in for halvard that ends as a run without sound does.
+    const std::string mute = "echo 'runner: audio: ALSA: Couldn'\\''t open audio device'\nexit ${STANDIN_EXIT:-0}\n";
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        std::string standin; // a script in halvard's place, else halvard itself
+        std::string env;
+        std::string message; // empty: the game ends quietly
+    };
+    const Case cases[] = {
+        {"a game that ran with sound", nullptr, "echo 'runner: audio output driver=dummy'\n", "", ""},
+        {"a game that ran without sound", nullptr, mute, "",
+         "corvel: Le jeu a tourne sans son : aucune sortie audio n'a pu etre ouverte. / Details dans le journal : / " +
+             log + "\n"},
+        {"a game closed by the player without sound", nullptr, mute, "STANDIN_EXIT=5",
+         "corvel: Le jeu a tourne sans son : aucune sortie audio n'a pu etre ouverte. / Details dans le journal : / " +
+             log + "\n"},
+        {"a save that cannot be written",
+         [&] {
+             // The card from an earlier run, then a folder where the save's new file would go.
+             tvk_test::run("env -i SDL_VIDEO_DRIVER=dummy PS2_RUNNER_AUDIO=0 PS2_RUNNER_HOLD=0 PS2_RUNNER_GAMELIB=" +
+                           quote((game / "game.so").string()) + " PS2_RUNNER_ISO=" + quote(iso) +
+                           " PS2_RUNNER_MC_DIR=" + quote((data_ / "save").string()) + " " + quote(HALVARD_PATH) + " " +
+                           quote((game / "image.bin").string()) + " 100000 >/dev/null 2>&1");
+             ASSERT_TRUE(fs::exists(data_ / "save/card0.ps2"));
+             fs::create_directories(data_ / "save/card0.ps2.tmp");
+         },
+         "", "",
+         "corvel: La sauvegarde n'a pas pu etre ecrite dans " + d +
+             "/save / Il faut 25 952 256 octets libres (3 x 8 650 752 : carte, .bak et .tmp). / Details dans le "
+             "journal : " + log + "\n"},
+        {"a save folder that is a file",
+         [&] {
+             fs::remove_all(data_ / "save");
+             tvk_test::write_bytes((data_ / "save").string(), {1});
+         },
+         "", "",
+         "corvel: Le dossier des sauvegardes est inutilisable : " + d +
+             "/save / Il doit etre un dossier ou l'on peut ecrire. Details dans le journal : / " + log + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(tools_ / "halvard");
+        if (c.standin.empty())
+            fs::create_symlink(HALVARD_PATH, tools_ / "halvard");
+        else
+            write_script(tools_ / "halvard", c.standin);
+        if (c.prepare)
+            c.prepare();
+        make_current();
+        Result r = play(c.env);
+        ASSERT_EQ(r.status, 0) << r.out;
+        const std::string game_log = slurp(log);
+        if (c.message.empty()) {
+            EXPECT_EQ(r.out.find("corvel: "), std::string::npos) << r.out;
+        } else {
+            EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out << game_log;
+        }
+    }
+    // The save that failed left the card as the game found it, and nothing of it behind.
+    EXPECT_FALSE(fs::exists(data_ / "save/card0.ps2.tmp/card0.ps2"));
+}
+
+// game.log holds halvard's lines while the game still runs.
+TEST_F(Corvel, GameLogIsWrittenAsTheGameRuns) {
+    fs::create_directories(data_ / "game");
+    const std::string report = "{\"entry\": \"00100000\"}";
+    tvk_test::write_bytes((data_ / "game/recomp.json").string(), std::vector<uint8_t>(report.begin(), report.end()));
+    fs::remove(tools_ / "halvard");
+    write_script(tools_ / "halvard", "echo 'runner: audio: no device'\nexec sleep 30\n");
+    ASSERT_TRUE(SDL_Init(0));
+    ToolPaths t = paths();
+    LauncherSettings s{};
+    std::snprintf(s.iso, sizeof s.iso, "%s", fixture("demo.iso").c_str());
+    ChildProcess game{};
+    char reason[512] = "";
+    ASSERT_TRUE(game_start(&t, &s, &game, reason)) << reason;
+    std::string log;
+    for (int i = 0; i < 500 && log.find("runner: audio: no device\n") == std::string::npos; ++i) {
+        child_pump(&game);
+        SDL_Delay(10);
+        log = slurp(data_ / "game.log");
+    }
+    EXPECT_NE(log.find("runner: audio: no device\n"), std::string::npos) << log;
+    child_kill(&game);
+    log_close();
+    SDL_Quit();
+}
+
 TEST_F(Corvel, CarriesOverTheOlderDataFolder) {
     fs::path old = xdg_ / "norvane/tvk-vesk";
     fs::create_directories(old / "save/a/b/c/d");
@@ -519,6 +678,103 @@ TEST_F(Corvel, ScriptedWindowCancelsTheBuild) {
     int pid = std::stoi(slurp(tools_ / "pid"));
     EXPECT_NE(kill(pid, 0), 0);  // killed and reaped
     EXPECT_FALSE(fs::exists(data_ / "game/game.so"));
+}
+
+// A process that still runs (a zombie has ended; only its parent may reap it).
+bool running(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    size_t close = text.rfind(')');
+    return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z';
+}
+
+// Processes whose process group is `group`, zombies left out.
+std::vector<int> group_members(int group) {
+    std::vector<int> found;
+    for (const auto& e : fs::directory_iterator("/proc")) {
+        std::string name = e.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream stat(e.path() / "stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        size_t close = text.rfind(')');
+        if (close == std::string::npos)
+            continue;
+        std::istringstream rest(text.substr(close + 2));
+        std::string state;
+        int ppid = 0, pgrp = 0;
+        rest >> state >> ppid >> pgrp;
+        if (pgrp == group && state != "Z")
+            found.push_back(std::stoi(name));
+    }
+    return found;
+}
+
+// A cancel ends what each compile started too: the build's children lead their
+// own process groups and the whole group is killed.
+TEST_F(Corvel, ScriptedWindowCancelEndsTheCompilersChildren) {
+    fs::create_directories(dir_ / "run");
+    fs::remove(tools_ / "trennel");
+    write_script(tools_ / "trennel", "out=$5\nfor i in 0 1 2 3 4 5 6 7; do : > \"${out%.c}.$i.c\"; done\n");
+    // A compiler driver with a child of its own, as cc with cc1.
+    std::string pids = (dir_ / "pids").string();
+    write_script(dir_ / "slow-cc", "echo $$ >> " + quote(pids) + "\nsleep 300 &\necho $! >> " + quote(pids) +
+                                       "\nwait\n");
+    std::string script = "down,down,down,down,ok";
+    for (int i = 0; i < 30; ++i)
+        script += ",wait";
+    script += ",back,wait";
+    Result r = corvel("--iso " + quote(fixture("demo.iso")),
+                      "CC=" + quote((dir_ / "slow-cc").string()) + " TVK_JOBS=3 SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" +
+                          quote((dir_ / "run").string()) + " PS2_LAUNCHER_SCRIPT=" + script);
+    EXPECT_EQ(r.status, 0) << r.out;
+    std::vector<int> started;
+    {
+        std::ifstream in(pids);
+        for (int pid; in >> pid;)
+            started.push_back(pid);
+    }
+    ASSERT_GE(started.size(), 2u) << slurp(data_ / "build.log");
+    // Killed processes can take a moment to leave.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    std::vector<int> left;
+    do {
+        left.clear();
+        for (size_t i = 0; i < started.size(); ++i) {
+            if (running(started[i]))
+                left.push_back(started[i]);
+            if (i % 2 == 0)  // a compiler: the leader of its group
+                for (int member : group_members(started[i]))
+                    left.push_back(member);
+        }
+        if (!left.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } while (!left.empty() && std::chrono::steady_clock::now() < deadline);
+    for (int pid : left)
+        kill(pid, SIGKILL);
+    EXPECT_TRUE(left.empty()) << left.size() << " processes of the build still ran";
+    EXPECT_FALSE(fs::exists(data_ / "game/game.so"));
+}
+
+// TVK_JOBS caps the compiles at once, as for ./tvk and its scripts.
+TEST_F(Corvel, TvkJobsCapsTheCompiles) {
+    std::string counts = (dir_ / "counts").string(), runs = (dir_ / "runs").string();
+    fs::create_directories(runs);
+    write_script(dir_ / "counting-cc",
+                 "case \" $* \" in *\" -c \"*) ;; *) exec cc \"$@\" ;; esac\n"
+                 "mkdir " + quote(runs) + "/$$\nls " + quote(runs) + " | wc -l >> " + quote(counts) +
+                 "\nsleep 0.2\ncc \"$@\"\nstatus=$?\nrmdir " + quote(runs) + "/$$\nexit $status\n");
+    Result r = corvel("--build " + quote(fixture("demo.iso")), "TVK_JOBS=2 CC=" + quote((dir_ / "counting-cc").string()));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("2 taches)"), std::string::npos) << r.out;
+    int most = 0, compiles = 0;
+    std::ifstream in(counts);
+    for (int n; in >> n; ++compiles)
+        most = std::max(most, n);
+    EXPECT_EQ(compiles, 14);
+    EXPECT_LE(most, 2);
+    std::string log = slurp(data_ / "build.log");
+    EXPECT_NE(log.find(" --no-comments\n"), std::string::npos) << log;
 }
 
 // A pack named in launcher.ini is switched on at start-up, and the request is spent.
@@ -617,6 +873,9 @@ TEST_F(Corvel, HeldReturnAcrossTheReturnStartsNothing) {
     stamp_fill(&t, iso.c_str(), display, &stamp);
     char text[4096];
     stamp_write(&stamp, text, sizeof text);
+    // The build's own lines on game.so follow.
+    ASSERT_TRUE(library_stamp_write((data_ / "game/game.so").c_str(), text + std::strlen(text),
+                                    sizeof text - std::strlen(text)));
     tvk_test::write_bytes((data_ / "game/build.stamp").string(), std::vector<uint8_t>(text, text + std::strlen(text)));
     ASSERT_TRUE(build_is_current(&t, iso.c_str()));
 
@@ -651,4 +910,26 @@ TEST_F(Corvel, LauncherWindowFitsTheDisplay) {
         EXPECT_EQ(bh < 0 ? -bh : bh, h) << desktop;
         fs::remove_all(dir_ / "snaps");
     }
+}
+
+// mods.ini over 1 MiB is refused as halvard refuses it: one line, and every
+// mod takes its own default. Here the mod starts off (its default, not the
+// file's "m=1"), so switching it in the Mods screen writes m=1.
+TEST_F(Corvel, ModsStateOverTheBoundIsRefusedWithOneLine) {
+    fs::create_directories(data_ / "mods/m");
+    fs::create_directories(dir_ / "run");
+    const std::string json = "{\"format\": 1, \"id\": \"m\", \"name\": \"M\"}";
+    tvk_test::write_bytes((data_ / "mods/m/mod.json").string(), std::vector<uint8_t>(json.begin(), json.end()));
+    std::string state = "m=1\n" + std::string(1024 * 1024, '#');
+    tvk_test::write_bytes((data_ / "mods.ini").string(), std::vector<uint8_t>(state.begin(), state.end()));
+    Result r = corvel("", "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) +
+                              " PS2_LAUNCHER_SCRIPT=down,down,down,ok,ok,wait");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::string line =
+        "mods: " + (data_ / "mods.ini").string() + ": larger than 1 MiB, ignored: every mod takes its own default\n";
+    ASSERT_NE(r.out.find(line), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(line), r.out.rfind(line)) << r.out;
+    std::string saved = slurp(data_ / "mods.ini");
+    EXPECT_NE(saved.find("\nm=1\n"), std::string::npos) << saved;
+    EXPECT_LT(saved.size(), 1000u);
 }

@@ -4,8 +4,10 @@
 
 #include "tests/support/test_support.h"
 
+#include <sched.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -315,6 +317,45 @@ TEST(LauncherBuild, CommandVectors) {
     EXPECT_EQ(build_progress(&job), 0.0);
 }
 
+// Compiles at once follow the CPU affinity, TVK_JOBS and the memory available.
+TEST(LauncherBuild, JobLimits) {
+    struct { int jobs; uint64_t largest, available; int want; } rows[] = {
+        {8, 9700000, 12ull << 30, 7},   // the 4 MiB program's parts on a 16 GB machine
+        {8, 9700000, 5ull << 30, 3},    // on an 8 GB one
+        {8, 9700000, 1ull << 30, 1},    // never none
+        {8, 9700000, 0, 8},             // unknown: the processors decide
+        {4, 140000, 64ull << 30, 4},    // small parts: the processors decide
+        {16, 0, 1ull << 30, 8},         // empty parts still cost the compiler's start
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(build_memory_limit(r.jobs, r.largest, r.available), r.want) << r.largest << " " << r.available;
+    EXPECT_GT(memory_available(), 0u);
+
+    cpu_set_t saved;
+    ASSERT_EQ(sched_getaffinity(0, sizeof saved, &saved), 0);
+    int cpus = CPU_COUNT(&saved) < 16 ? CPU_COUNT(&saved) : 16;
+    unsetenv("TVK_JOBS");
+    SDL_UnsetEnvironmentVariable(SDL_GetEnvironment(), "TVK_JOBS");
+    EXPECT_EQ(build_cpu_limit(), cpus);
+    struct { const char* value; int want; } caps[] = {
+        {"1", 1}, {"999", cpus}, {"0", cpus}, {"-2", cpus}, {"2x", cpus}, {"", cpus}};
+    for (const auto& c : caps) {
+        SDL_SetEnvironmentVariable(SDL_GetEnvironment(), "TVK_JOBS", c.value, true);
+        EXPECT_EQ(build_cpu_limit(), c.want) << c.value;
+    }
+    SDL_UnsetEnvironmentVariable(SDL_GetEnvironment(), "TVK_JOBS");
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int i = 0; i < CPU_SETSIZE; ++i)
+        if (CPU_ISSET(i, &saved)) {
+            CPU_SET(i, &one);
+            break;
+        }
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    EXPECT_EQ(build_cpu_limit(), 1);
+    ASSERT_EQ(sched_setaffinity(0, sizeof saved, &saved), 0);
+}
+
 TEST(LauncherGame, ReportEntryAndMessages) {
     char e[9];
     EXPECT_TRUE(report_entry("{\n  \"entry\": \"0010a0f0\",\n}", e));
@@ -332,6 +373,42 @@ TEST(LauncherGame, ReportEntryAndMessages) {
     ASSERT_TRUE(game_end_message(139, "/d", lines));
     EXPECT_STREQ(lines[0], "Le jeu s'est arrete (code 139).");
     EXPECT_STREQ(lines[2], "/d/game.log");
+    ASSERT_TRUE(game_end_message(8, "/d", lines));
+    EXPECT_STREQ(lines[0], "Le dossier des sauvegardes est inutilisable : /d/save");
+    ASSERT_TRUE(game_end_message(9, "/d", lines));
+    EXPECT_STREQ(lines[0], "La sauvegarde n'a pas pu etre ecrite dans /d/save");
+    EXPECT_STREQ(lines[1], "Il faut 25 952 256 octets libres (3 x 8 650 752 : carte, .bak et .tmp).");
+    EXPECT_EQ(3 * 8650752, 25952256);
+}
+
+// A run whose log holds halvard's line for a missing audio device ends with
+// one more message, also when it ended quietly.
+TEST(LauncherGame, RunWithoutSound) {
+    char data[] = "/tmp/corvel_sound_XXXXXX";
+    ASSERT_TRUE(mkdtemp(data));
+    const std::string log = std::string(data) + "/game.log";
+    struct Case {
+        const char* text;
+        int status;
+        const char* first; // nullptr: no message
+    } cases[] = {
+        {"runner: audio output driver=pulse\n", 0, nullptr},
+        {"+ halvard\nrunner: audio: ALSA: Couldn't open audio device\n", 0,
+         "Le jeu a tourne sans son : aucune sortie audio n'a pu etre ouverte."},
+        {"runner: audio: no device\n", 5, "Le jeu a tourne sans son : aucune sortie audio n'a pu etre ouverte."},
+        {"runner: audio: no device\n", 139, "Le jeu s'est arrete (code 139)."},
+        {"runner: audio frames=0 wav=0\n", 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        tvk_test::write_bytes(log, std::vector<uint8_t>(c.text, c.text + std::strlen(c.text)));
+        char lines[3][160];
+        EXPECT_EQ(game_end_message(c.status, data, lines), c.first != nullptr);
+        if (c.first) {
+            EXPECT_STREQ(lines[0], c.first);
+        }
+    }
+    std::filesystem::remove_all(data);
 }
 
 TEST(LauncherGame, DisplayDefaults) {

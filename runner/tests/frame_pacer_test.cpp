@@ -150,6 +150,23 @@ TEST_F(LiveTest, WaitDueWaitsOncePerPicture) {
     EXPECT_EQ(clock.sleeps.size(), 2u);
 }
 
+// Headless: the pacer keeps its time and counts but draws nothing into the
+// window (no texture is even made).
+TEST_F(LiveTest, HeadlessPacerDrawsNothingIntoTheWindow) {
+    EXPECT_EQ(ps2_window_unseen(live->window), 1); // these tests run on SDL's dummy driver
+    ps2_live_set_headless(live, 1);
+    ASSERT_EQ(present(), 1);
+    ASSERT_EQ(ps2_live_present(live, nullptr, 0, 0, 0), 1);
+    EXPECT_EQ(live->window->picture, nullptr);
+    EXPECT_EQ(live->frame_count, 2u);
+    EXPECT_EQ(live->shown, 2u);
+    EXPECT_EQ(live->black_count, 1u);
+    EXPECT_EQ(clock.sleeps.size(), 1u); // still paced: the second picture waited
+    ps2_live_set_headless(live, 0);
+    ASSERT_EQ(present(), 1);
+    EXPECT_EQ(live->window->picture_width, 4);
+}
+
 TEST_F(LiveTest, ShownPictureReachesTheWindow) {
     uint32_t px[8 * 6];
     for (uint32_t& p : px)

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -74,7 +76,10 @@ TEST_F(Card, FailedSaveKeepsTheOldCardAndSaysSo) {
     fs::create_directories(card + ".tmp/in_the_way");
     ::testing::internal::CaptureStderr();
     runner_mcard_changed(&rcard, 0);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "runner: memory card 0 not saved\n");
+    // The line names the file and the system's reason.
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "runner: memory card 0 not saved to " + card + ": " + std::strerror(EISDIR) + "\n");
+    EXPECT_EQ(rcard.last_save_failed, 1);
     EXPECT_EQ(read_bytes(card), before);
     EXPECT_EQ(rcard.saves, 0u);
     EXPECT_EQ(iop.cards[0]->dirty, 1);
@@ -84,6 +89,7 @@ TEST_F(Card, FailedSaveKeepsTheOldCardAndSaysSo) {
     ::testing::internal::CaptureStderr();
     runner_mcard_changed(&rcard, 0);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "runner: memory card 0 saved (1)\n");
+    EXPECT_EQ(rcard.last_save_failed, 0);
     EXPECT_EQ(on_disk(card), 0x5A);
     EXPECT_EQ(read_bytes(card + ".bak"), before);
     EXPECT_EQ(iop.cards[0]->dirty, 0);

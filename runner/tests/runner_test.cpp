@@ -9,14 +9,23 @@
 #include <gtest/gtest.h>
 
 #include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
+#include <sstream>
+#include <stdexcept>
 
 using tvk_test::fixture;
 using tvk_test::read_bytes;
@@ -84,10 +93,11 @@ protected:
     // one_cpu: the child may run on one processor only, as on a one-thread
     // machine; during runs in this process while the child does.
     Result run(const std::vector<std::string>& args, const Env& env, bool one_cpu = false,
-               const std::function<void(pid_t)>& during = nullptr) {
+               const std::function<void(pid_t)>& during = nullptr, const std::function<void()>& in_child = nullptr) {
         tvk_test::ChildRun how;
         how.out_path = path("stdout");
         how.err_path = path("stderr");
+        how.in_child = in_child;
         if (one_cpu)
             how.in_child = [] {
                 cpu_set_t set;
@@ -204,6 +214,107 @@ TEST_F(Runner, GameLibraryFailuresEndTheStartWithTwo) {
     r = run({boot_image_, "100000"}, game("rn_undefined"));
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.err.rfind("runner: cannot load ", 0), 0u) << r.err;
+}
+
+namespace {
+
+// readelf's view of a library: where its loadable segments end in the file,
+// and the file offset of an exported symbol.
+struct ElfView {
+    uint64_t load_end = 0;
+    std::vector<std::array<uint64_t, 3>> loads; // offset, address, file size
+    std::map<std::string, uint64_t> symbols;     // name -> address
+
+    explicit ElfView(const std::string& so) {
+        std::istringstream segs(tvk_test::run("readelf -lW '" + so + "'"));
+        for (std::string line; std::getline(segs, line);) {
+            std::istringstream f(line);
+            std::string type, off, va, pa, filesz;
+            if (f >> type >> off >> va >> pa >> filesz && type == "LOAD") {
+                uint64_t o = std::stoull(off, nullptr, 16), a = std::stoull(va, nullptr, 16),
+                         n = std::stoull(filesz, nullptr, 16);
+                loads.push_back({o, a, n});
+                load_end = std::max(load_end, o + n);
+            }
+        }
+        std::istringstream syms(tvk_test::run("readelf -sW --dyn-syms '" + so + "'"));
+        for (std::string line; std::getline(syms, line);) {
+            std::istringstream f(line);
+            std::string num, value, size, type, bind, vis, ndx, name;
+            if (f >> num >> value >> size >> type >> bind >> vis >> ndx >> name && type == "OBJECT")
+                symbols[name] = std::stoull(value, nullptr, 16);
+        }
+    }
+    uint64_t offset_of(const std::string& name) const {
+        uint64_t a = symbols.at(name);
+        for (const auto& l : loads)
+            if (a >= l[1] && a < l[1] + l[2])
+                return a - l[1] + l[0];
+        throw std::runtime_error(name + " is not in the file");
+    }
+};
+
+} // namespace
+
+// A game library cut short, or one whose counts claim more rows than its
+// tables hold, is refused before it can crash the loader or the first call:
+// 1 under --check-lib, 2 for a run.
+TEST_F(Runner, DamagedLibrariesAreRefused) {
+    const std::string so = fixture("rn_boot.so");
+    const std::vector<uint8_t> whole = read_bytes(so);
+    const ElfView elf(so);
+    ASSERT_GT(elf.load_end, 1024u);
+    ASSERT_LE(elf.load_end, whole.size());
+    auto cut = [&](uint64_t n) { return std::vector<uint8_t>(whole.begin(), whole.begin() + long(n)); };
+    auto patched = [&](const std::string& symbol, uint64_t value) {
+        std::vector<uint8_t> b = whole;
+        uint64_t at = elf.offset_of(symbol);
+        for (int i = 0; i < 8; ++i)
+            b.at(at + i) = uint8_t(value >> (8 * i));
+        return b;
+    };
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::string reason; // empty: the library loads
+    };
+    const Case cases[] = {
+        {"empty", cut(0), "file too short for an ELF header (0 bytes)"},
+        {"ten bytes", cut(10), "file too short for an ELF header (10 bytes)"},
+        {"header only", cut(64), "damaged file: program headers outside the file (rebuild the game)"},
+        {"1 KiB", cut(1024), "damaged file: segment 0 "},
+        {"half", cut(whole.size() / 2), "damaged file: segment "},
+        {"one byte short of the last segment", cut(elf.load_end - 1), "damaged file: segment "},
+        {"the loadable segments whole", cut(elf.load_end), ""},
+        {"not a library", std::vector<uint8_t>(4096, 'x'), "not an ELF file"},
+        {"function count 2^64-1", patched("ps2_module_function_count", ~0ull),
+         "ps2_module_function_count 18446744073709551615 is more than ps2_module_functions holds (10)"},
+        {"function count one row past the table", patched("ps2_module_function_count", 11),
+         "ps2_module_function_count 11 is more than ps2_module_functions holds (10)"},
+        {"VU1 image count 1,000,000", patched("ps2_vu1_image_count", 1000000),
+         "ps2_vu1_image_count 1000000 is more than ps2_vu1_images holds (1)"},
+    };
+    const std::string lib = save("damaged.so", {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_bytes(lib, c.bytes);
+        Result check = run({"--check-lib"}, {{"PS2_RUNNER_GAMELIB", lib}});
+        Env env = game();
+        env["PS2_RUNNER_GAMELIB"] = lib;
+        Result start = run({boot_image_, "100100"}, env);
+        if (c.reason.empty()) {
+            EXPECT_EQ(check.code, 0) << check.err;
+            EXPECT_EQ(check.err, "runner: game library " + lib + " (9 functions)\n");
+            EXPECT_EQ(start.code, 0x34) << start.err;
+            continue;
+        }
+        const std::string line = "runner: cannot load " + lib + ": " + c.reason;
+        EXPECT_EQ(check.code, 1);
+        EXPECT_EQ(check.err.substr(0, line.size()), line) << check.err;
+        EXPECT_EQ(std::count(check.err.begin(), check.err.end(), '\n'), 1) << check.err;
+        EXPECT_EQ(start.code, 2);
+        EXPECT_EQ(start.err.substr(0, line.size()), line) << start.err;
+    }
 }
 
 // An image that passes the loader gets as far as the disc step.
@@ -509,6 +620,216 @@ TEST_F(Runner, BusyCardFolderEndsTheStartWithSeven) {
     EXPECT_EQ(r.code, 0x34) << r.err;
 }
 
+namespace {
+
+// In a child about to run halvard: a mount namespace of its own, so that the
+// mounts below vanish with it. False where this process may not make one.
+bool own_mounts() {
+    return unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// Whether a child of this process can mount: run once, in a child.
+bool can_mount() {
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(own_mounts() && mount("tmpfs", "/mnt", "tmpfs", 0, "size=64k") == 0 ? 0 : 1);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+// A card folder that cannot be used is told apart from one that another game
+// holds (7): its own line with the system's reason, and 8.
+TEST_F(Runner, UnusableCardFolderHasItsOwnLineAndStatus) {
+    save("a_file", {1});
+    fs::create_directories(path("lock_is_a_folder/cards.lock"));
+    fs::create_directories(path("read_only"));
+    const std::string long_name = path(std::string(300, 'n'));
+    std::string too_long = path("");
+    while (too_long.size() < 1015)
+        too_long += "/" + std::string(150, 'd');
+    too_long.resize(1015);
+    std::string much_too_long = too_long + std::string(1000, 'e');
+    const bool mounts = can_mount();
+    struct Case {
+        const char* name;
+        std::string folder;
+        int err;
+        std::function<void()> in_child;
+    };
+    std::vector<Case> cases = {
+        {"a file", path("a_file"), ENOTDIR, nullptr},
+        {"a folder inside a file", path("a_file/cards"), ENOTDIR, nullptr},
+        {"a name longer than the system takes", long_name, ENAMETOOLONG, nullptr},
+        {"too long for the card's own files", too_long, ENAMETOOLONG, nullptr},
+        {"longer than the runner takes", much_too_long, ENAMETOOLONG, nullptr},
+        {"a lock file that cannot be opened", path("lock_is_a_folder"), EISDIR, nullptr},
+    };
+    const std::string ro = path("read_only");
+    if (mounts)
+        cases.push_back({"read-only", ro, EROFS, [ro] {
+                             if (!own_mounts() || mount(ro.c_str(), ro.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+                                 mount(nullptr, ro.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+                                 _exit(99);
+                         }});
+    else if (geteuid() != 0)
+        cases.push_back({"read-only", ro, EACCES, [ro] { chmod(ro.c_str(), 0555); }});
+    else
+        std::printf("no mount namespace and running as root: the read-only folder is not tried\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Env env = game();
+        env["PS2_RUNNER_MC_DIR"] = c.folder;
+        Result r = run({boot_image_, "100100"}, env, false, nullptr, c.in_child);
+        chmod(ro.c_str(), 0755);
+        EXPECT_EQ(r.code, 8) << r.err;
+        const std::string line =
+            "runner: memory card folder " + c.folder + " cannot be used: " + std::strerror(c.err) + ": not started\n";
+        ASSERT_GE(r.err.size(), line.size()) << r.err;
+        EXPECT_EQ(r.err.substr(r.err.size() - line.size()), line);
+        EXPECT_EQ(r.err.find("memory card 0:"), std::string::npos) << r.err;
+    }
+    EXPECT_TRUE(fs::is_empty(ro));
+}
+
+// A save that cannot be written is reported with the system's reason, and the
+// run that ends after it says so with 9; the card file keeps what it held.
+TEST_F(Runner, FailedSaveGivesTheReasonAndItsOwnStatus) {
+    struct Case {
+        const char* name;
+        int err;
+        std::function<void(const std::string&)> prepare; // with the card folder
+        std::function<void(const std::string&)> in_child;
+    };
+    std::vector<Case> cases = {
+        {"files of 1 MiB at most", EFBIG, nullptr,
+         [](const std::string&) {
+             rlimit limit{1u << 20, 1u << 20};
+             setrlimit(RLIMIT_FSIZE, &limit);
+             signal(SIGXFSZ, SIG_IGN);
+         }},
+        {"a folder in the way of the new file", EISDIR,
+         [](const std::string& folder) { fs::create_directories(folder + "/card0.ps2.tmp"); }, nullptr},
+    };
+    if (can_mount())
+        // Room for the card and not for the save's second copy.
+        cases.push_back({"a full disk", ENOSPC, nullptr, [](const std::string& folder) {
+                             if (!own_mounts() || mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=12m") != 0)
+                                 _exit(99);
+                         }});
+    else
+        std::printf("no mount namespace: the full disk is not tried\n");
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = path("cards_" + std::to_string(n++));
+        Env env = game("rn_card");
+        env["PS2_RUNNER_ISO"] = fixture("iop_test.iso");
+        env["PS2_RUNNER_MC_DIR"] = folder;
+        fs::create_directories(folder);
+        if (c.err != ENOSPC) {
+            // A card made by an earlier run.
+            Env make = game();
+            make["PS2_RUNNER_MC_DIR"] = folder;
+            Result first = run({boot_image_, "100100"}, make);
+            ASSERT_EQ(first.code, 0x34) << first.err;
+        }
+        if (c.prepare)
+            c.prepare(folder);
+        const std::vector<uint8_t> before = c.err == ENOSPC ? std::vector<uint8_t>() : read_bytes(folder + "/card0.ps2");
+        std::function<void()> in_child;
+        if (c.in_child)
+            in_child = [&c, folder] { c.in_child(folder); };
+        // The game writes its card and exits with 0.
+        Result r = run({boot_image_, "100000"}, env, false, nullptr, in_child);
+        EXPECT_EQ(r.code, 9) << r.err;
+        EXPECT_EQ(r.out, "written\n");
+        const std::string line = "runner: memory card 0 not saved to " + folder + "/card0.ps2: " + std::strerror(c.err) + "\n";
+        EXPECT_NE(r.err.find(line), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("runner: the last save of memory card 0 failed (exit 9)\n"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("runner: memory card 0 saved"), std::string::npos) << r.err;
+        if (c.err != ENOSPC) {
+            EXPECT_EQ(read_bytes(folder + "/card0.ps2"), before);
+            EXPECT_FALSE(fs::is_regular_file(folder + "/card0.ps2.tmp"));
+        }
+    }
+}
+
+// Settings that are no use are said to be so, once each, and the run goes on
+// with the default; a bad entry address is a bad command line.
+TEST_F(Runner, SettingsThatCannotBeUsedAreReported) {
+    const std::string bom = save("bom.ini", {0xEF, 0xBB, 0xBF, 'w', 'i', 'n', 'd', 'o', 'w', ' ', '=', ' ', '6', '4',
+                                             '0', 'x', '4', '8', '0', '\n', 'v', 's', 'y', 'n', 'c', ' ', '=', ' ',
+                                             '0', '\n'});
+    const std::string fifo = path("fifo.ini");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const std::string usage = "usage: runner <image.bin> <entry-hex> [display.ppm]\n";
+    struct Case {
+        const char* name;
+        Env env;
+        std::string entry;
+        int code;
+        std::string line;       // a line of the output
+        std::string not_a_line; // text the output must not hold
+    };
+    const Case cases[] = {
+        {"display settings after a byte order mark", {{"PS2_RUNNER_DISPLAY", bom}}, "100100", 0x34,
+         "runner: display: windowed, window 640x480, filter nearest, vsync 0, hdr off\n", "ignored from"},
+        {"display settings in a pipe", {{"PS2_RUNNER_DISPLAY", fifo}}, "100100", 0x34,
+         "runner: display settings " + fifo + ": not a regular file, not read\n", ""},
+        {"scale abc", {{"PS2_RUNNER_SCALE", "abc"}}, "100100", 0x34,
+         "runner: PS2_RUNNER_SCALE=abc ignored (a whole number from 1 to 4)\n", ""},
+        {"scale 2x", {{"PS2_RUNNER_SCALE", "2x"}}, "100100", 0x34,
+         "runner: PS2_RUNNER_SCALE=2x ignored (a whole number from 1 to 4)\n", ""},
+        {"scale 2^32 + 2", {{"PS2_RUNNER_SCALE", "4294967298"}}, "100100", 0x34,
+         "runner: PS2_RUNNER_SCALE=4294967298 is more than 4: 4 used\n", ""},
+        {"scale past 64 bits", {{"PS2_RUNNER_SCALE", "18446744073709551618"}}, "100100", 0x34,
+         "runner: PS2_RUNNER_SCALE=18446744073709551618 ignored (a whole number from 1 to 4)\n", ""},
+        {"threads 7", {{"PS2_RUNNER_THREADS", "7"}}, "100100", 0x34,
+         "runner: PS2_RUNNER_THREADS=7 ignored (1 for worker threads, 0 without)\n", "runner: pipe "},
+        {"vblanks abc", {{"PS2_RUNNER_VBLANKS", "abc"}}, "100100", 0x34,
+         "runner: PS2_RUNNER_VBLANKS=abc ignored (a whole number of vblanks)\n", "(PS2_RUNNER_VBLANKS)"},
+        {"statistics every abc", {{"PS2_RUNNER_STATS_EVERY", "abc"}}, "100100", 0x34,
+         "runner: PS2_RUNNER_STATS_EVERY=abc ignored (a whole number of vblanks)\n", ""},
+        {"entry xyz", {}, "xyz", 2, usage, "fault"},
+        {"entry 0x alone", {}, "0x", 2, usage, "fault"},
+        {"entry of nine digits", {}, "100100000", 2, usage, "fault"},
+        {"entry with 0x", {}, "0x100100", 0x34, "runner: game library ", "usage"},
+        {"sampler into a missing folder", {{"PS2_RUNNER_SAMPLE", path("missing/run.samples")}}, "100100", 0x34,
+         "runner: sampler cannot write " + path("missing/run.samples") + ": " + std::strerror(ENOENT) + "\n",
+         "runner: sampler " + path("missing/run.samples") + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Env env = game();
+        for (const auto& [name, value] : c.env)
+            env[name] = value;
+        // A start that blocks is ended after half a minute.
+        auto watch = [](pid_t pid) {
+            for (int i = 0; i < 3000; ++i) {
+                siginfo_t info{};
+                if (waitid(P_PID, pid_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid)
+                    return;
+                usleep(10000);
+            }
+            kill(pid, SIGKILL);
+        };
+        Result r = run({boot_image_, c.entry}, env, false, watch);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        EXPECT_NE(r.err.find(c.line), std::string::npos) << r.err;
+        if (!c.not_a_line.empty()) {
+            EXPECT_EQ(r.err.find(c.not_a_line), std::string::npos) << r.err;
+        }
+        // Said once.
+        if (c.code != 2) {
+            EXPECT_EQ(r.err.find(c.line), r.err.rfind(c.line)) << r.err;
+        }
+    }
+    EXPECT_FALSE(fs::exists(path("missing")));
+}
+
 TEST_F(Runner, WindowTakesTheDisplaySettings) {
     Env env = game();
     std::string ini = path("display.ini");
@@ -645,6 +966,80 @@ TEST_F(Runner, ScriptedPressListIsCheckedAtStart) {
     r = run({boot_image_, "100100"}, env);
     EXPECT_EQ(r.err.find("DEC-110"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("runner: confirm cross"), std::string::npos) << r.err;
+}
+
+// A small zip whose one deflated 512 MiB member is listed 64 times as
+// replacements of disc files: each is refused from the size it declares and
+// the archive on the disc, before anything is inflated, while the mod's small
+// file that fits is still laid over the disc. The mods state file over 1 MiB
+// is refused with one line and the mod keeps its own default (on).
+TEST_F(Runner, ModBombIsRefusedBeforeItIsRead) {
+    fs::create_directories(dir_ / "mods");
+    fs::copy_file(fixture("mods/bomb/bomb.zip"), dir_ / "mods/bomb.zip");
+    std::vector<uint8_t> state(1024 * 1024 + 1, '#');
+    const std::string head = "bomb=0\n";
+    std::copy(head.begin(), head.end(), state.begin());
+    const std::string state_path = save("mods.ini", state);
+    Env env = game();
+    env["PS2_RUNNER_ISO"] = fixture("mods/disc.iso");
+    env["PS2_RUNNER_MODS_DIR"] = (dir_ / "mods").string();
+    env["PS2_RUNNER_MODS_STATE"] = state_path;
+    env["PS2_RUNNER_RENDERER"] = "none";
+    long peak_kib = 0;
+    tvk_test::ChildRun how;
+    how.out_path = path("stdout");
+    how.err_path = path("stderr");
+    how.peak_kib = &peak_kib;
+    env.emplace("XDG_DATA_HOME", (dir_ / "data").string());
+    const auto start = std::chrono::steady_clock::now();
+    const int code = tvk_test::run_child(HALVARD_PATH, {boot_image_, "100200"}, env, how);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::string err = text_of(how.err_path);
+    EXPECT_EQ(code, 0) << err;
+    std::printf("mod bomb: %.2f s, peak %ld KiB\n", seconds, peak_kib);
+    EXPECT_LT(seconds, 3.0);
+    EXPECT_LT(peak_kib, 100 * 1024);
+
+    const std::string big_room = ": 536870912 bytes, the original's room is 4096 bytes (a larger file is not supported)\n";
+    size_t lines = 0, at = 0;
+    while ((at = err.find("runner: mod bomb: ", at)) != std::string::npos)
+        ++lines, ++at;
+    EXPECT_EQ(lines, 64u) << err;
+    for (const std::string& line : std::vector<std::string>{
+             "mods: " + state_path + ": larger than 1 MiB, ignored: every mod takes its own default\n",
+          std::string("runner: mod bomb \"Bomb\" on (patches=0 files=64 textures=zip)\n"),
+          "runner: mod bomb: /DATA/ONE.AFS entry 1" + big_room,
+          std::string("runner: mod bomb: /DATA/NOTAFS.BIN: not an AFS archive\n"),
+          std::string("runner: mod bomb: /DATA/MISSING.AFS: not on the disc\n"),
+          std::string("runner: mod bomb: /DATA/TWO.AFS: entry 5 past the 2 entries\n"),
+          std::string("runner: mod bomb: /DATA/ONE.AFS entry 1 replaced (100 bytes)\n")})
+        EXPECT_NE(err.find(line), std::string::npos) << line << err;
+    EXPECT_EQ(err.find("larger than 1 MiB"), err.rfind("larger than 1 MiB"));
+}
+
+// A mod.json of 1 MiB, nearly all of it distinct keys the reader does not
+// use, is read whole at start-up and the mod is taken; a repeated key among
+// them is refused with its name.
+TEST_F(Runner, MegabyteModJsonIsRead) {
+    std::string json = "{\"format\": 1, \"id\": \"big\", \"name\": \"Big\", \"enabled_by_default\": true";
+    for (unsigned i = 0; json.size() < (1u << 20) - 32; ++i)
+        json += ",\"k" + std::to_string(1000000 + i) + "\":0";
+    for (const char* name : {"big", "twice"}) {
+        fs::create_directories(dir_ / "mods" / name);
+        const std::string text = json + (std::string(name) == "twice" ? ",\"k1000000\":1}" : "}");
+        write_bytes((dir_ / "mods" / name / "mod.json").string(), std::vector<uint8_t>(text.begin(), text.end()));
+    }
+    Env env = game();
+    env["PS2_RUNNER_MODS_DIR"] = (dir_ / "mods").string();
+    env["PS2_RUNNER_RENDERER"] = "none";
+    Result r = run({boot_image_, "100200"}, env);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("runner: mod big \"Big\" on (patches=0 files=0 textures=-)\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("mods: " + (dir_ / "mods/twice").string() +
+                         ": mod.json: line 1: duplicate key \"k1000000\" (ignored)\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("runner: mods found=1 "), std::string::npos) << r.err;
 }
 
 TEST_F(Runner, DumpsAtTheEnd) {
@@ -837,6 +1232,57 @@ std::string line_starting(const std::string& err, const std::string& start) {
 
 } // namespace
 
+// A window nobody sees (SDL's dummy or offscreen driver) is not drawn into,
+// but the frame sums, the snapshots and the final picture are what a run
+// without any window writes, with and without the pipe's workers.
+TEST_F(Runner, HeadlessWindowKeepsSumsSnapshotsAndTheFinalPicture) {
+    std::vector<uint8_t> vif = direct_of_three_packets();
+    std::string draw = save("draw.bin", image_bin({{0x00100f00u, 4u, word(uint32_t(vif.size() / 16))},
+                                               {0x00101000u, uint32_t(vif.size()), vif}}));
+    struct Outputs {
+        std::vector<uint8_t> picture, sums, snap;
+    };
+    std::optional<Outputs> first;
+#if defined(__SANITIZE_ADDRESS__)
+    // The offscreen window's renderer comes from Mesa, whose own allocations
+    // the leak checker reports at exit.
+    const std::vector<const char*> videos = {"none-such", "dummy"};
+#else
+    const std::vector<const char*> videos = {"none-such", "dummy", "offscreen"};
+#endif
+    for (const char* video : videos)
+        for (const char* threads : {"0", "1"}) {
+            SCOPED_TRACE(std::string(video) + ", PS2_RUNNER_THREADS=" + threads);
+            fs::remove_all(path("snaps"));
+            fs::create_directories(path("snaps"));
+            Env env = game("rn_draw");
+            env["SDL_VIDEO_DRIVER"] = std::string(video);
+            env["PS2_RUNNER_THREADS"] = std::string(threads);
+            env["PS2_RUNNER_RENDERER"] = std::string("cpu");
+            env["PS2_RUNNER_VBLANKS"] = std::string("5");
+            env["PS2_RUNNER_FRAME_SUMS"] = path("sums.txt");
+            env["PS2_RUNNER_SNAP_DIR"] = path("snaps");
+            env["PS2_RUNNER_SNAP_EVERY"] = std::string("4");
+            Result r = run({draw, "100100", path("picture.ppm")}, env);
+            EXPECT_EQ(r.code, 6) << r.err;
+            Outputs o{read_bytes(path("picture.ppm")), read_bytes(path("sums.txt")),
+                      read_bytes(path("snaps/f000004.ppm"))};
+            EXPECT_EQ(std::count(o.sums.begin(), o.sums.end(), '\n'), 5);
+            EXPECT_FALSE(o.snap.empty());
+            if (std::strcmp(video, "none-such") != 0) {
+                EXPECT_NE(r.err.find("runner: live frames=5 "), std::string::npos) << r.err;
+            }
+            if (!first) {
+                first = o;
+                continue;
+            }
+            EXPECT_TRUE(o.picture == first->picture);
+            EXPECT_TRUE(o.sums == first->sums);
+            EXPECT_TRUE(o.snap == first->snap);
+        }
+    fs::remove_all(path("snaps"));
+}
+
 // The graphics pipe's workers draw the same as the game thread alone: the
 // same pictures, the same GS packet counts and the same guest output.
 TEST_F(Runner, WorkerThreadsDrawTheSameAsTheGameThread) {
@@ -1026,6 +1472,46 @@ TEST_F(Runner, CardTheGameChangedIsSavedAtTheEnd) {
         EXPECT_LT(r.err.find("runner: input samples="), saved);
         EXPECT_GT(r.err.find("runner: gs packets="), saved);
         EXPECT_EQ(game_file_on(path(std::string("cards_") + c.entry + "/card0.ps2")), data);
+    }
+}
+
+// Without a window nothing reads SDL's quit event, so SIGINT and SIGTERM are
+// the runner's own: either ends the run as a closed window does, with 5 and
+// the card the game wrote saved. Audio and input are on, as they bring up
+// SDL's events, whose handlers used to swallow both signals.
+TEST_F(Runner, SignalsEndAWindowlessRunWithTheCardSaved) {
+    const std::vector<uint8_t> data = {0x11, 0x11, 0x11, 0x11, 0x22, 0x22, 0x22, 0x22,
+                                       0x33, 0x33, 0x33, 0x33, 0x44, 0x44, 0x44, 0x44};
+    for (int sig : {SIGINT, SIGTERM}) {
+        const std::string name = sig == SIGINT ? "SIGINT" : "SIGTERM";
+        SCOPED_TRACE(name);
+        Env env = game("rn_card");
+        env["PS2_RUNNER_ISO"] = fixture("iop_test.iso");
+        env["PS2_RUNNER_MC_DIR"] = path("cards_" + name);
+        env["SDL_VIDEO_DRIVER"] = "no_such_driver";
+        env["SDL_AUDIO_DRIVER"] = "dummy";
+        env["PS2_RUNNER_AUDIO"] = std::nullopt;
+        env["PS2_RUNNER_INPUT"] = "1";
+        std::chrono::steady_clock::time_point sent;
+        fs::remove(path("stdout"));
+        auto signal_after_write = [&](pid_t pid) {
+            // The guest's line comes once its card file is written and left open.
+            for (int i = 0; i < 6000 && (!fs::exists(path("stdout")) ||
+                                         text_of(path("stdout")).find("written\n") == std::string::npos);
+                 ++i)
+                usleep(10000);
+            sent = std::chrono::steady_clock::now();
+            kill(pid, sig);
+        };
+        Result r = run({boot_image_, "100100"}, env, false, signal_after_write);
+        const auto took = std::chrono::steady_clock::now() - sent;
+        EXPECT_EQ(r.code, 5) << r.err;
+        EXPECT_LT(took, std::chrono::seconds(5));
+        EXPECT_NE(r.err.find("runner: window: "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("runner: " + name + " received at VBLANK "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("runner: stopped by the user at VBLANK "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("runner: memory card 0 saved (1)\n"), std::string::npos) << r.err;
+        EXPECT_EQ(game_file_on(path("cards_" + name + "/card0.ps2")), data);
     }
 }
 

@@ -6,13 +6,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 // A file name of this process's own in the temporary folder, so several
-// fuzzers can run side by side.
+// fuzzers can run side by side; the file is removed when the process exits.
 inline std::string fuzz_temp_path(const char* name) {
+    struct Removal {
+        std::vector<std::string> paths;
+        ~Removal() {
+            for (const std::string& p : paths)
+                std::remove(p.c_str());
+        }
+    };
+    static Removal removal;
     const char* dir = std::getenv("TMPDIR");
-    return std::string(dir && *dir ? dir : "/tmp") + "/tvk-fuzz-" + std::to_string(getpid()) + "-" + name;
+    std::string path = std::string(dir && *dir ? dir : "/tmp") + "/tvk-fuzz-" + std::to_string(getpid()) + "-" + name;
+    removal.paths.push_back(path);
+    return path;
 }
 
 inline void fuzz_write_file(const std::string& path, const uint8_t* data, size_t size) {

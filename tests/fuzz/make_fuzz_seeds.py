@@ -119,13 +119,33 @@ def main():
             put("json", "doc%02d" % i, b[nl + 1:nl + 1 + ln])
             at = nl + 2 + ln
             i += 1
+    # Objects past the size where the duplicate check hashes its keys.
+    put("json", "many_keys", "{" + ",".join('"k%d": %d' % (i, i) for i in range(40)) + "}")
+    put("json", "many_keys_twice", "{" + ",".join('"k%d": %d' % (i % 37, i) for i in range(40)) + "}")
     copy("json", "mods/**/mod.json")
     copy("mod_json", "mods/**/mod.json")
+    # Patches and files with the keys the reader knows, each form once.
     put("mod_json", "patches", '{"format": 1, "id": "p.q-r_1", "name": "P", "scope": "game",'
-        ' "patches": [{"address": "0x00100000", "u32": "0x01020304"},'
-        ' {"address": "0x00100010", "u16": 7, "once": true, "if": {"address": "0x00100000", "u8": 4}},'
-        ' {"address": "0x00100020", "f32": 1.5}],'
-        ' "files": [{"archive": "/DATA/ONE.AFS", "entry": 1, "file": "new/one.bin"}]}')
+        ' "version": "1.0", "author": "A", "game": "SLPS-99901", "enabled_by_default": true,'
+        ' "patches": [{"type": "u32", "address": "0x00100000", "value": "0x01020304"},'
+        ' {"type": "u16", "address": "0x00100010", "value": 7, "when": "once",'
+        ' "if": {"type": "u8", "address": "0x00100000", "equals": 4}},'
+        ' {"type": "f32", "address": "0x00100020", "value": 1.5,'
+        ' "if": {"type": "f32", "address": "0x00100024", "equals": -0.25}},'
+        ' {"type": "u8", "address": 1048625, "value": 255, "when": "always"},'
+        ' {"address": "0x80100040", "value": 4294967295}],'
+        ' "files": [{"archive": "/DATA/ONE.AFS", "entry": 1, "file": "new/one.bin"},'
+        ' {"archive": "/DATA/TWO.AFS", "entry": "0x2", "file": "two.bin"}]}\n')
+    # One refusal each, so that every check is reached from a seed.
+    for name, patch in [("not_aligned", '{"type": "u16", "address": 3, "value": 1}'),
+                        ("too_big", '{"type": "u8", "address": 0, "value": 256}'),
+                        ("f32_text", '{"type": "f32", "address": 4, "value": "1.5"}'),
+                        ("bad_type", '{"type": "u64", "address": 4, "value": 1}'),
+                        ("bad_when", '{"type": "u32", "address": 8, "value": 1, "when": "sometimes"}'),
+                        ("if_not_aligned", '{"address": 8, "value": 1, "if": {"type": "u16", "address": 1, "equals": 0}}'),
+                        ("if_no_equals", '{"address": 8, "value": 1, "if": {"address": 4}}')]:
+        put("mod_json", "patch_" + name, '{"format": 1, "id": "e", "name": "E", "textures": "tex/hd",'
+            ' "patches": [' + patch + ']}\n')
 
     # PNG pictures: the PNG test files (ImageMagick, ffmpeg and hand-made ones).
     copy("png", "png/*.png", 64 * 1024)
@@ -133,10 +153,17 @@ def main():
     # Text files.
     put("mods_ini", "two", "# mods\nalpha=1\nbeta=0\n")
     put("mods_ini", "messy", "beta=1\r\n\n#x=1\nalpha=0 \ngamma=2\nalpha=1\n")
-    put("display", "defaults", "width = 960\nheight = 720\nfullscreen = 0\nfilter = linear\n"
+    # Display settings in the reader's own form: every key, then the other
+    # spellings of the values it takes.
+    put("display", "defaults", "window = 960x720\nfullscreen = 0\nfilter = linear\n"
         "integer_scale = 0\ninternal_scale = auto\naspect = 4:3\nfps = auto\nrenderer = auto\nvsync = on\n"
         "hdr = 0\ndynamic_scale = 0\n")
-    put("display", "odd", "# own\r\nwidth=1920\r\nfps = 144\nrenderer = cpu\naspect = 16:10\nvsync = adaptive\n")
+    put("display", "odd", "# own\r\nwindow=1920X1080\r\nfps = 144\nrenderer = CPU\naspect = 16:10\n"
+        "vsync = adaptive # tear-free\nfullscreen = yes\nfilter = sharp\ninteger_scale = true\n"
+        "internal_scale = 4\nhdr = off\ndynamic_scale = no\n\n   \n")
+    put("display", "limits", "window = 64x48\nfps = max\ninternal_scale = off\nrenderer = vulkan\n"
+        "aspect = 16:9\nvsync = false\nfilter = nearest\nwindow = 4096x2160\nfps = unlimited\n"
+        "renderer = opengl\nrenderer = direct3d11\nfps = 10\nfps = 300\n")
     put("launcher_ini", "all", "iso=/home/p/game.iso\nfolder=/home/p/tvk\npad=0300\npad_name=Pad\n"
         "pack=hd\nexport_textures=1\n")
     put("launcher_ini", "spaced", "fps = 30\n  iso =  /x.iso\r\n")

@@ -7,8 +7,9 @@
 //   host, as a ratio;
 // - the discovery corpus in eight parts: C bytes per part, and wall time and peak
 //   memory of compiling the parts with the launcher's flags, up to 15 at once;
-// - the game-library build of the generated program: its eight parts compiled
-//   eight at once and linked (minutes; TVK_BENCH_BIG_PARTS=0 skips it).
+// - the game-library build of the generated program as ./tvk play makes it: wall
+//   time, compiles at once and the memory of the whole build at its peak
+//   (minutes; TVK_BENCH_BIG_PARTS=0 skips it).
 #include "tests/native/native_host.h"
 
 #include <benchmark/benchmark.h>
@@ -19,7 +20,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <thread>
 
 extern char** environ;
 
@@ -268,39 +271,97 @@ void corpus_parts(benchmark::State& state) {
 }
 BENCHMARK(corpus_parts)->DenseRange(0, 7)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// The processes of process group `group` now: their resident memory added up
+// (bytes) and how many of them are the C compiler proper.
+struct GroupSample {
+    uint64_t rss = 0;
+    int compilers = 0;
+};
+
+GroupSample sample_group(pid_t group) {
+    GroupSample g;
+    const long page = sysconf(_SC_PAGESIZE);
+    for (const auto& e : fs::directory_iterator("/proc")) {
+        const std::string name = e.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::FILE* f = std::fopen((e.path() / "stat").c_str(), "r");
+        if (!f)
+            continue;
+        char text[1024];
+        size_t n = std::fread(text, 1, sizeof text - 1, f);
+        std::fclose(f);
+        text[n] = 0;
+        const char* open = std::strchr(text, '(');
+        const char* close = std::strrchr(text, ')');
+        if (!open || !close)
+            continue;
+        // After the name: state, ppid, pgrp, then 20 more fields up to rss.
+        char state = 0;
+        long ppid = 0, pgrp = 0, rss = 0;
+        const char* rest = close + 2;
+        if (std::sscanf(rest, "%c %ld %ld", &state, &ppid, &pgrp) != 3 || pgrp != group || state == 'Z')
+            continue;
+        const char* field = rest;
+        for (int i = 0; i < 21 && field; ++i) {
+            field = std::strchr(field, ' ');
+            if (field)
+                ++field;
+        }
+        if (field && std::sscanf(field, "%ld", &rss) == 1)
+            g.rss += uint64_t(rss) * uint64_t(page);
+        if (std::string(open + 1, close) == "cc1")
+            ++g.compilers;
+    }
+    return g;
+}
+
+// The game-library build of the generated program as `./tvk play` does it
+// (cmake/build_game.sh: no disassembly comments, as many compiles at once as
+// the processors and the memory available allow), with its whole process group
+// sampled every 100 ms for the memory in use at once.
 void big_program_parts(benchmark::State& state) {
     const char* on = std::getenv("TVK_BENCH_BIG_PARTS");
     if (on && std::string(on) == "0") {
         state.SkipWithError("TVK_BENCH_BIG_PARTS=0: the generated program's build is skipped");
         return;
     }
-    fs::path out = scratch("big_parts"), objs = out / "objs";
-    fs::create_directories(objs);
-    if (!run_all({trennel_command(tvk_test::fixture("native_big.elf"), out)}, 1).ok) {
-        state.SkipWithError("trennel failed on the generated program");
-        return;
-    }
-    Batch last;
-    double link_s = 0;
+    fs::path out = scratch("big_parts");
+    const std::string script = std::string(TVK_SOURCE_DIR) + "/cmake/build_game.sh";
+    const std::string game = (out / "game").string();
+    const std::string elf = tvk_test::fixture("native_big.elf");
+    const char* argv[] = {script.c_str(), TVK_TRENNEL, TVK_QUORREL, elf.c_str(), game.c_str(), TVK_SOURCE_DIR, nullptr};
+    double seconds = 0;
+    GroupSample peak;
     for (auto _ : state) {
-        last = run_all(part_compiles(out, objs), 8);
-        if (!last.ok) {
-            state.SkipWithError("a part did not compile");
+        posix_spawnattr_t attr;
+        posix_spawnattr_init(&attr);
+        posix_spawnattr_setpgroup(&attr, 0);
+        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+        pid_t pid = -1;
+        auto start = Clock::now();
+        int err = posix_spawn(&pid, argv[0], nullptr, &attr, const_cast<char* const*>(argv), environ);
+        posix_spawnattr_destroy(&attr);
+        if (err != 0) {
+            state.SkipWithError("cmake/build_game.sh did not start");
             break;
         }
-        std::vector<std::string> link = {TVK_CC, "-shared", "-o", (objs / "game.so").string()};
-        for (int i = 0; i < 8; ++i)
-            link.push_back((objs / ("module." + std::to_string(i) + ".o")).string());
-        Batch l = run_all({link}, 1);
-        if (!l.ok) {
-            state.SkipWithError("the parts did not link");
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            GroupSample g = sample_group(pid);
+            peak.rss = std::max(peak.rss, g.rss);
+            peak.compilers = std::max(peak.compilers, g.compilers);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the generated program's game build failed");
             break;
         }
-        link_s = l.seconds;
     }
-    report_parts(state, out, last);
-    state.counters["link_s"] = benchmark::Counter(link_s);
-    state.counters["build_s"] = benchmark::Counter(last.seconds + link_s);
+    state.counters["build_s"] = benchmark::Counter(seconds);
+    state.counters["compiles_at_once"] = benchmark::Counter(peak.compilers);
+    state.counters["peak_MiB"] = benchmark::Counter(double(peak.rss) / 1048576.0);
     fs::remove_all(out);
 }
 BENCHMARK(big_program_parts)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,6 +57,7 @@ struct ChildRun {
     std::vector<std::string> drop = {"PS2_", "TVK_"};
     std::function<void()> in_child;    // runs in the child just before the program starts
     std::function<void(pid_t)> during; // runs here while the child does
+    long* peak_kib = nullptr;          // receives the child's peak resident size (its VmHWM) in KiB
 };
 
 // The program's exit code, or 1000 + the signal that ended it.
@@ -95,7 +97,10 @@ inline int run_child(const std::string& program, const std::vector<std::string>&
     if (how.during)
         how.during(pid);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (how.peak_kib)
+        *how.peak_kib = usage.ru_maxrss;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -190,6 +191,74 @@ TEST(TexCache, PreloadOrderAndBudget) {
         gone += cache.get(n, &t) == 1;
     EXPECT_EQ(gone, 1);
     cache.hold_decoding(false);
+}
+
+// A texture larger than the GPU holds is refused from its header: never
+// decoded, failed for good, one line each for the first eight, then a count
+// when the cache goes.
+TEST(TexCache, TextureLargerThanTheGpuHoldsIsRefusedFromItsHeader) {
+    std::vector<uint64_t> names;
+    for (uint64_t n = 1; n <= 10; n++)
+        names.push_back(n);
+    Pack pk(names);
+    testing::internal::CaptureStderr();
+    {
+        TexCache cache(pk.pack, 1 << 20, 2, true, nullptr, 0, false, tex4_bytes - 1);
+        cache.wait();
+        TexPtr t;
+        EXPECT_EQ(cache.get(3, &t), 2);
+        const auto st = cache.stats();
+        EXPECT_EQ(st.failed, 10u);
+        EXPECT_EQ(st.preloaded, 0u);
+        EXPECT_EQ(st.in_flight_peak, 0u) << "nothing decoded";
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    std::istringstream in(err);
+    int named = 0, total = 0;
+    for (std::string l; std::getline(in, l);) {
+        if (l.find(".png is 4x4, 1 MiB with its mip levels, more than the 0 MiB the GPU holds for replacements "
+                   "(kept the original)") != std::string::npos)
+            named++;
+        else if (l == "texture pack: 10 textures in all too large for the GPU (kept the originals)")
+            total++;
+        else
+            ADD_FAILURE() << l;
+    }
+    EXPECT_EQ(named, 8);
+    EXPECT_EQ(total, 1);
+
+    // One byte more and it is taken.
+    TexCache fits(pk.pack, 1 << 20, 1, false, nullptr, 0, false, tex4_bytes);
+    TexPtr t;
+    EXPECT_EQ(fits.get(3, &t), 1);
+    fits.wait();
+    EXPECT_EQ(fits.get(3, &t), 0);
+}
+
+// Decodes in flight count against the budget: with room for two decodes'
+// memory, eight demands on four workers and four extra threads never run
+// more than two at once, and every one is served.
+TEST(TexCache, DecodesInFlightStayWithinTheBudget) {
+    std::vector<uint64_t> names;
+    for (uint64_t n = 0x100; n < 0x108; n++)
+        names.push_back(n);
+    Pack pk(names, 64);
+    Ps2TexPackInfo info{};
+    ASSERT_TRUE(ps2_texpack_peek(pk.pack, 0x100, &info));
+    EXPECT_EQ(info.width, 64u);
+    EXPECT_EQ(info.height, 64u);
+    const uint64_t need = TexCache::decode_bytes(info);
+    EXPECT_GE(need, 2 * info.file_bytes + 64 * 64 * 4);
+    TexCache cache(pk.pack, need * 5 / 2, 4, false, nullptr, 4);
+    TexPtr t;
+    for (uint64_t n : names)
+        EXPECT_EQ(cache.get(n, &t), 1);
+    cache.wait();
+    const auto st = cache.stats();
+    EXPECT_GE(st.in_flight_peak, need);
+    EXPECT_LE(st.in_flight_peak, 2 * need);
+    EXPECT_EQ(st.on_demand, 8u) << "each installed (the earlier ones may be evicted since)";
+    EXPECT_EQ(st.failed, 0u);
 }
 
 TEST(TexCache, BudgetBelowTheFirstPreloadStillServesDemands) {

@@ -100,7 +100,7 @@ TEST(TexturePack, PrecedenceBetweenKindsAndSources) {
     testing::internal::CaptureStderr();
     PackPtr pack;
     // Five list lines and four texture-named files; members with unsafe names
-    // are left out on their own.
+    // are left out, each with its line.
     EXPECT_EQ(add_zip(pack, "first.zip"), 9u);
     EXPECT_EQ(add_zip(pack, "second.zip"), 3u);
     const std::string err = testing::internal::GetCapturedStderr();
@@ -109,6 +109,8 @@ TEST(TexturePack, PrecedenceBetweenKindsAndSources) {
     std::vector<std::string> want;
     for (unsigned line : {6, 7, 8, 9, 10, 11, 12, 13})
         want.push_back("texture pack " + label + ": textures.txt line " + std::to_string(line) + " ignored");
+    for (const char* unsafe : {"../evil/5555555555555555.png", "/abs/6666666666666666.png", "dir\\7777777777777777.png"})
+        want.push_back("texture pack " + label + ": " + unsafe + " skipped (its name leads outside the pack)");
     EXPECT_THAT(lines_of(err), testing::ElementsAreArray(want));
 
     struct Case {
@@ -273,7 +275,7 @@ TEST(TexturePack, FolderSourceStaysInsideItsFolder) {
     testing::internal::CaptureStderr();
     // abab (list), fafa (a link to a file outside), linked/ffff (through a
     // linked folder) and bcbc (ImageMagick's palette file); names that climb
-    // out or are absolute are not taken at all.
+    // out or are absolute are not taken at all, each said once.
     EXPECT_EQ(add_dir(pack, folder,
                       {"a.png", "sub/b.png", "textures.txt", "fafafafafafafafa.png", "linked/ffffffffffffffff.png",
                        "../outside/ffffffffffffffff.png", "/tmp/eeeeeeeeeeeeeeee.png", "bcbcbcbcbcbcbcbc.png"}),
@@ -283,7 +285,12 @@ TEST(TexturePack, FolderSourceStaysInsideItsFolder) {
     EXPECT_EQ(tag(pack, 0xffffffffffffffffull), -1);
     EXPECT_FALSE(ps2_texpack_has(pack, 0xeeeeeeeeeeeeeeeeull));
     const auto lines = lines_of(testing::internal::GetCapturedStderr());
-    EXPECT_THAT(lines, testing::ElementsAre("texture pack: fafafafafafafafa.png unreadable (kept the original)",
+    EXPECT_THAT(lines, testing::ElementsAre("texture pack " + folder +
+                                                ": ../outside/ffffffffffffffff.png skipped (its name leads outside the "
+                                                "pack)",
+                                            "texture pack " + folder +
+                                                ": /tmp/eeeeeeeeeeeeeeee.png skipped (its name leads outside the pack)",
+                                            "texture pack: fafafafafafafafa.png unreadable (kept the original)",
                                             "texture pack: linked/ffffffffffffffff.png unreadable (kept the original)"));
 
     uint32_t w = 0, h = 0;

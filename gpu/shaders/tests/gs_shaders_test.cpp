@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,13 +18,24 @@
 
 namespace {
 
+// One folder for the whole run, removed with everything in it when the run ends.
+struct TempDir {
+    std::string path;
+    TempDir() {
+        const char* t = std::getenv("TMPDIR");
+        std::string tmpl = std::string(t && *t ? t : "/tmp") + "/gs_shaders_test.XXXXXX";
+        if (mkdtemp(tmpl.data()))
+            path = tmpl;
+    }
+    ~TempDir() {
+        if (!path.empty())
+            std::filesystem::remove_all(path);
+    }
+};
+
 std::string temp_dir() {
-    static std::string dir = [] {
-        char tmpl[] = "/tmp/gs_shaders_test.XXXXXX";
-        const char* d = mkdtemp(tmpl);
-        return std::string(d ? d : "/tmp");
-    }();
-    return dir;
+    static TempDir dir;
+    return dir.path;
 }
 
 std::string write_file(const std::string& name, const void* data, size_t bytes) {

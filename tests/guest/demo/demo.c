@@ -251,6 +251,8 @@ static void dma_send(u32 chcr, u32 madr, u32 qwc_reg, const void *from, u32 qwc)
     REG32(madr) = (u32)from;
     REG32(qwc_reg) = qwc;
     REG32(chcr) = 0x101;
+    /* Nor may it pull the next packet's stores above the start. */
+    __asm__ volatile("" ::: "memory");
 }
 
 static void gif_send(void)
