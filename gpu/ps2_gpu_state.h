@@ -16,7 +16,6 @@
 #include <numeric>
 #include <vector>
 
-
 namespace ps2gpu::front {
 
 using u8 = uint8_t;
