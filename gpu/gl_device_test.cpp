@@ -176,36 +176,50 @@ TEST_P(Device, CopiesBetweenStagingAreasAndImages) {
     EXPECT_EQ(got[36 * 96 + 90], pattern(90, 36));
 }
 
+// Destination pixel (i, j) of a scaled copy takes block word (i x 64 / w,
+// j x 32 / h), rounded down, at whole and at fractional scales: 96 x 48 and
+// 32 x 16 blocks, and 192 x 77 and 192 x 78, the blocks of a 1920 x 1080
+// picture of 640 x 448 (3 x 135/56).
 TEST_P(Device, ScaledUploads) {
-    Image* im = image(256, 128);
+    Image* im = image(512, 256);
     ASSERT_TRUE(im);
     fill(im, [](uint32_t, uint32_t) { return 0xdeadbeefu; });
     uint32_t* blocks = dev->stage(Stage::blocks, 0x100000);
     ASSERT_TRUE(blocks);
-    for (uint32_t i = 0; i < 2048 * 3; ++i)
+    for (uint32_t i = 0; i < 2048 * 6; ++i)
         blocks[i] = 0x10000u * (i / 2048) + i % 2048;
+    struct Copy {
+        uint32_t block;
+        int x, y;
+        uint32_t w, h;
+    };
+    const Copy copies[] = {
+        {0, 0, 0, 128, 64},    // every word a 2 x 2 square
+        {1, 128, 0, 64, 32},   // plain copy
+        {2, 192, 0, 96, 48},   // one and a half
+        {3, 0, 64, 192, 77},   // 3 x 135/56
+        {4, 192, 64, 192, 78}, // the same, its other block height
+        {5, 384, 0, 32, 16},   // every second word of every second row
+    };
     dev->begin();
-    dev->stage_to_image_scaled(Stage::blocks, 0, im, 0, 0, 128, 64);     // every word a 2 x 2 square
-    dev->stage_to_image_scaled(Stage::blocks, 2048, im, 128, 0, 64, 32); // plain copy
-    // Every second word of every second row: the Vulkan device's blit samples
-    // the odd ones (noted for its owners), so only OpenGL is held to it here.
-    const bool halved = std::string(GetParam().name) == "opengl";
-    if (halved)
-        dev->stage_to_image_scaled(Stage::blocks, 4096, im, 128, 64, 32, 16);
-    dev->stage_to_image_scaled(Stage::blocks, 0, im, 200, 100, 0, 5);    // empty: nothing
+    for (const Copy& c : copies)
+        dev->stage_to_image_scaled(Stage::blocks, uint64_t(c.block) * 2048, im, c.x, c.y, c.w, c.h);
+    dev->stage_to_image_scaled(Stage::blocks, 0, im, 200, 200, 0, 5); // empty: nothing
     ASSERT_TRUE(dev->submit());
     std::vector<uint32_t> got = read(im);
-    for (uint32_t y = 0; y < 128; ++y)
-        for (uint32_t x = 0; x < 256; ++x) {
+    int wrong = 0;
+    for (uint32_t y = 0; y < 256; ++y)
+        for (uint32_t x = 0; x < 512; ++x) {
             uint32_t want = 0xdeadbeefu;
-            if (x < 128 && y < 64)
-                want = (y / 2) * 64 + x / 2;
-            else if (x >= 128 && x < 192 && y < 32)
-                want = 0x10000u + y * 64 + (x - 128);
-            else if (halved && x >= 128 && x < 160 && y >= 64 && y < 80)
-                want = 0x20000u + (y - 64) * 2 * 64 + (x - 128) * 2;
-            ASSERT_EQ(got[y * 256 + x], want) << x << "," << y;
+            for (const Copy& c : copies)
+                if (x >= uint32_t(c.x) && x < c.x + c.w && y >= uint32_t(c.y) && y < c.y + c.h) {
+                    const uint32_t i = x - uint32_t(c.x), j = y - uint32_t(c.y);
+                    want = 0x10000u * c.block + (j * 32 / c.h) * 64 + i * 64 / c.w;
+                }
+            if (got[y * 512 + x] != want && wrong++ < 8)
+                ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << got[y * 512 + x] << " not " << want;
         }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_P(Device, EnsureGrowth) {

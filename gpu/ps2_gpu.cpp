@@ -1195,9 +1195,11 @@ void take_prim(Ps2Gpu* g, const Ps2GsPrim& p) {
     const u32 n = sprite ? 2 : 3;
     float gx[3], gy[3];
     i32 fx[3], fy[3];
+    // Signed, as the CPU renderer reads them: a line's triangles lie half a
+    // pixel either side of it and so may reach below 0 or past 0xFFFF.
     for (u32 i = 0; i < n; ++i) {
-        fx[i] = i32(p.v[i].x & 0xFFFF) - ofx;
-        fy[i] = i32(p.v[i].y & 0xFFFF) - ofy;
+        fx[i] = i32(p.v[i].x) - ofx;
+        fy[i] = i32(p.v[i].y) - ofy;
         gx[i] = float(fx[i]) / 16.0f;
         gy[i] = float(fy[i]) / 16.0f;
     }
@@ -1584,7 +1586,10 @@ int on_picture(void* user, const Ps2GsPicture* pic, u8* data, u64 len, u32* w, u
         return 0;
     const u32 H = pic->height, v = pic->frame_interlace ? (H + 1) / 2 : H;
     const u32 field = pic->phase & 1;
-    const bool inside = pic->fbw * 64 >= pic->dbx + pic->width && pic->dby + v <= kSpace;
+    // In 64 bits: a display origin near the top of the u32 range must not wrap
+    // round into the buffer.
+    const u64 right = u64(pic->dbx) + pic->width, bottom = u64(pic->dby) + v;
+    const bool inside = u64(pic->fbw) * 64 >= right && bottom <= kSpace;
     ps2gpu::Dev* dev = g->dev;
 
     if (g->scale_now.one()) {
@@ -1595,8 +1600,10 @@ int on_picture(void* user, const Ps2GsPicture* pic, u8* data, u64 len, u32* w, u
         for (Target* c : g->targets)
             if (!c->is_z && c->base == pic->fbp && c->width == pic->fbw)
                 t = c;
-        const Rect shown{i32(pic->dbx), i32(pic->dby), i32(pic->dbx + pic->width) - 1, i32(pic->dby + v) - 1};
-        if (!t || !inside || !contains(t->valid, shown))
+        if (!t || !inside)
+            return 0;
+        const Rect shown{i32(pic->dbx), i32(pic->dby), i32(right) - 1, i32(bottom) - 1};
+        if (!contains(t->valid, shown))
             return 0;
         *w = pic->width;
         *h = H;
@@ -1636,7 +1643,7 @@ int on_picture(void* user, const Ps2GsPicture* pic, u8* data, u64 len, u32* w, u
         reduce_axis(&ps.num_y, &ps.den_y);
     }
     HdTarget* hd = nullptr;
-    if (pic->fbw * 64 >= pic->width + pic->dbx && v + pic->dby <= 512)
+    if (inside && bottom <= 512)
         hd = hd_get(g, pic->fbp, pic->fbw, false, ps);
     if (!hd)
         return 0;

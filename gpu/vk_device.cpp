@@ -34,8 +34,8 @@ constexpr VkAccessFlags work_access = VK_ACCESS_SHADER_READ_BIT | VK_ACCESS_SHAD
 constexpr uint64_t ring_small = 64 << 10;
 constexpr uint64_t ring_normal = 4 << 20;
 constexpr uint64_t ring_large = 64 << 20;
-constexpr uint32_t scratch_w = 2048, scratch_h = 1024;
-constexpr size_t scaled_max = 1024;
+// Words of stretched blocks gathered before they are copied out (64 MiB).
+constexpr size_t scaled_max_words = size_t(16) << 20;
 constexpr uint32_t sets_per_pool = 8;
 // Staging areas are host memory the front end writes word by word; 1 GiB is
 // far above any GS use and keeps one bad count from exhausting the host.
@@ -62,9 +62,9 @@ struct RingCopy {
     uint64_t ring_offset, dst_offset, bytes;
 };
 
-struct ScaledBlit {
+struct ScaledCopy {
     VImage* dst;
-    VkImageBlit region;
+    VkBufferImageCopy region;
 };
 
 bool has_extension(const std::vector<VkExtensionProperties>& list, const char* name) {
@@ -228,11 +228,13 @@ private:
     bool lost_ = false;
     unsigned refusals_ = 0;
 
-    VImage* scratch_ = nullptr;
-    Stage scaled_stage_ = Stage::blocks;
-    std::vector<VkBufferImageCopy> scaled_copies_;
-    std::vector<ScaledBlit> scaled_blits_;
-    uint32_t scaled_next_ = 0; // next scratch slot
+    // Scaled copies: the blocks stretched on the host by the copy rule, then
+    // copied from host buffers that live until the GPU has read them (reused
+    // after the next wait).
+    std::vector<uint32_t> scaled_words_;
+    std::vector<ScaledCopy> scaled_copies_;
+    std::vector<Buffer> scaled_bufs_;
+    size_t scaled_bufs_used_ = 0;
 };
 
 bool VkDev::check(VkResult r, const char* call) {
@@ -390,11 +392,6 @@ bool VkDev::init(const DevOptions& options, char* error, size_t capacity) {
     // 10. The tile pass replaces interlock where there is none.
     if (!interlock_)
         make_tile_pass();
-
-    // 11. Scratch image of the scaled uploads.
-    scratch_ = static_cast<VImage*>(make_image(scratch_w, scratch_h));
-    if (!scratch_)
-        return fail_init(error, capacity, "Vulkan resource creation failed");
     return true;
 }
 
@@ -676,12 +673,7 @@ void VkDev::make_tile_pass() {
 VkDev::~VkDev() {
     if (dev_) {
         vkDeviceWaitIdle(dev_);
-        if (scratch_) {
-            Image* s = scratch_;
-            scratch_ = nullptr;
-            fence_pending_ = false;
-            free_image(s);
-        }
+        fence_pending_ = false;
         if (pipeline_)
             vkDestroyPipeline(dev_, pipeline_, nullptr);
         if (tile_pipeline_)
@@ -703,6 +695,8 @@ VkDev::~VkDev() {
         for (Buffer& b : bufs_)
             destroy_buffer(b);
         destroy_buffer(ring_);
+        for (Buffer& b : scaled_bufs_)
+            destroy_buffer(b);
         if (fence_)
             vkDestroyFence(dev_, fence_, nullptr);
         if (cpool_)
@@ -886,12 +880,10 @@ void VkDev::free_image(Image* image) {
     wait_pending();
     vkDeviceWaitIdle(dev_);
     VImage* im = V(image);
-    // Scaled requests still queued for this image would blit into freed memory.
-    for (size_t i = scaled_blits_.size(); i-- > 0;)
-        if (scaled_blits_[i].dst == im) {
-            scaled_blits_.erase(scaled_blits_.begin() + ptrdiff_t(i));
-            scaled_copies_.erase(scaled_copies_.begin() + ptrdiff_t(i));
-        }
+    // Scaled requests still queued for this image would copy into freed memory.
+    scaled_copies_.erase(std::remove_if(scaled_copies_.begin(), scaled_copies_.end(),
+                                        [im](const ScaledCopy& c) { return c.dst == im; }),
+                         scaled_copies_.end());
     vkDestroyImageView(dev_, im->view, nullptr);
     vkDestroyImage(dev_, im->img, nullptr);
     vkFreeMemory(dev_, im->mem, nullptr);
@@ -912,7 +904,7 @@ uint32_t* VkDev::stage(Stage s, uint64_t words) {
         return nullptr;
     destroy_buffer(b);
     if (!make_buffer(b, std::max<uint64_t>(words * 4, 4),
-                     VK_BUFFER_USAGE_TRANSFER_SRC_BIT | VK_BUFFER_USAGE_TRANSFER_DST_BIT, s != Stage::blocks, false))
+                     VK_BUFFER_USAGE_TRANSFER_SRC_BIT | VK_BUFFER_USAGE_TRANSFER_DST_BIT, true, false))
         return nullptr;
     return static_cast<uint32_t*>(b.map);
 }
@@ -1083,6 +1075,7 @@ void VkDev::begin() {
     bi.flags = VK_COMMAND_BUFFER_USAGE_ONE_TIME_SUBMIT_BIT;
     vkBeginCommandBuffer(cmd_, &bi);
     sets_used_ = sets_used_c_ = 0;
+    scaled_bufs_used_ = 0;
     recording_ = true;
     barrier_needed_ = false;
     record_copies();
@@ -1168,54 +1161,80 @@ void VkDev::stage_to_image_scaled(Stage s, uint64_t offset, Image* image, int x,
         return;
     }
     ensure_recording();
-    if (scaled_next_ >= scaled_max || (!scaled_copies_.empty() && scaled_stage_ != s))
+    // Destination pixel (i, j) takes block word (i x 64 / w, j x 32 / h),
+    // rounded down: a blit would sample at pixel centres instead.
+    const uint64_t n = uint64_t(w) * h;
+    if (n > scaled_max_words) {
+        refuse("scaled copy size");
+        return;
+    }
+    if (scaled_words_.size() + n > scaled_max_words)
         end_scaled();
-    scaled_stage_ = s;
-    uint32_t n = scaled_next_++;
-    int32_t sx = int32_t(n % 32 * 64), sy = int32_t(n / 32 * 32);
-    VkBufferImageCopy c{};
-    c.bufferOffset = offset * 4;
-    c.bufferRowLength = 64;
-    c.imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
-    c.imageOffset = {sx, sy, 0};
-    c.imageExtent = {64, 32, 1};
+    const size_t at = scaled_words_.size();
+    try {
+        scaled_words_.resize(at + n);
+    } catch (const std::bad_alloc&) {
+        refuse("scaled copy size");
+        return;
+    }
+    const uint32_t* block = static_cast<const uint32_t*>(stages_[int(s)].map) + offset;
+    uint32_t* out = scaled_words_.data() + at;
+    for (uint32_t j = 0; j < h; ++j) {
+        const uint32_t* row = block + 64 * (uint64_t(j) * 32 / h);
+        for (uint32_t i = 0; i < w; ++i)
+            *out++ = row[uint64_t(i) * 64 / w];
+    }
+    ScaledCopy c{};
+    c.dst = V(image);
+    c.region.bufferOffset = at * 4;
+    c.region.bufferRowLength = w;
+    c.region.imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
+    c.region.imageOffset = {x, y, 0};
+    c.region.imageExtent = {w, h, 1};
     scaled_copies_.push_back(c);
-    ScaledBlit bl{};
-    bl.dst = V(image);
-    bl.region.srcSubresource = bl.region.dstSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
-    bl.region.srcOffsets[0] = {sx, sy, 0};
-    bl.region.srcOffsets[1] = {sx + 64, sy + 32, 1};
-    bl.region.dstOffsets[0] = {x, y, 0};
-    bl.region.dstOffsets[1] = {x + int32_t(w), y + int32_t(h), 1};
-    scaled_blits_.push_back(bl);
 }
 
 void VkDev::end_scaled() {
-    scaled_next_ = 0;
-    if (scaled_copies_.empty())
+    if (scaled_copies_.empty()) {
+        scaled_words_.clear();
         return;
-    if (barrier_needed_)
-        barrier(work_stages, work_access, VK_PIPELINE_STAGE_TRANSFER_BIT,
-                VK_ACCESS_TRANSFER_READ_BIT | VK_ACCESS_TRANSFER_WRITE_BIT);
-    to_general(scratch_);
-    for (const ScaledBlit& b : scaled_blits_)
-        to_general(b.dst);
-    vkCmdCopyBufferToImage(cmd_, stages_[int(scaled_stage_)].buf, scratch_->img, VK_IMAGE_LAYOUT_GENERAL,
-                           uint32_t(scaled_copies_.size()), scaled_copies_.data());
-    barrier(VK_PIPELINE_STAGE_TRANSFER_BIT, VK_ACCESS_TRANSFER_WRITE_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT,
-            VK_ACCESS_TRANSFER_READ_BIT);
-    std::vector<VkImageBlit> regions;
-    for (size_t at = 0; at < scaled_blits_.size();) {
-        VImage* dst = scaled_blits_[at].dst;
-        regions.clear();
-        for (; at < scaled_blits_.size() && scaled_blits_[at].dst == dst; ++at)
-            regions.push_back(scaled_blits_[at].region);
-        vkCmdBlitImage(cmd_, scratch_->img, VK_IMAGE_LAYOUT_GENERAL, dst->img, VK_IMAGE_LAYOUT_GENERAL,
-                       uint32_t(regions.size()), regions.data(), VK_FILTER_NEAREST);
+    }
+    const uint64_t bytes = scaled_words_.size() * 4;
+    // A free buffer large enough, or a new one, moved to the front of the free ones.
+    size_t k = scaled_bufs_used_;
+    while (k < scaled_bufs_.size() && scaled_bufs_[k].size < bytes)
+        ++k;
+    if (k == scaled_bufs_.size()) {
+        Buffer made;
+        if (make_buffer(made, std::max<uint64_t>(bytes, 1 << 20), VK_BUFFER_USAGE_TRANSFER_SRC_BIT, false, false))
+            scaled_bufs_.push_back(made);
+    }
+    Buffer* b = nullptr;
+    if (k < scaled_bufs_.size()) {
+        std::swap(scaled_bufs_[k], scaled_bufs_[scaled_bufs_used_]);
+        b = &scaled_bufs_[scaled_bufs_used_++];
+    }
+    if (!b) {
+        refuse("scaled copy buffer");
+    } else {
+        memcpy(b->map, scaled_words_.data(), bytes);
+        if (barrier_needed_)
+            barrier(work_stages, work_access, VK_PIPELINE_STAGE_TRANSFER_BIT,
+                    VK_ACCESS_TRANSFER_READ_BIT | VK_ACCESS_TRANSFER_WRITE_BIT);
+        std::vector<VkBufferImageCopy> regions;
+        for (size_t at = 0; at < scaled_copies_.size();) {
+            VImage* dst = scaled_copies_[at].dst;
+            to_general(dst);
+            regions.clear();
+            for (; at < scaled_copies_.size() && scaled_copies_[at].dst == dst; ++at)
+                regions.push_back(scaled_copies_[at].region);
+            vkCmdCopyBufferToImage(cmd_, b->buf, dst->img, VK_IMAGE_LAYOUT_GENERAL, uint32_t(regions.size()),
+                                   regions.data());
+        }
+        barrier_needed_ = true;
     }
     scaled_copies_.clear();
-    scaled_blits_.clear();
-    barrier_needed_ = true;
+    scaled_words_.clear();
 }
 
 // ---- drawing ----

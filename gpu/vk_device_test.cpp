@@ -121,8 +121,8 @@ TEST_F(VkDevice, Facts) {
 }
 
 TEST_F(VkDevice, ScaledBatchOfMoreThan1024Blocks) {
-    // 1,100 plain block copies: the 1,025th request closes the first batch, whose
-    // blits must be done before the scratch slots are filled again.
+    // 1,100 plain block copies in one batch, the same staged blocks copied
+    // to several places.
     Image* im = image(2048, 35 * 32);
     ASSERT_TRUE(im);
     uint32_t* blocks = dev->stage(Stage::blocks, 0x100000);

@@ -805,8 +805,6 @@ void pipeline(ivec2 P, REAL4 col, REAL zin, uint pid, REAL3 stq, REAL fin, vec2 
         imageStore(zb, P, uvec4(z24 ? zf | (zd & 0xff000000u) : zf));
 }
 
-#if defined(GS_TILE) || defined(GS_EXACT)
-
 // ---- The triangles' own vertices ----
 
 struct Vert {
@@ -815,7 +813,9 @@ struct Vert {
     uint pid;
     float s, t, q, f;
 };
+#ifdef GS_TILE
 layout(std430, BIND(7)) readonly buffer Verts { Vert verts[]; };
+#endif
 
 // 64-bit signed values as (low, high) halves.
 uvec2 mul64(int a, int b) {
@@ -861,7 +861,6 @@ bool edge_inside(ivec2 a, ivec2 b, uvec2 ev, int as) {
     return es > 0 || (es == 0 && (En.y < 0 || (En.y == 0 && En.x > 0)));
 }
 
-#endif
 
 #ifdef GS_EXACT
 
@@ -1006,7 +1005,6 @@ layout(location = 4) noperspective in float v_f;
 layout(location = 5) flat in uint v_tri;
 layout(location = 6) flat in uvec4 v_tv[9];
 
-#ifdef GS_EXACT
 // Vertex i (0 to 2) of the triangle from the words the vertex stage passed.
 Vert passed_vertex(uint i) {
     uvec4 a = v_tv[3u * i], b = v_tv[3u * i + 1u], c = v_tv[3u * i + 2u];
@@ -1014,7 +1012,6 @@ Vert passed_vertex(uint i) {
                 uintBitsToFloat(b.x), uintBitsToFloat(b.y), b.z, b.w, uintBitsToFloat(c.x), uintBitsToFloat(c.y),
                 uintBitsToFloat(c.z), uintBitsToFloat(c.w));
 }
-#endif
 
 #ifdef PS2_INTERLOCK
 layout(pixel_interlock_ordered) in;
@@ -1028,34 +1025,43 @@ void main() {
     beginInvocationInterlockARB();
 #endif
     ivec2 P = ivec2(gl_FragCoord.xy);
+    // At GS resolution the vertex stage has made the triangle a little larger
+    // than it is, so that the rasteriser leaves out no pixel a hair inside an
+    // edge; the exact integer rule of the CPU renderer decides which of them
+    // the triangle covers (for a sprite's two halves too: with ties to left
+    // and top edges they part the sprite's rectangle between them). A scaled
+    // pass samples between GS positions and takes the rasteriser's coverage
+    // and values.
 #ifdef GS_EXACT
-    // At GS resolution the pixel's sample is its GS position, and the values
-    // come exactly from the triangle's vertices; a scaled pass samples
-    // between GS positions and takes the rasteriser's values.
     dvec4 col = dvec4(v_color);
     double z = double(v_z), f = double(v_f);
     dvec3 stq = dvec3(v_stq);
+#endif
     bool covered = true;
     if (pc.scale == pc.den) {
         Vert v0 = passed_vertex(0u), v1 = passed_vertex(1u), v2 = passed_vertex(2u);
         ivec2 S = P * 16;
-        if ((prims[v_pid].flags & F_SPRITE) != 0u) {
-            stq = sprite_values(prims[v_pid], v0, v1, v2, S);
-        } else {
-            // The rasteriser may settle a sample on an edge otherwise than the
-            // integer rule does; the rule decides.
-            ivec2 c0 = corner(v0), c1 = corner(v1), c2 = corner(v2);
-            uvec2 area = area2(c0, c1, c2), e0 = edge_value(c0, c1, S), e1 = edge_value(c1, c2, S),
-                  e2 = edge_value(c2, c0, S);
-            int as = sign64(area);
-            covered = edge_inside(c0, c1, e0, as) && edge_inside(c1, c2, e1, as) && edge_inside(c2, c0, e2, as);
-            triangle_values(v0, v1, v2, area, e0, e1, e2, col, z, stq, f);
+        ivec2 c0 = corner(v0), c1 = corner(v1), c2 = corner(v2);
+        uvec2 area = area2(c0, c1, c2), e0 = edge_value(c0, c1, S), e1 = edge_value(c1, c2, S),
+              e2 = edge_value(c2, c0, S);
+        int as = sign64(area);
+        covered = as != 0 && edge_inside(c0, c1, e0, as) && edge_inside(c1, c2, e1, as) && edge_inside(c2, c0, e2, as);
+#ifdef GS_EXACT
+        // The values come exactly from the triangle's vertices.
+        if (covered) {
+            if ((prims[v_pid].flags & F_SPRITE) != 0u)
+                stq = sprite_values(prims[v_pid], v0, v1, v2, S);
+            else
+                triangle_values(v0, v1, v2, area, e0, e1, e2, col, z, stq, f);
         }
+#endif
     }
+#ifdef GS_EXACT
     if (covered)
         pipeline(P, col, z, v_pid, stq, f, ddx, ddy);
 #else
-    pipeline(P, v_color, v_z, v_pid, v_stq, v_f, ddx, ddy);
+    if (covered)
+        pipeline(P, v_color, v_z, v_pid, v_stq, v_f, ddx, ddy);
 #endif
 #ifdef PS2_INTERLOCK
     endInvocationInterlockARB();

@@ -2,7 +2,8 @@
 // validation layer on), the OpenGL renderer (llvmpipe, debug output on) and
 // with the CPU renderer: the final pictures and the
 // GS memory that the guest reads back (frame, Z, a drawn area read while
-// drawing goes on, a 24-bit frame) must be the same bytes. The device choice
+// drawing goes on, a 24-bit frame, a frame of lines and triangles at the
+// coordinate edges and a hair off pixels) must be the same bytes. The device choice
 // without a usable Vulkan driver or OpenGL context is judged through halvard too.
 //
 // Every cell is the same bytes, the interpolating ones too (large Z and
@@ -57,6 +58,7 @@ constexpr Area kAreas[] = {
     {"Z buffer", 0x00500000u, 512, 448},
     {"area read while drawing", 0x00600000u, 128, 64},
     {"24-bit frame", 0x00680000u, 64, 64},
+    {"coordinate edges", 0x00700000u, 512, 160},
 };
 
 // Words (or pixels of `size` bytes) that differ, per 64 x 64 cell.

@@ -758,6 +758,8 @@ TEST_F(Gpu, PictureAtGsResolutionIsReadFromTheTarget) {
     // 16-bit display; a short buffer still reports the size.
     EXPECT_EQ(show(100, 2, 128, 64).query, 0);
     EXPECT_EQ(show(0, 2, 128, 65).query, 0);
+    EXPECT_EQ(show(0, 2, 128, 64, 0xFFFFFFC0u, 0).query, 0);
+    EXPECT_EQ(show(0, 2, 128, 64, 0, 0xFFFFFFF0u).query, 0);
     Ps2GsPicture pic{PS2_PSMCT16, 0, 2, 0, 0, 128, 64, 0, 0};
     uint32_t w = 0, h = 0;
     EXPECT_EQ(gs.hooks.on_picture(gs.hooks.user, &pic, nullptr, 0, &w, &h), 0);
@@ -843,9 +845,14 @@ TEST_F(Gpu, ScaledPictureComesFromTheLargerImage) {
 TEST_F(Gpu, ScaledPictureRefusals) {
     make();
     ps2_gpu_set_scale(gpu, 2);
-    // Lines past 512, a buffer 40 pages wide, too small a buffer.
+    // Lines past 512, a buffer 40 pages wide, too small a buffer, and display
+    // origins whose sums with the picture size would wrap past 2^32.
     EXPECT_EQ(show(0, 2, 128, 64, 0, 480).query, 0);
     EXPECT_EQ(show(0, 40, 640, 64).query, 0);
+    EXPECT_EQ(show(0, 2, 128, 64, 0xFFFFFFC0u, 0).query, 0);
+    EXPECT_EQ(show(0, 2, 64, 64, 0xFFFFFFFFu, 0).query, 0);
+    EXPECT_EQ(show(0, 2, 128, 64, 0, 0xFFFFFFF0u).query, 0);
+    EXPECT_EQ(show(0, 2, 128, 64, 0, 0xFFFFFFC1u, 1).query, 0);
     Shown small = show(0, 2, 128, 64, 0, 0, 0, 0, 256 * 128 - 1);
     EXPECT_EQ(small.query, 1);
     EXPECT_EQ(small.ok, 0);
