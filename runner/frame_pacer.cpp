@@ -33,10 +33,16 @@ bool explicit_scale(int32_t v) { return (v >= 1 && v <= 4) || v == -1; }
 
 int32_t console_lines(int pal) { return pal ? 512 : 448; }
 
+// The pacer picks the internal resolution only for auto with a renderer
+// that takes it.
+bool chooses_resolution(const Ps2Live* l) { return l->internal_scale == 0 && l->set_scale; }
+
 // The window's events and its answers for this picture, in one call; false
-// when the player closed it. The refresh rate is asked every 120 pictures.
+// when the player closed it. The sizes are asked only when the resolution is
+// chosen, the refresh rate every 120 pictures.
 bool poll_window(Ps2Live* l, int pal) {
-    return ps2_window_poll_state(l->window, console_lines(pal), l->pictures >= l->refresh_next, &l->seen) != 0;
+    const int32_t lines = chooses_resolution(l) ? console_lines(pal) : 0;
+    return ps2_window_poll_state(l->window, lines, l->pictures >= l->refresh_next, &l->seen) != 0;
 }
 
 // The picture, or black when there is none; nobody sees a headless window.
@@ -124,7 +130,7 @@ void wait_due(Ps2Live* l, int pal) {
 }
 
 void choose_resolution(Ps2Live* l, int pal) {
-    if (l->internal_scale != 0 || !l->set_scale)
+    if (!chooses_resolution(l))
         return;
     int32_t lines = console_lines(pal);
     if (l->set_native) {

@@ -537,9 +537,11 @@ int ps2_window_poll_state(Ps2Window* w, int32_t lines, int refresh, Ps2WindowSta
     if (!ps2_window_poll(w))
         return 0;
     state->settings = w->settings;
-    ps2_window_output_size(w, &state->output_width, &state->output_height);
-    picture_size(w->settings, state->output_width, state->output_height, lines, &state->picture_width,
-                 &state->picture_height);
+    if (lines > 0) {
+        ps2_window_output_size(w, &state->output_width, &state->output_height);
+        picture_size(w->settings, state->output_width, state->output_height, lines, &state->picture_width,
+                     &state->picture_height);
+    }
     state->vsync_active = w->vsync_active;
     if (refresh)
         state->refresh_mhz = ps2_window_refresh_mhz(w);

@@ -68,9 +68,10 @@ typedef struct Ps2WindowState {
     int32_t refresh_mhz; /* asked of the display only when wanted; else left as it was */
 } Ps2WindowState;
 
-/* ps2_window_poll, then the state for a picture of `lines` console lines
- * (the refresh rate too when `refresh` is set). 0 when the player closed the
- * window, and the state is left as it was. */
+/* ps2_window_poll, then the state: the sizes for a picture of `lines`
+ * console lines (lines 0: sizes not asked, left as they were), the refresh
+ * rate when `refresh` is set. 0 when the player closed the window, and the
+ * state is left as it was. */
 int ps2_window_poll_state(Ps2Window* w, int32_t lines, int refresh, Ps2WindowState* state);
 
 /* Shows RGBA pixels (rows of width * 4 bytes). 1 when presented; 0 for a
