@@ -67,18 +67,53 @@ uint32_t f32_bits(float f) {
     return bits;
 }
 
+// The hosts below stand in the function table, so compiled code calls them
+// in its own float mode: each runs in the host's, and the game's functions
+// they call in the game's.
+struct HostFloatMode {
+    unsigned mode = ps2_host_float_enter();
+    HostFloatMode() = default;
+    HostFloatMode(const HostFloatMode&) = delete;
+    HostFloatMode& operator=(const HostFloatMode&) = delete;
+    ~HostFloatMode() { ps2_host_float_leave(mode); }
+};
+
 void call_orig(Ps2Ctx* c, OrigSlot slot) {
-    if (g.orig[slot])
-        g.orig[slot](c);
+    if (!g.orig[slot])
+        return;
+#ifdef PS2_GUEST_FLOAT_MODE
+    unsigned mode = _mm_getcsr();
+    _mm_setcsr(PS2_GUEST_MXCSR);
+    g.orig[slot](c);
+    _mm_setcsr(mode);
+#else
+    g.orig[slot](c);
+#endif
 }
 
-void screen_setup(Ps2Ctx* c) { graft_screen_setup(c); }
-void screen_menu(Ps2Ctx* c) { graft_screen_menu(c); }
-void title_setup(Ps2Ctx* c) { graft_title_setup(c); }
-void title_menu(Ps2Ctx* c) { graft_title_menu(c); }
-void title_moved(Ps2Ctx* c) { graft_title_moved(c); }
+void screen_setup(Ps2Ctx* c) {
+    HostFloatMode host;
+    graft_screen_setup(c);
+}
+void screen_menu(Ps2Ctx* c) {
+    HostFloatMode host;
+    graft_screen_menu(c);
+}
+void title_setup(Ps2Ctx* c) {
+    HostFloatMode host;
+    graft_title_setup(c);
+}
+void title_menu(Ps2Ctx* c) {
+    HostFloatMode host;
+    graft_title_menu(c);
+}
+void title_moved(Ps2Ctx* c) {
+    HostFloatMode host;
+    graft_title_moved(c);
+}
 
 void fight_input(Ps2Ctx* c) {
+    HostFloatMode host;
     if (g.fight_vblank != static_cast<int64_t>(g.graft_vblanks))
         ++g.fight_calls;
     g.fight_vblank = static_cast<int64_t>(g.graft_vblanks);

@@ -76,7 +76,12 @@ __asm__(".pushsection .text\n"
     "movaps %xmm13, 208(%rsp)\n"
     "movaps %xmm14, 224(%rsp)\n"
     "movaps %xmm15, 240(%rsp)\n"
+    "subq $16, %rsp\n"
+    "stmxcsr (%rsp)\n"
+    "ldmxcsr .Lps2_host_mxcsr(%rip)\n"
     "call *%rax\n"
+    "ldmxcsr (%rsp)\n"
+    "addq $16, %rsp\n"
     "movaps 0(%rsp), %xmm0\n"
     "movaps 16(%rsp), %xmm1\n"
     "movaps 32(%rsp), %xmm2\n"
@@ -107,6 +112,12 @@ __asm__(".pushsection .text\n"
     "ret\n"
     ".cfi_endproc\n"
     ".size ps2_host_call_saved, .-ps2_host_call_saved\n"
+    // The host's float mode for the call (compiled code's is put back after).
+    ".pushsection .rodata\n"
+    ".p2align 2\n"
+    ".Lps2_host_mxcsr:\n"
+    ".long 0x1F80\n"
+    ".popsection\n"
 
     // Loads: rdi the context, rsi the address, dl the width; a scratchpad
     // value comes back zero-extended, as the slow path returns it. Any other
@@ -214,6 +225,7 @@ __asm__(".pushsection .text\n"
     ".popsection\n");
 // The scratchpad entries above read c->spr at this offset.
 static_assert(offsetof(Ps2Ctx, spr) == 1224 && PS2_SPR_SIZE == 0x4000);
+static_assert(PS2_HOST_MXCSR == 0x1F80, "the trampoline's float mode");
 #endif
 
 namespace {
@@ -261,7 +273,20 @@ void ps2_call(Ps2Ctx* c, uint32_t target, uint32_t pc) {
     uint32_t depth = ++c->call_depth;
     if (depth > limit)
         ps2_fault(c, PS2_FAULT_CALL_DEPTH, pc, depth);
+#ifdef PS2_GUEST_FLOAT_MODE
+    // From compiled code the mode is already the guest's; from the host it
+    // is set for the call and the caller's put back.
+    unsigned mode = _mm_getcsr();
+    if ((mode & ~PS2_MXCSR_FLAGS) == PS2_GUEST_MXCSR) {
+        c->funcs[i].fn(c);
+    } else {
+        _mm_setcsr(PS2_GUEST_MXCSR);
+        c->funcs[i].fn(c);
+        _mm_setcsr(mode);
+    }
+#else
     c->funcs[i].fn(c);
+#endif
     --c->call_depth;
 }
 
@@ -295,10 +320,20 @@ Ps2FuncEntry* ps2_override_table(const Ps2FuncEntry* table, uint64_t count, cons
 void ps2_syscall(Ps2Ctx* c, uint32_t pc, uint32_t code) {
     if (!c->syscall_hook)
         ps2_fault(c, PS2_FAULT_SYSCALL, pc, code);
+#ifdef PS2_GUEST_FLOAT_MODE
+    unsigned mode = ps2_host_float_enter();
     c->syscall_hook(c, pc, code);
+    ps2_host_float_leave(mode);
+#else
+    c->syscall_hook(c, pc, code);
+#endif
 }
 
 void ps2_fault(Ps2Ctx* c, uint32_t kind, uint32_t pc, uint32_t address) {
+#ifdef PS2_GUEST_FLOAT_MODE
+    // A fault leaves compiled code for good: the host goes on in its own mode.
+    _mm_setcsr(PS2_HOST_MXCSR);
+#endif
     if (c && c->fault_hook)
         c->fault_hook(c, kind, pc, address);
     std::fprintf(stderr, "ps2 runtime: unhandled %s fault at pc=%08x addr=%08x\n", ps2_fault_name(kind), pc, address);

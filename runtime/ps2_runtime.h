@@ -478,24 +478,160 @@ static inline void ps2_c_le_s_inline(Ps2Ctx* c, unsigned fd, unsigned fs, unsign
     ps2_fpu_cond(c, ps2f_key32(c->fpr[fs & 31]) <= ps2f_key32(c->fpr[ft & 31]));
 }
 
+/* ---- Compiled code's float mode ----
+ *
+ * Compiled code runs with the host's float unit in PS2_GUEST_MXCSR: every
+ * exception masked, rounding toward zero, denormal inputs read as zero and
+ * tiny results flushed to zero. ps2_call sets it on the way in from host
+ * code and puts the host's mode back on the way out; every way from compiled
+ * code into the host (the tick and access stubs, syscalls, faults, COP2
+ * control hooks) runs the host in PS2_HOST_MXCSR, the host's default, and
+ * gives the guest's mode back. The cores above are exact in either mode.
+ *
+ * In that mode one host add, subtract or multiply of two patterns read as
+ * host singles is the console's result whenever that result is a normal
+ * host single below 0x7F7FFFFF: the host then truncates the exact result to
+ * 24 bits as the console does; a zero-exponent operand reads as a zero of
+ * its sign, and a zero plus x gives x, as on the console. Every other case
+ * shows in the result alone: an exponent-255 operand gives an infinity or a
+ * NaN, an overflow 0x7F7FFFFF, an underflow or a cancellation a zero, a
+ * zero factor a zero. Those take the exact way, as do results at the two
+ * ends of the normal range. */
+#if defined(__x86_64__) && defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__))
+#define PS2_GUEST_FLOAT_MODE 1
+#define PS2_GUEST_MXCSR 0xFFC0u
+#define PS2_HOST_MXCSR 0x1F80u
+/* The exception flags, which operations set as they go. */
+#define PS2_MXCSR_FLAGS 0x3Fu
+
+/* Host code called from compiled code: runs in the host's mode. */
+static inline unsigned ps2_host_float_enter(void) {
+    unsigned mode = _mm_getcsr();
+    _mm_setcsr(PS2_HOST_MXCSR);
+    return mode;
+}
+static inline void ps2_host_float_leave(unsigned mode) { _mm_setcsr(mode); }
+
+/* Volatile, so the compiler neither folds them in its own rounding nor moves
+ * them past a change of mode. */
+static inline __attribute__((always_inline)) uint32_t ps2f_add_rz(uint32_t a, uint32_t b) {
+    float x = ps2f_host(a), y = ps2f_host(b);
+    uint32_t r;
+    __asm__ volatile("addss %1, %0" : "+x"(x) : "x"(y));
+    memcpy(&r, &x, 4);
+    return r;
+}
+static inline __attribute__((always_inline)) uint32_t ps2f_sub_rz(uint32_t a, uint32_t b) {
+    float x = ps2f_host(a), y = ps2f_host(b);
+    uint32_t r;
+    __asm__ volatile("subss %1, %0" : "+x"(x) : "x"(y));
+    memcpy(&r, &x, 4);
+    return r;
+}
+static inline __attribute__((always_inline)) uint32_t ps2f_mul_rz(uint32_t a, uint32_t b) {
+    float x = ps2f_host(a), y = ps2f_host(b);
+    uint32_t r;
+    __asm__ volatile("mulss %1, %0" : "+x"(x) : "x"(y));
+    memcpy(&r, &x, 4);
+    return r;
+}
+
+/* The short way, or the exported exact form when the result is not one the
+ * short way gives: a call, out of the way of the loop's registers. */
+#define PS2_FPU_RZ(name, dest, op, exact)                                                                    \
+    static inline __attribute__((always_inline)) void name(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) { \
+        uint32_t r = op(c->fpr[fs & 31], c->fpr[ft & 31]);                                                  \
+        if (PS2F_LIKELY(ps2f_host_result(r))) {                                                             \
+            dest = r;                                                                                       \
+            c->fcr31 &= ~PS2_FPU_OVER_UNDER;                                                                \
+        } else {                                                                                            \
+            exact(c, fd, fs, ft);                                                                           \
+        }                                                                                                   \
+    }
+PS2_FPU_RZ(ps2_add_s_rz, c->fpr[fd & 31], ps2f_add_rz, ps2_add_s)
+PS2_FPU_RZ(ps2_sub_s_rz, c->fpr[fd & 31], ps2f_sub_rz, ps2_sub_s)
+PS2_FPU_RZ(ps2_adda_s_rz, c->fpu_acc, ps2f_add_rz, ps2_adda_s)
+PS2_FPU_RZ(ps2_suba_s_rz, c->fpu_acc, ps2f_sub_rz, ps2_suba_s)
+#undef PS2_FPU_RZ
+
+/* Either factor with exponent 0: a product the short way gives as a zero,
+ * which an underflow also gives; told apart here, inline, since zero factors
+ * are common. */
+static inline int ps2f_zero_factor(uint32_t s, uint32_t t) {
+    return (s & 0x7F800000u) == 0 || (t & 0x7F800000u) == 0;
+}
+
+#define PS2_FPU_MUL_RZ(name, dest, exact)                                                                    \
+    static inline __attribute__((always_inline)) void name(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) { \
+        uint32_t s = c->fpr[fs & 31], t = c->fpr[ft & 31], r = ps2f_mul_rz(s, t);                           \
+        if (PS2F_LIKELY(ps2f_host_result(r))) {                                                             \
+            dest = r;                                                                                       \
+            c->fcr31 &= ~PS2_FPU_OVER_UNDER;                                                                \
+        } else if (ps2f_zero_factor(s, t)) {                                                                \
+            dest = (s ^ t) & PS2F_SIGN;                                                                     \
+            c->fcr31 &= ~PS2_FPU_OVER_UNDER;                                                                \
+        } else {                                                                                            \
+            exact(c, fd, fs, ft);                                                                           \
+        }                                                                                                   \
+    }
+PS2_FPU_MUL_RZ(ps2_mul_s_rz, c->fpr[fd & 31], ps2_mul_s)
+PS2_FPU_MUL_RZ(ps2_mula_s_rz, c->fpu_acc, ps2_mula_s)
+#undef PS2_FPU_MUL_RZ
+
+/* acc +- s * t: both steps short, or the whole exact. A zero factor leaves
+ * the accumulator, or a zero signed by all three. */
+#define PS2_FPU_MAC_RZ(name, dest, op, exact)                                                                \
+    static inline __attribute__((always_inline)) void name(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) { \
+        uint32_t s = c->fpr[fs & 31], t = c->fpr[ft & 31], acc = c->fpu_acc;                                \
+        uint32_t p = ps2f_mul_rz(s, t), r = op(acc, p);                                                     \
+        if (PS2F_LIKELY(ps2f_host_result(p) & ps2f_host_result(r))) {                                       \
+            dest = r;                                                                                       \
+            c->fcr31 &= ~PS2_FPU_OVER_UNDER;                                                                \
+        } else if (ps2f_zero_factor(s, t)) {                                                                \
+            dest = ps2f_exponent(acc) ? acc : ((s ^ t) & acc & PS2F_SIGN);                                  \
+            c->fcr31 &= ~PS2_FPU_OVER_UNDER;                                                                \
+        } else {                                                                                            \
+            exact(c, fd, fs, ft);                                                                           \
+        }                                                                                                   \
+    }
+PS2_FPU_MAC_RZ(ps2_madd_s_rz, c->fpr[fd & 31], ps2f_add_rz, ps2_madd_s)
+PS2_FPU_MAC_RZ(ps2_msub_s_rz, c->fpr[fd & 31], ps2f_sub_rz, ps2_msub_s)
+PS2_FPU_MAC_RZ(ps2_madda_s_rz, c->fpu_acc, ps2f_add_rz, ps2_madda_s)
+PS2_FPU_MAC_RZ(ps2_msuba_s_rz, c->fpu_acc, ps2f_sub_rz, ps2_msuba_s)
+#undef PS2_FPU_MAC_RZ
+
+/* Toward zero, the host's conversion drops the bits below 24 significant ones. */
+static inline __attribute__((always_inline)) void ps2_cvt_s_w_rz(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) {
+    float f = 0.0f;
+    (void)ft;
+    __asm__ volatile("cvtsi2ssl %1, %0" : "+x"(f) : "rm"((int32_t)c->fpr[fs & 31]));
+    memcpy(&c->fpr[fd & 31], &f, 4);
+}
+#define PS2_FPU_FORM(name) name##_rz
+#else
+static inline unsigned ps2_host_float_enter(void) { return 0; }
+static inline void ps2_host_float_leave(unsigned mode) { (void)mode; }
+#define PS2_FPU_FORM(name) name##_inline
+#endif
+
 /* Compiled code reaches the inline forms under the exported names; the file
  * that defines the exported functions asks for the plain names. */
 #ifndef PS2_RUNTIME_FPU_EXPORTS
-#define ps2_add_s(c, fd, fs, ft) ps2_add_s_inline(c, fd, fs, ft)
-#define ps2_sub_s(c, fd, fs, ft) ps2_sub_s_inline(c, fd, fs, ft)
-#define ps2_mul_s(c, fd, fs, ft) ps2_mul_s_inline(c, fd, fs, ft)
+#define ps2_add_s(c, fd, fs, ft) PS2_FPU_FORM(ps2_add_s)(c, fd, fs, ft)
+#define ps2_sub_s(c, fd, fs, ft) PS2_FPU_FORM(ps2_sub_s)(c, fd, fs, ft)
+#define ps2_mul_s(c, fd, fs, ft) PS2_FPU_FORM(ps2_mul_s)(c, fd, fs, ft)
 #define ps2_abs_s(c, fd, fs, ft) ps2_abs_s_inline(c, fd, fs, ft)
 #define ps2_neg_s(c, fd, fs, ft) ps2_neg_s_inline(c, fd, fs, ft)
 #define ps2_mov_s(c, fd, fs, ft) ps2_mov_s_inline(c, fd, fs, ft)
-#define ps2_adda_s(c, fd, fs, ft) ps2_adda_s_inline(c, fd, fs, ft)
-#define ps2_suba_s(c, fd, fs, ft) ps2_suba_s_inline(c, fd, fs, ft)
-#define ps2_mula_s(c, fd, fs, ft) ps2_mula_s_inline(c, fd, fs, ft)
-#define ps2_madd_s(c, fd, fs, ft) ps2_madd_s_inline(c, fd, fs, ft)
-#define ps2_msub_s(c, fd, fs, ft) ps2_msub_s_inline(c, fd, fs, ft)
-#define ps2_madda_s(c, fd, fs, ft) ps2_madda_s_inline(c, fd, fs, ft)
-#define ps2_msuba_s(c, fd, fs, ft) ps2_msuba_s_inline(c, fd, fs, ft)
+#define ps2_adda_s(c, fd, fs, ft) PS2_FPU_FORM(ps2_adda_s)(c, fd, fs, ft)
+#define ps2_suba_s(c, fd, fs, ft) PS2_FPU_FORM(ps2_suba_s)(c, fd, fs, ft)
+#define ps2_mula_s(c, fd, fs, ft) PS2_FPU_FORM(ps2_mula_s)(c, fd, fs, ft)
+#define ps2_madd_s(c, fd, fs, ft) PS2_FPU_FORM(ps2_madd_s)(c, fd, fs, ft)
+#define ps2_msub_s(c, fd, fs, ft) PS2_FPU_FORM(ps2_msub_s)(c, fd, fs, ft)
+#define ps2_madda_s(c, fd, fs, ft) PS2_FPU_FORM(ps2_madda_s)(c, fd, fs, ft)
+#define ps2_msuba_s(c, fd, fs, ft) PS2_FPU_FORM(ps2_msuba_s)(c, fd, fs, ft)
 #define ps2_cvt_w_s(c, fd, fs, ft) ps2_cvt_w_s_inline(c, fd, fs, ft)
-#define ps2_cvt_s_w(c, fd, fs, ft) ps2_cvt_s_w_inline(c, fd, fs, ft)
+#define ps2_cvt_s_w(c, fd, fs, ft) PS2_FPU_FORM(ps2_cvt_s_w)(c, fd, fs, ft)
 #define ps2_max_s(c, fd, fs, ft) ps2_max_s_inline(c, fd, fs, ft)
 #define ps2_min_s(c, fd, fs, ft) ps2_min_s_inline(c, fd, fs, ft)
 #define ps2_c_f_s(c, fd, fs, ft) ps2_c_f_s_inline(c, fd, fs, ft)
@@ -554,9 +690,9 @@ PS2_RUNTIME_API void ps2_ctc2(Ps2Ctx* c, unsigned reg, uint32_t value, uint32_t 
  * save and restore it around themselves, a thread switch saves it and loads
  * the same values back, and I/O hooks never touch it. What they read of the
  * context goes with the call, pushed, and the stub writes it out: the clock
- * and the deadline, and for a tick also the intr_disabled and call_depth pair
- * and idle_loop. What they may move comes back as outputs: the clock and the
- * deadline, and after a tick also idle_loop (interrupt handlers and other
+ * and the deadline, and for a tick also intr_disabled and idle_loop
+ * (call_depth is always current in memory). What they may move comes back
+ * as outputs: the clock and the deadline, and after a tick also idle_loop (interrupt handlers and other
  * threads run guest code). So the compiler may keep the clock and the
  * deadline in registers through a loop and store them only where it leaves
  * the loop or calls out. Guest memory, which they may change too, is only
@@ -606,15 +742,15 @@ PS2_RUNTIME_API void ps2_ctc2(Ps2Ctx* c, unsigned reg, uint32_t value, uint32_t 
 #define PS2_ACCESS_COLD(pushes, stub, pops)                                                               \
     "\n1:\n\t.pushsection .text.unlikely\n2:\n\tlea -128(%%rsp), %%rsp\n\t" pushes "call " stub "\n\t" pops \
     "lea 128(%%rsp), %%rsp\n\tjmp 1b\n\t.popsection"
-/* Pushed: context, clock, deadline, the intr_disabled and call_depth pair,
- * idle_loop; the clock, the deadline and idle_loop go back in their places. */
+/* Pushed: context, clock, deadline, intr_disabled, idle_loop; the clock, the
+ * deadline and idle_loop go back in their places. */
 PS2_STATIC_ASSERT(offsetof(Ps2Ctx, cycles) == 1328 && offsetof(Ps2Ctx, deadline) == 1336 &&
                       offsetof(Ps2Ctx, intr_disabled) == 1312 && offsetof(Ps2Ctx, idle_loop) == 1384,
                   "the tick stub writes and reads these fields at these offsets");
 __asm__(PS2_STUB_ENTER("ps2_tick_stub")
         "movq 48(%rsp), %rdi\n\t"
         "movq 56(%rsp), %rax\n\tmovq %rax, 1328(%rdi)\n\tmovq 64(%rsp), %rax\n\tmovq %rax, 1336(%rdi)\n\t"
-        "movq 72(%rsp), %rax\n\tmovq %rax, 1312(%rdi)\n\tmovl 80(%rsp), %eax\n\tmovl %eax, 1384(%rdi)\n\t"
+        "movl 72(%rsp), %eax\n\tmovl %eax, 1312(%rdi)\n\tmovl 80(%rsp), %eax\n\tmovl %eax, 1384(%rdi)\n\t"
         "movq ps2_tick@GOTPCREL(%rip), %rax\n\tcall *ps2_host_call_saved@GOTPCREL(%rip)\n\t"
         "movq 1328(%rdi), %rax\n\tmovq %rax, 56(%rsp)\n\tmovq 1336(%rdi), %rax\n\tmovq %rax, 64(%rsp)\n\t"
         "movl 1384(%rdi), %eax\n\tmovq %rax, 80(%rsp)\n\t"
@@ -622,13 +758,18 @@ __asm__(PS2_STUB_ENTER("ps2_tick_stub")
 
 /* The stub wrote the pushed fields behind the compiler's back: storing the
  * same values again in C tells it what memory holds, so it drops no later
- * store as one of a value already there. */
+ * store as one of a value already there.
+ *
+ * call_depth is not read here: calls keep it current in memory themselves
+ * (ps2_enter, ps2_leave), so a check after a call does not read 8 bytes
+ * over the call's 4-byte store of the depth, which the host cannot serve
+ * from that store and waits for. intr_disabled, which DI and EI write as
+ * plain stores, goes with the call. */
 static inline __attribute__((always_inline)) void ps2_block_check(Ps2Ctx* c, uint64_t count) {
     uint64_t cycles = c->cycles + count, deadline = c->deadline;
-    uint64_t intr = (uint64_t)c->call_depth << 32 | c->intr_disabled;
-    uint32_t idle = c->idle_loop;
+    uint32_t intr = c->intr_disabled, idle = c->idle_loop;
     __asm__ volatile("cmp %[deadline], %[cycles]\n\tjae 2f" PS2_ACCESS_COLD(
-                         "push %q[idle]\n\tpush %[intr]\n\tpush %[deadline]\n\tpush %[cycles]\n\tpush %[c]\n\t",
+                         "push %q[idle]\n\tpush %q[intr]\n\tpush %[deadline]\n\tpush %[cycles]\n\tpush %[c]\n\t",
                          "ps2_tick_stub",
                          "add $8, %%rsp\n\tpop %[cycles]\n\tpop %[deadline]\n\tadd $8, %%rsp\n\tpop %q[idle]\n\t")
                      : [cycles] "+r"(cycles), [deadline] "+r"(deadline), [idle] "+r"(idle)
@@ -637,8 +778,7 @@ static inline __attribute__((always_inline)) void ps2_block_check(Ps2Ctx* c, uin
     c->cycles = cycles;
     c->deadline = deadline;
     c->idle_loop = idle;
-    c->intr_disabled = (uint32_t)intr;
-    c->call_depth = (uint32_t)(intr >> 32);
+    c->intr_disabled = intr;
 }
 #define PS2_BLOCK(c, address, count) ps2_block_check((c), (uint64_t)(count) * PS2_CYCLES_PER_INSN)
 #endif
@@ -666,14 +806,23 @@ static inline __attribute__((always_inline)) void ps2_block_check(Ps2Ctx* c, uin
 
 /* ---- Calls ---- */
 
+/* The depth is read and written as a volatile word: the compiler keeps such
+ * accesses in order with the asm statements of block checks and guest
+ * accesses, whose host calls (ticks, I/O hooks, thread switches) read it
+ * from memory. */
 static inline void ps2_enter(Ps2Ctx* c, uint32_t pc) {
     uint32_t limit = c->max_call_depth ? c->max_call_depth : PS2_DEFAULT_CALL_DEPTH;
-    uint32_t depth = ++c->call_depth;
+    volatile uint32_t* at = &c->call_depth;
+    uint32_t depth = *at + 1;
+    *at = depth;
     if (depth > limit)
         ps2_fault(c, PS2_FAULT_CALL_DEPTH, pc, depth);
 }
 
-static inline void ps2_leave(Ps2Ctx* c) { --c->call_depth; }
+static inline void ps2_leave(Ps2Ctx* c) {
+    volatile uint32_t* at = &c->call_depth;
+    *at = *at - 1;
+}
 
 /* ---- Integer arithmetic ---- */
 
@@ -904,22 +1053,27 @@ typedef struct {
     uint64_t address, value, width, pc, cycles, deadline;
 } Ps2StorePushed;
 
+/* The I/O hooks are host code: they run in the host's float mode. */
 PS2_STUB_TARGET void ps2_ld_slow(Ps2LoadPushed* p) {
     Ps2Ctx* c = p->c;
+    unsigned mode = ps2_host_float_enter();
     c->cycles = p->cycles;
     c->deadline = p->deadline;
     p->address = ps2_ld_map(c, (uint32_t)p->address, (unsigned)p->width, (uint32_t)p->pc);
     p->cycles = c->cycles;
     p->deadline = c->deadline;
+    ps2_host_float_leave(mode);
 }
 
 PS2_STUB_TARGET void ps2_st_slow(Ps2StorePushed* p) {
     Ps2Ctx* c = p->c;
+    unsigned mode = ps2_host_float_enter();
     c->cycles = p->cycles;
     c->deadline = p->deadline;
     ps2_st_map(c, (uint32_t)p->address, (unsigned)p->width, p->value, (uint32_t)p->pc);
     p->cycles = c->cycles;
     p->deadline = c->deadline;
+    ps2_host_float_leave(mode);
 }
 
 /* Stubs between the accesses below and their slow paths. An aligned

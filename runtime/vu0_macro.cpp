@@ -293,15 +293,23 @@ PS2_RUNTIME_API void ps2_sqc2(Ps2Ctx* c, uint32_t address, unsigned vf, uint32_t
 
 // Control registers belong to whoever installed the hook (the EE hardware);
 // one it does not serve ends the run with the instruction word.
+// The control hook is host code (a write may start VU1): it runs in the
+// host's float mode.
 PS2_RUNTIME_API uint32_t ps2_cfc2(Ps2Ctx* c, unsigned reg, uint32_t pc, uint32_t word) {
     uint32_t value = 0;
-    if (!c->cop2_hook || !c->cop2_hook(c, reg, 0, &value))
+    unsigned mode = ps2_host_float_enter();
+    bool handled = c->cop2_hook && c->cop2_hook(c, reg, 0, &value);
+    ps2_host_float_leave(mode);
+    if (!handled)
         ps2_fault(c, PS2_FAULT_UNSUPPORTED, pc, word);
     return value;
 }
 
 PS2_RUNTIME_API void ps2_ctc2(Ps2Ctx* c, unsigned reg, uint32_t value, uint32_t pc, uint32_t word) {
-    if (!c->cop2_hook || !c->cop2_hook(c, reg, 1, &value))
+    unsigned mode = ps2_host_float_enter();
+    bool handled = c->cop2_hook && c->cop2_hook(c, reg, 1, &value);
+    ps2_host_float_leave(mode);
+    if (!handled)
         ps2_fault(c, PS2_FAULT_UNSUPPORTED, pc, word);
 }
 

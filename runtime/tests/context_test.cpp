@@ -74,7 +74,7 @@ void scribble_registers() {
 TEST_P(GameLibTest, LoadsWithImmediateBindingAndRuns) {
     GameLib lib(GetParam());
     ASSERT_TRUE(lib.handle);
-    ASSERT_EQ(lib.count, 20u);
+    ASSERT_EQ(lib.count, 23u);
     ASSERT_TRUE(lib.variants);
     EXPECT_EQ(*lib.variants, 1u);
     GuestEnv g;
@@ -276,6 +276,104 @@ TEST_P(GameLibTest, LoopSeesWhatTheTickWrote) {
     EXPECT_EQ(g.c.call_depth, 0u);
 }
 
+// Every block ticks while a loop turns interrupts off and on and makes nested
+// direct calls: each tick must see the depth of the calls it sits in and the
+// last DI or EI, even though compiled code changes both only in memory and
+// the block check does not load them. Every fifth tick runs guest code of its
+// own, as an interrupt handler does. With the depth limit at the deepest
+// nesting, any depth a check or a call leaves behind faults.
+TEST_P(GameLibTest, TicksSeeTheCallDepthAndInterruptStateOfEachBlock) {
+    GameLib lib(GetParam());
+    ASSERT_TRUE(lib.handle);
+    GuestEnv g;
+    lib.attach(g.c);
+    struct Seen {
+        std::vector<std::pair<uint32_t, uint32_t>> at; // (call_depth, intr_disabled) of each tick
+        int nested;
+    };
+    static Seen seen;
+    seen = {{}, 0};
+    g.c.tick_hook = [](Ps2Ctx* c) {
+        seen.at.emplace_back(c->call_depth, c->intr_disabled);
+        c->deadline = 0;
+        if (seen.at.size() % 5 == 0 && seen.nested == 0) {
+            // Registers saved around it, as the kernel does for a handler.
+            uint64_t gpr[32][2];
+            std::memcpy(gpr, c->gpr, sizeof gpr);
+            ++seen.nested;
+            c->gpr[2][0] = 5;
+            ps2_call(c, 0x00100040, 0);
+            if (c->gpr[2][0] != 10)
+                ps2_fault(c, PS2_FAULT_BUDGET, 0, 0);
+            --seen.nested;
+            std::memcpy(c->gpr, gpr, sizeof gpr);
+        }
+    };
+    const uint32_t passes = 3000;
+    g.c.max_call_depth = 4; // f_00100500, f_00100540, the doubling, a handler's call in its tick
+    g.c.deadline = 0;
+    g.c.intr_disabled = 0;
+    g.c.gpr[4][0] = passes;
+    g.c.gpr[3][0] = 0;
+    Fault f = catch_fault([&] { ps2_call(&g.c, 0x00100500, 0); });
+    ASSERT_FALSE(f.raised) << "fault " << f.kind << " at " << std::hex << f.pc;
+    EXPECT_EQ(g.c.gpr[3][0], passes);
+    EXPECT_EQ(g.c.call_depth, 0u);
+    EXPECT_EQ(g.c.intr_disabled, 1u); // the last pass has a0 = 1
+
+    // The ticks expected, block by block; the handler's own ticks come in
+    // after every fifth.
+    std::vector<std::pair<uint32_t, uint32_t>> want;
+    uint32_t intr = 0;
+    auto tick = [&](uint32_t depth) {
+        want.emplace_back(depth, intr);
+        if (want.size() % 5 == 0) {
+            want.emplace_back(depth + 1, intr); // the doubling's block
+        }
+    };
+    tick(1);
+    for (uint32_t a0 = passes; a0 != 0; --a0) {
+        tick(1);
+        tick(1); // the DI or EI block, before its store
+        intr = a0 & 1u;
+        tick(1); // the call's block
+        tick(2);
+        tick(3);
+        tick(2);
+        tick(1); // back after the call
+    }
+    tick(1);
+    ASSERT_EQ(seen.at.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i)
+        ASSERT_EQ(seen.at[i], want[i]) << "tick " << i;
+}
+
+// I/O hooks see the depth of the calls they sit in: after a direct call
+// returns, its depth is gone from memory before the next guest access, even
+// though the next pass makes the same call again (host code reached from an
+// access, such as a thread switch, saves and restores it from memory).
+TEST_P(GameLibTest, IoHooksSeeTheCallDepthAfterACallReturns) {
+    GameLib lib(GetParam());
+    ASSERT_TRUE(lib.handle);
+    GuestEnv g;
+    lib.attach(g.c);
+    static std::vector<uint32_t> depths;
+    depths.clear();
+    g.c.store_hook = [](Ps2Ctx* c, uint32_t a, uint32_t w, uint64_t, uint32_t) {
+        if (a != 0x10000000u || w != 4)
+            return 0;
+        depths.push_back(c->call_depth);
+        return 1;
+    };
+    g.c.gpr[2][0] = 1;
+    g.c.gpr[4][0] = 20;
+    g.c.gpr[5][0] = 0x10000000;
+    Fault f = catch_fault([&] { ps2_call(&g.c, 0x00100580, 0); });
+    ASSERT_FALSE(f.raised);
+    EXPECT_EQ(depths, std::vector<uint32_t>(20, 1u));
+    EXPECT_EQ(g.c.call_depth, 0u);
+}
+
 // An I/O store that zeroes the deadline makes the next block tick, and the
 // loop's registers come through the store's slow path unchanged.
 TEST_P(GameLibTest, IoStoreThatZeroesTheDeadlineTicksNext) {
@@ -439,6 +537,67 @@ TEST(GameLib, LauncherCheckLibraryFaultsUnsupported) {
     EXPECT_EQ(f.kind, unsigned(PS2_FAULT_UNSUPPORTED));
     EXPECT_EQ(f.pc, 0x00100000u);
 }
+
+#ifdef PS2_GUEST_FLOAT_MODE
+// Compiled code runs in its own float mode, set by ps2_call on the way in
+// from the host and undone on the way out; the host code it reaches (ticks,
+// I/O hooks, syscalls, functions in the table) runs in the host's.
+TEST_P(GameLibTest, CompiledCodeRunsInItsFloatModeAndHostCodeInTheHosts) {
+    GameLib lib(GetParam());
+    ASSERT_TRUE(lib.handle);
+    GuestEnv g;
+    lib.attach(g.c);
+    static std::vector<std::pair<char, unsigned>> seen;
+    seen.clear();
+    auto mode = [] { return _mm_getcsr() & ~PS2_MXCSR_FLAGS; };
+    static unsigned (*now)() = +mode;
+    g.c.tick_hook = [](Ps2Ctx* c) {
+        seen.emplace_back('t', now());
+        c->deadline = ~UINT64_C(0);
+    };
+    g.c.store_hook = [](Ps2Ctx*, uint32_t, uint32_t, uint64_t, uint32_t) {
+        seen.emplace_back('s', now());
+        return 1;
+    };
+    g.c.syscall_hook = [](Ps2Ctx*, uint32_t, uint32_t) { seen.emplace_back('y', now()); };
+    const unsigned host = mode();
+    ASSERT_EQ(host, PS2_HOST_MXCSR);
+
+    g.c.deadline = 0; // the first block ticks
+    g.c.gpr[4][0] = 2;
+    g.c.gpr[5][0] = 1;
+    g.c.gpr[6][0] = 0x10000000; // two I/O stores
+    ps2_call(&g.c, 0x00100440, 0);
+    EXPECT_EQ(mode(), host);
+    ps2_call(&g.c, 0x001002c0, 0);
+    EXPECT_EQ(mode(), host);
+    std::vector<std::pair<char, unsigned>> want = {
+        {'t', PS2_HOST_MXCSR}, {'s', PS2_HOST_MXCSR}, {'s', PS2_HOST_MXCSR}, {'y', PS2_HOST_MXCSR}};
+    EXPECT_EQ(seen, want);
+
+    // A host function in the table is called as compiled code is, in the
+    // guest's mode; a host caller already in that mode keeps it.
+    seen.clear();
+    Ps2FuncEntry row = {0x00100000u, [](Ps2Ctx*) { seen.emplace_back('f', now()); }};
+    g.c.funcs = &row;
+    g.c.func_count = 1;
+    ps2_call(&g.c, 0x00100000, 0);
+    EXPECT_EQ(mode(), host);
+    _mm_setcsr(PS2_GUEST_MXCSR);
+    ps2_call(&g.c, 0x00100000, 0);
+    EXPECT_EQ(mode(), PS2_GUEST_MXCSR);
+    _mm_setcsr(host);
+    want = {{'f', PS2_GUEST_MXCSR}, {'f', PS2_GUEST_MXCSR}};
+    EXPECT_EQ(seen, want);
+
+    // A fault leaves compiled code in the host's mode.
+    _mm_setcsr(PS2_GUEST_MXCSR);
+    Fault f = catch_fault([&] { ps2_fault(&g.c, PS2_FAULT_BREAK, 0, 0); });
+    EXPECT_TRUE(f.raised);
+    EXPECT_EQ(mode(), host);
+    _mm_setcsr(host);
+}
+#endif
 
 TEST(GameLib, IoAccessesReachTheHooks) {
     GameLib lib("rt_game_native.so");

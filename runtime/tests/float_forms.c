@@ -4,15 +4,34 @@
 
 #include "runtime/tests/float_forms.h"
 
+/* Each in compiled code's float mode, as ps2_call enters it. */
+#ifdef PS2_GUEST_FLOAT_MODE
+#define FORM(name)                                                                                 \
+    static __attribute__((noinline)) void in_##name(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) { \
+        ps2_##name(c, fd, fs, ft);                                                                 \
+    }                                                                                              \
+    static void c_##name(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) {                    \
+        unsigned mode = _mm_getcsr();                                                              \
+        _mm_setcsr(PS2_GUEST_MXCSR);                                                               \
+        in_##name(c, fd, fs, ft);                                                                  \
+        _mm_setcsr(mode);                                                                          \
+    }
+#else
 #define FORM(name)                                                              \
     static void c_##name(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) { \
         ps2_##name(c, fd, fs, ft);                                              \
     }
+#endif
 FORM(add_s)
 FORM(sub_s)
 FORM(mul_s)
+FORM(adda_s)
+FORM(suba_s)
+FORM(mula_s)
 FORM(madd_s)
 FORM(msub_s)
+FORM(madda_s)
+FORM(msuba_s)
 FORM(cvt_w_s)
 FORM(cvt_s_w)
 FORM(max_s)
@@ -28,6 +47,8 @@ FloatForm float_c_form(const char* name) {
         FloatForm fn;
     } forms[] = {
         {"add.s", c_add_s},     {"sub.s", c_sub_s},     {"mul.s", c_mul_s}, {"madd.s", c_madd_s},
+        {"adda.s", c_adda_s},   {"suba.s", c_suba_s},   {"mula.s", c_mula_s}, {"madda.s", c_madda_s},
+        {"msuba.s", c_msuba_s},
         {"msub.s", c_msub_s},   {"cvt.w.s", c_cvt_w_s}, {"cvt.s.w", c_cvt_s_w}, {"max.s", c_max_s},
         {"min.s", c_min_s},     {"c.eq.s", c_c_eq_s},   {"c.lt.s", c_c_lt_s}, {"c.le.s", c_c_le_s},
     };

@@ -107,6 +107,7 @@ struct Form {
     const char* name;
     Kind kind;
     FloatForm exported;
+    bool to_acc = false; // the result goes to the accumulator, fd is left alone
 };
 
 const Form kForms[] = {
@@ -114,6 +115,9 @@ const Form kForms[] = {
     {"madd.s", kMadd, ps2_madd_s},  {"msub.s", kMsub, ps2_msub_s},  {"cvt.w.s", kCvtW, ps2_cvt_w_s},
     {"cvt.s.w", kCvtS, ps2_cvt_s_w}, {"max.s", kMax, ps2_max_s},     {"min.s", kMin, ps2_min_s},
     {"c.eq.s", kEq, ps2_c_eq_s},    {"c.lt.s", kLt, ps2_c_lt_s},    {"c.le.s", kLe, ps2_c_le_s},
+    {"adda.s", kAdd, ps2_adda_s, true},   {"suba.s", kSub, ps2_suba_s, true},
+    {"mula.s", kMul, ps2_mula_s, true},   {"madda.s", kMadd, ps2_madda_s, true},
+    {"msuba.s", kMsub, ps2_msuba_s, true},
 };
 
 struct Outcome {
@@ -122,15 +126,28 @@ struct Outcome {
 };
 
 // fd = 3, fs = 1, ft = 2, on a context kept between calls.
-Outcome run(Ps2Ctx& c, FloatForm f, uint32_t fs, uint32_t ft, uint32_t acc, uint32_t fcr31) {
+Outcome run(Ps2Ctx& c, const Form& form, FloatForm f, uint32_t fs, uint32_t ft, uint32_t acc, uint32_t fcr31) {
     c.fpr[1] = fs;
     c.fpr[2] = ft;
     c.fpr[3] = 0xDEADBEEF;
     c.fpu_acc = acc;
     c.fcr31 = fcr31;
     f(&c, 3, 1, 2);
+    if (form.to_acc)
+        return c.fpr[3] == 0xDEADBEEF ? Outcome{c.fpu_acc, c.fcr31} : Outcome{~0u, ~0u};
     return {c.fpr[3], c.fcr31};
 }
+
+#ifdef PS2_GUEST_FLOAT_MODE
+// The exported forms are also reached from compiled code, in its float mode.
+template <FloatForm F>
+void in_guest_mode(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) {
+    unsigned mode = _mm_getcsr();
+    _mm_setcsr(PS2_GUEST_MXCSR);
+    F(c, fd, fs, ft);
+    _mm_setcsr(mode);
+}
+#endif
 
 Outcome expect(Kind k, uint32_t fs, uint32_t ft, uint32_t acc, uint32_t fcr31) {
     auto arith = [fcr31](Res r) {
@@ -231,7 +248,7 @@ struct Checker {
 
     void check(const Form& f, FloatForm fn, const char* build, uint32_t fs, uint32_t ft, uint32_t acc,
                uint32_t fcr31) {
-        Outcome want = expect(f.kind, fs, ft, acc, fcr31), got = run(c, fn, fs, ft, acc, fcr31);
+        Outcome want = expect(f.kind, fs, ft, acc, fcr31), got = run(c, f, fn, fs, ft, acc, fcr31);
         if (got == want || ++count > 8)
             return;
         char line[200];
@@ -243,7 +260,26 @@ struct Checker {
     void both(const Form& f, uint32_t fs, uint32_t ft, uint32_t acc, uint32_t fcr31) {
         check(f, f.exported, "exported", fs, ft, acc, fcr31);
         check(f, float_c_form(f.name), "C", fs, ft, acc, fcr31);
+#ifdef PS2_GUEST_FLOAT_MODE
+        check(f, guest_exported(f), "exported, compiled code's float mode", fs, ft, acc, fcr31);
+#endif
     }
+
+#ifdef PS2_GUEST_FLOAT_MODE
+    static FloatForm guest_exported(const Form& f) {
+        static const std::pair<FloatForm, FloatForm> kWrapped[] = {
+#define W(name) {name, in_guest_mode<name>}
+            W(ps2_add_s),  W(ps2_sub_s),   W(ps2_mul_s),   W(ps2_madd_s),  W(ps2_msub_s),  W(ps2_cvt_w_s),
+            W(ps2_cvt_s_w), W(ps2_max_s),  W(ps2_min_s),   W(ps2_c_eq_s),  W(ps2_c_lt_s),  W(ps2_c_le_s),
+            W(ps2_adda_s), W(ps2_suba_s),  W(ps2_mula_s),  W(ps2_madda_s), W(ps2_msuba_s),
+#undef W
+        };
+        for (const auto& w : kWrapped)
+            if (w.first == f.exported)
+                return w.second;
+        return nullptr;
+    }
+#endif
 };
 
 } // namespace
@@ -293,20 +329,38 @@ TEST(FloatHostPath, CoresMatchTheModel) {
             ADD_FAILURE() << what << std::hex << " 0x" << a << ", 0x" << b << " gave 0x" << got << " flags 0x"
                           << flags << ", want 0x" << want.bits << " flags 0x" << (want.flags | 0x10000u);
     };
-    auto pair = [&one](uint32_t a, uint32_t b) {
-        uint32_t fl = 0x10000u, got = ps2f_add(a, b, &fl);
+    // In the host's float mode, and in compiled code's (where VU0 and the
+    // slow paths reach them too).
+    bool guest = false;
+    auto core = [&guest](uint32_t (*f)(uint32_t, uint32_t, uint32_t*), uint32_t a, uint32_t b, uint32_t* fl) {
+#ifdef PS2_GUEST_FLOAT_MODE
+        unsigned mode = _mm_getcsr();
+        if (guest)
+            _mm_setcsr(PS2_GUEST_MXCSR);
+        uint32_t got = f(a, b, fl);
+        _mm_setcsr(mode);
+        return got;
+#else
+        return f(a, b, fl);
+#endif
+    };
+    auto pair = [&one, &core](uint32_t a, uint32_t b) {
+        uint32_t fl = 0x10000u, got = core(ps2f_add, a, b, &fl);
         one("add", a, b, got, fl, ref_add(a, b));
-        fl = 0x10000u, got = ps2f_sub(a, b, &fl);
+        fl = 0x10000u, got = core(ps2f_sub, a, b, &fl);
         one("sub", a, b, got, fl, ref_add(a, b ^ kSign));
-        fl = 0x10000u, got = ps2f_mul(a, b, &fl);
+        fl = 0x10000u, got = core(ps2f_mul, a, b, &fl);
         one("mul", a, b, got, fl, ref_mul(a, b));
     };
-    for (uint32_t a : edges)
-        for (uint32_t b : edges)
-            pair(a, b);
-    for (int i = 0; i < 100000; ++i) {
-        uint32_t a = pattern(r, r.range(0, 255));
-        pair(a, partner(r, i % 2 ? kMul : kAdd, a));
+    for (int pass = 0; pass < 2; ++pass) {
+        guest = pass == 1;
+        for (uint32_t a : edges)
+            for (uint32_t b : edges)
+                pair(a, b);
+        for (int i = 0; i < 100000; ++i) {
+            uint32_t a = pattern(r, r.range(0, 255));
+            pair(a, partner(r, i % 2 ? kMul : kAdd, a));
+        }
     }
     EXPECT_EQ(bad, 0);
 }

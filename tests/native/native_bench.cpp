@@ -2,7 +2,8 @@
 // - trennel's wall time, peak memory and rate (MiB of guest executable a second)
 //   on a generated guest program with about 4 MiB of code;
 // - recompiled guest kernels (checksum, sort, sieve, matrix products in integers
-//   and floats, and a mixed whole program) against the same C built for the
+//   and floats, a mixed whole program, particles in floats, a switch
+//   interpreter, and a loop of 90 M calls) against the same C built for the
 //   host, as a ratio;
 // - the discovery corpus in eight parts: C bytes per part, and wall time and peak
 //   memory of compiling the parts with the launcher's flags, up to 15 at once;
@@ -150,6 +151,8 @@ const Kernel kKernels[] = {
     {"nt_matmul", 1 << 14, 31, 5},
     {"nt_float_matmul", 1 << 14, 15, 5},
     {"nt_compute", 1 << 16, 40, 7},
+    {"nt_particles", 1 << 14, 200, 7},
+    {"nt_interp", 1 << 14, 1000000, 0x1234567},
 };
 
 void guest_kernel(benchmark::State& state) {
@@ -190,7 +193,53 @@ void guest_kernel(benchmark::State& state) {
     state.counters["guest_us"] = benchmark::Counter(guest_s / n * 1e6);
     state.counters["guest_per_native"] = benchmark::Counter(native_s > 0 ? guest_s / native_s : 0);
 }
-BENCHMARK(guest_kernel)->DenseRange(0, 5)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(guest_kernel)->DenseRange(0, 7)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The call loop: 1,373 runs of 65,535 calls of a small leaf, about 90 M guest
+// calls an iteration, against the host build.
+void guest_call_loop(benchmark::State& state) {
+    static GuestGame game("native_o32_o2", false);
+    if (!game.error.empty()) {
+        state.SkipWithError(game.error.c_str());
+        return;
+    }
+    const Case* c = find_case("nt_call_loop");
+    uint32_t at = game.address("nt_call_loop");
+    if (!c || !at) {
+        state.SkipWithError("no such kernel");
+        return;
+    }
+    constexpr int kRuns = 1373;
+    double native_s = 0, guest_s = 0;
+    for (auto _ : state) {
+        uint32_t want = 0, got = 0;
+        auto t0 = Clock::now();
+        for (int i = 0; i < kRuns; ++i)
+            want += c->w(0xffff, uint32_t(i), 3, 0);
+        auto t1 = Clock::now();
+        bool fault = false;
+        for (int i = 0; i < kRuns && !fault; ++i) {
+            const uint32_t args[4] = {0xffff, uint32_t(i), 3, 0};
+            CallResult r = game.call_words(at, args, 4);
+            fault = r.fault;
+            got += uint32_t(r.v0);
+        }
+        auto t2 = Clock::now();
+        if (fault || got != want) {
+            state.SkipWithError("guest and host results differ");
+            break;
+        }
+        native_s += std::chrono::duration<double>(t1 - t0).count();
+        guest_s += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    }
+    double n = double(std::max<int64_t>(1, state.iterations()));
+    state.counters["native_ms"] = benchmark::Counter(native_s / n * 1e3);
+    state.counters["guest_ms"] = benchmark::Counter(guest_s / n * 1e3);
+    state.counters["guest_ns_per_call"] = benchmark::Counter(guest_s / n / (65535.0 * kRuns) * 1e9);
+    state.counters["guest_per_native"] = benchmark::Counter(native_s > 0 ? guest_s / native_s : 0);
+}
+BENCHMARK(guest_call_loop)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void report_parts(benchmark::State& state, const fs::path& dir, const Batch& b) {
     for (int i = 0; i < 8; ++i)

@@ -33,6 +33,9 @@ void f_00100400(Ps2Ctx* c);
 void f_00100440(Ps2Ctx* c);
 void f_00100480(Ps2Ctx* c);
 void f_001004c0(Ps2Ctx* c);
+void f_00100500(Ps2Ctx* c);
+void f_00100540(Ps2Ctx* c);
+void f_00100580(Ps2Ctx* c);
 
 /* v0 = (a0 + a1) * 2: the doubling is a direct call into the other part. */
 void f_00100000(Ps2Ctx* c) {
@@ -107,6 +110,59 @@ void f_001001c0(Ps2Ctx* c) {
     return;
 }
 
+/* a0 passes, each turning interrupts off (odd a0) or on (even a0, EI also
+ * zeroing the deadline), then calling f_00100540 directly, which calls the
+ * doubling directly and counts the pass in v1. */
+void f_00100500(Ps2Ctx* c) {
+    uint64_t t0 = 0;
+    PS2_BLOCK(c, 0x00100500u, 1u);
+    goto L_00100504;
+L_00100504:
+    PS2_BLOCK(c, 0x00100504u, 2u);
+    t0 = c->gpr[4][0] & UINT64_C(0x1);
+    if (t0) goto L_0010050c; else goto L_00100514;
+L_0010050c:
+    PS2_BLOCK(c, 0x0010050cu, 2u);
+    c->intr_disabled = 1;
+    goto L_00100520;
+L_00100514:
+    PS2_BLOCK(c, 0x00100514u, 3u);
+    c->intr_disabled = 0;
+    c->deadline = 0;
+    goto L_00100520;
+L_00100520:
+    PS2_BLOCK(c, 0x00100520u, 2u);
+    ps2_enter(c, 0x00100520u);
+    f_00100540(c);
+    ps2_leave(c);
+    PS2_BLOCK(c, 0x00100528u, 3u);
+    c->gpr[4][0] = ps2_sext32(c->gpr[4][0] + UINT64_C(0xffffffffffffffff));
+    t0 = (uint64_t)(c->gpr[4][0] != UINT64_C(0));
+    if (t0) goto L_00100504; else goto L_00100534;
+L_00100534:
+    PS2_BLOCK(c, 0x00100534u, 1u);
+    return;
+}
+
+/* a0 passes of a direct call of the doubling, each followed by a store of
+ * v0 to the I/O address in a1. */
+void f_00100580(Ps2Ctx* c) {
+    uint64_t t0 = 0;
+L_00100580:
+    PS2_BLOCK(c, 0x00100580u, 2u);
+    ps2_enter(c, 0x00100580u);
+    f_00100040(c);
+    ps2_leave(c);
+    PS2_BLOCK(c, 0x00100588u, 4u);
+    ps2_st(c, (uint32_t)(c->gpr[5][0]), 4, c->gpr[2][0], 0x00100588u);
+    c->gpr[4][0] = ps2_sext32(c->gpr[4][0] + UINT64_C(0xffffffffffffffff));
+    t0 = (uint64_t)(c->gpr[4][0] != UINT64_C(0));
+    if (t0) goto L_00100580; else goto L_00100598;
+L_00100598:
+    PS2_BLOCK(c, 0x00100598u, 1u);
+    return;
+}
+
 PS2_EXPORT const Ps2FuncEntry ps2_module_functions[] = {
     {0x00100000u, f_00100000},
     {0x00100040u, f_00100040},
@@ -128,6 +184,9 @@ PS2_EXPORT const Ps2FuncEntry ps2_module_functions[] = {
     {0x00100440u, f_00100440},
     {0x00100480u, f_00100480},
     {0x001004c0u, f_001004c0},
+    {0x00100500u, f_00100500},
+    {0x00100540u, f_00100540},
+    {0x00100580u, f_00100580},
 };
-PS2_EXPORT const size_t ps2_module_function_count = 20;
+PS2_EXPORT const size_t ps2_module_function_count = 23;
 PS2_EXPORT const uint32_t ps2_module_code_variants = 0x1u;

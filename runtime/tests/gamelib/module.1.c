@@ -33,6 +33,9 @@ void f_00100400(Ps2Ctx* c);
 void f_00100440(Ps2Ctx* c);
 void f_00100480(Ps2Ctx* c);
 void f_001004c0(Ps2Ctx* c);
+void f_00100500(Ps2Ctx* c);
+void f_00100540(Ps2Ctx* c);
+void f_00100580(Ps2Ctx* c);
 
 void f_00100040(Ps2Ctx* c) {
     PS2_BLOCK(c, 0x00100040u, 2u);
@@ -191,5 +194,15 @@ void f_001004c0(Ps2Ctx* c) {
     ps2_st(c, (uint32_t)(c->gpr[4][0] + 1u), 1, c->gpr[6][0], 0x001004d4u);
     ps2_st(c, (uint32_t)(c->gpr[4][0] + 4u), 2, c->gpr[7][0], 0x001004d8u);
     c->gpr[10][0] = ps2_ld(c, (uint32_t)(c->gpr[4][0]), 8, 0, 0x001004dcu);
+    return;
+}
+
+void f_00100540(Ps2Ctx* c) {
+    PS2_BLOCK(c, 0x00100540u, 3u);
+    c->gpr[3][0] = ps2_sext32(c->gpr[3][0] + UINT64_C(0x1));
+    ps2_enter(c, 0x00100544u);
+    f_00100040(c);
+    ps2_leave(c);
+    PS2_BLOCK(c, 0x0010054cu, 2u);
     return;
 }

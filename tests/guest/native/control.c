@@ -191,3 +191,41 @@ NATIVE_W(nt_struct_value) {
     v.w[5] ^= d;
     return digest(v, q) ^ digest(build(q, a), p);
 }
+
+static NATIVE_NOINLINE uint32_t call_leaf(uint32_t acc, uint32_t i) { return (acc ^ i) * 3u + 1u; }
+
+NATIVE_W(nt_call_loop) {
+    /* a loop of a & 0xffff calls of a small leaf: the cost of a call and its
+     * return, nothing else */
+    uint32_t n = a & 0xffffu, acc = b;
+    (void)d;
+    for (uint32_t i = 0; i < n; ++i)
+        acc = call_leaf(acc, i + c);
+    return acc;
+}
+
+NATIVE_P(nt_interp) {
+    /* a switch interpreter: the first half of the buffer is a program of
+     * one-byte operations (low three bits the operation, the rest an operand),
+     * run for a & 0xfffff steps on four registers; the second half is its
+     * data, read and written by two of the operations */
+    uint32_t half = size / 2, steps = a & 0xfffffu, pc = 0;
+    uint32_t r[4] = {b, b >> 8, b >> 16, b >> 24};
+    const uint8_t* code = buf;
+    uint8_t* data = buf + half;
+    for (uint32_t i = 0; i < steps; ++i) {
+        uint32_t op = code[pc], x = op >> 3, d = x & 3;
+        pc = pc + 1 == half ? 0 : pc + 1;
+        switch (op & 7u) {
+        case 0: r[d] += x; break;
+        case 1: r[d] ^= r[(d + 1) & 3] << (x & 7); break;
+        case 2: r[d] = r[d] * 5u + r[(d + 3) & 3]; break;
+        case 3: r[d] = data[(r[(d + 2) & 3] + x) % half]; break;
+        case 4: data[(r[d] + x) % half] = (uint8_t)r[(d + 1) & 3]; break;
+        case 5: if (r[d] & 1u) pc = (pc + x) % half; break;
+        case 6: r[d] -= r[(d + 1) & 3] >> 3; break;
+        default: r[d] = r[d] >> 1 | r[d] << 31; break;
+        }
+    }
+    return r[0] ^ r[1] * 3u ^ r[2] * 5u ^ r[3] * 7u;
+}

@@ -95,3 +95,42 @@ NATIVE_P(nt_compute) {
     }
     return crc_words(bins, nbins);
 }
+
+NATIVE_P(nt_particles) {
+    /* particles under gravity in a box for a & 1023 rounds, every value a
+     * multiple of a quarter below 2^12: positions and speeds step by adds,
+     * walls and floor reflect, and each round's energy (products of quarters)
+     * is folded into the result through a conversion */
+    uint32_t n = size / sizeof(struct particle);
+    struct particle* p = (struct particle*)buf;
+    uint32_t seed = b | 1u, r = 0;
+    for (uint32_t i = 0; i < n; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        p[i].x = (float)((seed >> 8) & 255u);
+        p[i].y = (float)((seed >> 16) & 255u);
+        p[i].vx = (float)(int32_t)((seed >> 4) & 15u) * 0.25f - 2.0f;
+        p[i].vy = (float)(int32_t)((seed >> 24) & 15u) * 0.25f - 2.0f;
+    }
+    uint32_t rounds = a & 1023u;
+    for (uint32_t k = 0; k < rounds; ++k) {
+        float energy = 0.0f;
+        for (uint32_t i = 0; i < n; ++i) {
+            float x = p[i].x + p[i].vx, y = p[i].y + p[i].vy, vx = p[i].vx, vy = p[i].vy - 0.25f;
+            if (x < 0.0f || x > 255.0f)
+                vx = -vx;
+            if (y < 0.0f) {
+                y = -y;
+                vy = -vy;
+            }
+            if (vy < -8.0f)
+                vy = -8.0f;
+            p[i].x = x;
+            p[i].y = y;
+            p[i].vx = vx;
+            p[i].vy = vy;
+            energy = energy + vx * vx + vy * vy * 0.5f;
+        }
+        r = r * 31u + (uint32_t)(int32_t)(energy * 4.0f);
+    }
+    return r;
+}
