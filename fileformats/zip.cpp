@@ -317,6 +317,25 @@ extern "C" void ps2_zip_close(Ps2Zip* zip) {
         clear(zip);
 }
 
+// The archive opened for one member and where the member's data begins, after
+// its local header. Each call opens its own file, so calls on one handle can run
+// at once.
+static bool open_member(const Ps2Zip* zip, const Ps2ZipEntry& e, std::unique_ptr<Archive>& ar, uint64_t& data_at) {
+    if (zip->data) {
+        ar = std::make_unique<Archive>(zip->data, zip->size);
+    } else {
+        std::unique_ptr<ps2::ReadOnlyFile> file = open_read_only(zip->path);
+        if (!file)
+            return false;
+        ar = std::make_unique<Archive>(std::move(file), zip->size);
+    }
+    uint8_t local[kLocalSize];
+    if (!ar->copy(e.offset, kLocalSize, local) || u32(local) != kLocalSig)
+        return false;
+    data_at = e.offset + kLocalSize + u16(local + 26) + u16(local + 28);
+    return true;
+}
+
 extern "C" uint8_t* ps2_zip_extract(const Ps2Zip* zip, uint32_t index, size_t max_size) {
     if (!zip || index >= zip->count)
         return nullptr;
@@ -325,20 +344,10 @@ extern "C" uint8_t* ps2_zip_extract(const Ps2Zip* zip, uint32_t index, size_t ma
         e.comp_size == kUnknown)
         return nullptr;
     try {
-        // Each call opens its own file, so calls on one handle can run at once.
         std::unique_ptr<Archive> ar;
-        if (zip->data) {
-            ar = std::make_unique<Archive>(zip->data, zip->size);
-        } else {
-            std::unique_ptr<ps2::ReadOnlyFile> file = open_read_only(zip->path);
-            if (!file)
-                return nullptr;
-            ar = std::make_unique<Archive>(std::move(file), zip->size);
-        }
-        uint8_t local[kLocalSize];
-        if (!ar->copy(e.offset, kLocalSize, local) || u32(local) != kLocalSig)
+        uint64_t data_at = 0;
+        if (!open_member(zip, e, ar, data_at))
             return nullptr;
-        const uint64_t data_at = e.offset + kLocalSize + u16(local + 26) + u16(local + 28);
         Buffer keep;
         const uint8_t* src = ar->view(data_at, e.comp_size, keep);
         if (!src)
@@ -374,18 +383,9 @@ extern "C" long ps2_zip_extract_head(const Ps2Zip* zip, uint32_t index, uint8_t*
         return -1;
     try {
         std::unique_ptr<Archive> ar;
-        if (zip->data) {
-            ar = std::make_unique<Archive>(zip->data, zip->size);
-        } else {
-            std::unique_ptr<ps2::ReadOnlyFile> file = open_read_only(zip->path);
-            if (!file)
-                return -1;
-            ar = std::make_unique<Archive>(std::move(file), zip->size);
-        }
-        uint8_t local[kLocalSize];
-        if (!ar->copy(e.offset, kLocalSize, local) || u32(local) != kLocalSig)
+        uint64_t data_at = 0;
+        if (!open_member(zip, e, ar, data_at))
             return -1;
-        const uint64_t data_at = e.offset + kLocalSize + u16(local + 26) + u16(local + 28);
         const size_t want = std::min<size_t>(n, e.size);
         const uint64_t take = std::min<uint64_t>(e.comp_size, e.method == 8 ? kHeadInput : want);
         Buffer keep;

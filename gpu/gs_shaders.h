@@ -14,7 +14,7 @@ struct SpirvModule {
 };
 
 // Vertex stage; fragment stage; fragment stage inside an ordered pixel
-// interlock; the fragment source as the compute tile pass.
+// interlock; the compute tile pass.
 extern const SpirvModule gs_draw_vert, gs_draw_frag, gs_draw_frag_il, gs_draw_tile;
 // The three after the vertex stage again, interpolating in 64-bit floats
 // exactly as the CPU renderer does (GS_EXACT), for devices that have them.

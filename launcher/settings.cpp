@@ -139,8 +139,9 @@ namespace {
 const char* clean(const char* v) { return settings_value_ok(v) ? v : ""; }
 
 void load_value(const char* text, const char* key, char* dst, size_t capacity) {
+    // Cleared whole: nothing of a refused value stays behind its end.
     if (ini_get(text, key, dst, capacity) && !settings_value_ok(dst))
-        dst[0] = 0;
+        std::memset(dst, 0, capacity);
 }
 
 }  // namespace

@@ -31,12 +31,37 @@ void restart_window(Ps2Live* l) {
 
 bool explicit_scale(int32_t v) { return (v >= 1 && v <= 4) || v == -1; }
 
+int32_t console_lines(int pal) { return pal ? 512 : 448; }
+
+// The pacer picks the internal resolution only for auto with a renderer
+// that takes it.
+bool chooses_resolution(const Ps2Live* l) { return l->internal_scale == 0 && l->set_scale; }
+
+// The window's events and its answers for this picture, in one call; false
+// when the player closed it. The sizes are asked only when the resolution is
+// chosen, the refresh rate every 120 pictures.
+bool poll_window(Ps2Live* l, int pal) {
+    const int32_t lines = chooses_resolution(l) ? console_lines(pal) : 0;
+    return ps2_window_poll_state(l->window, lines, l->pictures >= l->refresh_next, &l->seen) != 0;
+}
+
+// The picture, or black when there is none; nobody sees a headless window.
+void draw_picture(Ps2Live* l) {
+    if (l->headless)
+        return;
+    if (l->width && l->height)
+        ps2_window_present(l->window, reinterpret_cast<const uint8_t*>(l->pixels), static_cast<int32_t>(l->width),
+                           static_cast<int32_t>(l->height));
+    else
+        ps2_window_present(l->window, reinterpret_cast<const uint8_t*>(&kBlack), 1, 1);
+}
+
 // A dynamic-scale window of 120 pictures: two bad ones in a row take one
 // step down in resolution, when the player allows it.
 void advance_window(Ps2Live* l) {
     if (++l->window_pictures < kDynamicWindow)
         return;
-    bool dynamic = l->window->settings.dynamic_scale != 0;
+    bool dynamic = l->seen.settings.dynamic_scale != 0;
     if (l->window_pictures >= 10ull * l->window_late) {
         l->bad_windows = 0;
     } else if (l->bad_windows == 0) {
@@ -105,14 +130,12 @@ void wait_due(Ps2Live* l, int pal) {
 }
 
 void choose_resolution(Ps2Live* l, int pal) {
-    if (l->internal_scale != 0 || !l->set_scale)
+    if (!chooses_resolution(l))
         return;
-    int32_t lines = pal ? 512 : 448;
+    int32_t lines = console_lines(pal);
     if (l->set_native) {
-        int32_t w = 0, h = 0;
-        ps2_window_picture_size(l->window, lines, &w, &h);
-        w = static_cast<int32_t>(int64_t{w} * l->factor / 8);
-        h = static_cast<int32_t>(int64_t{h} * l->factor / 8);
+        int32_t w = static_cast<int32_t>(int64_t{l->seen.picture_width} * l->factor / 8);
+        int32_t h = static_cast<int32_t>(int64_t{l->seen.picture_height} * l->factor / 8);
         // The renderer draws at most 4 times the console's lines, whatever
         // the window asks for.
         int32_t most = l->max_scale > 0 && l->max_scale < 4 ? l->max_scale : 4;
@@ -132,9 +155,7 @@ void choose_resolution(Ps2Live* l, int pal) {
         l->scale = s < 1 ? 1 : s;
         return;
     }
-    int32_t ow = 0, oh = 0;
-    ps2_window_output_size(l->window, &ow, &oh);
-    int m = ps2_window_auto_scale(ow, oh, lines);
+    int m = ps2_window_auto_scale(l->seen.output_width, l->seen.output_height, lines);
     if (l->auto_cap > 0 && m > l->auto_cap)
         m = l->auto_cap;
     if (l->max_scale > 0 && m > l->max_scale)
@@ -150,7 +171,8 @@ void choose_resolution(Ps2Live* l, int pal) {
 void write_back(Ps2Live* l) {
     if (!l->settings_path[0] || l->pictures % 30 != 0)
         return;
-    Ps2DisplaySettings now = ps2_live_options(l);
+    Ps2DisplaySettings now = l->seen.settings;
+    now.internal_scale = l->internal_scale;
     if (!l->saved_once) {
         l->saved = now;
         l->saved_once = 1;
@@ -169,23 +191,16 @@ int step(Ps2Live* l, int pal) {
         wait_due(l, pal);
     l->paced = 0;
     if (l->pictures >= l->refresh_next) {
-        l->refresh_cached = ps2_window_refresh_mhz(l->window);
+        l->refresh_cached = l->seen.refresh_mhz; // asked by poll_window
         l->refresh_next = l->pictures + 120;
     }
     l->refresh_mhz = l->refresh_cached;
-    const Ps2DisplaySettings& s = l->window->settings;
-    l->cap_mhz = ps2_live_cap_mhz(s.fps, l->refresh_cached, ps2_window_vsync_active(l->window));
+    l->cap_mhz = ps2_live_cap_mhz(l->seen.settings.fps, l->refresh_cached, l->seen.vsync_active);
     int game = ps2_live_game_mhz(pal50(l, pal));
-    ps2_live_report_cadence(l, game);
+    ps2_live_report_cadence_vsync(l, game, l->seen.vsync_active);
     bool has_picture = l->width > 0 && l->height > 0;
     if (ps2_live_pick(&l->pick, game, l->cap_mhz)) {
-        if (l->headless)
-            ; // nothing to draw for nobody
-        else if (has_picture)
-            ps2_window_present(l->window, reinterpret_cast<const uint8_t*>(l->pixels), static_cast<int32_t>(l->width),
-                               static_cast<int32_t>(l->height));
-        else
-            ps2_window_present(l->window, reinterpret_cast<const uint8_t*>(&kBlack), 1, 1);
+        draw_picture(l);
         if (l->bench_on)
             ps2_live_bench_record(l);
         ++l->shown;
@@ -291,6 +306,8 @@ Ps2Live* ps2_live_create(const char* title, int pace, char* err, size_t err_capa
     l->sleep = sdl_sleep;
     l->log = stderr;
     l->base_ns = now_ns(l);
+    l->seen.settings = ps2_window_options(l->window);
+    l->seen.vsync_active = ps2_window_vsync_active(l->window);
     return l;
 }
 
@@ -351,6 +368,7 @@ void ps2_live_display(Ps2Live* l, const Ps2DisplaySettings* s) {
         l->factor = 8;
     }
     l->internal_scale = s->internal_scale;
+    l->seen.settings = ps2_window_options(l->window); // ps2_live_wait_due may come before the next poll
 }
 
 Ps2DisplaySettings ps2_live_options(const Ps2Live* l) {
@@ -375,7 +393,7 @@ void ps2_live_wait_due(Ps2Live* l, int pal) {
 }
 
 int ps2_live_present(Ps2Live* l, const uint8_t* rgba, uint32_t width, uint32_t height, int pal) {
-    if (!ps2_window_poll(l->window))
+    if (!poll_window(l, pal))
         return 0;
     uint64_t n = uint64_t{width} * height;
     if (rgba && n && reserve(l, n)) {
@@ -390,7 +408,7 @@ int ps2_live_present(Ps2Live* l, const uint8_t* rgba, uint32_t width, uint32_t h
 
 int ps2_live_present_swap(Ps2Live* l, uint32_t** pixels, uint64_t* capacity, uint32_t width, uint32_t height,
                           int pal) {
-    if (!ps2_window_poll(l->window))
+    if (!poll_window(l, pal))
         return 0;
     if (pixels) {
         uint64_t n = uint64_t{width} * height;
@@ -427,7 +445,7 @@ int ps2_live_capture(Ps2Gs* gs, uint32_t** pixels, uint64_t* capacity, uint32_t*
 }
 
 int ps2_live_frame(Ps2Live* l, Ps2Gs* gs, int pal) {
-    if (!ps2_window_poll(l->window))
+    if (!poll_window(l, pal))
         return 0;
     uint32_t w = 0, h = 0;
     if (gs && ps2_live_capture(gs, &l->pixels, &l->capacity, &w, &h, gs->field & 1)) {
@@ -443,13 +461,7 @@ void ps2_live_set_headless(Ps2Live* l, int flag) { l->headless = flag ? 1 : 0; }
 
 int ps2_live_hold(Ps2Live* l) {
     while (ps2_window_poll(l->window)) {
-        if (l->headless)
-            ;
-        else if (l->width && l->height)
-            ps2_window_present(l->window, reinterpret_cast<const uint8_t*>(l->pixels), static_cast<int32_t>(l->width),
-                               static_cast<int32_t>(l->height));
-        else
-            ps2_window_present(l->window, reinterpret_cast<const uint8_t*>(&kBlack), 1, 1);
+        draw_picture(l);
         if (l->bench_on)
             ps2_live_bench_record(l);
         l->sleep(l->clock_user, 16 * kMs);

@@ -34,6 +34,9 @@ typedef struct Ps2LiveMenu {
 
 typedef struct Ps2Live {
     Ps2Window* window;
+    /* The window's answers for the current picture, asked once per picture
+     * (the settings also kept current by ps2_live_display). */
+    Ps2WindowState seen;
     int32_t pace_on;
     uint64_t base_ns; /* picture n is due at base_ns + n periods */
     uint64_t pictures;

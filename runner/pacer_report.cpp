@@ -55,7 +55,11 @@ int ps2_live_cadence(int refresh_mhz, int game_mhz, uint32_t* refreshes, uint32_
 }
 
 void ps2_live_report_cadence(Ps2Live* l, int game) {
-    int refresh = l->refresh_cached, cap = l->cap_mhz, vsync = ps2_window_vsync_active(l->window);
+    ps2_live_report_cadence_vsync(l, game, ps2_window_vsync_active(l->window));
+}
+
+void ps2_live_report_cadence_vsync(Ps2Live* l, int game, int vsync) {
+    int refresh = l->refresh_cached, cap = l->cap_mhz;
     if (l->reported && refresh == l->reported_refresh && cap == l->reported_cap && game == l->reported_game &&
         vsync == l->reported_vsync)
         return;

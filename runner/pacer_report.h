@@ -33,8 +33,10 @@ int ps2_live_bench(const Ps2Live* live, FILE* file, char* text, size_t capacity)
  * or less (0 exact); uneven: refresh / game whole in the first. */
 int ps2_live_cadence(int refresh_mhz, int game_mhz, uint32_t* refreshes, uint32_t* seconds);
 
-/* Pieces of the pacer's step. */
+/* Pieces of the pacer's step. The cadence line takes the window's vsync, or
+ * in the step the vsync the window gave for the picture. */
 void ps2_live_report_cadence(Ps2Live* live, int game_mhz);
+void ps2_live_report_cadence_vsync(Ps2Live* live, int game_mhz, int vsync);
 void ps2_live_minute_tick(Ps2Live* live);
 void ps2_live_bench_record(Ps2Live* live);
 

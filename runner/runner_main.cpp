@@ -540,63 +540,54 @@ int finish(const char* picture_path) {
     return status;
 }
 
-} // namespace
+// The start-up steps of main, in their order; each int one returns 0 to go
+// on, else the exit code.
 
-int main(int argc, char** argv) {
-    runner_stop_signals_install();
-    // The guest's TTY lines reach a log file as they come, not at the end.
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    // 1. Command line.
-    if (argc == 2 && std::strcmp(argv[1], "--check-lib") == 0)
-        return load_gamelib() ? 0 : 1;
-    if (argc != 3 && argc != 4)
-        return usage();
-    const char* picture_path = argc == 4 ? argv[3] : nullptr;
-    uint32_t entry = 0;
-    if (!entry_address(argv[2], &entry))
-        return usage();
-
-    // 2. Sampling profiler; its file is written at the end, into a folder
-    // that has to take it.
+// Sampling profiler; its file is written at the end, into a folder that has
+// to take it.
+void start_sampler() {
     const char* sample_path = std::getenv("PS2_RUNNER_SAMPLE");
-    if (non_empty(sample_path)) {
-        std::string folder = sample_path;
-        size_t slash = folder.rfind('/');
-        folder = slash == std::string::npos ? "." : slash == 0 ? "/" : folder.substr(0, slash);
-        if (access(folder.c_str(), W_OK | X_OK) != 0)
-            std::fprintf(stderr, "runner: sampler cannot write %s: %s\n", sample_path, std::strerror(errno));
-        else
-            std::fprintf(stderr, "runner: sampler %s\n", ps2_sampler_start(sample_path) ? sample_path : "unavailable");
-    }
+    if (!non_empty(sample_path))
+        return;
+    std::string folder = sample_path;
+    size_t slash = folder.rfind('/');
+    folder = slash == std::string::npos ? "." : slash == 0 ? "/" : folder.substr(0, slash);
+    if (access(folder.c_str(), W_OK | X_OK) != 0)
+        std::fprintf(stderr, "runner: sampler cannot write %s: %s\n", sample_path, std::strerror(errno));
+    else
+        std::fprintf(stderr, "runner: sampler %s\n", ps2_sampler_start(sample_path) ? sample_path : "unavailable");
+}
 
-    // 3. EE RAM from image.bin.
+// EE RAM from image.bin, and the scratchpad.
+int start_memory(const char* image_path) {
     ctx.ram = static_cast<uint8_t*>(std::calloc(1, PS2_RAM_SIZE));
-    if (!load_image(argv[1], ctx.ram)) {
+    if (!load_image(image_path, ctx.ram)) {
         std::fprintf(stderr, "runner: bad image\n");
         return 2;
     }
-
-    // 4. Scratchpad.
     ctx.spr = scratchpad;
+    return 0;
+}
 
-    // 5. Game library.
+// The game library's functions, the grafts over them, then the fault hook,
+// the TTY writer and the kernel.
+int start_game_code() {
     if (!load_gamelib())
         return 2;
     ctx.funcs = gl_funcs;
     ctx.func_count = gl_func_count;
-
-    // 6. Grafts.
     if (!std::getenv("PS2_RUNNER_NO_GRAFTS"))
         grafts = tvk_graft_install(&ctx, &host);
-
-    // 7. Fault hook, TTY writer, kernel.
     ctx.fault_hook = on_fault;
     ctx.budget = 1ull << 40;
     kernel.tty = tty;
     kernel.tty_user = nullptr;
     ps2_kernel_install(&ctx, &kernel);
+    return 0;
+}
 
-    // 8. Code variants: the 60 Hz code unless PAL 50 Hz is asked for.
+// Code variants: the 60 Hz code unless PAL 50 Hz is asked for.
+void start_code_variants() {
     if ((gl_code_variants & 1) && !begins_with_1(std::getenv("PS2_RUNNER_PAL50"))) {
         ctx.variant |= 1;
         kernel.pal60 = 1;
@@ -606,8 +597,10 @@ int main(int argc, char** argv) {
     if (gl_code_variants)
         std::fprintf(stderr, "runner: code variants 0x%x compiled, 0x%x active (PAL %s Hz)\n", gl_code_variants,
                      ctx.variant, kernel.pal60 == 1 ? "60" : "50");
+}
 
-    // 9. GS local memory, the GS emulation and the EE hardware.
+// GS local memory, the GS emulation and the EE hardware.
+int start_gs() {
     gs_mem = static_cast<uint32_t*>(std::calloc(1, 4u << 20));
     if (!gs_mem) {
         std::fprintf(stderr, "runner: GS memory: out of memory\n");
@@ -615,8 +608,11 @@ int main(int argc, char** argv) {
     }
     ps2_gs_init(&gs, gs_mem);
     ps2_hw_install(&ctx, &hw, &gs);
+    return 0;
+}
 
-    // 10. Disc.
+// The disc image from PS2_RUNNER_ISO.
+int start_disc() {
     const char* iso = std::getenv("PS2_RUNNER_ISO");
     if (!iso) {
         std::fprintf(stderr, "runner: disc: %s\n", "PS2_RUNNER_ISO not set");
@@ -629,17 +625,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     disc_slots = {disc, disc_find, disc_read};
+    return 0;
+}
 
-    // 11. Mods.
-    const char* mods_dir = std::getenv("PS2_RUNNER_MODS_DIR");
-    if (non_empty(mods_dir))
-        start_mods(mods_dir);
-
-    // 12. Memory card folder lock and card0.ps2 (exit 7 when busy, 8 when
-    // the folder cannot be used).
+// Memory card folder lock and card0.ps2 (exit 7 when busy, 8 when the
+// folder cannot be used), then the IOP services with the disc (or the mods'
+// overlay in front of it).
+int start_iop() {
     if (int code = runner_card_start(&iop))
         return code;
-    // 13. IOP services, with the disc (or the mods' overlay in front of it).
     iop.disc = disc_slots.user;
     iop.disc_find = disc_slots.find;
     iop.disc_read = disc_slots.read;
@@ -647,14 +641,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "runner: IOP install failed\n");
         return 2;
     }
+    return 0;
+}
 
-    // 14. WAV recording and audio device.
+// WAV recording and the audio device.
+void start_audio() {
     if (runner_audio_start(&raud)) {
         iop.audio_out = runner_audio_out;
         iop.audio_out_user = &raud;
     }
+}
 
-    // 15. Host input.
+// Host input; presses and the confirm swap work on top of the pad callback
+// even when the host input could not be made.
+void start_input() {
     const char* input_on = std::getenv("PS2_RUNNER_INPUT");
     if (!(input_on && input_on[0] == '0')) {
         char input_text[256] = "";
@@ -665,29 +665,19 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "runner: input: %d controller mappings loaded\n",
                          ps2_host_input_db_mappings(host_input));
     }
-    // Presses and the confirm swap work on top of this even when the host
-    // input could not be made.
     runner_input_install(&iop, &rin, host_input, input_on);
-    // 16. VU1 with the library's images, VIF1 in front of it.
+}
+
+// VU1 with the library's images, VIF1 in front of it.
+void start_vu1() {
     ps2_vu1_init(&vu1, &gs, static_cast<const Ps2VuImage*>(gl_vu1), gl_vu1_count);
     ps2_vif1_init(&vif1, &vu1, &gs);
     ps2_hw_attach_vif1(&ctx, &hw, &vif1);
-    // 17. Renderer name: PS2_RUNNER_RENDERER, else the display settings file.
-    runner_renderer = display_renderer_choice(std::getenv("PS2_RUNNER_RENDERER"), std::getenv("PS2_RUNNER_DISPLAY"),
-                                              &runner_renderer_explicit);
-    if (int code = start_renderer())
-        return code;
-    report_gpu = gpu;
-    // 18. Frame hand-off.
-    frames.gs = &gs;
-    frames.hw = &hw;
-    frames.kernel = &kernel;
-    // 19. Window and frame pacer.
-    start_window();
-    // 20. Display settings file.
-    const bool display_read = start_display_settings();
-    // 21. Internal scale; without the variable the display settings' own
-    // (auto, off or a multiple) starts the settings menu.
+}
+
+// The internal scale the settings menu starts from: PS2_RUNNER_SCALE, else
+// the display settings' own (auto, off or a multiple).
+int32_t start_internal_scale(bool display_read) {
     int32_t scale = 0;
     const bool scale_set = scale_setting(&scale);
     if (!scale_set)
@@ -698,14 +688,19 @@ int main(int argc, char** argv) {
         scale = ps2_gpu_set_scale(gpu, scale);
         std::fprintf(stderr, "runner: internal scale %d\n", scale);
     }
-    // 22. Scheduled scale changes (they take effect with worker threads).
-    if (gpu) {
-        frames.scale_gpu = gpu;
-        frames.scale_count = frame_parse_scales(std::getenv("PS2_RUNNER_SCALE_AT"), frames.scale_at, frames.scale_to);
-    }
-    // 23. Settings menu.
-    start_settings_menu(scale);
-    // 24. Frame sums.
+    return scale;
+}
+
+// Scheduled scale changes (they take effect with worker threads).
+void start_scheduled_scales() {
+    if (!gpu)
+        return;
+    frames.scale_gpu = gpu;
+    frames.scale_count = frame_parse_scales(std::getenv("PS2_RUNNER_SCALE_AT"), frames.scale_at, frames.scale_to);
+}
+
+// Frame sums, then snapshots: both want a picture at every vblank.
+int start_frame_records() {
     if (const char* sums = std::getenv("PS2_RUNNER_FRAME_SUMS")) {
         frames.sums = std::fopen(sums, "w");
         if (!frames.sums) {
@@ -714,7 +709,6 @@ int main(int argc, char** argv) {
         }
         frames.capture_on = 1;
     }
-    // 25. Snapshots.
     const char* snap_dir = std::getenv("PS2_RUNNER_SNAP_DIR");
     if (non_empty(snap_dir)) {
         const char* every = std::getenv("PS2_RUNNER_SNAP_EVERY");
@@ -726,25 +720,33 @@ int main(int argc, char** argv) {
         frames.snap_from = from ? std::strtoull(from, nullptr, 10) : 0;
         frames.capture_on = 1;
     }
-    // 26. Graphics pipe worker threads.
+    return 0;
+}
+
+// Graphics pipe worker threads, when asked and the hardware allows them.
+int start_worker_threads() {
     const char* threads = std::getenv("PS2_RUNNER_THREADS");
     if (non_empty(threads) && threads[0] != '0' && threads[0] != '1')
         std::fprintf(stderr, "runner: PS2_RUNNER_THREADS=%s ignored (1 for worker threads, 0 without)\n", threads);
-    if (begins_with_1(threads)) {
-        if (hw_profile.threads_ok) {
-            if (!ps2_hw_pipe_start(&hw)) {
-                std::fprintf(stderr, "runner: worker threads not started\n");
-                return 2;
-            }
-            ps2_pipe_on_mark(hw.pipe, frame_mark, &frames);
-        } else {
-            std::fprintf(stderr, "runner: one CPU thread only: VIF / GS stay on the game's thread (DEC-122)\n");
-        }
+    if (!begins_with_1(threads))
+        return 0;
+    if (!hw_profile.threads_ok) {
+        std::fprintf(stderr, "runner: one CPU thread only: VIF / GS stay on the game's thread (DEC-122)\n");
+        return 0;
     }
-    // 27. The runner's VBLANK hook.
+    if (!ps2_hw_pipe_start(&hw)) {
+        std::fprintf(stderr, "runner: worker threads not started\n");
+        return 2;
+    }
+    ps2_pipe_on_mark(hw.pipe, frame_mark, &frames);
+    return 0;
+}
+
+// The runner's VBLANK hook, the pad wrappers (scripted presses, then the
+// confirm swap around them) and the vblank limit around the hook.
+int start_hooks() {
     kernel.vblank_hook = runner_vblank;
     kernel.vblank_user = &frames;
-    // 28. Pad wrappers: scripted presses, then the confirm swap around them.
     if (const char* press = std::getenv("PS2_RUNNER_PRESS")) {
         if (!runner_press_install(press, &iop, &kernel)) {
             std::fprintf(stderr, "runner: PS2_RUNNER_PRESS: bad list (button@vblank[+n],...)\n");
@@ -758,13 +760,69 @@ int main(int argc, char** argv) {
         confirm_on = true;
         std::fprintf(stderr, "runner: cross confirms, circle cancels in the menus (DEC-110)\n");
     }
-
-    // 29. Vblank limit.
     vblank_limit = vblank_setting("PS2_RUNNER_VBLANKS", 0);
     if (vblank_limit)
         wrap_vblank_limit(&kernel);
+    return 0;
+}
 
-    // 30. Run the game from the entry checked with the command line; only a
+} // namespace
+
+int main(int argc, char** argv) {
+    runner_stop_signals_install();
+    // The guest's TTY lines reach a log file as they come, not at the end.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // Command line.
+    if (argc == 2 && std::strcmp(argv[1], "--check-lib") == 0)
+        return load_gamelib() ? 0 : 1;
+    if (argc != 3 && argc != 4)
+        return usage();
+    const char* picture_path = argc == 4 ? argv[3] : nullptr;
+    uint32_t entry = 0;
+    if (!entry_address(argv[2], &entry))
+        return usage();
+
+    start_sampler();
+    if (int code = start_memory(argv[1]))
+        return code;
+    if (int code = start_game_code())
+        return code;
+    start_code_variants();
+    if (int code = start_gs())
+        return code;
+    if (int code = start_disc())
+        return code;
+    const char* mods_dir = std::getenv("PS2_RUNNER_MODS_DIR");
+    if (non_empty(mods_dir))
+        start_mods(mods_dir);
+    if (int code = start_iop())
+        return code;
+    start_audio();
+    start_input();
+    start_vu1();
+    // Renderer name: PS2_RUNNER_RENDERER, else the display settings file.
+    runner_renderer = display_renderer_choice(std::getenv("PS2_RUNNER_RENDERER"), std::getenv("PS2_RUNNER_DISPLAY"),
+                                              &runner_renderer_explicit);
+    if (int code = start_renderer())
+        return code;
+    report_gpu = gpu;
+    // Frame hand-off, then the window and frame pacer that take its pictures.
+    frames.gs = &gs;
+    frames.hw = &hw;
+    frames.kernel = &kernel;
+    start_window();
+    const bool display_read = start_display_settings();
+    const int32_t scale = start_internal_scale(display_read);
+    start_scheduled_scales();
+    start_settings_menu(scale);
+    if (int code = start_frame_records())
+        return code;
+    if (int code = start_worker_threads())
+        return code;
+    if (int code = start_hooks())
+        return code;
+
+    // Run the game from the entry checked with the command line; only a
     // fault comes back.
     if (setjmp(jb) == 0)
         ps2_kernel_run(&ctx, &kernel, entry);

@@ -201,6 +201,17 @@ SDL_Texture* sharp_source(Ps2Window* w, int pw, int ph) {
     return w->sharp;
 }
 
+// Where a picture of `lines` lines lands in an output of ow by oh; 0 by 0
+// when the output size is unknown.
+void picture_size(const Ps2DisplaySettings& s, int32_t ow, int32_t oh, int32_t lines, int32_t* width,
+                  int32_t* height) {
+    int32_t x, y;
+    *width = *height = 0;
+    if (ow <= 0 || oh <= 0)
+        return;
+    ps2_picture_place(&s, ow, oh, lines, &x, &y, width, height);
+}
+
 } // namespace
 
 extern "C" {
@@ -516,11 +527,25 @@ void ps2_window_hdr_curve(uint16_t curve[256], float headroom) {
 }
 
 void ps2_window_picture_size(const Ps2Window* w, int32_t lines, int32_t* width, int32_t* height) {
-    int32_t ow = 0, oh = 0, x, y;
+    int32_t ow = 0, oh = 0;
     *width = *height = 0;
-    if (!ps2_window_output_size(w, &ow, &oh) || ow <= 0 || oh <= 0)
-        return;
-    ps2_picture_place(&w->settings, ow, oh, lines, &x, &y, width, height);
+    if (ps2_window_output_size(w, &ow, &oh))
+        picture_size(w->settings, ow, oh, lines, width, height);
+}
+
+int ps2_window_poll_state(Ps2Window* w, int32_t lines, int refresh, Ps2WindowState* state) {
+    if (!ps2_window_poll(w))
+        return 0;
+    state->settings = w->settings;
+    if (lines > 0) {
+        ps2_window_output_size(w, &state->output_width, &state->output_height);
+        picture_size(w->settings, state->output_width, state->output_height, lines, &state->picture_width,
+                     &state->picture_height);
+    }
+    state->vsync_active = w->vsync_active;
+    if (refresh)
+        state->refresh_mhz = ps2_window_refresh_mhz(w);
+    return 1;
 }
 
 uint64_t ps2_window_touch_state(void) { return touch_state.load(); }

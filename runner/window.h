@@ -58,6 +58,22 @@ void ps2_window_set_vsync(Ps2Window* w, int32_t vsync);
 /* Empties the event queue: 0 when the player closed the window, else 1. */
 int ps2_window_poll(Ps2Window* w);
 
+/* Everything the frame pacer asks of the window for one picture, answered
+ * together after the events. */
+typedef struct Ps2WindowState {
+    Ps2DisplaySettings settings;
+    int32_t output_width, output_height;   /* the renderer's output; 0 by 0 when unknown */
+    int32_t picture_width, picture_height; /* where a picture of the asked lines lands; 0 by 0 when unknown */
+    int32_t vsync_active;
+    int32_t refresh_mhz; /* asked of the display only when wanted; else left as it was */
+} Ps2WindowState;
+
+/* ps2_window_poll, then the state: the sizes for a picture of `lines`
+ * console lines (lines 0: sizes not asked, left as they were), the refresh
+ * rate when `refresh` is set. 0 when the player closed the window, and the
+ * state is left as it was. */
+int ps2_window_poll_state(Ps2Window* w, int32_t lines, int refresh, Ps2WindowState* state);
+
 /* Shows RGBA pixels (rows of width * 4 bytes). 1 when presented; 0 for a
  * zero size or a texture that could not be made or filled. */
 int ps2_window_present(Ps2Window* w, const uint8_t* rgba, int32_t width, int32_t height);

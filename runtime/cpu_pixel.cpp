@@ -169,84 +169,100 @@ uint32_t texel(const Ps2Gs* gs, const SwState& st, uint32_t u, uint32_t v) {
 
 namespace {
 
-// The whole pipeline; kCommon is the common span's form: a PSMCT32 texture
-// or none, and no fog.
-template <bool kCommon>
-inline void pixel(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px, int32_t py) {
-    const SwPageTables& tables = *page_tables;
-    // 1. Fragment colour.
+// The steps of one pixel run once per pixel drawn: each is forced inline so
+// the pipeline compiles as one function, as it was written before.
+#define SW_STEP [[gnu::always_inline]] inline
+
+// A pixel's colour on its way through the pipeline.
+struct Colour {
     int32_t r, g, b, a;
-    if (st.flags & SW_GOURAUD) {
-        r = clamp255(in.r);
-        g = clamp255(in.g);
-        b = clamp255(in.b);
-        a = clamp255(in.a);
+};
+
+// 1. The fragment colour: the Gouraud values rounded, or the flat colour.
+SW_STEP Colour fragment_colour(const SwState& st, const SwValues& in) {
+    if (st.flags & SW_GOURAUD)
+        return {clamp255(in.r), clamp255(in.g), clamp255(in.b), clamp255(in.a)};
+    return {int32_t(ch(st.flat_rgba, 0)), int32_t(ch(st.flat_rgba, 1)), int32_t(ch(st.flat_rgba, 2)),
+            int32_t(ch(st.flat_rgba, 3))};
+}
+
+// 2a. The texel position in 1/16 texels, and the level of detail: a sprite's
+// with FST from its corners, FST from S and T, else from S / Q and T / Q.
+template <bool kCommon>
+SW_STEP void texture_position(const SwState& st, const SwValues& in, int32_t px, int32_t py, int64_t& u, int64_t& v,
+                              double& lod) {
+    lod = st.k / 16.0;
+    if (kCommon && (st.flags & SW_SPRITE_FST)) {
+        u = in.u;
+        v = in.v;
+    } else if (st.flags & SW_SPRITE_FST) {
+        const int64_t dx = 16 * int64_t(px) - st.sx0, dy = 16 * int64_t(py) - st.sy0;
+        u = st.sx1 == st.sx0 ? st.su0 : st.su0 + floor_div(dx * (st.su1 - st.su0), st.sx1 - st.sx0);
+        v = st.sy1 == st.sy0 ? st.sv0 : st.sv0 + floor_div(dy * (st.sv1 - st.sv0), st.sy1 - st.sy0);
+    } else if (st.flags & SW_FST) {
+        u = floor_i64(16 * in.s);
+        v = floor_i64(16 * in.t);
     } else {
-        r = int32_t(ch(st.flat_rgba, 0));
-        g = int32_t(ch(st.flat_rgba, 1));
-        b = int32_t(ch(st.flat_rgba, 2));
-        a = int32_t(ch(st.flat_rgba, 3));
+        u = floor_i64(in.s / in.q * double(1u << st.tw) * 16);
+        v = floor_i64(in.t / in.q * double(1u << st.th) * 16);
+        if (!st.lcm && (!kCommon || lod_matters(st)))
+            lod += double(1u << st.l) * std::log2(1.0 / std::fabs(in.q));
     }
+}
 
-    // 2. Texture.
-    if (st.flags & SW_TME) {
-        double lod = st.k / 16.0;
-        int64_t u, v;
-        if (kCommon && (st.flags & SW_SPRITE_FST)) {
-            u = in.u;
-            v = in.v;
-        } else if (st.flags & SW_SPRITE_FST) {
-            const int64_t dx = 16 * int64_t(px) - st.sx0, dy = 16 * int64_t(py) - st.sy0;
-            u = st.sx1 == st.sx0 ? st.su0 : st.su0 + floor_div(dx * (st.su1 - st.su0), st.sx1 - st.sx0);
-            v = st.sy1 == st.sy0 ? st.sv0 : st.sv0 + floor_div(dy * (st.sv1 - st.sv0), st.sy1 - st.sy0);
-        } else if (st.flags & SW_FST) {
-            u = floor_i64(16 * in.s);
-            v = floor_i64(16 * in.t);
-        } else {
-            u = floor_i64(in.s / in.q * double(1u << st.tw) * 16);
-            v = floor_i64(in.t / in.q * double(1u << st.th) * 16);
-            if (!st.lcm && (!kCommon || lod_matters(st)))
-                lod += double(1u << st.l) * std::log2(1.0 / std::fabs(in.q));
-        }
-        uint32_t t;
-        if constexpr (kCommon)
-            t = sample(gs, st, FetchCt32{tables.page32}, u, v, lod);
-        else
-            t = sample(gs, st, FetchAny{}, u, v, lod);
-        const uint32_t tr = ch(t, 0), tg = ch(t, 1), tb = ch(t, 2), ta = ch(t, 3);
-        const uint32_t fr = uint32_t(r), fg = uint32_t(g), fb = uint32_t(b), fa = uint32_t(a);
-        switch (st.tfx) {
-        case 0:
-            r = int32_t(mul7(tr, fr));
-            g = int32_t(mul7(tg, fg));
-            b = int32_t(mul7(tb, fb));
-            a = int32_t(st.tcc ? mul7(ta, fa) : fa);
-            break;
-        case 1:
-            r = int32_t(tr);
-            g = int32_t(tg);
-            b = int32_t(tb);
-            a = int32_t(st.tcc ? ta : fa);
-            break;
-        default:
-            r = int32_t(std::min(255u, mul7(tr, fr) + fa));
-            g = int32_t(std::min(255u, mul7(tg, fg) + fa));
-            b = int32_t(std::min(255u, mul7(tb, fb) + fa));
-            if (st.tcc)
-                a = int32_t(st.tfx == 2 ? std::min(255u, fa + ta) : ta);
-            break;
-        }
+// 2b. The texture function: the texel t combined with the fragment colour.
+SW_STEP void texture_function(const SwState& st, uint32_t t, Colour& c) {
+    const uint32_t tr = ch(t, 0), tg = ch(t, 1), tb = ch(t, 2), ta = ch(t, 3);
+    const uint32_t fr = uint32_t(c.r), fg = uint32_t(c.g), fb = uint32_t(c.b), fa = uint32_t(c.a);
+    switch (st.tfx) {
+    case 0:
+        c.r = int32_t(mul7(tr, fr));
+        c.g = int32_t(mul7(tg, fg));
+        c.b = int32_t(mul7(tb, fb));
+        c.a = int32_t(st.tcc ? mul7(ta, fa) : fa);
+        break;
+    case 1:
+        c.r = int32_t(tr);
+        c.g = int32_t(tg);
+        c.b = int32_t(tb);
+        c.a = int32_t(st.tcc ? ta : fa);
+        break;
+    default:
+        c.r = int32_t(std::min(255u, mul7(tr, fr) + fa));
+        c.g = int32_t(std::min(255u, mul7(tg, fg) + fa));
+        c.b = int32_t(std::min(255u, mul7(tb, fb) + fa));
+        if (st.tcc)
+            c.a = int32_t(st.tfx == 2 ? std::min(255u, fa + ta) : ta);
+        break;
     }
+}
 
-    // 3. Fog.
-    if (!kCommon && (st.flags & SW_FOG)) {
-        const int32_t f = st.flags & SW_INTERP_FOG ? clamp255(in.fog) : int32_t(st.fog >> 24);
-        r = (f * r + (255 - f) * int32_t(ch(st.fog, 0))) >> 8;
-        g = (f * g + (255 - f) * int32_t(ch(st.fog, 1))) >> 8;
-        b = (f * b + (255 - f) * int32_t(ch(st.fog, 2))) >> 8;
-    }
+// 2. Texture: the position, the sampled texel, the texture function.
+template <bool kCommon>
+SW_STEP void apply_texture(const Ps2Gs* gs, const SwState& st, const SwValues& in, const SwPageTables& tables,
+                           int32_t px, int32_t py, Colour& c) {
+    int64_t u, v;
+    double lod;
+    texture_position<kCommon>(st, in, px, py, u, v, lod);
+    uint32_t t;
+    if constexpr (kCommon)
+        t = sample(gs, st, FetchCt32{tables.page32}, u, v, lod);
+    else
+        t = sample(gs, st, FetchAny{}, u, v, lod);
+    texture_function(st, t, c);
+}
 
-    // 4. Depth value.
+// 3. Fog: the colour blended toward FOGCOL by the interpolated or flat F.
+SW_STEP void apply_fog(const SwState& st, const SwValues& in, Colour& c) {
+    const int32_t f = st.flags & SW_INTERP_FOG ? clamp255(in.fog) : int32_t(st.fog >> 24);
+    c.r = (f * c.r + (255 - f) * int32_t(ch(st.fog, 0))) >> 8;
+    c.g = (f * c.g + (255 - f) * int32_t(ch(st.fog, 1))) >> 8;
+    c.b = (f * c.b + (255 - f) * int32_t(ch(st.fog, 2))) >> 8;
+}
+
+// 4. The depth value: interpolated (saturating below 0xFFFFFFFF) or flat,
+// 24 bits for PSMZ24.
+SW_STEP uint32_t depth_value(const SwState& st, const SwValues& in) {
     uint32_t zf;
     if (st.flags & SW_INTERP_Z)
         zf = !(in.z > 0) ? 0 : in.z > 4294967040.0 ? 0xFFFFFF00u : uint32_t(in.z);
@@ -254,10 +270,98 @@ inline void pixel(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px, 
         zf = st.flat_z;
     if (st.flags & SW_Z24)
         zf &= 0xFFFFFF;
+    return zf;
+}
 
-    // 5. Alpha test.
+// The Z word written for depth zf over the stored zd: PSMZ24 keeps the top byte.
+SW_STEP uint32_t z_word(const SwState& st, uint32_t zf, uint32_t zd) {
+    return st.flags & SW_Z24 ? (zf & 0xFFFFFF) | (zd & 0xFF000000) : zf;
+}
+
+// The depth word a pixel writes after its colour, when `on`.
+struct DepthWrite {
+    bool on;
+    uint32_t index, stored;
+};
+
+// 8. The depth test and the depth write it decides; false ends the pixel
+// (a failed test, or an alpha-failed pixel that writes Z only, done here).
+SW_STEP bool depth_test(const SwState& st, const SwPageTables& tables, uint32_t* mem, int32_t px, int32_t py,
+                        uint32_t zf, bool alpha_ok, uint32_t afail, DepthWrite& z) {
+    z = {false, 0, 0};
+    if (!(st.test >> 16 & 1))
+        return alpha_ok || afail != 2;
+    z.index = word_index(st.z_base, st.fbw, tables.pagez32, px, py);
+    z.stored = mem[z.index];
+    const uint32_t zmask = st.flags & SW_Z24 ? 0xFFFFFF : 0xFFFFFFFF;
+    const uint32_t zs = z.stored & zmask, zc = zf & zmask;
+    bool pass;
+    switch (st.test >> 17 & 3) {
+    case 0: pass = false; break;
+    case 1: pass = true; break;
+    case 2: pass = zc >= zs; break;
+    default: pass = zc > zs; break;
+    }
+    if (!pass)
+        return false;
+    const bool zmsk = st.flags & SW_ZMSK;
+    if (alpha_ok) {
+        z.on = !zmsk;
+    } else if (afail == 2) {
+        if (!zmsk)
+            mem[z.index] = z_word(st, zf, z.stored);
+        return false;
+    }
+    return true;
+}
+
+// 9. Blending with the frame word d: (A - B) * C >> 7 + D per channel, then
+// COLCLAMP's clamp or the low 8 bits. The alpha is never blended.
+SW_STEP void blend(const SwState& st, uint32_t d, Colour& c) {
+    const int32_t src[3] = {c.r, c.g, c.b};
+    const int32_t dst[3] = {int32_t(ch(d, 0)), int32_t(ch(d, 1)), int32_t(ch(d, 2))};
+    const int32_t k = st.alpha_c == 0 ? c.a
+                      : st.alpha_c == 1 ? (st.flags & SW_FRAME24 ? 128 : int32_t(d >> 24))
+                                        : int32_t(st.fix);
+    int32_t out[3];
+    for (int i = 0; i < 3; ++i) {
+        auto pick = [&](uint32_t sel) { return sel == 0 ? src[i] : sel == 1 ? dst[i] : 0; };
+        int32_t v = pick(st.alpha_d) + ((pick(st.alpha_a) - pick(st.alpha_b)) * k >> 7);
+        out[i] = st.flags & SW_COLCLAMP ? std::clamp(v, 0, 255) : (v & 0xFF);
+    }
+    c.r = out[0];
+    c.g = out[1];
+    c.b = out[2];
+}
+
+// 10. The colour word through FBMSK; a PSMCT24 frame, or an alpha-failed
+// pixel with RGB_ONLY, keeps the stored alpha byte.
+SW_STEP void write_colour(const SwState& st, uint32_t* word, uint32_t d, const Colour& c, bool keep_alpha) {
+    const uint32_t value =
+        rgba(uint32_t(c.r), uint32_t(c.g), uint32_t(c.b), (uint32_t(c.a) | (st.flags & SW_FBA ? 0x80 : 0)) & 0xFF);
+    uint32_t mask = st.fbmsk;
+    if ((st.flags & SW_FRAME24) || keep_alpha)
+        mask |= 0xFF000000;
+    *word = (d & mask) | (value & ~mask);
+}
+
+#undef SW_STEP
+
+// The whole pipeline; kCommon is the common span's form: a PSMCT32 texture
+// or none, and no fog.
+template <bool kCommon>
+inline void pixel(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px, int32_t py) {
+    const SwPageTables& tables = *page_tables;
+    Colour c = fragment_colour(st, in);
+    if (st.flags & SW_TME)
+        apply_texture<kCommon>(gs, st, in, tables, px, py, c);
+    if (!kCommon && (st.flags & SW_FOG))
+        apply_fog(st, in, c);
+    const uint32_t zf = depth_value(st, in);
+
+    // 5. Alpha test: a failure with KEEP ends the pixel.
     const uint32_t afail = st.test >> 12 & 3;
-    const bool alpha_ok = alpha_passes(st.test, uint32_t(a));
+    const bool alpha_ok = alpha_passes(st.test, uint32_t(c.a));
     if (!alpha_ok && afail == 0)
         return;
 
@@ -268,62 +372,15 @@ inline void pixel(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px, 
     if ((st.test >> 14 & 1) && (d >> 31) != (st.test >> 15 & 1))
         return;
 
-    // 8. Depth test and what is written.
-    bool zwrite = false;
-    uint32_t zi = 0, zd = 0;
-    if (st.test >> 16 & 1) {
-        zi = word_index(st.z_base, st.fbw, tables.pagez32, px, py);
-        zd = mem[zi];
-        const uint32_t zmask = st.flags & SW_Z24 ? 0xFFFFFF : 0xFFFFFFFF;
-        const uint32_t zs = zd & zmask, zc = zf & zmask;
-        bool pass;
-        switch (st.test >> 17 & 3) {
-        case 0: pass = false; break;
-        case 1: pass = true; break;
-        case 2: pass = zc >= zs; break;
-        default: pass = zc > zs; break;
-        }
-        if (!pass)
-            return;
-        const bool zmsk = st.flags & SW_ZMSK;
-        if (alpha_ok) {
-            zwrite = !zmsk;
-        } else if (afail == 2) {
-            if (!zmsk)
-                mem[zi] = st.flags & SW_Z24 ? (zf & 0xFFFFFF) | (zd & 0xFF000000) : zf;
-            return;
-        }
-    } else if (!alpha_ok && afail == 2) {
+    DepthWrite z;
+    if (!depth_test(st, tables, mem, px, py, zf, alpha_ok, afail, z))
         return;
-    }
-
-    // 9. Blending.
-    const bool frame24 = st.flags & SW_FRAME24;
-    if ((st.flags & SW_ABE) && (!(st.flags & SW_PABE) || a >= 128)) {
-        const int32_t src[3] = {r, g, b};
-        const int32_t dst[3] = {int32_t(ch(d, 0)), int32_t(ch(d, 1)), int32_t(ch(d, 2))};
-        const int32_t c = st.alpha_c == 0 ? a : st.alpha_c == 1 ? (frame24 ? 128 : int32_t(d >> 24)) : int32_t(st.fix);
-        int32_t out[3];
-        for (int i = 0; i < 3; ++i) {
-            auto pick = [&](uint32_t sel) { return sel == 0 ? src[i] : sel == 1 ? dst[i] : 0; };
-            int32_t v = pick(st.alpha_d) + ((pick(st.alpha_a) - pick(st.alpha_b)) * c >> 7);
-            out[i] = st.flags & SW_COLCLAMP ? std::clamp(v, 0, 255) : (v & 0xFF);
-        }
-        r = out[0];
-        g = out[1];
-        b = out[2];
-    }
-
-    // 10. Colour write with the masks.
-    const uint32_t value = rgba(uint32_t(r), uint32_t(g), uint32_t(b), (uint32_t(a) | (st.flags & SW_FBA ? 0x80 : 0)) & 0xFF);
-    uint32_t mask = st.fbmsk;
-    if (frame24 || (!alpha_ok && afail == 3))
-        mask |= 0xFF000000;
-    mem[fi] = (d & mask) | (value & ~mask);
-
+    if ((st.flags & SW_ABE) && (!(st.flags & SW_PABE) || c.a >= 128))
+        blend(st, d, c);
+    write_colour(st, &mem[fi], d, c, !alpha_ok && afail == 3);
     // 11. Depth write.
-    if (zwrite)
-        mem[zi] = st.flags & SW_Z24 ? (zf & 0xFFFFFF) | (zd & 0xFF000000) : zf;
+    if (z.on)
+        mem[z.index] = z_word(st, zf, z.stored);
 }
 
 } // namespace
