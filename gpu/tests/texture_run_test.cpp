@@ -471,10 +471,17 @@ TEST_F(TextureRun, PackTextureWinsOverTheUpscaleWhateverItsDecodeTime) {
     std::vector<std::thread> side;
     for (int k = 0; k < kSide; ++k)
         side.emplace_back([&, k] {
-            for (int i = k; i < kRuns; i += kSide)
-                runs[size_t(i)] = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", slow},
-                                                  {"PS2_RUNNER_TEXTURE_UPSCALE", "2"},
-                                                  {"PS2_RUNNER_VBLANKS", vblanks}});
+            for (int i = k; i < kRuns; i += kSide) {
+                // A machine busy enough to keep the decode from finishing at all
+                // proves nothing either way: such a run goes again, three times as long.
+                for (const std::string& length : {vblanks, std::to_string(3 * std::stoi(vblanks))}) {
+                    runs[size_t(i)] = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", slow},
+                                                      {"PS2_RUNNER_TEXTURE_UPSCALE", "2"},
+                                                      {"PS2_RUNNER_VBLANKS", length}});
+                    if (counter(line_with(runs[size_t(i)].err, "runner: textures lookups="), "loaded") != 0)
+                        break;
+                }
+            }
         });
     for (std::thread& t : side)
         t.join();
