@@ -79,7 +79,7 @@ private:
     std::set<uint32_t> discovered_;
     std::set<uint32_t> rejected_;
     std::deque<Seed> queue_;
-    // Candidates in the queue, not built yet: walks stop at them as at known
+    // Candidates still waiting in the queue: walks stop at them as at known
     // entries. One that is refused sends the walks that stopped there
     // (met_by_) to stale_, to be built again.
     std::set<uint32_t> pending_;
