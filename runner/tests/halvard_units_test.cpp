@@ -193,6 +193,25 @@ TEST_F(Card, OneRotationARunAndNeverOverTheGoodCard) {
     EXPECT_EQ(rcard.last_save_failed, 0);
 }
 
+// A damaged card another program puts in place goes into the port as it is,
+// said so, and its saves never move it to the backup.
+TEST_F(Card, DamagedCardPutInPlaceIsNeverRotated) {
+    std::vector<uint8_t> b = read_bytes(card);
+    b[0] = 'X';
+    write_bytes(card + ".new", b);
+    fs::rename(card + ".new", card);
+    EXPECT_EQ(checked(), "");
+    EXPECT_EQ(checked(), "runner: memory card 0: card0.ps2 changed on the disk, inserted as a new card; it is "
+                         "damaged (not a formatted card)\n");
+    game_writes(7);
+    ::testing::internal::CaptureStderr();
+    runner_mcard_changed(&rcard, 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "runner: memory card 0 saved (1)\n");
+    EXPECT_EQ(on_disk(card), 7);
+    EXPECT_EQ(read_bytes(card)[0], 'X');
+    EXPECT_FALSE(fs::exists(card + ".bak"));
+}
+
 TEST_F(Card, RunEndSavesADirtyCardAndFreesTheFolder) {
     game_writes(0x66);
     ::testing::internal::CaptureStderr();
