@@ -406,9 +406,9 @@ int ps2_mcard_take(Ps2Mcard* card, const char* folder, int port, const Ps2McardC
     // Keep the damaged card under a name nobody uses yet, then put the
     // backup at the card's name (the backup itself stays as it is).
     char kept[kSuffixPathCap] = "";
+    char suffix[32] = "";
     for (int n = 1; n < 100 && !kept[0]; ++n) {
         char name[kSuffixPathCap];
-        char suffix[32];
         std::snprintf(suffix, sizeof suffix, n == 1 ? ".damaged" : ".damaged.%d", n);
         if (with_suffix(name, path, suffix) && lstat(name, &st) != 0 && errno == ENOENT)
             std::memcpy(kept, name, sizeof kept);
@@ -433,8 +433,7 @@ int ps2_mcard_take(Ps2Mcard* card, const char* folder, int port, const Ps2McardC
     }
     ps2_mcard_free(card);
     *card = b;
-    const char* base = std::strrchr(kept, '/');
-    std::snprintf(t->kept, sizeof t->kept, "%s", base ? base + 1 : kept);
+    std::snprintf(t->kept, sizeof t->kept, "card%d.ps2%s", port, suffix);
     return 4;
 }
 
