@@ -15,8 +15,6 @@ using namespace mcard;
 
 namespace {
 
-constexpr uint32_t kNoCluster = 0xFFFFFFFFu;
-
 // The path shown in a reason: bytes that cannot be shown become '?', and a
 // deep path keeps its start (one path per pending directory stays small).
 std::string child_path(const std::string& parent, const uint8_t* e) {
