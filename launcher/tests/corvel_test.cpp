@@ -967,14 +967,29 @@ TEST_F(Corvel, OneBuildAtATimeInADataFolder) {
     // process group) and corvel's.
     fs::remove(tools_ / "trennel");
     const std::string t = quote(tools_.string());
-    write_script(tools_ / "trennel", "echo $$ > " + t + "/trennel.pid\necho $PPID > " + t + "/corvel.pid\n" +
+    // Each pid file appears whole (written beside, then renamed).
+    write_script(tools_ / "trennel", "echo $$ > " + t + "/pid.tmp\nmv " + t + "/pid.tmp " + t + "/trennel.pid\n" +
+                                         "echo $PPID > " + t + "/pid.tmp\nmv " + t + "/pid.tmp " + t + "/corvel.pid\n" +
                                          "while [ ! -e " + t + "/gate ]; do sleep 0.05; done\nexec " +
                                          quote(TRENNEL_PATH) + " \"$@\"\n");
     const std::string busy = "corvel: Une autre compilation du jeu utilise deja ce dossier de donnees : attends "
                              "qu'elle finisse.\n" + data_.string() + "\n";
 
+    // Whatever fails, no build is left waiting at the gate and no thread runs on.
+    std::vector<std::thread> builds;
+    builds.reserve(3);  // the references below stay valid
+    struct Cleanup {
+        std::function<void()> run;
+        ~Cleanup() { run(); }
+    } cleanup{[&] {
+        tvk_test::write_bytes((tools_ / "gate").string(), {});
+        for (auto& b : builds)
+            if (b.joinable())
+                b.join();
+    }};
     Result first;
-    std::thread a([&] { first = corvel("--build " + quote(iso), "TVK_JOBS=1"); });
+    builds.emplace_back([&] { first = corvel("--build " + quote(iso), "TVK_JOBS=1"); });
+    std::thread& a = builds.back();
     ASSERT_TRUE(appears(tools_ / "corvel.pid", 60));
     const std::string first_log = slurp(data_ / "build.log");
 
@@ -1010,12 +1025,30 @@ TEST_F(Corvel, OneBuildAtATimeInADataFolder) {
     fs::remove(tools_ / "gate");
     fs::remove(tools_ / "corvel.pid");
     Result killed;
-    std::thread b([&] { killed = corvel("--build " + quote(iso)); });
+    builds.emplace_back([&] { killed = corvel("--build " + quote(iso)); });
+    std::thread& b = builds.back();
     ASSERT_TRUE(appears(tools_ / "corvel.pid", 60));
     kill(std::stoi(slurp(tools_ / "corvel.pid")), SIGKILL);
     kill(-std::stoi(slurp(tools_ / "trennel.pid")), SIGKILL);
     b.join();
     EXPECT_EQ(killed.status, 128 + SIGKILL);  // as the shell tells it
+
+    // SIGTERM ends the build's steps with it (they lead process groups of
+    // their own, which a terminal's signals do not reach).
+    fs::remove(tools_ / "corvel.pid");
+    Result stopped;
+    builds.emplace_back([&] { stopped = corvel("--build " + quote(iso)); });
+    std::thread& c = builds.back();
+    ASSERT_TRUE(appears(tools_ / "corvel.pid", 60));
+    const int recompiler = std::stoi(slurp(tools_ / "trennel.pid"));
+    kill(std::stoi(slurp(tools_ / "corvel.pid")), SIGTERM);
+    c.join();
+    EXPECT_EQ(stopped.status, 128 + SIGTERM);
+    EXPECT_NE(stopped.out.find("corvel: compilation interrompue (signal 15)\n"), std::string::npos) << stopped.out;
+    EXPECT_FALSE(running(recompiler));
+    if (running(recompiler))
+        kill(-recompiler, SIGKILL);
+
     tvk_test::write_bytes((tools_ / "gate").string(), {});
     Result after = corvel("--build " + quote(iso));
     EXPECT_EQ(after.status, 0) << after.out;
