@@ -33,17 +33,26 @@ uint32_t expand16(uint32_t c, uint32_t texa) {
     return rgba((c & 0x1F) << 3, (c >> 5 & 0x1F) << 3, (c >> 10 & 0x1F) << 3, a);
 }
 
+// min(floor(v + 0.5), 255), 0 for v <= 0 and NaN. Truncation is the floor
+// of a positive value, and costs less than std::floor on the baseline x86-64.
 inline int32_t clamp255(double v) {
     if (!(v > 0)) // NaN too
         return 0;
-    return int32_t(std::min(std::floor(v + 0.5), 255.0));
+    const double h = v + 0.5;
+    return h >= 255.0 ? 255 : int32_t(h);
 }
 
-// floor(v) as an integer; a guest q of 0 gives infinities, NaN becomes 0.
+// floor(v) as an integer, clamped to +-2^30; a guest q of 0 gives
+// infinities, NaN becomes 0.
 inline int64_t floor_i64(double v) {
     if (!(v == v))
         return 0;
-    return int64_t(std::clamp(std::floor(v), -1073741824.0, 1073741824.0));
+    if (v >= 1073741824.0)
+        return 1073741824;
+    if (v <= -1073741824.0)
+        return -1073741824;
+    const int64_t t = int64_t(v);
+    return double(t) > v ? t - 1 : t;
 }
 
 // Colour products of the texture functions saturate at 255.
@@ -185,8 +194,19 @@ enum : uint32_t {
     K_BLEND = 1u << 4, // ABE
     K_ZTEST = 1u << 5, // ZTE
     K_TESTS = 1u << 6, // the alpha or destination alpha test
+    K_MIX = 1u << 7,   // with K_BLEND: the blend (Cs - Cd) x C + Cd
 };
-constexpr uint32_t kKeys = 64; // the keys with K_KNOWN, by their bits above it
+constexpr uint32_t kKeys = 128; // the keys with K_KNOWN, by their bits above it
+
+// A key without the bits that change nothing in it, so that such keys share
+// one routine.
+constexpr uint32_t key_form(uint32_t k) {
+    if (!(k & K_TEX))
+        k &= ~uint32_t(K_BILINEAR);
+    if (!(k & K_BLEND))
+        k &= ~uint32_t(K_MIX);
+    return k;
+}
 
 // A state: as the key says when it knows, else as the registers say.
 template <uint32_t K>
@@ -344,18 +364,22 @@ SW_STEP int32_t blend_pick(uint32_t sel, int32_t s, int32_t d) {
     return sel == 0 ? s : sel == 1 ? d : 0;
 }
 
+template <bool kMix>
 SW_STEP int32_t blend_channel(const SwState& st, int32_t s, int32_t d, int32_t k) {
-    const int32_t v = blend_pick(st.alpha_d, s, d) + ((blend_pick(st.alpha_a, s, d) - blend_pick(st.alpha_b, s, d)) * k >> 7);
+    const int32_t v = kMix ? d + ((s - d) * k >> 7)
+                           : blend_pick(st.alpha_d, s, d) +
+                                 ((blend_pick(st.alpha_a, s, d) - blend_pick(st.alpha_b, s, d)) * k >> 7);
     return st.flags & SW_COLCLAMP ? std::clamp(v, 0, 255) : (v & 0xFF);
 }
 
+template <bool kMix>
 SW_STEP void blend(const SwState& st, uint32_t d, Colour& c) {
     const int32_t k = st.alpha_c == 0 ? c.a
                       : st.alpha_c == 1 ? (st.flags & SW_FRAME24 ? 128 : int32_t(d >> 24))
                                         : int32_t(st.fix);
-    c.r = blend_channel(st, c.r, int32_t(ch(d, 0)), k);
-    c.g = blend_channel(st, c.g, int32_t(ch(d, 1)), k);
-    c.b = blend_channel(st, c.b, int32_t(ch(d, 2)), k);
+    c.r = blend_channel<kMix>(st, c.r, int32_t(ch(d, 0)), k);
+    c.g = blend_channel<kMix>(st, c.g, int32_t(ch(d, 1)), k);
+    c.b = blend_channel<kMix>(st, c.b, int32_t(ch(d, 2)), k);
 }
 
 // 10. The colour word through FBMSK; a PSMCT24 frame, or an alpha-failed
@@ -400,7 +424,7 @@ SW_STEP void pixel(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px,
     if (!depth_test(st, zte, tables, mem, px, py, zf, alpha_ok, afail, z))
         return;
     if (has<K>(K_BLEND, st.flags & SW_ABE) && (!(st.flags & SW_PABE) || c.a >= 128))
-        blend(st, d, c);
+        blend<(K & K_KNOWN) && (K & K_MIX)>(st, d, c);
     write_colour(st, &mem[fi], d, c, !alpha_ok && afail == 3);
     // 11. Depth write.
     if (z.on)
@@ -520,29 +544,35 @@ SW_STEP void triangle_row(Ps2Gs* gs, const SwPrim& prim, SwValues& in, int64_t p
 }
 
 template <bool kCommon, uint32_t K>
-void draw_rows(Ps2Gs* gs, const SwPrim& prim, uint32_t band, uint32_t bands) {
+void draw_rows(Ps2Gs* gs, const SwPrim& shared, uint32_t band, uint32_t bands) {
+    // A copy of its own: the compiler then knows that the frame and Z writes
+    // leave the state alone, and keeps it at hand instead of reading it again
+    // after every pixel.
+    const SwPrim prim = shared;
     SwValues in{};
     if (prim.sprite) {
         in.q = (prim.st.flags & SW_FST) ? 1.0 : prim.v[1].q;
         in.fog = prim.st.fog >> 24;
         in.z = prim.st.flat_z;
     }
-    for (int64_t py = prim.py0; py <= prim.py1;) {
-        if (bands > 1 && uint32_t(py >> 2) % bands != band) {
-            py = (py | 3) + 1;
-            continue;
+    // Band b draws the row pairs g with g mod bands = b: the two rows of a
+    // pair share their cache lines (a column of 8 x 2 pixels), and pairs
+    // dealt round keep the bands' shares even.
+    const int64_t n = bands, first = prim.py0 >> 1, start = first + (int64_t(band) + n - first % n) % n;
+    for (int64_t g = start; 2 * g <= prim.py1; g += n) {
+        const int64_t y1 = std::min<int64_t>(2 * g + 1, prim.py1);
+        for (int64_t py = std::max<int64_t>(2 * g, prim.py0); py <= y1; ++py) {
+            if (prim.sprite)
+                sprite_row<kCommon, K>(gs, prim, in, py);
+            else
+                triangle_row<kCommon, K>(gs, prim, in, py);
         }
-        if (prim.sprite)
-            sprite_row<kCommon, K>(gs, prim, in, py);
-        else
-            triangle_row<kCommon, K>(gs, prim, in, py);
-        ++py;
     }
 }
 
 template <uint32_t... I>
 constexpr std::array<SwRows, sizeof...(I)> known_rows(std::integer_sequence<uint32_t, I...>) {
-    return {&draw_rows<true, K_KNOWN | I << 1>...};
+    return {&draw_rows<true, key_form(K_KNOWN | I << 1)>...};
 }
 constexpr std::array<SwRows, kKeys> kKnownRows = known_rows(std::make_integer_sequence<uint32_t, kKeys>{});
 
@@ -561,7 +591,7 @@ SwRows sw_rows_for(const SwPrim& prim, bool general) {
     if (tex)
         key |= K_TEX | (st.mmag == 1 ? uint32_t(K_BILINEAR) : 0u);
     if (st.flags & SW_ABE)
-        key |= K_BLEND;
+        key |= K_BLEND | (st.alpha_a == 0 && st.alpha_b == 1 && st.alpha_d == 1 ? uint32_t(K_MIX) : 0u);
     if (st.test >> 16 & 1)
         key |= K_ZTEST;
     if ((st.test & 1) || (st.test >> 14 & 1))

@@ -103,8 +103,8 @@ struct SwPrim {
     double inv;
 };
 
-// Draws the primitive's rows that fall in band `band` of `bands` (bands of
-// four rows, dealt round in turn); every row with one band.
+// Draws the primitive's rows that fall in band `band` of `bands` (pairs of
+// rows, dealt round in turn); every row with one band.
 using SwRows = void (*)(Ps2Gs* gs, const SwPrim& prim, uint32_t band, uint32_t bands);
 // The routine for a primitive's drawing state, chosen once for all its
 // pixels: the states it tests at every pixel are only those the routine
