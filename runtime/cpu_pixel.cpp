@@ -1,5 +1,7 @@
 // Texel fetch, texture functions, fog, the alpha, destination alpha and depth
-// tests, blending and the masked frame and Z writes of one pixel.
+// tests, blending and the masked frame and Z writes of one pixel, and the
+// rows routines that run it across a primitive: one for each drawing state
+// they know, so that a pixel tests only the states its routine leaves open.
 #include "runtime/cpu_pixel.h"
 
 #include <algorithm>
