@@ -114,6 +114,11 @@ struct Checker {
             if (self[kName] != '.' || self[kName + 1] != 0 || rd32(self + kCluster) != d.own_cluster ||
                 rd32(self + kEntry) != d.own_entry)
                 return fail("a directory does not point back to its entry", shown);
+            // A new entry takes the first free index: without both, it would
+            // be written over the directory's own "." or "..".
+            const uint8_t* parent = page_data(card, cluster_page(&info, d.first, 1));
+            if (d.length < 2 || !(rd16(self + kMode) & PS2_MCARD_EXISTS) || !(rd16(parent + kMode) & PS2_MCARD_EXISTS))
+                return fail("a directory lost its \".\" or \"..\" entry", shown);
             for (uint32_t i = 2; i < d.length; ++i) {
                 const uint8_t* e = page_data(card, cluster_page(&info, chain[i / 2], i));
                 const uint16_t mode = rd16(e + kMode);

@@ -137,6 +137,7 @@ static std::string card_reason_fr(std::string en) {
         {"a chain runs into a free cluster", "chaine passant par un cluster libre"},
         {"a chain is shorter than what it holds", "chaine trop courte pour son contenu"},
         {"a directory does not point back to its entry", "dossier mal relie a son entree"},
+        {"a directory lost its \".\" or \"..\" entry", "dossier sans ses entrees . et .."},
     };
     for (const auto& r : kReasons) {
         const size_t n = std::strlen(r[0]);

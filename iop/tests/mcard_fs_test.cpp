@@ -645,6 +645,9 @@ TEST_F(Card, CheckFindsDamageTheServerWouldMeetLater) {
          "a chain leads outside the card in /SAVE"},
         {"the root's length", root_dot + kLength, 0x10000, false, "a chain is shorter than what it holds in /"},
         {"the root's mode", root_dot + kMode, 0x8426, false, "the root directory cannot be read"},
+        {"the root's length below two", root_dot + kLength, 1, false, "a directory lost its \".\" or \"..\" entry in /"},
+        {"a directory's \"..\" gone", save_dot + PS2_MCARD_PAGE_BYTES + kMode, 0x0427, false,
+         "a directory lost its \".\" or \"..\" entry in /SAVE"},
         // What the server does not follow.
         {"card type", 336, 0, true, nullptr},
         {"a free FAT entry", fat_byte(4000), 0x7FFFFF00, false, nullptr},
