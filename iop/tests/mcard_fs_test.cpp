@@ -585,6 +585,20 @@ TEST_F(Card, FullCard) {
     EXPECT_EQ(ps2_mcard_free_clusters(&card, &info), 8000 - 1);
 }
 
+// Deleting the current directory moves the current directory to the root:
+// a path relative to the deleted one would lead into freed clusters.
+TEST_F(Card, DeletingTheCurrentDirectoryGoesBackToTheRoot) {
+    ASSERT_EQ(mkdir("/SAVE"), 0);
+    char out[1024];
+    ASSERT_EQ(ps2_mcard_chdir(&card, &info, "/SAVE", out), 0);
+    ASSERT_EQ(ps2_mcard_delete(&card, &info, files, 0, "/SAVE", 0), 0);
+    EXPECT_EQ(info.cur_cluster, info.root_cluster);
+    EXPECT_EQ(info.cur_entry, 0u);
+    ASSERT_EQ(save("NEW", {1, 2, 3}), 3);
+    EXPECT_NE(entry("/NEW"), nullptr);
+    EXPECT_EQ(ps2_mcard_check(&card, nullptr, 0), 0);
+}
+
 // The check a card gets when it is taken into a port: a card these operations
 // made passes; each kind of damage fails with its reason, and bytes the card
 // server never follows do not count.

@@ -76,7 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(!sound || ps2_mcard_free_clusters(&card, &info) >= 0);
         // A change of directory past the depth the server can name is refused
         // with the same code; that is a limit, not damage.
-        mcard_run(&card, &info, s, [&](int op, int r) { FUZZ_CHECK(!sound || op == 6 || r != PS2_MCARD_DAMAGED); });
+        mcard_run(&card, &info, s, [&](int op, int r) {
+            FUZZ_CHECK(!sound || op == 6 || r != PS2_MCARD_DAMAGED);
+        });
         FUZZ_CHECK(!sound || ps2_mcard_check(&card, nullptr, 0) == 0);
     } else {
         FUZZ_CHECK(!sound);
