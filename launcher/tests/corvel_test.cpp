@@ -107,7 +107,7 @@ void set_env(const char* name, const char* value) {
     }
 }
 
-const char* kUsage = "usage: corvel [--iso FILE | --build FILE | --check-toolchain]\n";
+const char* kUsage = "usage: corvel [--iso FILE | --build FILE | --check-iso FILE | --check-toolchain]\n";
 
 }  // namespace
 
@@ -156,6 +156,15 @@ TEST_F(Corvel, RefusesOtherDiscs) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "corvel: jeu SLUS_123.45 non pris en charge (attendu: SLPS_999.01, Tavrin Vesk JP)\n");
     EXPECT_FALSE(fs::exists(data_ / "build-new"));
+    // The check alone says the same, and needs neither tools nor data folder.
+    fs::remove_all(data_);
+    r = corvel("--check-iso " + quote(fixture("corvel_other.iso")), "PS2_LAUNCHER_TOOLS=/nonexistent");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "corvel: jeu SLUS_123.45 non pris en charge (attendu: SLPS_999.01, Tavrin Vesk JP)\n");
+    r = corvel("--check-iso " + quote(fixture("demo.iso")), "PS2_LAUNCHER_TOOLS=/nonexistent");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(fs::exists(data_));
 }
 
 // A disc path too long for the build's buffers is refused, not cut.
@@ -263,7 +272,8 @@ TEST_F(Corvel, DiscCheckReadsSystemCnfAsTheBuildDoes) {
         {"boot2 = cdrom0:\\SLPS_999.01;1\r\n", nullptr},
         {"BOOT2 = cdrom0:\\SLPS_999.01 X;1\r\n",
          "jeu SLPS_999.01 X non pris en charge (attendu: SLPS_999.01, Tavrin Vesk JP)"},
-        {"BOOT2 = host0:SLPS_999.01\r\n", "SYSTEM.CNF illisible: BOOT2 does not point to cdrom0:"},
+        // The reader's English words go before the player's French line.
+        {"BOOT2 = host0:SLPS_999.01\r\n", "SYSTEM.CNF illisible (BOOT2 ne designe pas le disque, cdrom0:)"},
         {"VER = 1.00\r\n", "SYSTEM.CNF sans ligne BOOT2"},
     };
     int n = 0;
@@ -279,7 +289,11 @@ TEST_F(Corvel, DiscCheckReadsSystemCnfAsTheBuildDoes) {
         Result r = corvel("--build " + quote(iso));
         EXPECT_EQ(r.status, 1) << c.cnf;
         if (c.refusal) {
-            EXPECT_EQ(r.out, std::string("corvel: ") + c.refusal + "\n") << c.cnf;
+            const std::string last = std::string("corvel: ") + c.refusal + "\n";
+            ASSERT_GE(r.out.size(), last.size()) << r.out;
+            EXPECT_EQ(r.out.substr(r.out.size() - last.size()), last) << c.cnf;
+            EXPECT_TRUE(r.out == last || r.out == "corvel: " + iso + ": SYSTEM.CNF: BOOT2 does not point to cdrom0:\n" + last)
+                << r.out;
         } else {
             EXPECT_EQ(r.out.rfind("[", 0), 0u) << c.cnf << r.out;  // the build began
         }
@@ -849,13 +863,16 @@ TEST_F(Corvel, RefusedIsoNeverReplacesTheRememberedDisc) {
     }
 }
 
-// halvard's stand-in holds the game for a moment; the player leaves it by
-// holding Return, whose presses go on when the launcher comes back: they
-// start nothing, and a fresh press later does.
+// halvard's stand-in holds the game for a moment and ends as a run without
+// sound does; the player left it by holding Return, whose presses go on when
+// the launcher comes back, however long: they start nothing and leave the
+// end message up (the frame before and after them is the same), and fresh
+// presses later act: one dismisses the message, the next plays again.
 TEST_F(Corvel, HeldReturnAcrossTheReturnStartsNothing) {
     fs::create_directories(dir_ / "run");
     fs::remove(tools_ / "halvard");
-    write_script(tools_ / "halvard", "echo run >> \"$(dirname \"$0\")/runs.txt\"\nsleep 0.3\nexit 0\n");
+    write_script(tools_ / "halvard", "echo run >> \"$(dirname \"$0\")/runs.txt\"\necho 'runner: audio: no device'\n"
+                                     "sleep 0.3\nexit 0\n");
     // A current build of the chosen disc, as the stamp says.
     const std::string iso = (dir_ / "demo.iso").string();
     fs::copy_file(fixture("demo.iso"), iso);
@@ -879,16 +896,28 @@ TEST_F(Corvel, HeldReturnAcrossTheReturnStartsNothing) {
     tvk_test::write_bytes((data_ / "game/build.stamp").string(), std::vector<uint8_t>(text, text + std::strlen(text)));
     ASSERT_TRUE(build_is_current(&t, iso.c_str()));
 
-    std::string script = "key@Return";  // "Jouer"
-    script += ",key@Return";             // the held key arrives as a press, then its repeats
-    for (int i = 0; i < 12; ++i)
-        script += ",rep@Return";
-    script += ",sleep,sleep,sleep,sleep,key@Return";  // quiet for 400 ms, then a fresh press
-    Result r = corvel("--iso " + quote(iso), "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" +
-                                                 quote((dir_ / "run").string()) + " PS2_LAUNCHER_SCRIPT=" + quote(script));
-    ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(slurp(tools_ / "runs.txt"), "run\nrun\n");
-    EXPECT_FALSE(fs::exists(data_ / "build.log"));
+    const fs::path snaps = dir_ / "snaps";
+    for (int tenths : {5, 10, 20}) {
+        SCOPED_TRACE(std::to_string(tenths * 100) + " ms");
+        fs::remove(tools_ / "runs.txt");
+        fs::remove_all(snaps);
+        fs::create_directories(snaps);
+        std::string script = "key@Return,snap";  // "Jouer"; back with the end message
+        script += ",key@Return";                 // the held key arrives as a press, then its repeats
+        for (int i = 0; i < tenths; ++i)
+            script += ",sleep,rep@Return";
+        script += ",up@Return,snap";
+        script += ",key@Return,up@Return,key@Return,up@Return";  // fresh presses: dismiss, then play
+        Result r = corvel("--iso " + quote(iso), "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" +
+                                                     quote((dir_ / "run").string()) + " PS2_LAUNCHER_SNAP_DIR=" +
+                                                     quote(snaps.string()) + " PS2_LAUNCHER_SCRIPT=" + quote(script));
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_EQ(slurp(tools_ / "runs.txt"), "run\nrun\n");
+        std::vector<uint8_t> before = tvk_test::read_bytes((snaps / "00.bmp").string());
+        EXPECT_FALSE(before.empty());
+        EXPECT_TRUE(before == tvk_test::read_bytes((snaps / "01.bmp").string()));
+        EXPECT_FALSE(fs::exists(data_ / "build.log"));
+    }
 }
 
 // corvel's own window fits the usable display area with its aspect.
