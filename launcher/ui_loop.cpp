@@ -392,26 +392,31 @@ void window_back() {
     std::memset(g_ui.key_since_back, kKeyUnseen, sizeof g_ui.key_since_back);
     if (!g_ui.window)
         return;
-    SDL_ShowWindow(g_ui.window);
-    if (g_ui.window_placed && !(SDL_GetWindowFlags(g_ui.window) & SDL_WINDOW_FULLSCREEN)) {
-        // A window manager may map it again at the screen's corner, title bar
-        // off the screen: it goes back where it was, its frame on the display.
-        int x = g_ui.window_x, y = g_ui.window_y;
+    bool place = g_ui.window_placed && !(SDL_GetWindowFlags(g_ui.window) & SDL_WINDOW_FULLSCREEN);
+    int x = g_ui.window_x, y = g_ui.window_y;
+    if (place) {
+        // Where it was, its frame kept on the display (title bar included).
         int top = 0, left = 0, bottom = 0, right = 0;
         SDL_GetWindowBordersSize(g_ui.window, &top, &left, &bottom, &right);
         SDL_Rect area{};
         if (SDL_GetDisplayUsableBounds(SDL_GetDisplayForWindow(g_ui.window), &area) && area.w > 0 && area.h > 0) {
             int w = 0, h = 0;
             SDL_GetWindowSize(g_ui.window, &w, &h);
-            x = SDL_min(x, area.x + area.w - w - right);
-            y = SDL_min(y, area.y + area.h - h - bottom);
-            x = SDL_max(x, area.x + left);
-            y = SDL_max(y, area.y + top);
+            x = SDL_max(SDL_min(x, area.x + area.w - w - right), area.x + left);
+            y = SDL_max(SDL_min(y, area.y + area.h - h - bottom), area.y + top);
         }
+        // Asked before the window shows: a window manager maps it there
+        // rather than at the screen's corner with the title bar off it.
         SDL_SetWindowPosition(g_ui.window, x, y);
     }
-    window_fit(g_ui.window);
+    SDL_ShowWindow(g_ui.window);
     SDL_SyncWindow(g_ui.window);
+    int now_x = x, now_y = y;
+    if (place && SDL_GetWindowPosition(g_ui.window, &now_x, &now_y) && (now_x != x || now_y != y)) {
+        SDL_SetWindowPosition(g_ui.window, x, y);
+        SDL_SyncWindow(g_ui.window);
+    }
+    window_fit(g_ui.window);
     SDL_RaiseWindow(g_ui.window);
 }
 

@@ -10,12 +10,14 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -82,6 +84,32 @@ protected:
         int rc = pclose(p);
         r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
         return r;
+    }
+
+    // A game folder whose stamp says it is the current build of this disc,
+    // so that "Jouer" starts halvard (or its stand-in) at once.
+    void current_build(const std::string& iso) const {
+        fs::create_directories(data_ / "game");
+        tvk_test::write_bytes((data_ / "game/game.so").string(), {1});
+        tvk_test::write_bytes((data_ / "game/image.bin").string(), {1});
+        const std::string report = "{\"entry\": \"0010a0f0\"}";
+        tvk_test::write_bytes((data_ / "game/recomp.json").string(),
+                              std::vector<uint8_t>(report.begin(), report.end()));
+        ToolPaths t = paths();
+        const char* prefix[2];
+        int count = compiler_choose(t.compiler, std::getenv("CC"), prefix);
+        char display[kPathCap];
+        compiler_display(prefix, count, display, sizeof display);
+        BuildStamp stamp;
+        stamp_fill(&t, iso.c_str(), display, &stamp);
+        char text[4096];
+        stamp_write(&stamp, text, sizeof text);
+        // The build's own lines on game.so follow.
+        ASSERT_TRUE(library_stamp_write((data_ / "game/game.so").c_str(), text + std::strlen(text),
+                                        sizeof text - std::strlen(text)));
+        tvk_test::write_bytes((data_ / "game/build.stamp").string(),
+                              std::vector<uint8_t>(text, text + std::strlen(text)));
+        ASSERT_TRUE(build_is_current(&t, iso.c_str()));
     }
 
     ToolPaths paths() const {
@@ -876,25 +904,9 @@ TEST_F(Corvel, HeldReturnAcrossTheReturnStartsNothing) {
     // A current build of the chosen disc, as the stamp says.
     const std::string iso = (dir_ / "demo.iso").string();
     fs::copy_file(fixture("demo.iso"), iso);
-    fs::create_directories(data_ / "game");
-    tvk_test::write_bytes((data_ / "game/game.so").string(), {1});
-    tvk_test::write_bytes((data_ / "game/image.bin").string(), {1});
-    const std::string report = "{\"entry\": \"0010a0f0\"}";
-    tvk_test::write_bytes((data_ / "game/recomp.json").string(), std::vector<uint8_t>(report.begin(), report.end()));
-    ToolPaths t = paths();
-    const char* prefix[2];
-    int count = compiler_choose(t.compiler, std::getenv("CC"), prefix);
-    char display[kPathCap];
-    compiler_display(prefix, count, display, sizeof display);
-    BuildStamp stamp;
-    stamp_fill(&t, iso.c_str(), display, &stamp);
-    char text[4096];
-    stamp_write(&stamp, text, sizeof text);
-    // The build's own lines on game.so follow.
-    ASSERT_TRUE(library_stamp_write((data_ / "game/game.so").c_str(), text + std::strlen(text),
-                                    sizeof text - std::strlen(text)));
-    tvk_test::write_bytes((data_ / "game/build.stamp").string(), std::vector<uint8_t>(text, text + std::strlen(text)));
-    ASSERT_TRUE(build_is_current(&t, iso.c_str()));
+    current_build(iso);
+    if (HasFatalFailure())
+        return;
 
     const fs::path snaps = dir_ / "snaps";
     for (int tenths : {5, 10, 20}) {
@@ -917,6 +929,124 @@ TEST_F(Corvel, HeldReturnAcrossTheReturnStartsNothing) {
         EXPECT_FALSE(before.empty());
         EXPECT_TRUE(before == tvk_test::read_bytes((snaps / "01.bmp").string()));
         EXPECT_FALSE(fs::exists(data_ / "build.log"));
+    }
+}
+
+// Under a real X server with a window manager (Xvfb and openbox, when they
+// are installed): corvel on ISO with this script, its window's client area
+// polled into "geometry" (one line every 50 ms, empty while the window is
+// not shown), its output in "corvel.out"; returns corvel's status.
+bool have_window_manager() {
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xwininfo"})
+        if (std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) != 0)
+            return false;
+    return true;
+}
+
+class CorvelX : public Corvel {
+protected:
+    int run_under_wm(const std::string& iso, const std::string& script, const std::string& env = "") {
+        fs::create_directories(dir_ / "run");
+        // Only the processes started here are ended, by their ids.
+        const std::string shell =
+            "cd " + quote(dir_.string()) +
+            " && (Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>display 2>/dev/null & echo $! > xvfb.pid;"
+            " for i in $(seq 100); do [ -s display ] && break; sleep 0.05; done;"
+            " export DISPLAY=:$(cat display); openbox >/dev/null 2>&1 & wm=$!; sleep 1;"
+            " (while :; do id=$(xdotool search --onlyvisible --name '^Tavrin Vesk$' 2>/dev/null | head -1);"
+            " if [ -n \"$id\" ]; then xwininfo -id \"$id\" 2>/dev/null | awk '/Absolute upper-left X/ {x = $4}"
+            " /Absolute upper-left Y/ {y = $4} END {if (x != \"\") printf \"X=%s Y=%s\", x, y}'; fi; echo; sleep 0.05;"
+            " done) > geometry & poll=$!;"
+            " env SDL_VIDEO_DRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIO_DRIVER=dummy XDG_DATA_HOME=" +
+            quote(xdg_.string()) + " XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) + " PS2_LAUNCHER_TOOLS=" +
+            quote(tools_.string()) + " " + env + " PS2_LAUNCHER_SCRIPT=" + quote(script) + " " +
+            quote((pkg_ / "corvel").string()) + " --iso " + quote(iso) +
+            " > corvel.out 2>&1; echo $? > corvel.status;"
+            " kill $poll $wm $(cat xvfb.pid); wait) >/dev/null 2>&1";
+        if (std::system(shell.c_str()) != 0)
+            return -1;
+        return std::atoi(slurp(dir_ / "corvel.status").c_str());
+    }
+
+    // A current build of a copy of the demo disc, and a stand-in for halvard.
+    std::string game_standin(const std::string& body) {
+        fs::remove(tools_ / "halvard");
+        write_script(tools_ / "halvard", body);
+        const std::string iso = (dir_ / "demo.iso").string();
+        fs::copy_file(fixture("demo.iso"), iso);
+        current_build(iso);
+        return iso;
+    }
+};
+
+// The window comes back from the game where it was, its title bar on the
+// screen: the client area's position is the same before and after the game,
+// and below the screen's top.
+TEST_F(CorvelX, WindowComesBackWhereItWasUnderAWindowManager) {
+    if (!have_window_manager())
+        GTEST_SKIP() << "no Xvfb, openbox, xdotool and xwininfo here";
+    const std::string iso = game_standin("sleep 1\nexit 0\n");
+    if (HasFatalFailure())
+        return;
+    std::string script = "sleep,sleep,sleep,sleep,sleep,sleep,sleep,sleep,key@Return";
+    for (int i = 0; i < 10; ++i)
+        script += ",sleep";
+    ASSERT_EQ(run_under_wm(iso, script), 0) << slurp(dir_ / "corvel.out");
+    // The positions seen, in order, with the gap while the game ran.
+    std::vector<std::pair<int, int>> seen;
+    std::vector<bool> gap_before;
+    bool gap = false;
+    std::istringstream lines(slurp(dir_ / "geometry"));
+    for (std::string line; std::getline(lines, line);) {
+        int x = 0, y = 0;
+        if (std::sscanf(line.c_str(), "X=%d Y=%d", &x, &y) != 2) {
+            gap = !seen.empty();
+            continue;
+        }
+        seen.push_back({x, y});
+        gap_before.push_back(gap);
+        gap = false;
+    }
+    ASSERT_FALSE(seen.empty()) << slurp(dir_ / "corvel.out");
+    auto back = std::find(gap_before.begin(), gap_before.end(), true);
+    ASSERT_NE(back, gap_before.end()) << "the window never left for the game";
+    const auto before = seen[static_cast<size_t>(back - gap_before.begin()) - 1];
+    EXPECT_GT(before.second, 0) << "placed with its title bar on the screen";
+    for (size_t i = static_cast<size_t>(back - gap_before.begin()) + 3; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].first, before.first) << i;
+        EXPECT_EQ(seen[i].second, before.second) << i << "\n" << slurp(dir_ / "geometry");
+    }
+}
+
+// Return pressed in the game (by the stand-in, on the X server) and held
+// across the game's end: its auto-repeats reach the launcher's window, and
+// they neither start the game again nor dismiss the end message, whatever
+// the hold; fresh presses afterwards act.
+TEST_F(CorvelX, HeldReturnAcrossTheGamesEndUnderAWindowManager) {
+    if (!have_window_manager())
+        GTEST_SKIP() << "no Xvfb, openbox, xdotool and xwininfo here";
+    for (const char* hold : {"0.5", "1.0", "2.0"}) {
+        SCOPED_TRACE(std::string("held ") + hold + " s after the game's end");
+        fs::remove_all(dir_);
+        SetUp();
+        const std::string iso = game_standin(
+            "echo run >> \"$(dirname \"$0\")/runs.txt\"\necho 'runner: audio: no device'\n"
+            "xdotool keydown Return\nsleep 0.3\n(sleep " + std::string(hold) +
+            "; xdotool keyup Return) >/dev/null 2>&1 &\nexit 0\n");
+        if (HasFatalFailure())
+            return;
+        const fs::path snaps = dir_ / "snaps";
+        fs::create_directories(snaps);
+        std::string script = "sleep,sleep,sleep,sleep,sleep,sleep,key@Return,snap";
+        for (int i = 0; i < 10 * std::atof(hold) + 8; ++i)
+            script += ",sleep";
+        script += ",snap,key@Return,up@Return,key@Return,up@Return,sleep,sleep";
+        ASSERT_EQ(run_under_wm(iso, script, "PS2_LAUNCHER_SNAP_DIR=" + quote(snaps.string())), 0)
+            << slurp(dir_ / "corvel.out");
+        EXPECT_EQ(slurp(tools_ / "runs.txt"), "run\nrun\n") << slurp(dir_ / "corvel.out");
+        std::vector<uint8_t> before = tvk_test::read_bytes((snaps / "00.bmp").string());
+        EXPECT_FALSE(before.empty());
+        EXPECT_TRUE(before == tvk_test::read_bytes((snaps / "01.bmp").string())) << "the end message went away";
     }
 }
 
