@@ -273,7 +273,7 @@ void draw_menu() {
         hit(row, 1.5f, i);
     }
     // The game's keyboard has no word on screen: say how to start and end a game.
-    wrapped_at(kDim, "En jeu, Entree est START. Pour finir : EXIT au menu titre, ou ferme la fenetre du jeu.", 19, 2);
+    wrapped_at(kDim, "En jeu : Entree = START. Pour finir, EXIT au menu titre ou ferme la fenetre.", 19, 2);
     tail_at(kDim, "Donnees et sauvegardes :", g_cols - 4, 2, g_rows - 3);
     tail_at(kDim, g_ui.paths.data, g_cols - 4, 2, g_rows - 2);
 }

@@ -937,7 +937,7 @@ TEST_F(Corvel, HeldReturnAcrossTheReturnStartsNothing) {
 // polled into "geometry" (one line every 50 ms, empty while the window is
 // not shown), its output in "corvel.out"; returns corvel's status.
 bool have_window_manager() {
-    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xwininfo"})
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xwininfo", "xprop"})
         if (std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) != 0)
             return false;
     return true;
@@ -952,7 +952,10 @@ protected:
             "cd " + quote(dir_.string()) +
             " && (Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>display 2>/dev/null & echo $! > xvfb.pid;"
             " for i in $(seq 100); do [ -s display ] && break; sleep 0.05; done;"
-            " export DISPLAY=:$(cat display); openbox >/dev/null 2>&1 & wm=$!; sleep 1;"
+            " export DISPLAY=:$(cat display); openbox >/dev/null 2>&1 & wm=$!;"
+            // The window manager is ready when it names itself on the root window.
+            " for i in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break;"
+            " sleep 0.05; done; sleep 0.2;"
             " (while :; do id=$(xdotool search --onlyvisible --name '^Tavrin Vesk$' 2>/dev/null | head -1);"
             " if [ -n \"$id\" ]; then xwininfo -id \"$id\" 2>/dev/null | awk '/Absolute upper-left X/ {x = $4}"
             " /Absolute upper-left Y/ {y = $4} END {if (x != \"\") printf \"X=%s Y=%s\", x, y}'; fi; echo; sleep 0.05;"
@@ -984,7 +987,7 @@ protected:
 // and below the screen's top.
 TEST_F(CorvelX, WindowComesBackWhereItWasUnderAWindowManager) {
     if (!have_window_manager())
-        GTEST_SKIP() << "no Xvfb, openbox, xdotool and xwininfo here";
+        GTEST_SKIP() << "no Xvfb, openbox, xdotool, xwininfo and xprop here";
     const std::string iso = game_standin("sleep 1\nexit 0\n");
     if (HasFatalFailure())
         return;
@@ -1024,7 +1027,7 @@ TEST_F(CorvelX, WindowComesBackWhereItWasUnderAWindowManager) {
 // the hold; fresh presses afterwards act.
 TEST_F(CorvelX, HeldReturnAcrossTheGamesEndUnderAWindowManager) {
     if (!have_window_manager())
-        GTEST_SKIP() << "no Xvfb, openbox, xdotool and xwininfo here";
+        GTEST_SKIP() << "no Xvfb, openbox, xdotool, xwininfo and xprop here";
     for (const char* hold : {"0.5", "1.0", "2.0"}) {
         SCOPED_TRACE(std::string("held ") + hold + " s after the game's end");
         fs::remove_all(dir_);

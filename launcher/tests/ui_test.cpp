@@ -316,7 +316,8 @@ TEST_F(Ui, ScreenTexts) {
     for (const char* t : {"Tavrin Vesk - moteur natif PS2", "recompilation statique, sans emulation (version dev)",
                           "ISO :", "(aucune, choisis-la)", "Jeu compile : a faire (1 a 5 minutes, une seule fois)",
                           "Compilateur : celui du systeme (cc)", "Jouer", "Choisir l'ISO", "Manette : automatique",
-                          "Mods : 0 actif(s)", "Recompiler", "Quitter", "Donnees et sauvegardes :"})
+                          "Mods : 0 actif(s)", "Recompiler", "Quitter", "Donnees et sauvegardes :",
+                          "En jeu : Entree = START. Pour finir, EXIT au menu titre ou ferme la fenetre."})
         EXPECT_NE(std::find(f.begin(), f.end(), t), f.end()) << t;
     g_ui.settings.export_textures = 1;
     std::snprintf(g_ui.settings.pad, sizeof g_ui.settings.pad, "0300deadbeef");
@@ -419,6 +420,14 @@ TEST_F(Ui, ModsScreen) {
     ui_action(kActOk);
     EXPECT_TRUE(shows("Exporter les textures du jeu pour creer un pack : oui"));
     EXPECT_TRUE(shows("Textures exportees dans : " + path("data/textures")));
+    // The export row says that the game then draws on the GPU renderer.
+    std::string all;
+    for (const std::string& l : frame())
+        all += l + " ";
+    EXPECT_NE(all.find("L'export fait dessiner le jeu par la carte graphique : sans carte graphique, le jeu tourne "
+                       "alors plus lentement."),
+              std::string::npos)
+        << all;
     LauncherSettings back{};
     settings_read_file(&back, g_ui.paths.data);
     EXPECT_EQ(back.export_textures, 1);
