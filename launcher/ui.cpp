@@ -452,7 +452,7 @@ void draw_mods() {
         tail_at(kDim, t, g_cols - 4, 2, g_rows - 4);
     } else if (g_ui.cursor == n + 1) {
         // Export needs the GPU renderer, even one that the processor runs.
-        wrapped_at(kDim, "L'export fait dessiner le jeu par la carte graphique : sans carte graphique, le jeu "
+        wrapped_at(kDim, "L'export fait dessiner le jeu par le rendu GPU (Vulkan ou OpenGL) : sans carte graphique, le jeu "
                          "tourne alors plus lentement.", g_rows - 6, 2);
     }
     if (g_ui.cursor >= n && g_ui.settings.export_textures) {

@@ -55,6 +55,7 @@ struct LauncherUi {
     uint8_t key_since_back[SDL_SCANCODE_COUNT];
     int window_x, window_y;  // where the window was when the game took over
     bool window_placed;
+    bool fit_pending;  // fitted before the window manager told the frame's size
     BuildJob build;
     bool play_after_build;
     ChildProcess game;
@@ -150,8 +151,9 @@ void build_failure_lines(const BuildJob* b, char cause[200], char detail[200]);
 // area_h, or the wanted size when it fits already.
 void fit_size(int want_w, int want_h, int area_w, int area_h, int* w, int* h);
 // Shrinks the window to the usable display area (PS2_LAUNCHER_DESKTOP "WxH"
-// stands for it when set), keeping its aspect, and centres it.
-void window_fit(SDL_Window* window);
+// stands for it when set), keeping its aspect, and centres it; false when the
+// window's frame was not known yet (the fit left the title bar out).
+bool window_fit(SDL_Window* window);
 // Whether a key down acts now (repeats only move the cursor), and a key up,
 // which may carry the press it releases. Both follow the keys held from
 // before the window came back.

@@ -310,15 +310,15 @@ void fit_size(int want_w, int want_h, int area_w, int area_h, int* w, int* h) {
     *h = *h < 1 ? 1 : *h;
 }
 
-void window_fit(SDL_Window* window) {
+bool window_fit(SDL_Window* window) {
     if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)
-        return;
+        return true;
     SDL_Rect area{};
     const char* given = SDL_getenv("PS2_LAUNCHER_DESKTOP");
     if (!given || std::sscanf(given, "%dx%d", &area.w, &area.h) != 2) {
         area = {};
         if (!SDL_GetDisplayUsableBounds(SDL_GetDisplayForWindow(window), &area))
-            return;
+            return true;
     }
     int top = 0, left = 0, bottom = 0, right = 0;
     bool framed = SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
@@ -327,7 +327,7 @@ void window_fit(SDL_Window* window) {
     SDL_GetWindowSize(window, &cw, &ch);
     fit_size(cw, ch, aw, ah, &w, &h);
     if (w == cw && h == ch)
-        return;
+        return framed;
     SDL_SetWindowSize(window, w, h);
     // The frame stays inside the area too, title bar included.
     if (framed && w <= aw && h <= ah)
@@ -335,6 +335,7 @@ void window_fit(SDL_Window* window) {
     else
         SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     SDL_SyncWindow(window);
+    return framed;
 }
 
 void snap_bmp(ScriptRun* s, SDL_Renderer* r) {
@@ -575,6 +576,15 @@ bool loop_pass(ScriptRun* s) {
             show_message(kScreenMenu, lines[0], lines[1], lines[2]);
         }
     }
+    if (g_ui.fit_pending && g_ui.window && g_ui.screen != kScreenGame) {
+        // A window manager may tell the frame's size only after the first
+        // fit: the window is fitted again then, title bar included.
+        int top, left, bottom, right;
+        if (SDL_GetWindowBordersSize(g_ui.window, &top, &left, &bottom, &right)) {
+            window_fit(g_ui.window);
+            g_ui.fit_pending = false;
+        }
+    }
     ui_draw();
     return running && !g_ui.quit;
 }
@@ -606,7 +616,8 @@ int window_mode(const ToolPaths* paths, const char* image) {
         std::fprintf(stderr, "corvel: window: %s\n", SDL_GetError());
         return 1;
     }
-    window_fit(g_ui.window);
+    SDL_SyncWindow(g_ui.window);
+    g_ui.fit_pending = !window_fit(g_ui.window);
     SDL_SetRenderVSync(g_ui.renderer, 1);
     char db[kPathCap];
     path_join(db, sizeof db, paths->tools, "gamecontrollerdb.txt");

@@ -995,30 +995,44 @@ TEST_F(CorvelX, WindowComesBackWhereItWasUnderAWindowManager) {
     for (int i = 0; i < 10; ++i)
         script += ",sleep";
     ASSERT_EQ(run_under_wm(iso, script), 0) << slurp(dir_ / "corvel.out");
-    // The positions seen, in order, with the gap while the game ran.
-    std::vector<std::pair<int, int>> seen;
-    std::vector<bool> gap_before;
+    // The positions seen, in order, as runs of equal polls; a gap while the
+    // game ran. A position seen once is the window manager's passing state
+    // as the window leaves or closes.
+    struct Run {
+        int x, y, polls;
+        bool after_gap;
+    };
+    std::vector<Run> runs;
     bool gap = false;
     std::istringstream lines(slurp(dir_ / "geometry"));
     for (std::string line; std::getline(lines, line);) {
         int x = 0, y = 0;
         if (std::sscanf(line.c_str(), "X=%d Y=%d", &x, &y) != 2) {
-            gap = !seen.empty();
+            gap = gap || !runs.empty();
             continue;
         }
-        seen.push_back({x, y});
-        gap_before.push_back(gap);
+        if (!runs.empty() && runs.back().x == x && runs.back().y == y && !gap)
+            ++runs.back().polls;
+        else
+            runs.push_back({x, y, 1, gap && runs.size() > 0 && !std::any_of(runs.begin(), runs.end(), [](const Run& r) {
+                                                                  return r.after_gap;
+                                                              })});
         gap = false;
     }
-    ASSERT_FALSE(seen.empty()) << slurp(dir_ / "corvel.out");
-    auto back = std::find(gap_before.begin(), gap_before.end(), true);
-    ASSERT_NE(back, gap_before.end()) << "the window never left for the game";
-    const auto before = seen[static_cast<size_t>(back - gap_before.begin()) - 1];
-    EXPECT_GT(before.second, 0) << "placed with its title bar on the screen";
-    for (size_t i = static_cast<size_t>(back - gap_before.begin()) + 3; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].first, before.first) << i;
-        EXPECT_EQ(seen[i].second, before.second) << i << "\n" << slurp(dir_ / "geometry");
+    auto back = std::find_if(runs.begin(), runs.end(), [](const Run& r) { return r.after_gap; });
+    ASSERT_NE(back, runs.end()) << "the window never left for the game\n" << slurp(dir_ / "geometry");
+    auto before = std::find_if(std::make_reverse_iterator(back), runs.rend(), [](const Run& r) { return r.polls > 1; });
+    ASSERT_NE(before, runs.rend()) << slurp(dir_ / "geometry");
+    EXPECT_GT(before->y, 0) << "placed with its title bar on the screen\n" << slurp(dir_ / "geometry");
+    int after = 0;
+    for (auto r = back; r != runs.end(); ++r) {
+        if (r->polls < 2)
+            continue;
+        after += r->polls;
+        EXPECT_EQ(r->x, before->x) << slurp(dir_ / "geometry");
+        EXPECT_EQ(r->y, before->y) << slurp(dir_ / "geometry");
     }
+    EXPECT_GT(after, 5) << "the window came back for a while";
 }
 
 // Return pressed in the game (by the stand-in, on the X server) and held

@@ -424,7 +424,7 @@ TEST_F(Ui, ModsScreen) {
     std::string all;
     for (const std::string& l : frame())
         all += l + " ";
-    EXPECT_NE(all.find("L'export fait dessiner le jeu par la carte graphique : sans carte graphique, le jeu tourne "
+    EXPECT_NE(all.find("L'export fait dessiner le jeu par le rendu GPU (Vulkan ou OpenGL) : sans carte graphique, le jeu tourne "
                        "alors plus lentement."),
               std::string::npos)
         << all;
