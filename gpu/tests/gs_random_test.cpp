@@ -30,7 +30,11 @@ constexpr uint32_t kStreams = 50, kPrims = 300;
 // Where a stream may draw: inside the frame, past its width and the end of
 // GS memory, or with Z on the frame's pages.
 enum class Reach { frame, past, z_on_frame };
+#if defined(__SANITIZE_ADDRESS__)
+constexpr uint32_t kReachStreams = 8; // many primitives go to the CPU renderer, slow in this tree
+#else
 constexpr uint32_t kReachStreams = 20;
+#endif
 
 struct Rng {
     uint64_t s;
