@@ -29,7 +29,10 @@ bool same(RegConst a, RegConst b) { return a.kind == b.kind && a.value == b.valu
 
 // Applies a control transfer at insn to s. Its delay slot runs first; after a
 // likely branch it ran on one path only, so both paths meet. The transfer's
-// own effect (a call clobbers everything) comes last.
+// own effect comes last: a call clobbers every register but those the callee
+// saves (s0-s7, s8 and sp). Code that reads one of those after a call relies
+// on that itself, and only such reads (a switch's table base kept in s4
+// through a loop that calls) use these values.
 void apply_transfer(const Builder& b, RegState& s, const EeInsn& insn) {
     EeInsn slot;
     if (b.fetch(insn.address + 4, slot)) {
@@ -42,7 +45,12 @@ void apply_transfer(const Builder& b, RegState& s, const EeInsn& insn) {
             s = c;
         }
     }
+    const RegState before = s;
     track_constant(s.data(), insn);
+    if (op_info(insn.op).flags & kOpLink) {
+        for (int r : {16, 17, 18, 19, 20, 21, 22, 23, 29, 30})
+            s[r] = before[r];
+    }
 }
 
 // Steps s through the instructions from start up to end.
