@@ -329,7 +329,7 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
 
         // Phase 3: a second try at unresolved jumps, with propagated constants.
         if (!rec.indirect_jumps.empty()) {
-            InStates states = propagate_constants(rec);
+            InStates states = propagate_constants(rec, CallRule::KeepRegisters);
             std::vector<uint32_t> stayed;
             bool resolved_any = false;
             for (uint32_t site : rec.indirect_jumps) {
@@ -360,9 +360,10 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
     if (!assumptions.empty()) {
         std::set<uint32_t> bad;
         if (rec.indirect_jumps.empty()) {
-            BlockStates states = propagate_by_block(rec);
+            BlockStates states = propagate_by_block(rec, CallRule::KeepRegisters);
             for (const TableAssumption& as : assumptions) {
-                auto v = as.reg > 31 ? std::nullopt : reg_value_at(*this, rec, states, as.address, as.reg);
+                auto v = as.reg > 31 ? std::nullopt
+                                     : reg_value_at(*this, rec, states, as.address, as.reg, CallRule::KeepRegisters);
                 if (!v || *v != as.value)
                     bad.insert(as.site);
             }

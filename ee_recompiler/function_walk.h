@@ -52,8 +52,8 @@ public:
 
     // Register constants on entry to each of record's blocks; empty when the
     // visit budget runs out.
-    InStates propagate_constants(const FunctionRecord& record) const;
-    BlockStates propagate_by_block(const FunctionRecord& record) const;
+    InStates propagate_constants(const FunctionRecord& record, CallRule rule = CallRule::ForgetAll) const;
+    BlockStates propagate_by_block(const FunctionRecord& record, CallRule rule = CallRule::ForgetAll) const;
 
     // Fills record.code_pointers with the image addresses its code computes.
     void collect_code_pointers(FunctionRecord& record) const;

@@ -205,7 +205,7 @@ RegValueProvider flow_reg_value(const Builder& builder, const FunctionRecord& re
     return [&builder, &record, &states, site, &out](uint32_t address, uint32_t reg) -> std::optional<uint32_t> {
         if (reg >= 32)
             return std::nullopt;
-        auto v = reg_value_at(builder, record, states, address, reg);
+        auto v = reg_value_at(builder, record, states, address, reg, CallRule::KeepRegisters);
         if (v)
             out.push_back({site, address, reg, *v, true});
         return v;

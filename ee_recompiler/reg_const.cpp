@@ -29,11 +29,9 @@ bool same(RegConst a, RegConst b) { return a.kind == b.kind && a.value == b.valu
 
 // Applies a control transfer at insn to s. Its delay slot runs first; after a
 // likely branch it ran on one path only, so both paths meet. The transfer's
-// own effect comes last: a call clobbers every register but those the callee
-// saves (s0-s7, s8 and sp). Code that reads one of those after a call relies
-// on that itself, and only such reads (a switch's table base kept in s4
-// through a loop that calls) use these values.
-void apply_transfer(const Builder& b, RegState& s, const EeInsn& insn) {
+// own effect (a call clobbers everything, or under KeepRegisters only the
+// results and ra) comes last.
+void apply_transfer(const Builder& b, RegState& s, const EeInsn& insn, CallRule rule) {
     EeInsn slot;
     if (b.fetch(insn.address + 4, slot)) {
         RegState c = s;
@@ -45,23 +43,24 @@ void apply_transfer(const Builder& b, RegState& s, const EeInsn& insn) {
             s = c;
         }
     }
-    const RegState before = s;
-    track_constant(s.data(), insn);
-    if (op_info(insn.op).flags & kOpLink) {
-        for (int r : {16, 17, 18, 19, 20, 21, 22, 23, 29, 30})
-            s[r] = before[r];
+    if (rule == CallRule::KeepRegisters && (op_info(insn.op).flags & kOpLink)) {
+        for (int r : {2, 3, 31, static_cast<int>(dest_gpr(insn))})
+            if (r > 0)
+                s[r] = RegConst{kRegUnknown, 0};
+        return;
     }
+    track_constant(s.data(), insn);
 }
 
 // Steps s through the instructions from start up to end.
-RegState step_block(const Builder& b, RegState s, uint32_t start, uint32_t end) {
+RegState step_block(const Builder& b, RegState s, uint32_t start, uint32_t end, CallRule rule) {
     uint32_t pc = start;
     while (pc < end) {
         EeInsn insn;
         if (!b.fetch(pc, insn))
             break;
         if (op_info(insn.op).flags & kOpTransfer) {
-            apply_transfer(b, s, insn);
+            apply_transfer(b, s, insn, rule);
             pc += 8;
         } else {
             track_constant(s.data(), insn);
@@ -110,7 +109,7 @@ const Block* block_holding(const FunctionRecord& record, uint32_t address) {
 
 // Steps blk's in-state up to address and reads reg there.
 std::optional<uint32_t> value_in_block(const Builder& builder, const Block& blk, RegState s, uint32_t address,
-                                       uint32_t reg) {
+                                       uint32_t reg, CallRule rule) {
     uint32_t pc = blk.start;
     while (pc != address) {
         if (pc >= blk.end || pc < blk.start)
@@ -121,7 +120,7 @@ std::optional<uint32_t> value_in_block(const Builder& builder, const Block& blk,
         if (op_info(insn.op).flags & kOpTransfer) {
             if (pc + 4 == address)
                 return std::nullopt;  // inside a delay slot the state is not one value
-            apply_transfer(builder, s, insn);
+            apply_transfer(builder, s, insn, rule);
             pc += 8;
         } else {
             track_constant(s.data(), insn);
@@ -136,7 +135,7 @@ std::optional<uint32_t> value_in_block(const Builder& builder, const Block& blk,
 } // namespace
 
 std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecord& record, const InStates& states,
-                                     uint32_t address, uint32_t reg) {
+                                     uint32_t address, uint32_t reg, CallRule rule) {
     if (reg >= 32)
         return std::nullopt;
     const Block* blk = block_holding(record, address);
@@ -145,17 +144,17 @@ std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecor
     auto in = states.find(blk->start);
     if (in == states.end())
         return std::nullopt;
-    return value_in_block(builder, *blk, in->second, address, reg);
+    return value_in_block(builder, *blk, in->second, address, reg, rule);
 }
 
 std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecord& record, const BlockStates& states,
-                                     uint32_t address, uint32_t reg) {
+                                     uint32_t address, uint32_t reg, CallRule rule) {
     if (reg >= 32 || !states.ok)
         return std::nullopt;
     const Block* blk = block_holding(record, address);
     if (!blk || !states.present[blk - record.blocks.data()])
         return std::nullopt;
-    return value_in_block(builder, *blk, states.in[blk - record.blocks.data()], address, reg);
+    return value_in_block(builder, *blk, states.in[blk - record.blocks.data()], address, reg, rule);
 }
 
 namespace {
@@ -168,7 +167,7 @@ int64_t block_index(const FunctionRecord& record, uint32_t start) {
 
 } // namespace
 
-BlockStates Builder::propagate_by_block(const FunctionRecord& record) const {
+BlockStates Builder::propagate_by_block(const FunctionRecord& record, CallRule rule) const {
     BlockStates st;
     const size_t n = record.blocks.size();
     st.in.resize(n);
@@ -202,7 +201,7 @@ BlockStates Builder::propagate_by_block(const FunctionRecord& record) const {
         if (i < 0)
             continue;
         const Block& blk = record.blocks[i];
-        RegState out = step_block(*this, st.in[i], blk.start, blk.end);
+        RegState out = step_block(*this, st.in[i], blk.start, blk.end, rule);
         for (uint32_t t : blk.successors) {
             RegState& to = state_of(t, made);
             bool changed = made;
@@ -224,8 +223,8 @@ BlockStates Builder::propagate_by_block(const FunctionRecord& record) const {
     return st;
 }
 
-InStates Builder::propagate_constants(const FunctionRecord& record) const {
-    BlockStates st = propagate_by_block(record);
+InStates Builder::propagate_constants(const FunctionRecord& record, CallRule rule) const {
+    BlockStates st = propagate_by_block(record, rule);
     if (!st.ok)
         return {};
     InStates states(st.outside.begin(), st.outside.end());
@@ -288,7 +287,7 @@ void Builder::collect_code_pointers(FunctionRecord& record) const {
                 EeInsn slot;
                 if (fetch(pc + 4, slot))
                     check(s, slot);
-                apply_transfer(*this, s, insn);
+                apply_transfer(*this, s, insn, CallRule::ForgetAll);
                 pc += 8;
             } else {
                 track_constant(s.data(), insn);
