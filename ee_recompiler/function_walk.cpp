@@ -186,8 +186,10 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
             uint32_t pc = worklist.front();
             worklist.pop_front();
             // A switch's cases are its own code, even where a case also looks
-            // like a function of its own.
-            bool may_stop = !case_targets.count(pc);
+            // like a function of its own; but a case at the entry of a function
+            // something calls is a tail call there, so that a chain of switches
+            // into the next function is walked once, not once per function.
+            bool may_stop = !case_targets.count(pc) || called(pc);
             for (;;) {
                 if (marks.has(pc, WalkMarks::kWalked)) {
                     leaders.insert(pc);
