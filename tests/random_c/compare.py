@@ -221,6 +221,42 @@ def compare(tools, name, text, levels, work, keep=None, quiet=False):
     return result
 
 
+def compare_prebuilt(tools, spec, work):
+    """NAME=REFERENCE,ELF,SOURCE: the reference's output against the recompiled
+    guest program's, line by line (the float-expression programs)."""
+    name, rest = spec.split("=", 1)
+    reference, elf, source = rest.split(",")
+    d = os.path.join(work, name)
+    os.makedirs(d, exist_ok=True)
+    status, want, _ = run([reference], timeout=NATIVE_LIMIT * 5)
+    if status != 0:
+        say("FAILED %s: the reference ended with status %s" % (name, status))
+        return "mismatch"
+    gstatus, got, gerr = tools.game(elf, d)
+    wl, gl = want.splitlines(), got.splitlines()
+    for i, w in enumerate(wl):
+        g = gl[i] if i < len(gl) else None
+        if g == w:
+            continue
+        faults = [l for l in gerr.splitlines() if "fault" in l]
+        say("MISMATCH %s: line %d: reference \"%s\", guest \"%s\"%s" % (
+            name, i + 1, w, g if g is not None else "(no more output; halvard exit %s%s)" % (
+                gstatus, "; " + faults[0] if faults else ""), ""))
+        parts = w.split()
+        if len(parts) == 3:
+            text = open(source).read().split("\n")
+            head = "static __attribute__((noinline)) fv e%s(" % parts[0]
+            at = next((k for k, l in enumerate(text) if l.startswith(head)), None)
+            if at is not None:
+                say("  expression %s, operand row %s: %s" % (parts[0], parts[1], text[at + 3].strip()))
+        return "mismatch"
+    if gstatus != 0 or len(gl) != len(wl):
+        say("MISMATCH %s: halvard exit %s, %d lines against %d" % (name, gstatus, len(gl), len(wl)))
+        return "mismatch"
+    say("%s: agrees (%d results)" % (name, len(wl) - 1))
+    return "ok"
+
+
 def draw(tools, a, levels, work):
     csmith = shutil.which("csmith")
     if not csmith:
@@ -272,6 +308,8 @@ def main():
     p.add_argument("--draw", type=float, help="seconds of new programs from csmith")
     p.add_argument("--seed", type=int, help="seeds the draw of seeds")
     p.add_argument("--keep", help="where a program that disagrees is kept")
+    p.add_argument("--prebuilt", action="append", default=[], metavar="NAME=REFERENCE,ELF,SOURCE",
+                   help="a reference program and a guest program built elsewhere, outputs compared")
     p.add_argument("programs", nargs="*")
     a = p.parse_args()
     tools = Tools(a)
@@ -279,6 +317,12 @@ def main():
     os.makedirs(a.work, exist_ok=True)
     if a.draw is not None:
         return draw(tools, a, levels, a.work)
+
+    if a.prebuilt:
+        with concurrent.futures.ThreadPoolExecutor(a.jobs) as pool:
+            results = list(pool.map(lambda spec: compare_prebuilt(tools, spec, a.work), a.prebuilt))
+        say("%d float-expression programs: %d agree" % (len(results), results.count("ok")))
+        return 0 if results.count("ok") == len(results) else 1
 
     def one(path):
         name = os.path.splitext(os.path.basename(path))[0]
