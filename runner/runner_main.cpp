@@ -403,6 +403,7 @@ void finish_window() {
 // Everything after the long jump: the exit status, then the shutdown.
 int finish(const char* picture_path) {
     int status = fault_status(&ctx, &kernel, &iop);
+    gamelib_report_change(stderr);
 
     if (hw.pipe) {
         Ps2PipeStats ps;

@@ -1515,6 +1515,64 @@ TEST_F(Runner, SignalsEndAWindowlessRunWithTheCardSaved) {
     }
 }
 
+// The game library rewritten in place while the game runs (cut to nothing,
+// another library copied over it, zeroes at its own size) would change or
+// cut the code under the run: it goes on from the copy it loaded, a stop
+// signal ends it as usual with 5 and the card saved, and one line says the
+// file changed.
+TEST_F(Runner, GameLibraryRewrittenDuringTheRun) {
+    const std::vector<uint8_t> data = {0x11, 0x11, 0x11, 0x11, 0x22, 0x22, 0x22, 0x22,
+                                       0x33, 0x33, 0x33, 0x33, 0x44, 0x44, 0x44, 0x44};
+    const std::vector<uint8_t> own = read_bytes(fixture("rn_card.so"));
+    const std::vector<uint8_t> other = read_bytes(fixture("rn_boot.so"));
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"cut to nothing", {}},
+        {"another library copied over it", other},
+        {"zeroes at its own size", std::vector<uint8_t>(own.size(), 0)},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string lib = save("game" + std::to_string(n) + ".so", own);
+        const std::string cards = path("cards" + std::to_string(n++));
+        Env env = game("rn_card");
+        env["PS2_RUNNER_GAMELIB"] = lib;
+        env["PS2_RUNNER_ISO"] = fixture("iop_test.iso");
+        env["PS2_RUNNER_MC_DIR"] = cards;
+        env["SDL_VIDEO_DRIVER"] = "no_such_driver";
+        fs::remove(path("stdout"));
+        auto rewrite_then_stop = [&](pid_t pid) {
+            for (int i = 0; i < 6000 && (!fs::exists(path("stdout")) ||
+                                         text_of(path("stdout")).find("written\n") == std::string::npos);
+                 ++i)
+                usleep(10000);
+            // As cp does: the same file, cut and written again.
+            write_bytes(lib, c.bytes);
+            usleep(300000); // the game spins on in the library's code
+            kill(pid, SIGTERM);
+        };
+        Result r = run({boot_image_, "100100"}, env, false, rewrite_then_stop);
+        EXPECT_EQ(r.code, 5) << r.err;
+        EXPECT_NE(r.err.find("runner: memory card 0 saved (1)\n"), std::string::npos) << r.err;
+        EXPECT_EQ(game_file_on(cards + "/card0.ps2"), data);
+        EXPECT_NE(r.err.find("runner: game library " + lib +
+                             " changed during the run; the run went on with the copy loaded at its start, the next "
+                             "run loads the new file\n"),
+                  std::string::npos)
+            << r.err;
+    }
+    // A run whose library stays as it was says nothing of it.
+    Env env = game("rn_card");
+    env["PS2_RUNNER_ISO"] = fixture("iop_test.iso");
+    env["PS2_RUNNER_MC_DIR"] = path("cards_kept");
+    Result r = run({boot_image_, "100000"}, env);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err.find("changed during the run"), std::string::npos) << r.err;
+}
+
 // Another program puts a card in place while the game runs. Once the game
 // has closed its file the new card goes into port 0 after it has settled;
 // while the game holds a file open the card file is left alone, and the
