@@ -132,7 +132,10 @@ class Tools:
                    PS2_RUNNER_INPUT="0", PS2_RUNNER_DISPLAY=os.path.join(work, "display.ini"),
                    PS2_RUNNER_MC_DIR=os.path.join(work, "cards"), PS2_RUNNER_ISO=disc,
                    PS2_RUNNER_GAMELIB=os.path.join(game, "game.so"))
-        return run([self.a.halvard, os.path.join(game, "image.bin"), entry], timeout=GUEST_LIMIT, env=env)
+        t0 = time.monotonic()
+        result = run([self.a.halvard, os.path.join(game, "image.bin"), entry], timeout=GUEST_LIMIT, env=env)
+        self.slowest = max(getattr(self, "slowest", 0.0), time.monotonic() - t0)
+        return result
 
 
 def checksum_of(out):
@@ -335,9 +338,9 @@ def main():
     t0 = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(a.jobs) as pool:
         results = list(pool.map(one, a.programs))
-    say("%d programs at %s: %d agree, %d disagree, %d skipped, %.0f s" % (
+    say("%d programs at %s: %d agree, %d disagree, %d skipped, %.0f s (slowest guest run %.1f s)" % (
         len(results), " ".join(levels), results.count("ok"), results.count("mismatch"), results.count("skip"),
-        time.monotonic() - t0))
+        time.monotonic() - t0, getattr(tools, "slowest", 0.0)))
     # A stored program is chosen to run quickly: a skip there is a failure too.
     return 0 if results.count("ok") == len(results) else 1
 
