@@ -637,6 +637,10 @@ void ps2_sw_attach(Ps2Sw* sw, Ps2Gs* gs) {
     gs->hooks.user = sw;
 }
 
+void ps2_sw_draw(Ps2Sw* sw, const Ps2GsPrim* prim) {
+    on_prim(sw, prim);
+}
+
 void ps2_sw_flush(Ps2Sw* sw) {
     on_flush(sw);
 }

@@ -1198,6 +1198,41 @@ TEST_F(Runner, FinalPictureShowsTheSpriteDrawnThroughTheGif) {
     }
 }
 
+// An upload whose BITBLTBUF is rewritten with a format that has no pixels
+// (DPSM 0x3F) after TRXDIR started it: the HWREG data that follows is refused
+// and counted, on the game thread and on the graphics pipe's GS worker, and
+// the run ends as the game asks.
+TEST_F(Runner, UploadWhoseFormatTurnsUnusableIsRefused) {
+    auto qw = [](std::vector<uint8_t>& b, uint64_t lo, uint64_t hi) {
+        for (int i = 0; i < 8; ++i)
+            b.push_back(uint8_t(lo >> (8 * i)));
+        for (int i = 0; i < 8; ++i)
+            b.push_back(uint8_t(hi >> (8 * i)));
+    };
+    std::vector<uint8_t> packet;
+    qw(packet, 8u | (1u << 15) | (uint64_t{1} << 60), 0xE);
+    qw(packet, 0, 0x50);                        // BITBLTBUF: PSMCT32 at 0
+    qw(packet, 0, 0x51);                        // TRXPOS
+    qw(packet, 8 | uint64_t{8} << 32, 0x52);    // TRXREG: 8 x 8
+    qw(packet, 0, 0x53);                        // TRXDIR: host to local
+    qw(packet, uint64_t{0x3F} << 56, 0x50);     // BITBLTBUF: DPSM 0x3F
+    qw(packet, 0x1111111122222222u, 0x54);      // HWREG: the transfer ends
+    qw(packet, 0x3333333344444444u, 0x54);      // HWREG: no transfer
+    qw(packet, 0x123456, 0x3D);                 // FOGCOL
+    std::string img = save("bad_upload.bin", image_bin({{0x00100000u, 0x100u, word(0)}, {0x00101000u, 0x100u, packet}}));
+    for (const char* threads : {"0", "1"}) {
+        SCOPED_TRACE(std::string("PS2_RUNNER_THREADS=") + threads);
+        Env env = game("rn_sprite");
+        env["PS2_RUNNER_RENDERER"] = std::string("cpu");
+        env["PS2_RUNNER_THREADS"] = std::string(threads);
+        env["PS2_RUNNER_MC_DIR"] = path(std::string("cards_bad_upload") + threads);
+        Result r = run({img, "100000"}, env);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.err.find(" gs_unsupported=2 "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("runner: hw/gs unsupported by reason: hw | gs 0 x1 6 x1\n"), std::string::npos) << r.err;
+    }
+}
+
 namespace {
 
 // GIF data: a tag of n A+D writes with the end-of-packet bit, then the writes.
