@@ -230,6 +230,18 @@ PS2_RUNTIME_API uint32_t ps2f_sub(uint32_t a, uint32_t b, uint32_t* flags);
 PS2_RUNTIME_API uint32_t ps2f_mul(uint32_t a, uint32_t b, uint32_t* flags);
 PS2_RUNTIME_API uint32_t ps2f_div(uint32_t a, uint32_t b, uint32_t* flags);
 PS2_RUNTIME_API uint32_t ps2f_sqrt(uint32_t a, uint32_t* flags);
+/* ps2f_div, ps2f_sqrt and a root then a quotient (s / sqrt(t)), each with the
+ * flags it raises in the upper half: const, for the cold paths of compiled
+ * code, so a call there does not make the compiler keep the register file
+ * in memory around it. */
+#if defined(__GNUC__) || defined(__clang__)
+#define PS2F_CONST __attribute__((const))
+#else
+#define PS2F_CONST
+#endif
+PS2_RUNTIME_API uint64_t ps2f_div_flags(uint32_t a, uint32_t b) PS2F_CONST;
+PS2_RUNTIME_API uint64_t ps2f_sqrt_flags(uint32_t a) PS2F_CONST;
+PS2_RUNTIME_API uint64_t ps2f_rsqrt_flags(uint32_t s, uint32_t t) PS2F_CONST;
 /* Ordering of compares, max and min: every zero-exponent pattern is 0. */
 PS2_RUNTIME_API int64_t ps2f_key(uint32_t a);
 /* Four lanes of add (op 0), subtract (1) or multiply (2), one lane at a time. */
@@ -600,6 +612,75 @@ PS2_FPU_MAC_RZ(ps2_madda_s_rz, c->fpu_acc, ps2f_add_rz, ps2_madda_s)
 PS2_FPU_MAC_RZ(ps2_msuba_s_rz, c->fpu_acc, ps2f_sub_rz, ps2_msuba_s)
 #undef PS2_FPU_MAC_RZ
 
+/* Quotients and roots the same way: one host divide or square root of two
+ * patterns read as host singles is the console's truncated result whenever
+ * it is a normal host single strictly inside the range (ps2f_host_result).
+ * No other operands give such a result: an exponent-0 operand reads as a
+ * zero (a zero, an infinity or a NaN out), an exponent-255 one as an
+ * infinity or a NaN (the same), a negative root a NaN. A reciprocal root
+ * truncates the root to a single first, as the console does. The rest take
+ * the exact routines. Each of the three leaves the I and D flags as the
+ * operation raised them, and the short way raises neither. */
+static inline __attribute__((always_inline)) uint32_t ps2f_div_rz(uint32_t a, uint32_t b) {
+    float x = ps2f_host(a), y = ps2f_host(b);
+    uint32_t r;
+    __asm__ volatile("divss %1, %0" : "+x"(x) : "x"(y));
+    memcpy(&r, &x, 4);
+    return r;
+}
+static inline __attribute__((always_inline)) uint32_t ps2f_sqrt_rz(uint32_t a) {
+    float x = ps2f_host(a);
+    uint32_t r;
+    __asm__ volatile("sqrtss %0, %0" : "+x"(x));
+    memcpy(&r, &x, 4);
+    return r;
+}
+static inline __attribute__((always_inline)) uint32_t ps2f_rsqrt_rz(uint32_t s, uint32_t t) {
+    return ps2f_div_rz(s, ps2f_sqrt_rz(t));
+}
+
+#define PS2_FPU_INV_DIV (PS2F_INVALID | PS2F_DIVZERO)
+#define PS2_FPU_QUOT_RZ(name, fast, slow, ...)                                                           \
+    static inline __attribute__((always_inline)) void name(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) { \
+        uint32_t s = c->fpr[fs & 31], t = c->fpr[ft & 31], r = fast(__VA_ARGS__);                          \
+        (void)s;                                                                                          \
+        if (PS2F_LIKELY(ps2f_host_result(r))) {                                                           \
+            c->fpr[fd & 31] = r;                                                                          \
+            c->fcr31 &= ~PS2_FPU_INV_DIV;                                                                 \
+        } else {                                                                                          \
+            uint64_t x = slow(__VA_ARGS__);                                                               \
+            c->fpr[fd & 31] = (uint32_t)x;                                                                \
+            ps2_fpu_flags(c, PS2_FPU_INV_DIV, (uint32_t)(x >> 32));                                       \
+        }                                                                                                 \
+    }
+PS2_FPU_QUOT_RZ(ps2_div_s_rz, ps2f_div_rz, ps2f_div_flags, s, t)
+PS2_FPU_QUOT_RZ(ps2_sqrt_s_rz, ps2f_sqrt_rz, ps2f_sqrt_flags, t)
+PS2_FPU_QUOT_RZ(ps2_rsqrt_s_rz, ps2f_rsqrt_rz, ps2f_rsqrt_flags, s, t)
+#undef PS2_FPU_QUOT_RZ
+
+/* The VU0 macro forms write Q and keep no flags. vf0 reads as (0, 0, 0, 1). */
+static inline uint32_t ps2_vu0_lane(const Ps2Ctx* c, unsigned r, unsigned lane) {
+    r &= 31;
+    lane &= 3;
+    if (r == 0)
+        return lane == 3 ? 0x3F800000u : 0u;
+    return c->vf[r][lane];
+}
+static inline __attribute__((always_inline)) void ps2_vdiv_rz(Ps2Ctx* c, unsigned fs, unsigned fsf, unsigned ft,
+                                                              unsigned ftf) {
+    uint32_t s = ps2_vu0_lane(c, fs, fsf), t = ps2_vu0_lane(c, ft, ftf), r = ps2f_div_rz(s, t);
+    c->q = PS2F_LIKELY(ps2f_host_result(r)) ? r : (uint32_t)ps2f_div_flags(s, t);
+}
+static inline __attribute__((always_inline)) void ps2_vsqrt_rz(Ps2Ctx* c, unsigned ft, unsigned ftf) {
+    uint32_t t = ps2_vu0_lane(c, ft, ftf), r = ps2f_sqrt_rz(t);
+    c->q = PS2F_LIKELY(ps2f_host_result(r)) ? r : (uint32_t)ps2f_sqrt_flags(t);
+}
+static inline __attribute__((always_inline)) void ps2_vrsqrt_rz(Ps2Ctx* c, unsigned fs, unsigned fsf, unsigned ft,
+                                                                unsigned ftf) {
+    uint32_t s = ps2_vu0_lane(c, fs, fsf), t = ps2_vu0_lane(c, ft, ftf), r = ps2f_rsqrt_rz(s, t);
+    c->q = PS2F_LIKELY(ps2f_host_result(r)) ? r : (uint32_t)ps2f_rsqrt_flags(s, t);
+}
+
 /* Toward zero, the host's conversion drops the bits below 24 significant ones. */
 static inline __attribute__((always_inline)) void ps2_cvt_s_w_rz(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) {
     float f = 0.0f;
@@ -639,6 +720,13 @@ static inline void ps2_host_float_leave(unsigned mode) { (void)mode; }
 #define ps2_c_lt_s(c, fd, fs, ft) ps2_c_lt_s_inline(c, fd, fs, ft)
 #define ps2_c_le_s(c, fd, fs, ft) ps2_c_le_s_inline(c, fd, fs, ft)
 #endif
+/* Quotients and roots: the short way in compiled code (C), which always runs
+ * in its float mode; the runtime (C++) calls the exported exact forms. */
+#if defined(PS2_GUEST_FLOAT_MODE) && !defined(PS2_RUNTIME_FPU_EXPORTS) && !defined(__cplusplus)
+#define ps2_div_s(c, fd, fs, ft) ps2_div_s_rz(c, fd, fs, ft)
+#define ps2_sqrt_s(c, fd, fs, ft) ps2_sqrt_s_rz(c, fd, fs, ft)
+#define ps2_rsqrt_s(c, fd, fs, ft) ps2_rsqrt_s_rz(c, fd, fs, ft)
+#endif
 
 /* VU0 macro operations and COP2 moves. */
 #define PS2_VU_OP6(name) \
@@ -665,6 +753,11 @@ PS2_RUNTIME_API void ps2_vmr32(Ps2Ctx* c, unsigned mask, unsigned fd, unsigned f
 PS2_RUNTIME_API void ps2_vdiv(Ps2Ctx* c, unsigned fs, unsigned fsf, unsigned ft, unsigned ftf);
 PS2_RUNTIME_API void ps2_vsqrt(Ps2Ctx* c, unsigned ft, unsigned ftf);
 PS2_RUNTIME_API void ps2_vrsqrt(Ps2Ctx* c, unsigned fs, unsigned fsf, unsigned ft, unsigned ftf);
+#if defined(PS2_GUEST_FLOAT_MODE) && !defined(__cplusplus)
+#define ps2_vdiv(c, fs, fsf, ft, ftf) ps2_vdiv_rz(c, fs, fsf, ft, ftf)
+#define ps2_vsqrt(c, ft, ftf) ps2_vsqrt_rz(c, ft, ftf)
+#define ps2_vrsqrt(c, fs, fsf, ft, ftf) ps2_vrsqrt_rz(c, fs, fsf, ft, ftf)
+#endif
 PS2_RUNTIME_API void ps2_qmtc2(Ps2Ctx* c, unsigned vf, const uint64_t* gpr);
 PS2_RUNTIME_API void ps2_qmfc2(Ps2Ctx* c, uint64_t* gpr, unsigned vf);
 PS2_RUNTIME_API void ps2_lqc2(Ps2Ctx* c, uint32_t address, unsigned vf, uint32_t pc);
