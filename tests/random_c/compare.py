@@ -132,7 +132,10 @@ class Tools:
                    PS2_RUNNER_INPUT="0", PS2_RUNNER_DISPLAY=os.path.join(work, "display.ini"),
                    PS2_RUNNER_MC_DIR=os.path.join(work, "cards"), PS2_RUNNER_ISO=disc,
                    PS2_RUNNER_GAMELIB=os.path.join(game, "game.so"))
-        return run([self.a.halvard, os.path.join(game, "image.bin"), entry], timeout=GUEST_LIMIT, env=env)
+        t0 = time.monotonic()
+        result = run([self.a.halvard, os.path.join(game, "image.bin"), entry], timeout=GUEST_LIMIT, env=env)
+        self.slowest = max(getattr(self, "slowest", 0.0), time.monotonic() - t0)
+        return result
 
 
 def checksum_of(out):
@@ -221,6 +224,64 @@ def compare(tools, name, text, levels, work, keep=None, quiet=False):
     return result
 
 
+def compare_prebuilt(tools, spec, work, quiet=False):
+    """NAME=REFERENCE,ELF,SOURCE: the reference's output against the recompiled
+    guest program's, line by line (the float-expression programs)."""
+    name, rest = spec.split("=", 1)
+    reference, elf, source = rest.split(",")
+    d = os.path.join(work, name)
+    os.makedirs(d, exist_ok=True)
+    status, want, _ = run([reference], timeout=NATIVE_LIMIT * 5)
+    if status != 0:
+        say("FAILED %s: the reference ended with status %s" % (name, status))
+        return "mismatch"
+    gstatus, got, gerr = tools.game(elf, d)
+    wl, gl = want.splitlines(), got.splitlines()
+    for i, w in enumerate(wl):
+        g = gl[i] if i < len(gl) else None
+        if g == w:
+            continue
+        faults = [l for l in gerr.splitlines() if "fault" in l]
+        say("MISMATCH %s: line %d: reference \"%s\", guest \"%s\"%s" % (
+            name, i + 1, w, g if g is not None else "(no more output; halvard exit %s%s)" % (
+                gstatus, "; " + faults[0] if faults else ""), ""))
+        parts = w.split()
+        if len(parts) == 3:
+            text = open(source).read().split("\n")
+            head = "static __attribute__((noinline)) fv e%s(" % parts[0]
+            at = next((k for k, l in enumerate(text) if l.startswith(head)), None)
+            if at is not None:
+                say("  expression %s, operand row %s: %s" % (parts[0], parts[1], text[at + 3].strip()))
+        return "mismatch"
+    if gstatus != 0 or len(gl) != len(wl):
+        say("MISMATCH %s: halvard exit %s, %d lines against %d" % (name, gstatus, len(gl), len(wl)))
+        return "mismatch"
+    if not quiet:
+        say("%s: agrees (%d results)" % (name, len(wl) - 1))
+    return "ok"
+
+
+def compare_float(tools, a, seed, levels, d):
+    """A new float-expression program: the reference built against the runtime
+    library, the guest program at each level."""
+    src = os.path.join(d, "float_%d.c" % seed)
+    checked([sys.executable, os.path.join(HERE, "gen_float.py"), str(seed), "200", src], "gen_float")
+    ref = os.path.join(d, "reference")
+    checked([a.host_cc, "-std=c11", "-O1", "-w", "-I", HERE, "-I", a.top, src, a.float_runtime, "-lstdc++", "-lm",
+             "-lpthread", "-o", ref], "reference build")
+    result = "ok"
+    for level in levels:
+        elf = os.path.join(d, "float%s.elf" % level)
+        tools.guest(src, elf, level)
+        if compare_prebuilt(tools, "float_%d%s=%s,%s,%s" % (seed, level, ref, elf, src), d, quiet=True) != "ok":
+            result = "mismatch"
+    if result != "ok" and a.keep:
+        os.makedirs(a.keep, exist_ok=True)
+        shutil.copy(src, a.keep)
+        say("  kept as %s" % os.path.join(a.keep, os.path.basename(src)))
+    return result
+
+
 def draw(tools, a, levels, work):
     csmith = shutil.which("csmith")
     if not csmith:
@@ -229,16 +290,30 @@ def draw(tools, a, levels, work):
     rng = random.Random(a.seed if a.seed is not None else time.time_ns())
     deadline = time.monotonic() + a.draw
     counts = {"ok": 0, "skip": 0, "mismatch": 0}
+    float_count = [0]
     lock = threading.Lock()
+
+    drawn = [0]
 
     def one(_):
         while time.monotonic() < deadline:
             seed = rng.randrange(1, 2**31)
-            name = "seed_%d" % seed
+            with lock:
+                drawn[0] += 1
+                floats = a.float_runtime and drawn[0] % 3 == 0
+            name = ("float_%d" if floats else "seed_%d") % seed
             d = os.path.join(work, name)
             os.makedirs(d, exist_ok=True)
             gen = os.path.join(d, "generated.c")
             try:
+                if floats:
+                    r = compare_float(tools, a, seed, levels, d)
+                    with lock:
+                        counts[r] += 1
+                        float_count[0] += 1
+                    if r != "mismatch":
+                        shutil.rmtree(d, ignore_errors=True)
+                    continue
                 # csmith leaves a platform.info in its working folder
                 checked([csmith, *CSMITH_FLAGS, "--seed", str(seed), "-o", gen], "csmith", cwd=d)
                 text = prepare(open(gen).read())
@@ -253,8 +328,8 @@ def draw(tools, a, levels, work):
 
     with concurrent.futures.ThreadPoolExecutor(a.jobs) as pool:
         list(pool.map(one, range(a.jobs)))
-    say("random programs: %d agreed, %d disagreed, %d skipped (levels %s)" % (
-        counts["ok"], counts["mismatch"], counts["skip"], " ".join(levels)))
+    say("random programs: %d agreed, %d disagreed, %d skipped (levels %s; %d of them float expressions)" % (
+        counts["ok"], counts["mismatch"], counts["skip"], " ".join(levels), float_count[0]))
     return 1 if counts["mismatch"] else 0
 
 
@@ -272,6 +347,10 @@ def main():
     p.add_argument("--draw", type=float, help="seconds of new programs from csmith")
     p.add_argument("--seed", type=int, help="seeds the draw of seeds")
     p.add_argument("--keep", help="where a program that disagrees is kept")
+    p.add_argument("--float-runtime", help="the runtime library (libtvk_runtime.a): every third drawn program is "
+                   "then a float-expression one")
+    p.add_argument("--prebuilt", action="append", default=[], metavar="NAME=REFERENCE,ELF,SOURCE",
+                   help="a reference program and a guest program built elsewhere, outputs compared")
     p.add_argument("programs", nargs="*")
     a = p.parse_args()
     tools = Tools(a)
@@ -279,6 +358,12 @@ def main():
     os.makedirs(a.work, exist_ok=True)
     if a.draw is not None:
         return draw(tools, a, levels, a.work)
+
+    if a.prebuilt:
+        with concurrent.futures.ThreadPoolExecutor(a.jobs) as pool:
+            results = list(pool.map(lambda spec: compare_prebuilt(tools, spec, a.work), a.prebuilt))
+        say("%d float-expression programs: %d agree" % (len(results), results.count("ok")))
+        return 0 if results.count("ok") == len(results) else 1
 
     def one(path):
         name = os.path.splitext(os.path.basename(path))[0]
@@ -291,9 +376,9 @@ def main():
     t0 = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(a.jobs) as pool:
         results = list(pool.map(one, a.programs))
-    say("%d programs at %s: %d agree, %d disagree, %d skipped, %.0f s" % (
+    say("%d programs at %s: %d agree, %d disagree, %d skipped, %.0f s (slowest guest run %.1f s)" % (
         len(results), " ".join(levels), results.count("ok"), results.count("mismatch"), results.count("skip"),
-        time.monotonic() - t0))
+        time.monotonic() - t0, getattr(tools, "slowest", 0.0)))
     # A stored program is chosen to run quickly: a skip there is a failure too.
     return 0 if results.count("ok") == len(results) else 1
 
