@@ -3,8 +3,8 @@
 #include "runner/runner.h"
 
 #include "iop/ps2_iop.h"
-#include "iop/iop_mcserv.h"
-#include "iop/ps2_mcard_host.h"
+#include "iop/card/iop_mcserv.h"
+#include "iop/card/ps2_mcard_host.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "game_adaptation/ps2_mods.h"
-#include "iop/ps2_mcard_host.h"
+#include "iop/card/ps2_mcard_host.h"
 #include "runner/frame_handoff.h"
 #include "runner/runner_audio.h"
 #include "runtime/ps2_runtime.h"

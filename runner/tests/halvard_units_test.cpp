@@ -5,7 +5,7 @@
 
 #include "game_adaptation/tvk_graft.h"
 #include "iop/ps2_iop.h"
-#include "iop/ps2_mcard.h"
+#include "iop/card/ps2_mcard.h"
 #include "runner/frame_pacer.h"
 #include "runtime/ps2_kernel.h"
 #include "tests/support/test_support.h"

@@ -1,7 +1,7 @@
 // Synthesizer message dispatch: the SE input ports, the raw MIDI input, the
 // bank data in IOP memory that turns a note into a voice, and the commands
 // that release, silence or re-level voices.
-#include "iop/ps2_hsyn.h"
+#include "iop/sound/ps2_hsyn.h"
 
 #include <algorithm>
 #include <cstring>

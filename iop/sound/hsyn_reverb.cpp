@@ -2,7 +2,7 @@
 // register form between a 39-tap decimating filter on its input and the same
 // filter as interpolator on its output. Everything is 32-bit wrapping
 // arithmetic with arithmetic shifts, as the chip computes it.
-#include "iop/ps2_hsyn.h"
+#include "iop/sound/ps2_hsyn.h"
 
 #include <cstring>
 

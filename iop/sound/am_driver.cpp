@@ -2,7 +2,7 @@
 // sequencers and the synthesizer once per module tick, releases finished
 // auto-stop slots, moves bank data into SPU memory piece by piece, and
 // skips idle stretches in one step. The RPC functions sit on top of this.
-#include "iop/am_internal.h"
+#include "iop/sound/am_internal.h"
 
 #include <algorithm>
 #include <cstring>

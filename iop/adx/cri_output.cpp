@@ -3,8 +3,8 @@
 // SPU master volume, the synthesizer is mixed in and the block goes to the
 // host's audio sink. Rendering is lazy, driven by the guest's cycle clock.
 #include "iop/iop_internal.h"
-#include "iop/ps2_iop_am.h"
-#include "iop/ps2_iop_cri.h"
+#include "iop/sound/ps2_iop_am.h"
+#include "iop/adx/ps2_iop_cri.h"
 
 #include <algorithm>
 #include <cstdio>

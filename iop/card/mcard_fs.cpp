@@ -2,7 +2,7 @@
 // write, delete, set information, change directory, free entry slots.
 // Every cluster and page number taken from the image is checked against the
 // card before it is used, so no name or table can reach outside the image.
-#include "iop/mcard_internal.h"
+#include "iop/card/mcard_internal.h"
 
 #include <algorithm>
 #include <climits>

@@ -2,7 +2,7 @@
 // functions, the DTX exchange of stream chunks and player commands with the
 // EE once per vblank, and the statistics.
 #include "iop/iop_internal.h"
-#include "iop/ps2_iop_cri.h"
+#include "iop/adx/ps2_iop_cri.h"
 #include "runtime/ps2_kernel.h"
 
 #include <algorithm>

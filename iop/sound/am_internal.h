@@ -3,7 +3,7 @@
 // comes back the read gives 0, which every parser takes as an end.
 #pragma once
 
-#include "iop/ps2_iop_am.h"
+#include "iop/sound/ps2_iop_am.h"
 
 namespace am {
 

@@ -1,5 +1,5 @@
 // The card image: pages, ECC, superblock, FAT, formatting and probing.
-#include "iop/mcard_internal.h"
+#include "iop/card/mcard_internal.h"
 
 #include <algorithm>
 #include <array>

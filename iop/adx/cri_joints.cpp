@@ -3,7 +3,7 @@
 // all data, SJUNI a list of chunks in up to four lanes whose nodes live in
 // IOP memory.
 #include "iop/iop_internal.h"
-#include "iop/ps2_iop_cri.h"
+#include "iop/adx/ps2_iop_cri.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // The memory card server: the card library's numbered functions over the card
 // images in the Ps2Iop slots, with its 64-byte alignment protocol for reads and
 // writes, and the host's save hook after every call.
-#include "iop/iop_mcserv.h"
+#include "iop/card/iop_mcserv.h"
 
 #include "iop/iop_internal.h"
-#include "iop/ps2_mcard.h"
+#include "iop/card/ps2_mcard.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 // a save. On top of the server's own refusals it asks what a sound card
 // always holds: no cluster of a live chain is free or shared by two chains
 // (a write would then hand it out again, or change two files at once).
-#include "iop/mcard_internal.h"
+#include "iop/card/mcard_internal.h"
 
 #include <bitset>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // operations: little-endian fields, the FAT, entry lookup, allocation.
 #pragma once
 
-#include "iop/ps2_mcard.h"
+#include "iop/card/ps2_mcard.h"
 
 #include <bitset>
 #include <cstdint>

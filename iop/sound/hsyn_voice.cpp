@@ -1,6 +1,6 @@
 // Synthesizer voices: ADPCM decoding, the envelope, lazy rendering into the
 // frame rings and the mix into 16-bit output blocks.
-#include "iop/ps2_hsyn.h"
+#include "iop/sound/ps2_hsyn.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The sound driver module as the IOP serves it: its state in the Ps2Iop
 // slot, the RPC functions of server 17 with their reply areas and heap
 // buffers, the catch-up to the guest cycle clock and the report.
-#include "iop/am_internal.h"
+#include "iop/sound/am_internal.h"
 #include "iop/iop_internal.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // MIDI sequencer: one song of the sequence data block's MIDI chunk, stepped
 // at its tempo once per module tick and sent as MIDI bytes to the
 // synthesizer's raw input; NRPN loops, seeking and the tempo controls.
-#include "iop/am_internal.h"
+#include "iop/sound/am_internal.h"
 
 #include <algorithm>
 #include <cstring>

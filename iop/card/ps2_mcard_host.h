@@ -5,7 +5,7 @@
 #ifndef PS2_MCARD_HOST_H
 #define PS2_MCARD_HOST_H
 
-#include "iop/ps2_mcard.h"
+#include "iop/card/ps2_mcard.h"
 
 #include <stddef.h>
 #include <stdint.h>

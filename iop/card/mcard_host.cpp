@@ -2,7 +2,7 @@
 // it writes "<card>.tmp", syncs it, moves the old card to "<card>.bak" and
 // renames the new one over the card, so at every moment one complete image
 // is on the disk under a name that loading knows how to recover from.
-#include "iop/ps2_mcard_host.h"
+#include "iop/card/ps2_mcard_host.h"
 
 #include <cctype>
 #include <cerrno>

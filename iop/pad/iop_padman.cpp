@@ -3,7 +3,7 @@
 // that each opened slot publishes into the guest's pad buffer. The port areas
 // keep the bookkeeping the real module kept in IOP memory, at the same offsets,
 // because the guest library reads their first 128 bytes.
-#include "iop/iop_padman.h"
+#include "iop/pad/iop_padman.h"
 
 #include "iop/iop_internal.h"
 #include "iop/pad/ds2_model.h"

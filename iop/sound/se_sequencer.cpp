@@ -1,7 +1,7 @@
 // SE sequencer: sound-effect sequences of the game's sequence data block,
 // seven groups of 32 slots, stepped once per module tick and sent as SE
 // messages to the synthesizer's SE input ports.
-#include "iop/am_internal.h"
+#include "iop/sound/am_internal.h"
 
 #include <algorithm>
 #include <cstring>

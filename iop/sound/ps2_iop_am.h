@@ -6,7 +6,7 @@
 #ifndef PS2_IOP_AM_H
 #define PS2_IOP_AM_H
 
-#include "iop/ps2_hsyn.h"
+#include "iop/sound/ps2_hsyn.h"
 
 #include <stdint.h>
 
