@@ -125,8 +125,11 @@ void script_prepare(ScriptRun* s, const char* text);
 // One script step; false when the script has ended.
 bool script_step(ScriptRun* s);
 void snap_bmp(ScriptRun* s, SDL_Renderer* r);
-// The two lines under "La compilation a echoue.": the cause in French, then
-// the failing step's last line of output (199 characters each).
+// The title of a failed build's message ("La compilation a echoue.", or what
+// stopped it: another build of the folder, a full disk).
+const char* build_failure_title(const BuildJob* b);
+// The two lines under the title: the cause in French, then the failing
+// step's last line of output (199 characters each).
 void build_failure_lines(const BuildJob* b, char cause[200], char detail[200]);
 // The largest size of the aspect of want_w by want_h that fits area_w by
 // area_h, or the wanted size when it fits already.

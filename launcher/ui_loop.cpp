@@ -218,14 +218,23 @@ bool script_step(ScriptRun* s) {
     return true;
 }
 
+const char* build_failure_title(const BuildJob* b) {
+    switch (b->failure) {
+    case kBuildFailBusy: return "Une autre compilation est en cours.";
+    case kBuildFailNoSpace: return "La compilation a echoue : disque plein.";
+    default: return "La compilation a echoue.";
+    }
+}
+
 void build_failure_lines(const BuildJob* b, char cause[200], char detail[200]) {
     // A compiler that cannot be started fails with its own path first.
     const char* cc = b->prefix_count > 0 && b->prefix[0] ? b->prefix[0] : "";
     size_t n = std::strlen(cc);
-    bool no_compiler = n > 0 && std::strncmp(b->error, cc, n) == 0 && b->error[n] == ':';
+    bool no_compiler = b->failure == kBuildFailStep && n > 0 && std::strncmp(b->status, cc, n) == 0 &&
+                       b->status[n] == ':';
     if (no_compiler) {
         std::snprintf(cause, 200, "Il faut un compilateur C (%s introuvable) : installe gcc ou clang.", cc);
-        std::snprintf(detail, 200, "%s", b->error);
+        std::snprintf(detail, 200, "%s", b->status);
         return;
     }
     std::snprintf(cause, 200, "%s", b->error);
@@ -431,7 +440,10 @@ bool loop_pass(ScriptRun* s) {
             char log[kPathCap], cause[200], detail[200];
             path_join(log, sizeof log, g_ui.paths.data, "build.log");
             build_failure_lines(&b, cause, detail);
-            show_message(kScreenMenu, "La compilation a echoue.", cause, detail);
+            // Also on standard output, for whoever started the launcher from a terminal.
+            std::printf("corvel: %s / %s / %s\n", build_failure_title(&b), cause, detail);
+            std::fflush(stdout);
+            show_message(kScreenMenu, build_failure_title(&b), cause, detail);
             std::snprintf(g_ui.message[3], sizeof g_ui.message[3], "%s", log);
         }
     }

@@ -17,6 +17,7 @@
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 struct Ps2Kernel;
 struct Ps2Disc;
@@ -41,6 +42,10 @@ int load_gamelib();
 // The file at path is a shared library for this machine whose header and
 // loadable segments all lie inside it; else false with the reason in why.
 bool gamelib_file_fits(const char* path, char* why, size_t capacity);
+bool gamelib_fd_fits(int fd, char* why, size_t capacity);
+// One line when the library file changed since it was loaded (the run itself
+// goes on from its private copy); nothing when it is as it was.
+void gamelib_report_change(std::FILE* out);
 
 // ---- image.bin (image_loader.cpp) ----
 

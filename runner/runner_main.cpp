@@ -403,6 +403,7 @@ void finish_window() {
 // Everything after the long jump: the exit status, then the shutdown.
 int finish(const char* picture_path) {
     int status = fault_status(&ctx, &kernel, &iop);
+    gamelib_report_change(stderr);
 
     if (hw.pipe) {
         Ps2PipeStats ps;
@@ -510,6 +511,7 @@ int finish(const char* picture_path) {
         Ps2RenderStats rs;
         ps2_gpu_stats(&rs, gpu);
         report_render(runner_api, &rs, stderr);
+        report_handover(ps2_gpu_handed_over(gpu), stderr);
     } else if (sw) {
         Ps2RenderStats rs = ps2_sw_stats(sw);
         report_render("cpu", &rs, stderr);

@@ -154,7 +154,7 @@ protected:
             r.picture = read_ppm(ppm);
         if (fs::exists(sums))
             r.sums = lines_of(text_of(sums));
-        EXPECT_EQ(r.picture.width, 64u) << r.err;
+        EXPECT_EQ(r.picture.width, 64u * std::stoul(env["PS2_RUNNER_SCALE"].value_or("1"))) << r.err;
         if (renderer != "cpu") {
             EXPECT_NE(r.err.find("api_errors=0 validation=0"), std::string::npos) << r.err;
         }
@@ -429,6 +429,39 @@ TEST_F(TextureRun, UpscaledTexturesTakeOverAfterTheFirstPictures) {
             plain_masked = with_sprite(plain_masked, i, std::vector<uint8_t>(256, 0));
         EXPECT_TRUE(masked == plain_masked);
     }
+}
+
+TEST_F(TextureRun, ReplacementsShowTexelForPixelAtTheirScale) {
+    // sharp.zip replaces a by a 16 x 16 picture and b by a 32 x 32 one, each
+    // texel unlike its neighbours: at internal scale n the replacement n times
+    // larger shows its texels one for one (a sample off the pixel's centre
+    // mixes neighbours), and c, the game's own texture, shows each texel as an
+    // n x n block of the CPU renderer's 1x pixel.
+    const Drawn cpu = draw("cpu");
+    const std::vector<uint8_t> sharp[2] = {png_texels(fixture("sharp_a.png")), png_texels(fixture("sharp_b.png"))};
+    for (const char* renderer : {"vulkan", "opengl"})
+        for (const uint32_t n : {2u, 4u}) {
+            SCOPED_TRACE(std::string(renderer) + " at scale " + std::to_string(n));
+            const Drawn run = draw(renderer, {{"PS2_RUNNER_TEXTURE_PACK", fixture("sharp.zip")},
+                                              {"PS2_RUNNER_TEXTURE_WAIT", "1"},
+                                              {"PS2_RUNNER_SCALE", std::to_string(n)},
+                                              {"SDL_VIDEO_DRIVER", std::string(renderer) == "opengl" ? "offscreen" : "dummy"}});
+            ASSERT_EQ(run.picture.width, 64 * n) << run.err;
+            const int i = n == 2 ? 0 : 1;
+            const uint32_t side = 8 * n;
+            int off_texel = 0, off_block = 0;
+            for (uint32_t y = 0; y < side; ++y)
+                for (uint32_t x = 0; x < side; ++x)
+                    for (int c = 0; c < 3; ++c) {
+                        const size_t at = (size_t(kSpriteY * n + y) * run.picture.width + kSpriteX[i] * n + x) * 3 + c;
+                        off_texel += run.picture.rgb[at] != sharp[i][(y * side + x) * 4 + c];
+                        const size_t gc = (size_t(kSpriteY * n + y) * run.picture.width + kSpriteX[2] * n + x) * 3 + c;
+                        const size_t one = (size_t(kSpriteY + y / n) * 64 + kSpriteX[2] + x / n) * 3 + c;
+                        off_block += run.picture.rgb[gc] != cpu.picture.rgb[one];
+                    }
+            EXPECT_EQ(off_texel, 0) << "channels off the replacement's texels\n" << run.err;
+            EXPECT_EQ(off_block, 0) << "channels off the game texture's blocks";
+        }
 }
 
 TEST_F(TextureRun, PlaceNamedOnlyModFolderReplacesItsTexture) {

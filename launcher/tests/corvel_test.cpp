@@ -67,10 +67,19 @@ protected:
         fs::create_symlink(HALVARD_PATH, tools_ / "halvard");
     }
 
+    // corvel's command line with its environment, for a shell.
+    std::string corvel_command(const std::string& args, const std::string& env = "") const {
+        return "env SDL_VIDEO_DRIVER=dummy XDG_DATA_HOME=" + quote(xdg_.string()) + " PS2_LAUNCHER_TOOLS=" +
+               quote(tools_.string()) + " " + env + " " + quote((pkg_ / "corvel").string()) + " " + args;
+    }
+
     Result corvel(const std::string& args, const std::string& env = "") const {
-        std::string cmd = "cd " + quote(dir_.string()) + " && env SDL_VIDEO_DRIVER=dummy XDG_DATA_HOME=" +
-                          quote(xdg_.string()) + " PS2_LAUNCHER_TOOLS=" + quote(tools_.string()) + " " + env + " " +
-                          quote((pkg_ / "corvel").string()) + " " + args + " 2>&1";
+        return shell(corvel_command(args, env));
+    }
+
+    // A shell command in the test's folder, with what it printed on both outputs.
+    Result shell(const std::string& command) const {
+        std::string cmd = "cd " + quote(dir_.string()) + " && " + command + " 2>&1";
         FILE* p = popen(cmd.c_str(), "r");
         Result r{-1, ""};
         if (!p)
@@ -382,7 +391,7 @@ TEST_F(Corvel, FailedRecompilerKeepsTheOldGame) {
     write_script(tools_ / "trennel", "echo 'trennel: no luck'\nexit 1\n");
     Result r = corvel("--build " + quote(fixture("demo.iso")));
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find("corvel: echec (recompilation du code du jeu (EE)): voir build.log\ntrennel: no luck\n"),
+    EXPECT_NE(r.out.find("corvel: Echec de la recompilation du code du jeu (EE) : voir build.log.\ntrennel: no luck\n"),
               std::string::npos)
         << r.out;
     EXPECT_EQ(fs::file_size(data_ / "game/game.so"), 3u);
@@ -932,4 +941,185 @@ TEST_F(Corvel, ModsStateOverTheBoundIsRefusedWithOneLine) {
     std::string saved = slurp(data_ / "mods.ini");
     EXPECT_NE(saved.find("\nm=1\n"), std::string::npos) << saved;
     EXPECT_LT(saved.size(), 1000u);
+}
+
+namespace {
+
+// Waits up to `seconds` for the file to appear.
+bool appears(const fs::path& p, int seconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!fs::exists(p) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return fs::exists(p);
+}
+
+}  // namespace
+
+// One build at a time in a data folder: a second corvel --build, or the
+// window's "Recompiler", is refused with its own line while the first one
+// runs, and leaves its build folder and build.log alone; the first ends ready
+// with a library halvard accepts. A build killed with SIGKILL leaves no lock
+// behind that would refuse the next one.
+TEST_F(Corvel, OneBuildAtATimeInADataFolder) {
+    fs::create_directories(dir_ / "run");
+    const std::string iso = fixture("corvel_small.iso");
+    // trennel waits for the gate; it notes its own pid (the leader of its
+    // process group) and corvel's.
+    fs::remove(tools_ / "trennel");
+    const std::string t = quote(tools_.string());
+    // Each pid file appears whole (written beside, then renamed).
+    write_script(tools_ / "trennel", "echo $$ > " + t + "/pid.tmp\nmv " + t + "/pid.tmp " + t + "/trennel.pid\n" +
+                                         "echo $PPID > " + t + "/pid.tmp\nmv " + t + "/pid.tmp " + t + "/corvel.pid\n" +
+                                         "while [ ! -e " + t + "/gate ]; do sleep 0.05; done\nexec " +
+                                         quote(TRENNEL_PATH) + " \"$@\"\n");
+    const std::string busy = "corvel: Une autre compilation du jeu utilise deja ce dossier de donnees : attends "
+                             "qu'elle finisse.\n" + data_.string() + "\n";
+
+    // Whatever fails, no build is left waiting at the gate and no thread runs on.
+    std::vector<std::thread> builds;
+    builds.reserve(3);  // the references below stay valid
+    struct Cleanup {
+        std::function<void()> run;
+        ~Cleanup() { run(); }
+    } cleanup{[&] {
+        tvk_test::write_bytes((tools_ / "gate").string(), {});
+        for (auto& b : builds)
+            if (b.joinable())
+                b.join();
+    }};
+    Result first;
+    builds.emplace_back([&] { first = corvel("--build " + quote(iso), "TVK_JOBS=1"); });
+    std::thread& a = builds.back();
+    ASSERT_TRUE(appears(tools_ / "corvel.pid", 60));
+    const std::string first_log = slurp(data_ / "build.log");
+
+    // Bounded: a second build that went ahead would wait at the gate too.
+    Result second = shell("timeout 60 " + corvel_command("--build " + quote(iso)));
+    EXPECT_EQ(second.status, 3);
+    EXPECT_EQ(second.out, busy);
+    Result window = shell("timeout 60 " + corvel_command("--iso " + quote(iso),
+                                                         "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" +
+                                                             quote((dir_ / "run").string()) +
+                                                             " PS2_LAUNCHER_SCRIPT=down,down,down,down,ok,wait,wait"));
+    EXPECT_EQ(window.status, 0);
+    EXPECT_NE(window.out.find("corvel: Une autre compilation est en cours. / Une autre compilation du jeu utilise "
+                              "deja ce dossier de donnees : attends qu'elle finisse. / " + data_.string() + "\n"),
+              std::string::npos)
+        << window.out;
+    EXPECT_EQ(slurp(data_ / "build.log"), first_log);
+    EXPECT_TRUE(fs::is_directory(data_ / "build-new"));
+
+    tvk_test::write_bytes((tools_ / "gate").string(), {});
+    a.join();
+    ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_NE(first.out.find("Compilation native (cc, 1 tache)...\n"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("[100%] Pret ("), std::string::npos) << first.out;
+    const std::string log = slurp(data_ / "build.log");
+    EXPECT_EQ(log.rfind("+ " + (tools_ / "trennel").string() + " ", 0), 0u) << log;
+    EXPECT_EQ(log.find("+ " + (tools_ / "trennel").string() + " ", 1), std::string::npos) << log;
+    EXPECT_EQ(std::system(("PS2_RUNNER_GAMELIB=" + quote((data_ / "game/game.so").string()) + " " +
+                           quote(HALVARD_PATH) + " --check-lib >/dev/null 2>&1").c_str()),
+              0);
+
+    // A build killed while its recompiler runs.
+    fs::remove(tools_ / "gate");
+    fs::remove(tools_ / "corvel.pid");
+    Result killed;
+    builds.emplace_back([&] { killed = corvel("--build " + quote(iso)); });
+    std::thread& b = builds.back();
+    ASSERT_TRUE(appears(tools_ / "corvel.pid", 60));
+    kill(std::stoi(slurp(tools_ / "corvel.pid")), SIGKILL);
+    kill(-std::stoi(slurp(tools_ / "trennel.pid")), SIGKILL);
+    b.join();
+    EXPECT_EQ(killed.status, 128 + SIGKILL);  // as the shell tells it
+
+    // SIGTERM ends the build's steps with it (they lead process groups of
+    // their own, which a terminal's signals do not reach).
+    fs::remove(tools_ / "corvel.pid");
+    Result stopped;
+    builds.emplace_back([&] { stopped = corvel("--build " + quote(iso)); });
+    std::thread& c = builds.back();
+    ASSERT_TRUE(appears(tools_ / "corvel.pid", 60));
+    const int recompiler = std::stoi(slurp(tools_ / "trennel.pid"));
+    kill(std::stoi(slurp(tools_ / "corvel.pid")), SIGTERM);
+    c.join();
+    EXPECT_EQ(stopped.status, 128 + SIGTERM);
+    EXPECT_NE(stopped.out.find("corvel: compilation interrompue (signal 15)\n"), std::string::npos) << stopped.out;
+    EXPECT_FALSE(running(recompiler));
+    if (running(recompiler))
+        kill(-recompiler, SIGKILL);
+
+    tvk_test::write_bytes((tools_ / "gate").string(), {});
+    Result after = corvel("--build " + quote(iso));
+    EXPECT_EQ(after.status, 0) << after.out;
+    EXPECT_NE(after.out.find("[100%] Pret ("), std::string::npos) << after.out;
+}
+
+// A full disk during the build, on a small tmpfs as the data folder (root in a
+// private mount namespace): the recompiler's write and the compiler's fail,
+// and the window's build; each says the disk is full, with the folder and
+// the room, ends with 4 headless, and build.log keeps what was written before.
+// With a stamp from an earlier build the room the build needs is named, and
+// the earlier game stays.
+TEST_F(Corvel, FullDiskDuringTheBuild) {
+    if (geteuid() != 0 || std::system("unshare -m true >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs root and unshare -m (a private mount namespace) for a small tmpfs";
+    fs::create_directories(dir_ / "run");
+    fs::create_directories(data_);
+    fs::create_directories(dir_ / "out");
+    const std::string d = quote(data_.string()), out = quote((dir_ / "out").string());
+    // Mounts a tmpfs of that size over the data folder, runs the shell lines
+    // (corvel among them), and copies build.log out before the namespace and
+    // its tmpfs go.
+    auto on_tmpfs = [&](const std::string& size, const std::string& lines) {
+        const std::string inner = "mount -t tmpfs -o size=" + size + " tmpfs " + d + " || exit 99\n" + lines +
+                                  "\ns=$?\ncp " + d + "/build.log " + out + "/\nexit $s\n";
+        return shell("unshare -m sh -c " + quote(inner));
+    };
+    const std::string demo = quote(fixture("demo.iso"));
+    const std::string line = "corvel: Disque plein : plus de place pour la compilation dans " + data_.string() +
+                             " (No space left on device).\nIl reste ";
+    struct Case {
+        const char* name;
+        const char* size;
+        const char* failing;  // the tool's line in build.log
+    } cases[] = {
+        {"the recompiler", "60k", "trennel: write failed: "},
+        {"the compiler", "400k", "No space left on device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Result r = on_tmpfs(c.size, corvel_command("--build " + demo, "LC_ALL=C"));
+        EXPECT_EQ(r.status, 4) << r.out;
+        EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(" et il lui en faut davantage.\n"), std::string::npos) << r.out;
+        const std::string log = slurp(dir_ / "out/build.log");
+        EXPECT_EQ(log.rfind("+ " + (tools_ / "trennel").string() + " ", 0), 0u) << log;
+        EXPECT_NE(log.find("\n+ " + (tools_ / "quorrel").string() + " "), std::string::npos) << log;
+        EXPECT_NE(log.find(c.failing), std::string::npos) << log;
+    }
+
+    // The window's "Recompiler" shows it, with its own title.
+    std::string script = "down,down,down,down,ok";
+    for (int i = 0; i < 40; ++i)
+        script += ",wait";
+    Result r = on_tmpfs("400k", corvel_command("--iso " + demo, "LC_ALL=C SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" +
+                                                                  quote((dir_ / "run").string()) +
+                                                                  " PS2_LAUNCHER_SCRIPT=" + script));
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("corvel: La compilation a echoue : disque plein. / Disque plein : plus de place pour la "
+                         "compilation dans " + data_.string() + " (No space left on device). / Il reste "),
+              std::string::npos)
+        << r.out;
+
+    // A build that fitted, then a disk filled up to 150 KiB: the stamp tells
+    // the room the build takes, and the built game stays.
+    r = on_tmpfs("2m", corvel_command("--build " + demo) + " >/dev/null || exit 98\n" +
+                           "head -c $(( $(df --output=avail -B1 " + d + " | tail -1) - 150000 )) /dev/zero > " + d +
+                           "/filler\n" + corvel_command("--build " + demo, "LC_ALL=C") + "\ns=$?\ntest -f " + d +
+                           "/game/game.so && echo game kept\n(exit $s)");
+    EXPECT_EQ(r.status, 4) << r.out;
+    EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(" en tout.\ngame kept\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(" et il lui en faut environ "), std::string::npos) << r.out;
 }

@@ -7,6 +7,7 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -318,6 +319,29 @@ TEST(LauncherBuild, CommandVectors) {
 }
 
 // Compiles at once follow the CPU affinity, TVK_JOBS and the memory available.
+// What tells a full disk in a tool's output, and sizes as the player reads them.
+TEST(LauncherBuild, FullDiskTextsAndRoom) {
+    struct { const char* text; int want; } texts[] = {
+        {"as: can't write 108 bytes to section .text of m.o: 'No space left on device'", ENOSPC},
+        {"trennel: write failed: /d/module.1.c: No space left on device\n", ENOSPC},
+        {"ld: final link failed: Disk quota exceeded", EDQUOT},
+        {"No space left on devic", 0},
+        {"cc1: fatal error: m.c: No such file or directory", 0},
+        {"", 0},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(text_names_full_disk(t.text, std::strlen(t.text)), t.want) << t.text;
+    struct { uint64_t bytes; const char* want; } rooms[] = {
+        {0, "0 Kio"}, {1, "1 Kio"}, {400 * 1024, "400 Kio"}, {10239ull * 1024, "10239 Kio"},
+        {10ull << 20, "10 Mio"}, {(1536ull << 20) + 1, "1536 Mio"}, {12ull << 30, "12 Gio"},
+    };
+    for (const auto& r : rooms) {
+        char buf[32];
+        room_text(r.bytes, buf, sizeof buf);
+        EXPECT_STREQ(buf, r.want) << r.bytes;
+    }
+}
+
 TEST(LauncherBuild, JobLimits) {
     struct { int jobs; uint64_t largest, available; int want; } rows[] = {
         {8, 9700000, 12ull << 30, 7},   // the 4 MiB program's parts on a 16 GB machine

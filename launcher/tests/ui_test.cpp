@@ -660,7 +660,7 @@ TEST_F(Ui, BuildFailureShowsTheCause) {
         std::string cause, detail;
     } cases[] = {
         {"echo 'trennel: ELF header truncated'\nexit 1\n", nullptr,
-         "echec (recompilation du code du jeu (EE)): voir build.log", "trennel: ELF header truncated"},
+         "Echec de la recompilation du code du jeu (EE) : voir build.log.", "trennel: ELF header truncated"},
         {"out=$5\nfor i in 0 1 2 3 4 5 6 7; do : > \"${out%.c}.$i.c\"; done\n", "/nonexistent/cc",
          "Il faut un compilateur C (/nonexistent/cc introuvable) : installe gcc ou clang.", "/nonexistent/cc: "},
     };
