@@ -23,7 +23,7 @@ constexpr const char* kStub =
     "PS2_EXPORT const size_t ps2_vu1_image_count = 0;\n";
 
 int usage() {
-    std::fprintf(stderr, "usage: corvel [--iso FILE | --build FILE | --check-toolchain]\n");
+    std::fprintf(stderr, "usage: corvel [--iso FILE | --build FILE | --check-iso FILE | --check-toolchain]\n");
     return 2;
 }
 
@@ -31,17 +31,24 @@ volatile sig_atomic_t g_stop_signal = 0;
 
 void on_stop_signal(int sig) { g_stop_signal = sig; }
 
-int headless_build(const ToolPaths* paths, const char* image) {
+// The disc check alone, as before a build; a refusal is one "corvel:" line.
+bool headless_check(const char* image) {
     char reason[512];
     // A cut path would name another file.
     if (std::strlen(image) >= kPathCap) {
         std::fprintf(stderr, "corvel: chemin trop long (plus de 1 023 caracteres): %.60s...\n", image);
-        return 1;
+        return false;
     }
     if (!check_iso(image, reason)) {
         std::fprintf(stderr, "corvel: %s\n", reason);
-        return 1;
+        return false;
     }
+    return true;
+}
+
+int headless_build(const ToolPaths* paths, const char* image) {
+    if (!headless_check(image))
+        return 1;
     // The build's steps lead their own process groups, which a terminal's
     // Ctrl+C does not reach: a stop ends them here, before the launcher goes.
     struct sigaction sa;
@@ -166,11 +173,14 @@ int launcher_main(int argc, char** argv) {
     int mode = 0;
     const char* image = nullptr;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--iso") == 0 || std::strcmp(argv[i], "--build") == 0) {
+        if (std::strcmp(argv[i], "--iso") == 0 || std::strcmp(argv[i], "--build") == 0 ||
+            std::strcmp(argv[i], "--check-iso") == 0) {
             if (i + 1 >= argc)
                 return usage();
             if (argv[i][2] == 'b')
                 mode = 1;
+            else if (argv[i][2] == 'c')
+                mode = 3;
             image = argv[++i];
         } else if (std::strcmp(argv[i], "--check-toolchain") == 0) {
             mode = 2;
@@ -178,6 +188,9 @@ int launcher_main(int argc, char** argv) {
             return usage();
         }
     }
+
+    if (mode == 3)
+        return headless_check(image) ? 0 : 1;  // needs no tools and no data folder
 
     SDL_SetAppMetadata("Tavrin Vesk", "dev", "norvane.tvk-vesk");
     if (!SDL_Init(mode == 0 ? SDL_INIT_VIDEO | SDL_INIT_GAMEPAD : 0)) {

@@ -196,7 +196,7 @@ int start_renderer() {
             std::fprintf(stderr, "runner: GPU renderer unavailable (%s): CPU renderer\n", error);
             name = "cpu";
         } else if (std::strcmp(name, "auto") == 0 && ps2_gpu_kind(gpu) == 1 &&
-                   !renderer_gpu_only_wish(std::getenv("PS2_RUNNER_DISPLAY"))) {
+                   !renderer_gpu_only_wish(std::getenv("PS2_RUNNER_DISPLAY"), stderr)) {
             // A GPU run by the CPU draws several times slower than the CPU
             // renderer on the same processor.
             const char* api = ps2_gpu_api_name(ps2_gpu_api(gpu));

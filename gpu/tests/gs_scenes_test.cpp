@@ -313,6 +313,19 @@ TEST_F(Scenes, NoVulkanDriver) {
         {"auto", "dummy", true, {{"PS2_RUNNER_SCALE", std::nullopt}, {"PS2_RUNNER_DISPLAY", "display2.ini"}}, 0,
          {"runner: renderer vulkan llvmpipe"}, "vulkan"},
         {"auto", "dummy", true, {{"PS2_RUNNER_SCALE_AT", "5:1,9:3"}}, 0, {"runner: renderer vulkan llvmpipe"}, "vulkan"},
+        {"auto", "dummy", true, {{"PS2_RUNNER_TEXTURE_PACK", tvk_test::fixture("texture_scene/pack.zip")}}, 0,
+         {"runner: renderer vulkan llvmpipe"}, "vulkan"},
+        // ... but only what takes effect: a pack that does not open, an export
+        // folder that is none, a refused upscale leave it to the CPU renderer.
+        {"auto", "dummy", true, {{"PS2_RUNNER_TEXTURE_PACK", "/nonexistent.zip"}}, 0,
+         {"runner: texture pack ignored: /nonexistent.zip: not a readable .zip",
+          to_cpu + "vulkan keeps it)\nrunner: renderer CPU\n"}, "cpu"},
+        {"auto", "dummy", true, {{"PS2_RUNNER_TEXTURE_EXPORT", "no-such-folder"}}, 0,
+         {"/no-such-folder is not a folder, nothing is exported\n", to_cpu + "vulkan keeps it)\nrunner: renderer CPU\n"},
+         "cpu"},
+        {"auto", "dummy", true, {{"PS2_RUNNER_TEXTURE_UPSCALE", "9"}}, 0,
+         {"runner: PS2_RUNNER_TEXTURE_UPSCALE=9 ignored (N 2..8[,standard|digital])\n",
+          to_cpu + "vulkan keeps it)\nrunner: renderer CPU\n"}, "cpu"},
         {"auto", "dummy", false, {}, 0,
          {"runner: renderer vulkan unavailable (", "runner: renderer opengl unavailable (window: ",
           "runner: GPU renderer unavailable (direct3d11: not built in this version): CPU renderer\n"
@@ -326,6 +339,7 @@ TEST_F(Scenes, NoVulkanDriver) {
     };
     tvk_test::write_bytes(path("display2.ini"), std::vector<uint8_t>{'i', 'n', 't', 'e', 'r', 'n', 'a', 'l', '_', 's', 'c', 'a',
                                                                      'l', 'e', ' ', '=', ' ', '2', '\n'});
+    fs::create_directories(path("export"));  // export goes to a folder that exists
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.renderer) + " with the " + c.video + " video driver, case " +
                      std::to_string(&c - cases));

@@ -10,12 +10,14 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -93,6 +95,32 @@ protected:
         return r;
     }
 
+    // A game folder whose stamp says it is the current build of this disc,
+    // so that "Jouer" starts halvard (or its stand-in) at once.
+    void current_build(const std::string& iso) const {
+        fs::create_directories(data_ / "game");
+        tvk_test::write_bytes((data_ / "game/game.so").string(), {1});
+        tvk_test::write_bytes((data_ / "game/image.bin").string(), {1});
+        const std::string report = "{\"entry\": \"0010a0f0\"}";
+        tvk_test::write_bytes((data_ / "game/recomp.json").string(),
+                              std::vector<uint8_t>(report.begin(), report.end()));
+        ToolPaths t = paths();
+        const char* prefix[2];
+        int count = compiler_choose(t.compiler, std::getenv("CC"), prefix);
+        char display[kPathCap];
+        compiler_display(prefix, count, display, sizeof display);
+        BuildStamp stamp;
+        stamp_fill(&t, iso.c_str(), display, &stamp);
+        char text[4096];
+        stamp_write(&stamp, text, sizeof text);
+        // The build's own lines on game.so follow.
+        ASSERT_TRUE(library_stamp_write((data_ / "game/game.so").c_str(), text + std::strlen(text),
+                                        sizeof text - std::strlen(text)));
+        tvk_test::write_bytes((data_ / "game/build.stamp").string(),
+                              std::vector<uint8_t>(text, text + std::strlen(text)));
+        ASSERT_TRUE(build_is_current(&t, iso.c_str()));
+    }
+
     ToolPaths paths() const {
         ToolPaths t{};
         std::snprintf(t.package, kPathCap, "%s", pkg_.c_str());
@@ -116,7 +144,7 @@ void set_env(const char* name, const char* value) {
     }
 }
 
-const char* kUsage = "usage: corvel [--iso FILE | --build FILE | --check-toolchain]\n";
+const char* kUsage = "usage: corvel [--iso FILE | --build FILE | --check-iso FILE | --check-toolchain]\n";
 
 }  // namespace
 
@@ -165,6 +193,15 @@ TEST_F(Corvel, RefusesOtherDiscs) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "corvel: jeu SLUS_123.45 non pris en charge (attendu: SLPS_999.01, Tavrin Vesk JP)\n");
     EXPECT_FALSE(fs::exists(data_ / "build-new"));
+    // The check alone says the same, and needs neither tools nor data folder.
+    fs::remove_all(data_);
+    r = corvel("--check-iso " + quote(fixture("corvel_other.iso")), "PS2_LAUNCHER_TOOLS=/nonexistent");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "corvel: jeu SLUS_123.45 non pris en charge (attendu: SLPS_999.01, Tavrin Vesk JP)\n");
+    r = corvel("--check-iso " + quote(fixture("demo.iso")), "PS2_LAUNCHER_TOOLS=/nonexistent");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(fs::exists(data_));
 }
 
 // A disc path too long for the build's buffers is refused, not cut.
@@ -272,7 +309,8 @@ TEST_F(Corvel, DiscCheckReadsSystemCnfAsTheBuildDoes) {
         {"boot2 = cdrom0:\\SLPS_999.01;1\r\n", nullptr},
         {"BOOT2 = cdrom0:\\SLPS_999.01 X;1\r\n",
          "jeu SLPS_999.01 X non pris en charge (attendu: SLPS_999.01, Tavrin Vesk JP)"},
-        {"BOOT2 = host0:SLPS_999.01\r\n", "SYSTEM.CNF illisible: BOOT2 does not point to cdrom0:"},
+        // The reader's English words go before the player's French line.
+        {"BOOT2 = host0:SLPS_999.01\r\n", "SYSTEM.CNF illisible (BOOT2 ne designe pas le disque, cdrom0:)"},
         {"VER = 1.00\r\n", "SYSTEM.CNF sans ligne BOOT2"},
     };
     int n = 0;
@@ -288,7 +326,11 @@ TEST_F(Corvel, DiscCheckReadsSystemCnfAsTheBuildDoes) {
         Result r = corvel("--build " + quote(iso));
         EXPECT_EQ(r.status, 1) << c.cnf;
         if (c.refusal) {
-            EXPECT_EQ(r.out, std::string("corvel: ") + c.refusal + "\n") << c.cnf;
+            const std::string last = std::string("corvel: ") + c.refusal + "\n";
+            ASSERT_GE(r.out.size(), last.size()) << r.out;
+            EXPECT_EQ(r.out.substr(r.out.size() - last.size()), last) << c.cnf;
+            EXPECT_TRUE(r.out == last || r.out == "corvel: " + iso + ": SYSTEM.CNF: BOOT2 does not point to cdrom0:\n" + last)
+                << r.out;
         } else {
             EXPECT_EQ(r.out.rfind("[", 0), 0u) << c.cnf << r.out;  // the build began
         }
@@ -858,46 +900,180 @@ TEST_F(Corvel, RefusedIsoNeverReplacesTheRememberedDisc) {
     }
 }
 
-// halvard's stand-in holds the game for a moment; the player leaves it by
-// holding Return, whose presses go on when the launcher comes back: they
-// start nothing, and a fresh press later does.
+// halvard's stand-in holds the game for a moment and ends as a run without
+// sound does; the player left it by holding Return, whose presses go on when
+// the launcher comes back, however long: they start nothing and leave the
+// end message up (the frame before and after them is the same), and fresh
+// presses later act: one dismisses the message, the next plays again.
 TEST_F(Corvel, HeldReturnAcrossTheReturnStartsNothing) {
     fs::create_directories(dir_ / "run");
     fs::remove(tools_ / "halvard");
-    write_script(tools_ / "halvard", "echo run >> \"$(dirname \"$0\")/runs.txt\"\nsleep 0.3\nexit 0\n");
+    write_script(tools_ / "halvard", "echo run >> \"$(dirname \"$0\")/runs.txt\"\necho 'runner: audio: no device'\n"
+                                     "sleep 0.3\nexit 0\n");
     // A current build of the chosen disc, as the stamp says.
     const std::string iso = (dir_ / "demo.iso").string();
     fs::copy_file(fixture("demo.iso"), iso);
-    fs::create_directories(data_ / "game");
-    tvk_test::write_bytes((data_ / "game/game.so").string(), {1});
-    tvk_test::write_bytes((data_ / "game/image.bin").string(), {1});
-    const std::string report = "{\"entry\": \"0010a0f0\"}";
-    tvk_test::write_bytes((data_ / "game/recomp.json").string(), std::vector<uint8_t>(report.begin(), report.end()));
-    ToolPaths t = paths();
-    const char* prefix[2];
-    int count = compiler_choose(t.compiler, std::getenv("CC"), prefix);
-    char display[kPathCap];
-    compiler_display(prefix, count, display, sizeof display);
-    BuildStamp stamp;
-    stamp_fill(&t, iso.c_str(), display, &stamp);
-    char text[4096];
-    stamp_write(&stamp, text, sizeof text);
-    // The build's own lines on game.so follow.
-    ASSERT_TRUE(library_stamp_write((data_ / "game/game.so").c_str(), text + std::strlen(text),
-                                    sizeof text - std::strlen(text)));
-    tvk_test::write_bytes((data_ / "game/build.stamp").string(), std::vector<uint8_t>(text, text + std::strlen(text)));
-    ASSERT_TRUE(build_is_current(&t, iso.c_str()));
+    current_build(iso);
+    if (HasFatalFailure())
+        return;
 
-    std::string script = "key@Return";  // "Jouer"
-    script += ",key@Return";             // the held key arrives as a press, then its repeats
-    for (int i = 0; i < 12; ++i)
-        script += ",rep@Return";
-    script += ",sleep,sleep,sleep,sleep,key@Return";  // quiet for 400 ms, then a fresh press
-    Result r = corvel("--iso " + quote(iso), "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" +
-                                                 quote((dir_ / "run").string()) + " PS2_LAUNCHER_SCRIPT=" + quote(script));
-    ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(slurp(tools_ / "runs.txt"), "run\nrun\n");
-    EXPECT_FALSE(fs::exists(data_ / "build.log"));
+    const fs::path snaps = dir_ / "snaps";
+    for (int tenths : {5, 10, 20}) {
+        SCOPED_TRACE(std::to_string(tenths * 100) + " ms");
+        fs::remove(tools_ / "runs.txt");
+        fs::remove_all(snaps);
+        fs::create_directories(snaps);
+        std::string script = "key@Return,snap";  // "Jouer"; back with the end message
+        script += ",key@Return";                 // the held key arrives as a press, then its repeats
+        for (int i = 0; i < tenths; ++i)
+            script += ",sleep,rep@Return";
+        script += ",up@Return,snap";
+        script += ",key@Return,up@Return,key@Return,up@Return";  // fresh presses: dismiss, then play
+        Result r = corvel("--iso " + quote(iso), "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" +
+                                                     quote((dir_ / "run").string()) + " PS2_LAUNCHER_SNAP_DIR=" +
+                                                     quote(snaps.string()) + " PS2_LAUNCHER_SCRIPT=" + quote(script));
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_EQ(slurp(tools_ / "runs.txt"), "run\nrun\n");
+        std::vector<uint8_t> before = tvk_test::read_bytes((snaps / "00.bmp").string());
+        EXPECT_FALSE(before.empty());
+        EXPECT_TRUE(before == tvk_test::read_bytes((snaps / "01.bmp").string()));
+        EXPECT_FALSE(fs::exists(data_ / "build.log"));
+    }
+}
+
+// Under a real X server with a window manager (Xvfb and openbox, when they
+// are installed): corvel on ISO with this script, its window's client area
+// polled into "geometry" (one line every 50 ms, empty while the window is
+// not shown), its output in "corvel.out"; returns corvel's status.
+bool have_window_manager() {
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xwininfo", "xprop"})
+        if (std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) != 0)
+            return false;
+    return true;
+}
+
+class CorvelX : public Corvel {
+protected:
+    int run_under_wm(const std::string& iso, const std::string& script, const std::string& env = "") {
+        fs::create_directories(dir_ / "run");
+        // Only the processes started here are ended, by their ids.
+        const std::string shell =
+            "cd " + quote(dir_.string()) +
+            " && (Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>display 2>/dev/null & echo $! > xvfb.pid;"
+            " for i in $(seq 100); do [ -s display ] && break; sleep 0.05; done;"
+            " export DISPLAY=:$(cat display); openbox >/dev/null 2>&1 & wm=$!;"
+            // The window manager is ready when it names itself on the root window.
+            " for i in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break;"
+            " sleep 0.05; done; sleep 0.2;"
+            " (while :; do id=$(xdotool search --onlyvisible --name '^Tavrin Vesk$' 2>/dev/null | head -1);"
+            " if [ -n \"$id\" ]; then xwininfo -id \"$id\" 2>/dev/null | awk '/Absolute upper-left X/ {x = $4}"
+            " /Absolute upper-left Y/ {y = $4} END {if (x != \"\") printf \"X=%s Y=%s\", x, y}'; fi; echo; sleep 0.05;"
+            " done) > geometry & poll=$!;"
+            " env SDL_VIDEO_DRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIO_DRIVER=dummy XDG_DATA_HOME=" +
+            quote(xdg_.string()) + " XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) + " PS2_LAUNCHER_TOOLS=" +
+            quote(tools_.string()) + " " + env + " PS2_LAUNCHER_SCRIPT=" + quote(script) + " " +
+            quote((pkg_ / "corvel").string()) + " --iso " + quote(iso) +
+            " > corvel.out 2>&1; echo $? > corvel.status;"
+            " kill $poll $wm $(cat xvfb.pid); wait) >/dev/null 2>&1";
+        if (std::system(shell.c_str()) != 0)
+            return -1;
+        return std::atoi(slurp(dir_ / "corvel.status").c_str());
+    }
+
+    // A current build of a copy of the demo disc, and a stand-in for halvard.
+    std::string game_standin(const std::string& body) {
+        fs::remove(tools_ / "halvard");
+        write_script(tools_ / "halvard", body);
+        const std::string iso = (dir_ / "demo.iso").string();
+        fs::copy_file(fixture("demo.iso"), iso);
+        current_build(iso);
+        return iso;
+    }
+};
+
+// The window comes back from the game where it was, its title bar on the
+// screen: the client area's position is the same before and after the game,
+// and below the screen's top.
+TEST_F(CorvelX, WindowComesBackWhereItWasUnderAWindowManager) {
+    if (!have_window_manager())
+        GTEST_SKIP() << "no Xvfb, openbox, xdotool, xwininfo and xprop here";
+    const std::string iso = game_standin("sleep 1\nexit 0\n");
+    if (HasFatalFailure())
+        return;
+    std::string script = "sleep,sleep,sleep,sleep,sleep,sleep,sleep,sleep,key@Return";
+    for (int i = 0; i < 10; ++i)
+        script += ",sleep";
+    ASSERT_EQ(run_under_wm(iso, script), 0) << slurp(dir_ / "corvel.out");
+    // The positions seen, in order, as runs of equal polls; a gap while the
+    // game ran. A position seen once is the window manager's passing state
+    // as the window leaves or closes.
+    struct Run {
+        int x, y, polls;
+        bool after_gap;
+    };
+    std::vector<Run> runs;
+    bool gap = false;
+    std::istringstream lines(slurp(dir_ / "geometry"));
+    for (std::string line; std::getline(lines, line);) {
+        int x = 0, y = 0;
+        if (std::sscanf(line.c_str(), "X=%d Y=%d", &x, &y) != 2) {
+            gap = gap || !runs.empty();
+            continue;
+        }
+        if (!runs.empty() && runs.back().x == x && runs.back().y == y && !gap)
+            ++runs.back().polls;
+        else
+            runs.push_back({x, y, 1, gap && runs.size() > 0 && !std::any_of(runs.begin(), runs.end(), [](const Run& r) {
+                                                                  return r.after_gap;
+                                                              })});
+        gap = false;
+    }
+    auto back = std::find_if(runs.begin(), runs.end(), [](const Run& r) { return r.after_gap; });
+    ASSERT_NE(back, runs.end()) << "the window never left for the game\n" << slurp(dir_ / "geometry");
+    auto before = std::find_if(std::make_reverse_iterator(back), runs.rend(), [](const Run& r) { return r.polls > 1; });
+    ASSERT_NE(before, runs.rend()) << slurp(dir_ / "geometry");
+    EXPECT_GT(before->y, 0) << "placed with its title bar on the screen\n" << slurp(dir_ / "geometry");
+    int after = 0;
+    for (auto r = back; r != runs.end(); ++r) {
+        if (r->polls < 2)
+            continue;
+        after += r->polls;
+        EXPECT_EQ(r->x, before->x) << slurp(dir_ / "geometry");
+        EXPECT_EQ(r->y, before->y) << slurp(dir_ / "geometry");
+    }
+    EXPECT_GT(after, 5) << "the window came back for a while";
+}
+
+// Return pressed in the game (by the stand-in, on the X server) and held
+// across the game's end: its auto-repeats reach the launcher's window, and
+// they neither start the game again nor dismiss the end message, whatever
+// the hold; fresh presses afterwards act.
+TEST_F(CorvelX, HeldReturnAcrossTheGamesEndUnderAWindowManager) {
+    if (!have_window_manager())
+        GTEST_SKIP() << "no Xvfb, openbox, xdotool, xwininfo and xprop here";
+    for (const char* hold : {"0.5", "1.0", "2.0"}) {
+        SCOPED_TRACE(std::string("held ") + hold + " s after the game's end");
+        fs::remove_all(dir_);
+        SetUp();
+        const std::string iso = game_standin(
+            "echo run >> \"$(dirname \"$0\")/runs.txt\"\necho 'runner: audio: no device'\n"
+            "xdotool keydown Return\nsleep 0.3\n(sleep " + std::string(hold) +
+            "; xdotool keyup Return) >/dev/null 2>&1 &\nexit 0\n");
+        if (HasFatalFailure())
+            return;
+        const fs::path snaps = dir_ / "snaps";
+        fs::create_directories(snaps);
+        std::string script = "sleep,sleep,sleep,sleep,sleep,sleep,key@Return,snap";
+        for (int i = 0; i < 10 * std::atof(hold) + 8; ++i)
+            script += ",sleep";
+        script += ",snap,key@Return,up@Return,key@Return,up@Return,sleep,sleep";
+        ASSERT_EQ(run_under_wm(iso, script, "PS2_LAUNCHER_SNAP_DIR=" + quote(snaps.string())), 0)
+            << slurp(dir_ / "corvel.out");
+        EXPECT_EQ(slurp(tools_ / "runs.txt"), "run\nrun\n") << slurp(dir_ / "corvel.out");
+        std::vector<uint8_t> before = tvk_test::read_bytes((snaps / "00.bmp").string());
+        EXPECT_FALSE(before.empty());
+        EXPECT_TRUE(before == tvk_test::read_bytes((snaps / "01.bmp").string())) << "the end message went away";
+    }
 }
 
 // corvel's own window fits the usable display area with its aspect.

@@ -7,6 +7,7 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -205,10 +206,25 @@ TEST(LauncherDiscCheck, CommonErrorsInFrench) {
     tvk_test::write_bytes(dir + "/zeros.iso", std::vector<uint8_t>(40 * 2048, 0));
     tvk_test::write_bytes(dir + "/short.iso", std::vector<uint8_t>(100, 0));
     tvk_test::write_bytes(dir + "/cut.iso", std::vector<uint8_t>(disc.begin(), disc.begin() + disc.size() / 2));
+    // The demo disc with one field of its primary volume descriptor (sector 16) changed.
+    auto patched = [&](const char* name, size_t at, std::vector<uint8_t> bytes) {
+        std::vector<uint8_t> d = disc;
+        std::copy(bytes.begin(), bytes.end(), d.begin() + 16 * 2048 + at);
+        tvk_test::write_bytes(dir + "/" + name, d);
+    };
+    patched("no_pvd.iso", 0, {255});                 // the terminator first
+    patched("block.iso", 128, {0, 4, 4, 0});          // 1,024-byte blocks
+    patched("root_file.iso", 181, {0});               // the root record's flags
+    patched("root_out.iso", 158, {0, 0, 0, 0x7f});    // the root extent past the volume
     struct {
         std::string path;
         const char* reason;
     } cases[] = {
+        {dir + "/no_pvd.iso", "ISO illisible: ce fichier n'est pas une image de disque lisible (pas de volume principal)"},
+        {dir + "/block.iso",
+         "ISO illisible: format de disque non pris en charge (blocs d'une autre taille que 2 048 octets)"},
+        {dir + "/root_file.iso", "ISO illisible: l'image est abimee : son dossier racine est illisible"},
+        {dir + "/root_out.iso", "ISO illisible: l'image est abimee : un fichier ou un dossier sort du disque"},
         {dir + "/zeros.iso", "ISO illisible: ce fichier n'est pas une image de disque (pas de signature ISO 9660)"},
         {dir + "/short.iso", "ISO illisible: ce fichier n'est pas une image de disque (trop court)"},
         {dir + "/cut.iso", "ISO illisible: l'image est incomplete (copie ou telechargement interrompu ?)"},
@@ -221,6 +237,19 @@ TEST(LauncherDiscCheck, CommonErrorsInFrench) {
         EXPECT_STREQ(reason, c.reason) << c.path;
     }
     EXPECT_EQ(disc_error_french("something new"), nullptr);
+    // Every reason the disc reader and the SYSTEM.CNF reader give has its sentence.
+    for (const char* detail :
+         {"missing ISO 9660 signature CD001", "volume descriptor area truncated", "root record is not a directory",
+          "no primary volume descriptor", "unsupported logical block size", "image truncated: volume declares 1 bytes",
+          "read beyond end of ISO file /A", "directory depth limit exceeded: /A", "directory loop detected: /A",
+          "directory too large: /A", "extent outside volume: /", "directory overlaps another directory: /A",
+          "directories too large in total", "directory record too short in /A",
+          "directory record crosses sector boundary in /A", "record name overflows record in /A",
+          "multi-extent files are not supported: /A", "unsafe file name in /A", "too many directory entries",
+          "directory paths too long in total", "cannot open file: /a", "cannot stat file: /a", "not a regular file: /a",
+          "short read", "seek failed", "SYSTEM.CNF line without '='", "control character in SYSTEM.CNF",
+          "BOOT2 does not point to cdrom0:"})
+        EXPECT_NE(disc_error_french(detail), nullptr) << detail;
     fs::remove_all(dir);
 }
 
