@@ -6,9 +6,9 @@ tvk_jobs() {
   local n=${TVK_JOBS:-}
   if [ -n "$n" ]; then
     case "$n" in
-      *[!0-9]* | 0*) echo "TVK_JOBS must be a whole number from 1 to 9999, not '$n'" >&2; return 1 ;;
+      *[!0-9]* | 0*) echo "tvk: TVK_JOBS must be a whole number from 1 to 9999, not '$n'" >&2; return 1 ;;
     esac
-    [ "${#n}" -le 4 ] || { echo "TVK_JOBS must be a whole number from 1 to 9999, not '$n'" >&2; return 1; }
+    [ "${#n}" -le 4 ] || { echo "tvk: TVK_JOBS must be a whole number from 1 to 9999, not '$n'" >&2; return 1; }
     printf '%s\n' "$n"
     return 0
   fi

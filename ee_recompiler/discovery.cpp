@@ -54,6 +54,7 @@ public:
     Discovery(const CodeImage& image, const DiscoveryOptions& options)
         : image_(image), options_(options), builder_(image, discovered_, options) {
         builder_.set_pending(&pending_);
+        builder_.set_called(&called_);
     }
 
     DiscoveryResult run(uint32_t entry);
@@ -83,6 +84,7 @@ private:
     // entries. One that is refused sends the walks that stopped there
     // (met_by_) to stale_, to be built again.
     std::set<uint32_t> pending_;
+    std::set<uint32_t> called_;  // seeded as a call or the entry
     std::map<uint32_t, std::vector<uint32_t>> met_by_;
     std::set<uint32_t> stale_;
     std::map<uint32_t, std::vector<uint32_t>> unknown_jumps_;  // per built function
@@ -93,6 +95,8 @@ private:
 
 void Discovery::queue_seed(uint32_t address, Origin origin) {
     queue_.push_back({address, origin});
+    if (origin == Origin::Call || origin == Origin::Entry)
+        called_.insert(address);
     if (!discovered_.count(address) && !rejected_.count(address))
         pending_.insert(address);
 }

@@ -186,8 +186,10 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
             uint32_t pc = worklist.front();
             worklist.pop_front();
             // A switch's cases are its own code, even where a case also looks
-            // like a function of its own.
-            bool may_stop = !case_targets.count(pc);
+            // like a function of its own; but a case at the entry of a function
+            // something calls is a tail call there, so that a chain of switches
+            // into the next function is walked once, not once per function.
+            bool may_stop = !case_targets.count(pc) || called(pc);
             for (;;) {
                 if (marks.has(pc, WalkMarks::kWalked)) {
                     leaders.insert(pc);
@@ -329,7 +331,7 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
 
         // Phase 3: a second try at unresolved jumps, with propagated constants.
         if (!rec.indirect_jumps.empty()) {
-            InStates states = propagate_constants(rec);
+            InStates states = propagate_constants(rec, CallRule::KeepRegisters);
             std::vector<uint32_t> stayed;
             bool resolved_any = false;
             for (uint32_t site : rec.indirect_jumps) {
@@ -360,9 +362,10 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
     if (!assumptions.empty()) {
         std::set<uint32_t> bad;
         if (rec.indirect_jumps.empty()) {
-            BlockStates states = propagate_by_block(rec);
+            BlockStates states = propagate_by_block(rec, CallRule::KeepRegisters);
             for (const TableAssumption& as : assumptions) {
-                auto v = as.reg > 31 ? std::nullopt : reg_value_at(*this, rec, states, as.address, as.reg);
+                auto v = as.reg > 31 ? std::nullopt
+                                     : reg_value_at(*this, rec, states, as.address, as.reg, CallRule::KeepRegisters);
                 if (!v || *v != as.value)
                     bad.insert(as.site);
             }

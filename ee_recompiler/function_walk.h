@@ -40,6 +40,10 @@ public:
     // entries too, so that code running into a function about to be built
     // stops there instead of walking it again. Null for none.
     void set_pending(const std::set<uint32_t>* pending) { pending_ = pending; }
+    // Addresses seeded as calls or as the program entry: sure to be functions,
+    // where a pointer is only a guess. Null for none.
+    void set_called(const std::set<uint32_t>* called) { called_ = called; }
+    bool called(uint32_t address) const { return called_ && called_->count(address) != 0; }
     // A function entry other than the walk's own: the walk does not go in.
     bool known(uint32_t address) const {
         return known_.count(address) != 0 || (pending_ && pending_->count(address) != 0);
@@ -52,8 +56,8 @@ public:
 
     // Register constants on entry to each of record's blocks; empty when the
     // visit budget runs out.
-    InStates propagate_constants(const FunctionRecord& record) const;
-    BlockStates propagate_by_block(const FunctionRecord& record) const;
+    InStates propagate_constants(const FunctionRecord& record, CallRule rule = CallRule::ForgetAll) const;
+    BlockStates propagate_by_block(const FunctionRecord& record, CallRule rule = CallRule::ForgetAll) const;
 
     // Fills record.code_pointers with the image addresses its code computes.
     void collect_code_pointers(FunctionRecord& record) const;
@@ -88,6 +92,7 @@ private:
     const CodeImage& image_;
     const std::set<uint32_t>& known_;
     const std::set<uint32_t>* pending_ = nullptr;
+    const std::set<uint32_t>* called_ = nullptr;
     const DiscoveryOptions& options_;
     mutable std::vector<Mark> marks_;
     static constexpr uint16_t kNotDecoded = 0xffff;

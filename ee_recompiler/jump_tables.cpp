@@ -2,9 +2,14 @@
 
 #include "ee_recompiler/function_walk.h"
 
+#include <map>
+#include <set>
+#include <tuple>
+
 namespace {
 
 constexpr int kSearchWords = 12;
+constexpr int kBoundWords = 24;
 constexpr uint32_t kMaxEntries = 1024;
 
 // lui gives its immediate; addiu, ori and daddiu combine v with theirs.
@@ -15,6 +20,131 @@ uint32_t combine(const EeInsn& def, uint32_t v) {
 }
 
 bool adds_low_half(uint16_t op) { return op == op_addiu || op == op_ori || op == op_daddiu; }
+
+// A branch the encoding makes unconditional (b is beq $0, $0): what follows
+// its delay slot is reached from elsewhere.
+bool unconditional(const EeInsn& insn) {
+    const uint32_t rs = field_rs(insn.word), rt = field_rt(insn.word);
+    if (insn.op == op_beq || insn.op == op_beql)
+        return rs == rt;
+    return (insn.op == op_bgez || insn.op == op_bgezl || insn.op == op_blez || insn.op == op_blezl) && rs == 0;
+}
+
+// The bound of the index that the sll at shift scales, when the check tests a
+// register computed the same way from the same value rather than the index
+// register itself. gcc 12 masks the index twice at -O1 (andi for the check,
+// andi again for the scaling), and at -O2 puts an unrelated write of the index
+// register in the delay slot of the branch-likely that leaves for the default
+// case. A forward pass over the words before the sll numbers the values the
+// registers hold: immediate operations and register copies of equal values
+// give equal numbers; any other write, a call, a jump and every branch target
+// inside the words (a join) give fresh ones. A branch-likely's delay slot runs
+// only when taken, so it is skipped when the branch leaves the way to the jr,
+// and counts as an unknown write when it may not.
+std::optional<uint32_t> bound_by_value(const Builder& builder, uint32_t shift, uint32_t unscaled, uint32_t site) {
+    std::vector<EeInsn> words;
+    for (int k = kBoundWords; k >= 1; --k) {
+        EeInsn insn;
+        if (!builder.fetch(shift - 4u * k, insn) || insn.op == op_word)
+            words.clear();
+        else
+            words.push_back(insn);
+    }
+    if (words.empty())
+        return std::nullopt;
+    const uint32_t first = words.front().address;
+    std::set<uint32_t> joins;
+    for (const EeInsn& insn : words) {
+        const uint32_t flags = op_info(insn.op).flags;
+        if (!(flags & (kOpBranch | kOpJump)) || (flags & kOpLink))
+            continue;
+        uint32_t t = flags & kOpBranch ? branch_target(insn.address, insn.word) : jump_target(insn.address, insn.word);
+        if (t > first && t <= shift)
+            joins.insert(t);
+    }
+    if (joins.count(shift))
+        return std::nullopt;
+
+    int next = 1;  // 0 is $zero's value
+    int value[32];
+    auto fresh_all = [&] {
+        for (int r = 1; r < 32; ++r)
+            value[r] = next++;
+        value[0] = 0;
+    };
+    fresh_all();
+    std::map<std::tuple<uint16_t, int, uint32_t>, int> numbered;
+    auto number = [&](uint16_t op, int operand, uint32_t imm) {
+        auto [it, added] = numbered.emplace(std::make_tuple(op, operand, imm), next);
+        if (added)
+            ++next;
+        return it->second;
+    };
+    std::vector<std::pair<int, uint32_t>> checks;  // (value tested, bound)
+    bool skip_slot = false, reset_after_slot = false;
+    for (const EeInsn& insn : words) {
+        if (joins.count(insn.address))
+            fresh_all();
+        const uint32_t w = insn.word, flags = op_info(insn.op).flags;
+        const bool in_slot = skip_slot || reset_after_slot;
+        if (skip_slot) {
+            skip_slot = false;
+            continue;
+        }
+        const int32_t d = dest_gpr(insn);
+        int v = -1;
+        switch (insn.op) {
+        case op_sltiu:
+            checks.emplace_back(value[field_rs(w)], field_imm16(w));
+            break;
+        case op_addiu:
+        case op_daddiu:
+        case op_andi:
+        case op_ori:
+        case op_xori:
+            v = number(insn.op, value[field_rs(w)], field_imm16(w));
+            break;
+        case op_lui:
+            v = number(insn.op, 0, field_imm16(w));
+            break;
+        case op_sll:
+        case op_srl:
+        case op_sra:
+            v = number(insn.op, value[field_rt(w)], field_sa(w));
+            break;
+        case op_or:
+        case op_daddu:
+            if (field_rt(w) == 0)
+                v = value[field_rs(w)];
+            else if (field_rs(w) == 0)
+                v = value[field_rt(w)];
+            break;
+        default:
+            break;
+        }
+        if (d > 0)
+            value[d] = v >= 0 ? v : next++;
+        if (in_slot) {
+            reset_after_slot = false;
+            fresh_all();
+        }
+        if (flags & kOpTransfer) {
+            const bool leaves = (flags & kOpBranch) && (flags & kOpLikely) && !(flags & kOpLink) &&
+                                !(branch_target(insn.address, w) > insn.address &&
+                                  branch_target(insn.address, w) <= site);
+            if (leaves)
+                skip_slot = true;
+            else if ((flags & (kOpLink | kOpJump | kOpJumpReg | kOpLikely)) || unconditional(insn))
+                reset_after_slot = true;
+        }
+    }
+    if (skip_slot || reset_after_slot)
+        return std::nullopt;  // the sll sits in a delay slot that this pass does not model
+    for (auto it = checks.rbegin(); it != checks.rend(); ++it)
+        if (it->first == value[unscaled])
+            return it->second;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -75,7 +205,7 @@ RegValueProvider flow_reg_value(const Builder& builder, const FunctionRecord& re
     return [&builder, &record, &states, site, &out](uint32_t address, uint32_t reg) -> std::optional<uint32_t> {
         if (reg >= 32)
             return std::nullopt;
-        auto v = reg_value_at(builder, record, states, address, reg);
+        auto v = reg_value_at(builder, record, states, address, reg, CallRule::KeepRegisters);
         if (v)
             out.push_back({site, address, reg, *v, true});
         return v;
@@ -130,6 +260,8 @@ std::optional<JumpTable> resolve_jump_table(const Builder& builder, uint32_t sit
             if (dest_gpr(insn) == static_cast<int32_t>(unscaled))
                 break;
         }
+        if (bound == 0)
+            bound = bound_by_value(builder, shift->address, unscaled, site).value_or(0);
     }
     bool bounded = scaled && bound >= 1 && bound <= kMaxEntries;
     if (need_bound && !bounded)

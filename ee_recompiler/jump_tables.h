@@ -29,7 +29,8 @@ using RegValueProvider = std::function<std::optional<uint32_t>(uint32_t address,
 // Every value it gives is appended to out for site.
 RegValueProvider local_reg_value(const Builder& builder, uint32_t site, std::vector<TableAssumption>& out);
 
-// Second attempt: the constants propagated over the record's current blocks.
+// Second attempt: the constants propagated over the record's current blocks
+// (propagated with CallRule::KeepRegisters).
 // Every value it gives is appended to out for site, marked from_flow.
 RegValueProvider flow_reg_value(const Builder& builder, const FunctionRecord& record, const InStates& states,
                                 uint32_t site, std::vector<TableAssumption>& out);

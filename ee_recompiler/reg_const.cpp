@@ -29,8 +29,9 @@ bool same(RegConst a, RegConst b) { return a.kind == b.kind && a.value == b.valu
 
 // Applies a control transfer at insn to s. Its delay slot runs first; after a
 // likely branch it ran on one path only, so both paths meet. The transfer's
-// own effect (a call clobbers everything) comes last.
-void apply_transfer(const Builder& b, RegState& s, const EeInsn& insn) {
+// own effect (a call clobbers everything, or under KeepRegisters only the
+// results and ra) comes last.
+void apply_transfer(const Builder& b, RegState& s, const EeInsn& insn, CallRule rule) {
     EeInsn slot;
     if (b.fetch(insn.address + 4, slot)) {
         RegState c = s;
@@ -42,18 +43,24 @@ void apply_transfer(const Builder& b, RegState& s, const EeInsn& insn) {
             s = c;
         }
     }
+    if (rule == CallRule::KeepRegisters && (op_info(insn.op).flags & kOpLink)) {
+        for (int r : {2, 3, 31, static_cast<int>(dest_gpr(insn))})
+            if (r > 0)
+                s[r] = RegConst{kRegUnknown, 0};
+        return;
+    }
     track_constant(s.data(), insn);
 }
 
 // Steps s through the instructions from start up to end.
-RegState step_block(const Builder& b, RegState s, uint32_t start, uint32_t end) {
+RegState step_block(const Builder& b, RegState s, uint32_t start, uint32_t end, CallRule rule) {
     uint32_t pc = start;
     while (pc < end) {
         EeInsn insn;
         if (!b.fetch(pc, insn))
             break;
         if (op_info(insn.op).flags & kOpTransfer) {
-            apply_transfer(b, s, insn);
+            apply_transfer(b, s, insn, rule);
             pc += 8;
         } else {
             track_constant(s.data(), insn);
@@ -102,7 +109,7 @@ const Block* block_holding(const FunctionRecord& record, uint32_t address) {
 
 // Steps blk's in-state up to address and reads reg there.
 std::optional<uint32_t> value_in_block(const Builder& builder, const Block& blk, RegState s, uint32_t address,
-                                       uint32_t reg) {
+                                       uint32_t reg, CallRule rule) {
     uint32_t pc = blk.start;
     while (pc != address) {
         if (pc >= blk.end || pc < blk.start)
@@ -113,7 +120,7 @@ std::optional<uint32_t> value_in_block(const Builder& builder, const Block& blk,
         if (op_info(insn.op).flags & kOpTransfer) {
             if (pc + 4 == address)
                 return std::nullopt;  // inside a delay slot the state is not one value
-            apply_transfer(builder, s, insn);
+            apply_transfer(builder, s, insn, rule);
             pc += 8;
         } else {
             track_constant(s.data(), insn);
@@ -128,7 +135,7 @@ std::optional<uint32_t> value_in_block(const Builder& builder, const Block& blk,
 } // namespace
 
 std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecord& record, const InStates& states,
-                                     uint32_t address, uint32_t reg) {
+                                     uint32_t address, uint32_t reg, CallRule rule) {
     if (reg >= 32)
         return std::nullopt;
     const Block* blk = block_holding(record, address);
@@ -137,17 +144,17 @@ std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecor
     auto in = states.find(blk->start);
     if (in == states.end())
         return std::nullopt;
-    return value_in_block(builder, *blk, in->second, address, reg);
+    return value_in_block(builder, *blk, in->second, address, reg, rule);
 }
 
 std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecord& record, const BlockStates& states,
-                                     uint32_t address, uint32_t reg) {
+                                     uint32_t address, uint32_t reg, CallRule rule) {
     if (reg >= 32 || !states.ok)
         return std::nullopt;
     const Block* blk = block_holding(record, address);
     if (!blk || !states.present[blk - record.blocks.data()])
         return std::nullopt;
-    return value_in_block(builder, *blk, states.in[blk - record.blocks.data()], address, reg);
+    return value_in_block(builder, *blk, states.in[blk - record.blocks.data()], address, reg, rule);
 }
 
 namespace {
@@ -160,7 +167,7 @@ int64_t block_index(const FunctionRecord& record, uint32_t start) {
 
 } // namespace
 
-BlockStates Builder::propagate_by_block(const FunctionRecord& record) const {
+BlockStates Builder::propagate_by_block(const FunctionRecord& record, CallRule rule) const {
     BlockStates st;
     const size_t n = record.blocks.size();
     st.in.resize(n);
@@ -194,7 +201,7 @@ BlockStates Builder::propagate_by_block(const FunctionRecord& record) const {
         if (i < 0)
             continue;
         const Block& blk = record.blocks[i];
-        RegState out = step_block(*this, st.in[i], blk.start, blk.end);
+        RegState out = step_block(*this, st.in[i], blk.start, blk.end, rule);
         for (uint32_t t : blk.successors) {
             RegState& to = state_of(t, made);
             bool changed = made;
@@ -216,8 +223,8 @@ BlockStates Builder::propagate_by_block(const FunctionRecord& record) const {
     return st;
 }
 
-InStates Builder::propagate_constants(const FunctionRecord& record) const {
-    BlockStates st = propagate_by_block(record);
+InStates Builder::propagate_constants(const FunctionRecord& record, CallRule rule) const {
+    BlockStates st = propagate_by_block(record, rule);
     if (!st.ok)
         return {};
     InStates states(st.outside.begin(), st.outside.end());
@@ -280,7 +287,7 @@ void Builder::collect_code_pointers(FunctionRecord& record) const {
                 EeInsn slot;
                 if (fetch(pc + 4, slot))
                     check(s, slot);
-                apply_transfer(*this, s, insn);
+                apply_transfer(*this, s, insn, CallRule::ForgetAll);
                 pc += 8;
             } else {
                 track_constant(s.data(), insn);

@@ -27,6 +27,13 @@ struct BlockStates {
     std::map<uint32_t, RegState> outside;   // successors that start no block
 };
 
+// What a call does to the tracked registers. ForgetAll: any of them may
+// change. KeepRegisters: only v0, v1 and ra do; for a value the code itself
+// reads after the call (a switch's table base kept in a register through a
+// loop that calls), so the program relies on it surviving the call, as gcc's
+// interprocedural register allocation does even with caller-saved registers.
+enum class CallRule : uint8_t { ForgetAll, KeepRegisters };
+
 // Every register unknown except $zero, which is the constant 0.
 RegState entry_state();
 
@@ -36,7 +43,8 @@ RegConst meet(RegConst x, RegConst y);
 
 // The constant that reg holds just before the instruction at address, from
 // the in-states of record's blocks; nothing when it is not a known constant.
+// rule must be the one the states were propagated with.
 std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecord& record, const InStates& states,
-                                     uint32_t address, uint32_t reg);
+                                     uint32_t address, uint32_t reg, CallRule rule = CallRule::ForgetAll);
 std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecord& record, const BlockStates& states,
-                                     uint32_t address, uint32_t reg);
+                                     uint32_t address, uint32_t reg, CallRule rule = CallRule::ForgetAll);

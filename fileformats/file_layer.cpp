@@ -1,5 +1,7 @@
 #include "fileformats/file_layer.h"
 
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 namespace ps2 {
@@ -52,7 +54,7 @@ void NewFile::write(std::span<const uint8_t> bytes) {
     if (bytes.empty())
         return;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
-        throw IoError("write failed: " + path_.native());
+        throw IoError("write failed: " + path_.native() + ": " + std::strerror(errno));
 }
 
 void NewFile::close() {
@@ -61,7 +63,7 @@ void NewFile::close() {
     int rc = std::fclose(file_);
     file_ = nullptr;
     if (rc != 0)
-        throw IoError("close failed: " + path_.native());
+        throw IoError("close failed: " + path_.native() + ": " + std::strerror(errno));
 }
 
 void write_new_file(const std::filesystem::path& path, std::span<const uint8_t> bytes) {

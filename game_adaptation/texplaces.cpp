@@ -178,7 +178,7 @@ extern "C" unsigned tvk_texplaces_name(Ps2Disc* disc, Ps2TexPack* pack, FILE* lo
     }
     const unsigned named = ps2_texpack_name_places(pack, names.data(), rects.data());
     if (log)
-        std::fprintf(log, "runner: texture pack: %u textures named by their place on the disc (%u not found)\n", named,
-                     not_found);
+        std::fprintf(log, "runner: texture pack: %u texture%s named by their place on the disc (%u not found)\n", named,
+                     named == 1 ? "" : "s", not_found);
     return named;
 }

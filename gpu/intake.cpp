@@ -160,6 +160,11 @@ bool refuse(Ps2Gpu* g, const Ps2GsPrim& p, Intake& in) {
         g->unsupported[R_ZBUF]++;
         return true;
     }
+    // A test that always passes with writes masked neither reads nor writes
+    // Z: the batch needs no Z target for it (which may lie on the frame, as
+    // ZBUF's reset value puts it).
+    if (in.zte && field(p.test, 17, 2) == 1 && (p.zbuf >> 32 & 1))
+        in.zte = false;
     return false;
 }
 
@@ -450,13 +455,80 @@ void push_vertices(Ps2Gpu* g, const Ps2GsPrim& p, const Intake& in, u32 pid) {
     }
 }
 
+// Page rows [first, end) of a buffer that the pixels of r lie in, blocks.
+void pixel_blocks(u32 base, u32 width, const Rect& r, u32* first, u32* end) {
+    *first = base * 32 + u32(r.y0 / 32) * width * 32;
+    *end = base * 32 + (u32(r.y1 / 32) * width + u32(r.x1 / 64) + 1) * 32;
+}
+
+// Whether pixels of the primitive share GS memory words with other pixels
+// of its batch: past the buffer width (the addressing wraps to the next page
+// row), past the end of GS memory (rows wrap to its start), or with Z on the
+// frame's pages. The target images hold each such word twice, and their
+// write-back would keep only one of the copies.
+bool aliases(const Ps2Gpu* g, const Intake& in, bool batch_z) {
+    const Rect& r = in.r;
+    if (r.x1 >= i32(in.fbw * 64) || u32(r.y1 / 32) * in.fbw + u32(r.x1 / 64) >= kPages)
+        return true;
+    if (!in.zte && !batch_z)
+        return false;
+    const Rect u = g->prims.empty() ? r : unite(g->batch_rect, r);
+    u32 ff, fe, zf, ze;
+    rect_rows(in.fbp, in.fbw, u, &ff, &fe);
+    rect_rows(in.zte ? in.zbp : g->batch_zbp, in.fbw, u, &zf, &ze);
+    return ranges_overlap(ff, fe, zf, ze);
+}
+
+// Such a primitive goes to the CPU renderer, pixel after pixel as the GS
+// draws it, over GS memory made current; the targets then take what it
+// wrote from GS memory again.
+void hand_over(Ps2Gpu* g, const Ps2GsPrim& p, const Intake& in) {
+    Use use(g);
+    draw_pending(g);
+    for (Target* t : g->targets)
+        resolve(g, *t);
+    if (!g->handover && !(g->handover = ps2_sw_create()))
+        return;
+    g->handover->gs = g->gs;
+    ps2_sw_draw(g->handover, &p);
+    g->handed_over++;
+    g->drawn++;
+    auto written = [&](u32 base) {
+        u32 first, end;
+        pixel_blocks(base, in.fbw, in.r, &first, &end);
+        targets_forget(g, first, end);
+        if (g->page_stamp.empty())
+            return;
+        const u64 stamp = ++g->page_gen;
+        for (u32 i = 0; i < std::min((end - first) / 32, kPages); ++i) {
+            g->page_stamp[(first / 32 + i) % kPages] = stamp;
+            g->page_rendered[(first / 32 + i) % kPages] = 1;
+        }
+    };
+    written(in.fbp);
+    if (in.zte)
+        written(in.zbp);
+}
+
 void take_prim(Ps2Gpu* g, const Ps2GsPrim& p) {
     Intake in;
     if (refuse(g, p, in))
         return;
+    const bool had_z = g->batch_z;
     break_batch(g, p, in);
-    if (!pixel_rect(g, p, in))
+    // The pending batch's own Z buffer, not the one this primitive would add.
+    const bool batch_z = had_z && !g->prims.empty();
+    if (!pixel_rect(g, p, in)) {
+        // Not drawn: a Z buffer the batch would draw into for nothing may
+        // lie on its frame.
+        g->batch_z = batch_z;
         return;
+    }
+    if (aliases(g, in, batch_z)) {
+        g->batch_z = batch_z;
+        hand_over(g, p, in);
+        return;
+    }
     Prim rec = pack_record(p, in);
     if (in.tme)
         texture_words(g, p, in, rec);

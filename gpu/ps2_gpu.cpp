@@ -118,6 +118,7 @@ void ps2_gpu_destroy(Ps2Gpu* gpu) {
     }
     for (Target* t : gpu->targets)
         delete t;
+    ps2_sw_destroy(gpu->handover);
     delete gpu;
 }
 
@@ -192,6 +193,10 @@ int ps2_gpu_set_scale(Ps2Gpu* gpu, int multiple) {
 void ps2_gpu_set_native(Ps2Gpu* gpu, int width, int height) {
     gpu->native_size.store(width > 0 && height > 0 ? u64(u32(width)) | u64(u32(height)) << 32 : 0,
                            std::memory_order_relaxed);
+}
+
+uint64_t ps2_gpu_handed_over(const Ps2Gpu* gpu) {
+    return gpu->handed_over;
 }
 
 uint64_t ps2_gpu_submit_ns(const Ps2Gpu* gpu) {

@@ -62,6 +62,9 @@ void ps2_gpu_forget(Ps2Gpu* gpu);
 int ps2_gpu_tiles(const Ps2Gpu* gpu);
 void ps2_gpu_stats(Ps2RenderStats* out, const Ps2Gpu* gpu);
 void ps2_gpu_hd_stats(Ps2GpuHdStats* out, const Ps2Gpu* gpu);
+/* Primitives drawn by the CPU renderer because their pixels share GS memory
+ * words (past the buffer width, past the end of memory, Z on the frame). */
+uint64_t ps2_gpu_handed_over(const Ps2Gpu* gpu);
 uint64_t ps2_gpu_submit_ns(const Ps2Gpu* gpu);
 void ps2_gpu_destroy(Ps2Gpu* gpu);
 

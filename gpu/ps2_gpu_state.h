@@ -9,6 +9,7 @@
 #include "gpu/gs_prim.h"
 #include "gpu/texture_rep.h"
 #include "runtime/ps2_gs.h"
+#include "runtime/ps2_sw.h"
 
 #include <algorithm>
 #include <atomic>
@@ -231,6 +232,10 @@ struct Ps2Gpu : ps2gpu::TexRep {
     uint64_t drawn = 0, lines = 0, groups_drawn = 0, flushes = 0, resolves = 0, readback_kib = 0;
     uint64_t direct_pictures = 0;
     uint64_t unsupported[9] = {};
+    // Primitives whose pixels share GS memory words with other pixels of the
+    // batch are drawn by the CPU renderer, in the GS's order.
+    Ps2Sw* handover = nullptr;
+    uint64_t handed_over = 0;
 
     // Internal resolution. The two words are written by other threads too.
     std::atomic<uint64_t> scale_request{ps2gpu::front::pack_scale(1, 1, 1, 1)};
@@ -282,6 +287,7 @@ void move_rect(const u32* mem, bool z, u32 base_block, u32 width, const Rect& r,
 void resolve(Ps2Gpu* g, Target& t);
 Target* get_target(Ps2Gpu* g, u32 base, u32 width, bool is_z, const Target* keep);
 bool rows_overlap(const Target& t, const Rect& r, u32 first, u32 end);
+void targets_forget(Ps2Gpu* g, u32 first, u32 end);
 void batch_rows(const Ps2Gpu* g, bool z, u32* first, u32* end);
 void flush_all(Ps2Gpu* g, bool forget);
 void on_flush(void* user);

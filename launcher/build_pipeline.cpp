@@ -4,10 +4,14 @@
 // A polled state machine: nothing here waits for a child that still runs.
 #include "launcher/launcher.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <locale.h>
 #include <sched.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,7 +24,9 @@
 
 static const char* g_march = "-march=native";
 static bool g_march_generic = false;
-static SDL_IOStream* g_log = nullptr;
+static int g_log = -1;
+static int g_log_error = 0;
+static int g_build_lock = -1;
 
 void march_fallback() {
     g_march = "-march=x86-64";
@@ -29,23 +35,39 @@ void march_fallback() {
 bool march_is_generic() { return g_march_generic; }
 const char* march_flag() { return g_march; }
 
-bool log_open(const char* path) {
-    log_close();
-    g_log = SDL_IOFromFile(path, "wb");
-    return g_log != nullptr;
-}
-void log_close() {
-    if (g_log)
-        SDL_CloseIO(g_log);
-    g_log = nullptr;
-}
-void log_write(const char* text) {
-    if (g_log)
-        SDL_WriteIO(g_log, text, std::strlen(text));
+static void log_bytes(const char* p, size_t n) {
+    if (g_log < 0)
+        return;
+    while (n) {
+        ssize_t w = write(g_log, p, n);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0) {
+            if (!g_log_error)
+                g_log_error = w < 0 ? errno : EIO;
+            return;
+        }
+        p += w;
+        n -= static_cast<size_t>(w);
+    }
 }
 
+bool log_open(const char* path) {
+    log_close();
+    g_log = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    g_log_error = g_log < 0 ? errno : 0;
+    return g_log >= 0;
+}
+void log_close() {
+    if (g_log >= 0)
+        close(g_log);
+    g_log = -1;
+}
+void log_write(const char* text) { log_bytes(text, std::strlen(text)); }
+int log_error() { return g_log_error; }
+
 void log_command(const char* const* argv) {
-    if (!g_log)
+    if (g_log < 0)
         return;
     char line[2048];
     size_t len = 0;
@@ -59,8 +81,86 @@ void log_command(const char* const* argv) {
         }
         len += static_cast<size_t>(n);
     }
-    SDL_WriteIO(g_log, line, len);
-    SDL_WriteIO(g_log, "\n", 1);
+    line[len++] = '\n';
+    log_bytes(line, len);
+}
+
+// ---- A full disk ----
+
+static bool is_full_disk(int err) { return err == ENOSPC || err == EDQUOT; }
+
+int text_names_full_disk(const char* text, size_t length) {
+    // The texts a tool prints for the two errors: the C library's own, and
+    // those of the user's language, which the build's children inherit.
+    struct Name {
+        int err;
+        char text[128];
+    };
+    static Name names[4];
+    static int count = -1;
+    if (count < 0) {
+        count = 0;
+        for (const char* which : {"C", ""}) {
+            locale_t loc = newlocale(LC_ALL_MASK, which, static_cast<locale_t>(nullptr));
+            if (loc == static_cast<locale_t>(nullptr))
+                continue;
+            for (int err : {ENOSPC, EDQUOT}) {
+                const char* t = strerror_l(err, loc);
+                bool known = false;
+                for (int i = 0; i < count; ++i)
+                    known = known || std::strcmp(names[i].text, t) == 0;
+                if (!known && t[0] && std::strlen(t) < sizeof names[0].text) {
+                    names[count].err = err;
+                    std::snprintf(names[count].text, sizeof names[count].text, "%s", t);
+                    ++count;
+                }
+            }
+            freelocale(loc);
+        }
+    }
+    for (int i = 0; i < count; ++i)
+        if (memmem(text, length, names[i].text, std::strlen(names[i].text)))
+            return names[i].err;
+    return 0;
+}
+
+void room_text(uint64_t bytes, char* buf, size_t capacity) {
+    const unsigned long long kib = (bytes + 1023) / 1024;
+    if (kib < 10240)
+        std::snprintf(buf, capacity, "%llu Kio", kib);
+    else if (kib < 10240ull * 1024)
+        std::snprintf(buf, capacity, "%llu Mio", (kib + 512) / 1024);
+    else
+        std::snprintf(buf, capacity, "%llu Gio", (kib + 512 * 1024) / (1024 * 1024));
+}
+
+// ---- The build lock ----
+
+int build_lock_take(const char* data) {
+    build_lock_release();
+    char path[kPathCap];
+    if (!path_join(path, sizeof path, data, "build.lock"))
+        return ENAMETOOLONG;
+    int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno;
+    struct flock fl;
+    std::memset(&fl, 0, sizeof fl);
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;  // l_start and l_len 0: the whole file
+    if (fcntl(fd, F_SETLK, &fl) != 0) {
+        const int err = errno;
+        close(fd);
+        return err == EACCES || err == EAGAIN ? kBuildLockHeld : err;
+    }
+    g_build_lock = fd;
+    return 0;
+}
+
+void build_lock_release() {
+    if (g_build_lock >= 0)
+        close(g_build_lock);
+    g_build_lock = -1;
 }
 
 int compiler_choose(const char* embedded, const char* cc, const char* prefix[2]) {
@@ -126,6 +226,9 @@ struct ChildRun {
     pid_t pid;
     int out;  // read end of the child's standard output and error, non-blocking
     bool own_group;
+    // The output's last bytes, so that a text split between two reads is found.
+    char tail[128];
+    size_t tail_length;
 };
 
 bool child_start(ChildProcess* child, const char* const* argv, SDL_Environment* env, const char* label,
@@ -172,7 +275,7 @@ bool child_start(ChildProcess* child, const char* const* argv, SDL_Environment* 
         return failed(err);
     }
     fcntl(pipe_fds[0], F_SETFL, fcntl(pipe_fds[0], F_GETFL) | O_NONBLOCK);
-    child->process = new ChildRun{pid, pipe_fds[0], own_group};
+    child->process = new ChildRun{pid, pipe_fds[0], own_group, {}, 0};
     return true;
 }
 
@@ -191,10 +294,17 @@ void child_pump(ChildProcess* child) {
             }
             break;
         }
-        if (g_log) {
-            SDL_WriteIO(g_log, buf, static_cast<size_t>(n));
-            // game.log is read while the game runs.
-            SDL_FlushIO(g_log);
+        // game.log is read while the game runs: every piece goes out at once.
+        log_bytes(buf, static_cast<size_t>(n));
+        if (!child->full_disk) {
+            ChildRun* run = child->process;
+            char seen[sizeof run->tail + sizeof buf];
+            std::memcpy(seen, run->tail, run->tail_length);
+            std::memcpy(seen + run->tail_length, buf, static_cast<size_t>(n));
+            const size_t length = run->tail_length + static_cast<size_t>(n);
+            child->full_disk = text_names_full_disk(seen, length);
+            run->tail_length = length < sizeof run->tail ? length : sizeof run->tail;
+            std::memcpy(run->tail, seen + length - run->tail_length, run->tail_length);
         }
         for (ssize_t i = 0; i < n; ++i) {
             // A newline ends the line; its text stays until the next character.
@@ -297,11 +407,121 @@ uint64_t memory_available() {
 
 // ---- The build ----
 
-static void fail(BuildJob* job, const char* error) {
+// The error line and the line under it (the failing tool's last line, or
+// what the error leaves out), both written to the log.
+static void fail_with(BuildJob* job, int failure, const char* error, const char* detail) {
     std::snprintf(job->error, sizeof job->error, "%s", error);
+    if (detail)
+        std::snprintf(job->status, sizeof job->status, "%s", detail);
+    job->failure = failure;
     job->state = kBuildFailed;
     log_write(job->error);
     log_write("\n");
+    if (detail && detail[0]) {
+        log_write(detail);
+        log_write("\n");
+    }
+}
+
+static void fail(BuildJob* job, const char* error) { fail_with(job, kBuildFailStep, error, nullptr); }
+
+// The data folder, which holds the build folder.
+static void data_folder(const BuildJob* job, char* buf, size_t capacity) {
+    std::snprintf(buf, capacity, "%s", job->build_dir);
+    path_dirname(buf);
+}
+
+// Bytes the files of a folder take on the disk, one level deep.
+static uint64_t folder_usage(const char* path) {
+    DIR* d = opendir(path);
+    if (!d)
+        return 0;
+    uint64_t used = 0;
+    while (const dirent* e = readdir(d)) {
+        struct stat st;
+        if (e->d_name[0] != '.' && fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            used += static_cast<uint64_t>(st.st_blocks) * 512;
+    }
+    closedir(d);
+    return used;
+}
+
+// The room the last successful build took at its largest (all sources,
+// objects and the library), as its stamp tells; 0 when unknown.
+static uint64_t last_build_room(const BuildJob* job) {
+    char path[kPathCap], v[32];
+    path_join(path, sizeof path, job->game_dir, "build.stamp");
+    char* text = static_cast<char*>(SDL_LoadFile(path, nullptr));
+    const uint64_t room = text && ini_get(text, "build_room", v, sizeof v) ? std::strtoull(v, nullptr, 10) : 0;
+    SDL_free(text);
+    return room;
+}
+
+// The disk of the data folder is full: the error names it, the folder and the
+// system's reason; the line under it the room left, the room the build had
+// taken and, when an earlier build told, the room it needs.
+static void fail_full_disk(BuildJob* job, int err) {
+    char data[kPathCap], left[32] = "?", used[32], need[32] = "";
+    data_folder(job, data, sizeof data);
+    struct statvfs vfs;
+    if (statvfs(data, &vfs) == 0)
+        room_text(static_cast<uint64_t>(vfs.f_bavail) * vfs.f_frsize, left, sizeof left);
+    room_text(folder_usage(job->build_dir), used, sizeof used);
+    if (const uint64_t room = last_build_room(job))
+        room_text(room, need, sizeof need);
+    char e[sizeof job->error], d[sizeof job->status];
+    std::snprintf(e, sizeof e, "Disque plein : plus de place pour la compilation dans %s (%s).", data,
+                  std::strerror(err));
+    if (need[0])
+        std::snprintf(d, sizeof d, "Il reste %s ; la compilation en a pris %s et il lui en faut environ %s en tout.",
+                      left, used, need);
+    else
+        std::snprintf(d, sizeof d, "Il reste %s ; la compilation en a pris %s et il lui en faut davantage.", left,
+                      used);
+    fail_with(job, kBuildFailNoSpace, e, d);
+}
+
+// A failed file operation of the launcher itself: the French sentence, then
+// the system's reason; a full disk says so.
+static void fail_errno(BuildJob* job, int err, const char* sentence) {
+    if (is_full_disk(err)) {
+        fail_full_disk(job, err);
+        return;
+    }
+    char e[sizeof job->error];
+    std::snprintf(e, sizeof e, "%s (%s)", sentence, std::strerror(err));
+    fail(job, e);
+}
+
+// After a step failed: the full disk that caused it, or 0. The tool named the
+// error, a write into build.log met it, or the disk has almost nothing left
+// (a compiler removes what it wrote when it fails, so a little room comes back).
+static int full_disk_after(const BuildJob* job, const ChildProcess* failed) {
+    if (failed && failed->full_disk)
+        return failed->full_disk;
+    if (is_full_disk(log_error()))
+        return log_error();
+    char data[kPathCap];
+    data_folder(job, data, sizeof data);
+    struct statvfs vfs;
+    if (statvfs(data, &vfs) == 0 && static_cast<uint64_t>(vfs.f_bavail) * vfs.f_frsize < (uint64_t(1) << 20))
+        return ENOSPC;
+    return 0;
+}
+
+// A failed step: a full disk says so; otherwise one French sentence naming the
+// step, and the tool's own last line under it.
+static void fail_step(BuildJob* job, const ChildProcess* c, bool started) {
+    if (int err = full_disk_after(job, c)) {
+        fail_full_disk(job, err);
+        return;
+    }
+    const char* vowels = "aeiouAEIOU";
+    const bool elide = c->label[0] && std::strchr(vowels, c->label[0]);
+    char e[sizeof job->error];
+    std::snprintf(e, sizeof e, started ? "Echec de %s%s : voir build.log." : "Echec de %s%s : le programme n'a pas pu demarrer.",
+                  elide ? "l'" : "la ", c->label);
+    fail_with(job, kBuildFailStep, e, c->line);
 }
 
 static void kill_all(BuildJob* job) {
@@ -320,21 +540,39 @@ void build_start(const ToolPaths* paths, BuildJob* job, const char* image) {
     path_join(job->game_dir, sizeof job->game_dir, paths->data, "game");
     job->prefix_count = compiler_choose(paths->compiler, SDL_getenv("CC"), job->prefix);
     compiler_display(job->prefix, job->prefix_count, job->compiler_display, sizeof job->compiler_display);
-    stamp_fill(paths, image, job->compiler_display, &job->stamp);
     job->start_time = SDL_GetTicks();
     job->job_limit = build_cpu_limit();
     for (int& u : job->slot_unit)
         u = -1;
+    // Nothing of a refused build goes into a log: the one open may be the other build's.
+    log_close();
+
+    // One build at a time in a data folder: a second one would empty build-new
+    // and build.log under the first.
+    const int locked = build_lock_take(paths->data);
+    if (locked == kBuildLockHeld) {
+        fail_with(job, kBuildFailBusy,
+                  "Une autre compilation du jeu utilise deja ce dossier de donnees : attends qu'elle finisse.",
+                  paths->data);
+        return;
+    }
+    if (locked != 0) {
+        char e[sizeof job->error];
+        std::snprintf(e, sizeof e, "dossier de donnees %s inutilisable", paths->data);
+        fail_errno(job, locked, e);
+        return;
+    }
+    stamp_fill(paths, image, job->compiler_display, &job->stamp);
 
     char path[kPathCap];
     path_join(path, sizeof path, paths->data, "build.log");
     log_open(path);
 
     remove_folder(job->build_dir);
-    if (!SDL_CreateDirectory(job->build_dir)) {
+    if (mkdir(job->build_dir, 0755) != 0) {
         char e[sizeof job->error];
-        std::snprintf(e, sizeof e, "dossier %s: impossible a creer%s", job->build_dir, "");
-        fail(job, e);
+        std::snprintf(e, sizeof e, "dossier %s: impossible a creer", job->build_dir);
+        fail_errno(job, errno, e);
         return;
     }
 
@@ -372,9 +610,7 @@ void build_start(const ToolPaths* paths, BuildJob* job, const char* image) {
         std::snprintf(job->status, sizeof job->status, "Recompilation statique du jeu...");
         return;
     }
-    char e[sizeof job->error];
-    std::snprintf(e, sizeof e, "%s%s", job->children[failed].line, "");
-    fail(job, e);
+    fail_step(job, &job->children[failed], false);
     kill_all(job);
 }
 
@@ -393,9 +629,7 @@ void build_launch_compiles(const ToolPaths* paths, BuildJob* job) {
         if (!compile_args(job->prefix, job->prefix_count, paths->headers, job->sources[unit], job->objects[unit],
                           job->include_args[slot], sizeof job->include_args[slot], argv) ||
             !child_start(&job->children[slot], argv, job->env, "compilation", true)) {
-            char e[sizeof job->error];
-            std::snprintf(e, sizeof e, "%s%s", job->children[slot].line[0] ? job->children[slot].line : "compilation", "");
-            fail(job, e);
+            fail_step(job, &job->children[slot], false);
             kill_all(job);
             return;
         }
@@ -417,7 +651,8 @@ static bool collect_children(const ToolPaths* paths, BuildJob* job) {
         if (!child_collect(c, &status))
             continue;
         --job->running;
-        if (status != 0 && job->state == kBuildCompiling && !march_is_generic()) {
+        // No other processor flag makes room on a full disk.
+        if (status != 0 && job->state == kBuildCompiling && !march_is_generic() && !full_disk_after(job, c)) {
             std::fprintf(stderr, "corvel: compilation failed with -march=native (code %d), again for a generic processor\n",
                          status);
             log_write("# -march=native a echoue : nouvel essai pour un processeur generique\n");
@@ -432,10 +667,7 @@ static bool collect_children(const ToolPaths* paths, BuildJob* job) {
             return false;
         }
         if (status != 0) {
-            char e[sizeof job->error];
-            std::snprintf(e, sizeof e, "echec (%s): voir build.log%s", c->label, "");
-            std::snprintf(job->status, sizeof job->status, "%s", c->line);
-            fail(job, e);
+            fail_step(job, c, true);
             kill_all(job);
             return false;
         }
@@ -458,6 +690,10 @@ static bool prepare_compiles(BuildJob* job) {
         path_join(job->sources[u], sizeof job->sources[u], job->build_dir, name);
         std::snprintf(job->objects[u], sizeof job->objects[u], "%s.o", job->sources[u]);
         if (!is_file(job->sources[u])) {
+            if (int err = full_disk_after(job, nullptr)) {
+                fail_full_disk(job, err);
+                return false;
+            }
             char e[sizeof job->error];
             std::snprintf(e, sizeof e, "fichier attendu absent: %s%s", job->sources[u], "");
             fail(job, e);
@@ -475,8 +711,8 @@ static bool prepare_compiles(BuildJob* job) {
     }
     job->job_limit = build_memory_limit(job->job_limit, largest, memory_available());
     job->state = kBuildCompiling;
-    std::snprintf(job->status, sizeof job->status, "Compilation native (%s, %d taches)...", job->compiler_display,
-                  job->job_limit);
+    std::snprintf(job->status, sizeof job->status, "Compilation native (%s, %d tache%s)...", job->compiler_display,
+                  job->job_limit, job->job_limit == 1 ? "" : "s");
     return true;
 }
 
@@ -498,9 +734,7 @@ static void compile_then_link(const ToolPaths* paths, BuildJob* job) {
         job->running = 1;
         std::snprintf(job->status, sizeof job->status, "Edition de liens de game.so...");
     } else {
-        char e[sizeof job->error];
-        std::snprintf(e, sizeof e, "%s%s", job->children[0].line, "");
-        fail(job, e);
+        fail_step(job, &job->children[0], false);
     }
 }
 
@@ -516,13 +750,37 @@ static void start_verification(const ToolPaths* paths, BuildJob* job) {
         job->running = 1;
         std::snprintf(job->status, sizeof job->status, "Verification de la bibliotheque...");
     } else {
-        fail(job, job->children[0].line);
+        fail_step(job, &job->children[0], false);
     }
+}
+
+// Writes the whole text to a new file; 0, or the error of the write that failed.
+static int save_text(const char* path, const char* text, size_t length) {
+    int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno;
+    int err = 0;
+    while (length && !err) {
+        ssize_t w = write(fd, text, length);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0) {
+            err = w < 0 ? errno : EIO;
+        } else {
+            text += w;
+            length -= static_cast<size_t>(w);
+        }
+    }
+    if (close(fd) != 0 && !err)
+        err = errno;
+    return err;
 }
 
 // The verified build: sources and objects go, the stamp is written and the new
 // folder takes the game folder's place.
 static void install_build(BuildJob* job) {
+    // The folder at its largest: what a later build needs on the disk.
+    const uint64_t room = folder_usage(job->build_dir);
     for (int u = 0; u < job->units; ++u) {
         SDL_RemovePath(job->sources[u]);
         SDL_RemovePath(job->objects[u]);
@@ -532,17 +790,24 @@ static void install_build(BuildJob* job) {
     path_join(lib, sizeof lib, job->build_dir, "game.so");
     const size_t used = std::strlen(text);
     const bool summed = library_stamp_write(lib, text + used, sizeof text - used);
+    const size_t summed_length = std::strlen(text);
+    std::snprintf(text + summed_length, sizeof text - summed_length, "build_room=%llu\n",
+                  static_cast<unsigned long long>(room));
     path_join(path, sizeof path, job->build_dir, "build.stamp");
     char e[sizeof job->error];
-    if (!summed || !SDL_SaveFile(path, text, std::strlen(text))) {
-        std::snprintf(e, sizeof e, "ecriture de %s impossible%s", path, "");
-        fail(job, e);
+    std::snprintf(e, sizeof e, "ecriture de %s impossible", path);
+    if (!summed) {
+        fail_errno(job, errno ? errno : EIO, e);
+        return;
+    }
+    if (int err = save_text(path, text, std::strlen(text))) {
+        fail_errno(job, err, e);
         return;
     }
     remove_folder(job->game_dir);
-    if (!SDL_RenamePath(job->build_dir, job->game_dir)) {
-        std::snprintf(e, sizeof e, "renommage de %s impossible%s", job->build_dir, "");
-        fail(job, e);
+    if (rename(job->build_dir, job->game_dir) != 0) {
+        std::snprintf(e, sizeof e, "renommage de %s impossible", job->build_dir);
+        fail_errno(job, errno, e);
         return;
     }
     job->state = kBuildDone;
@@ -571,6 +836,7 @@ void build_stop(BuildJob* job) {
         SDL_DestroyEnvironment(job->env);
     job->env = nullptr;
     log_close();
+    build_lock_release();
 }
 
 double build_progress(const BuildJob* job) {

@@ -122,12 +122,15 @@ struct ChildProcess {
     char label[96];
     char line[160];
     uint64_t line_length;
+    int full_disk;  // ENOSPC or EDQUOT when the child's output named one, else 0
 };
 
 constexpr int kUnits = 14;
 constexpr int kSlots = 16;
 
 enum BuildState { kBuildIdle, kBuildRecompiling, kBuildCompiling, kBuildLinking, kBuildVerifying, kBuildDone, kBuildFailed };
+// Why a build failed: a step, another build holding the data folder, or no room left.
+enum BuildFailure { kBuildFailStep, kBuildFailBusy, kBuildFailNoSpace };
 
 struct BuildJob {
     int state;
@@ -152,6 +155,7 @@ struct BuildJob {
     char status[160];
     BuildStamp stamp;
     char include_args[kSlots][1028];
+    int failure;  // a BuildFailure, once the state is kBuildFailed
 };
 
 int compiler_choose(const char* embedded, const char* cc, const char* prefix[2]);
@@ -164,11 +168,21 @@ void march_fallback();
 bool march_is_generic();
 const char* march_flag();
 
-// The open log shared by the build and the game (build.log, game.log).
+// The open log shared by the build and the game (build.log, game.log). Every
+// piece goes to the file at once, so what was written before a failure (a
+// full disk) stays in it.
 bool log_open(const char* path);
 void log_close();
 void log_write(const char* text);
 void log_command(const char* const* argv);
+// The error of the first write into the open log that failed, else 0.
+int log_error();
+
+// The error a line of a tool names when it is a full disk (ENOSPC, EDQUOT, in
+// the C locale or the user's), else 0.
+int text_names_full_disk(const char* text, size_t length);
+// "12 Kio", "340 Mio", "5 Gio": a size as the player reads it.
+void room_text(uint64_t bytes, char* buf, size_t capacity);
 
 // A build step leads its own process group (`own_group`), so that a kill also
 // reaches what it started; the game stays in the launcher's group.
@@ -188,6 +202,15 @@ int build_cpu_limit();
 int build_memory_limit(int jobs, uint64_t largest_source, uint64_t available);
 // The memory the kernel says is available now, in bytes (0 when unknown).
 uint64_t memory_available();
+
+// The data folder's build lock: a write record lock on {data}/build.lock,
+// held from build_start to build_stop, so that a second build of the same
+// folder (another corvel, headless or not) is refused while one runs. The
+// kernel drops it with the process, so a killed build never blocks the next.
+// 0 when taken, kBuildLockHeld when another process holds it, else the error.
+constexpr int kBuildLockHeld = -1;
+int build_lock_take(const char* data);
+void build_lock_release();
 
 void build_start(const ToolPaths* paths, BuildJob* job, const char* image);
 void build_step(const ToolPaths* paths, BuildJob* job);

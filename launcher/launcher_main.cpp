@@ -2,6 +2,7 @@
 #include "launcher/launcher.h"
 #include "launcher/ui.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -22,44 +23,75 @@ constexpr const char* kStub =
     "PS2_EXPORT const size_t ps2_vu1_image_count = 0;\n";
 
 int usage() {
-    std::fprintf(stderr, "usage: corvel [--iso FILE | --build FILE | --check-toolchain]\n");
+    std::fprintf(stderr, "usage: corvel [--iso FILE | --build FILE | --check-iso FILE | --check-toolchain]\n");
     return 2;
 }
 
-int headless_build(const ToolPaths* paths, const char* image) {
+volatile sig_atomic_t g_stop_signal = 0;
+
+void on_stop_signal(int sig) { g_stop_signal = sig; }
+
+// The disc check alone, as before a build; a refusal is one "corvel:" line.
+bool headless_check(const char* image) {
     char reason[512];
     // A cut path would name another file.
     if (std::strlen(image) >= kPathCap) {
         std::fprintf(stderr, "corvel: chemin trop long (plus de 1 023 caracteres): %.60s...\n", image);
-        return 1;
+        return false;
     }
     if (!check_iso(image, reason)) {
         std::fprintf(stderr, "corvel: %s\n", reason);
+        return false;
+    }
+    return true;
+}
+
+int headless_build(const ToolPaths* paths, const char* image) {
+    if (!headless_check(image))
         return 1;
+    // The build's steps lead their own process groups, which a terminal's
+    // Ctrl+C does not reach: a stop ends them here, before the launcher goes.
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sa.sa_handler = on_stop_signal;
+    sigemptyset(&sa.sa_mask);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction old;
+        // A signal ignored from the start (nohup) stays ignored.
+        if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler != SIG_IGN)
+            sigaction(sig, &sa, nullptr);
     }
     static BuildJob job;  // large; one per process
     build_start(paths, &job, image);
+    // A build refused at its start prints no progress.
     int printed = -1;
     for (;;) {
-        if (job.state != kBuildIdle)
-            build_step(paths, &job);
         int pct = static_cast<int>(build_progress(&job) * 100.0);
-        if (pct != printed) {
+        if (pct != printed && job.state != kBuildFailed) {
             std::printf("[%3d%%] %s\n", pct, job.status);
             std::fflush(stdout);
             printed = pct;
         }
-        if (job.state == kBuildDone || job.state == kBuildFailed)
+        if (job.state == kBuildDone || job.state == kBuildFailed || g_stop_signal)
             break;
         SDL_Delay(50);
+        build_step(paths, &job);
     }
     build_stop(&job);
+    if (g_stop_signal) {
+        std::fprintf(stderr, "corvel: compilation interrompue (signal %d)\n", static_cast<int>(g_stop_signal));
+        return 128 + g_stop_signal;
+    }
     if (job.state == kBuildDone) {
         std::printf("%s\nbibliotheque: %s/game.so\n", job.status, job.game_dir);
         return 0;
     }
-    std::fprintf(stderr, "corvel: %s\n%s\n", job.error, job.status);
-    return 1;
+    std::fprintf(stderr, "corvel: %s\n", job.error);
+    if (job.status[0])
+        std::fprintf(stderr, "%s\n", job.status);
+    // Another build of the folder and a full disk have their own statuses:
+    // the first one is worth trying again later, the second after making room.
+    return job.failure == kBuildFailBusy ? 3 : job.failure == kBuildFailNoSpace ? 4 : 1;
 }
 
 // Runs one step of the toolchain check with the launcher's own output.
@@ -141,11 +173,14 @@ int launcher_main(int argc, char** argv) {
     int mode = 0;
     const char* image = nullptr;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--iso") == 0 || std::strcmp(argv[i], "--build") == 0) {
+        if (std::strcmp(argv[i], "--iso") == 0 || std::strcmp(argv[i], "--build") == 0 ||
+            std::strcmp(argv[i], "--check-iso") == 0) {
             if (i + 1 >= argc)
                 return usage();
             if (argv[i][2] == 'b')
                 mode = 1;
+            else if (argv[i][2] == 'c')
+                mode = 3;
             image = argv[++i];
         } else if (std::strcmp(argv[i], "--check-toolchain") == 0) {
             mode = 2;
@@ -153,6 +188,9 @@ int launcher_main(int argc, char** argv) {
             return usage();
         }
     }
+
+    if (mode == 3)
+        return headless_check(image) ? 0 : 1;  // needs no tools and no data folder
 
     SDL_SetAppMetadata("Tavrin Vesk", "dev", "norvane.tvk-vesk");
     if (!SDL_Init(mode == 0 ? SDL_INIT_VIDEO | SDL_INIT_GAMEPAD : 0)) {

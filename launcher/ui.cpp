@@ -35,6 +35,12 @@ void tail_at(int c, const char* text, int width, float column, float row) {
     draw_text_tail(g_ui.renderer, text, width, column, row);
 }
 
+// Sentences wrap onto the next rows; paths keep their tail.
+int wrapped_at(int c, const char* text, float row, int max_rows) {
+    colour(c);
+    return draw_text_wrapped(g_ui.renderer, text, g_cols - 4, 2, row, max_rows);
+}
+
 void hit(float row, float height, int item) {
     if (g_ui.hit_count < 64)
         g_ui.hits[g_ui.hit_count++] = {row, height, item};
@@ -266,6 +272,8 @@ void draw_menu() {
         text_at(40, row * 10, sel ? kAccent : kText, t);
         hit(row, 1.5f, i);
     }
+    // The game's keyboard has no word on screen: say how to start and end a game.
+    wrapped_at(kDim, "En jeu : Entree = START. Pour finir, EXIT au menu titre ou ferme la fenetre.", 19, 2);
     tail_at(kDim, "Donnees et sauvegardes :", g_cols - 4, 2, g_rows - 3);
     tail_at(kDim, g_ui.paths.data, g_cols - 4, 2, g_rows - 2);
 }
@@ -326,10 +334,11 @@ void draw_building() {
 }
 
 void draw_message() {
-    tail_at(g_ui.message_colour, g_ui.message[0], g_cols - 4, 2, 5);
-    tail_at(kText, g_ui.message[1], g_cols - 4, 2, 7);
-    tail_at(kText, g_ui.message[2], g_cols - 4, 2, 8);
-    tail_at(kDim, g_ui.message[3], g_cols - 4, 2, 10);
+    float row = 5;
+    row += wrapped_at(g_ui.message_colour, g_ui.message[0], row, 3) + 1;
+    row += wrapped_at(kText, g_ui.message[1], row, 3);
+    row += wrapped_at(kText, g_ui.message[2], row, 3);
+    wrapped_at(kDim, g_ui.message[3], row + 1, 2);
 }
 
 void draw_pads() {
@@ -362,7 +371,7 @@ void draw_pads() {
         char t[300];
         std::snprintf(t, sizeof t, "Choisie mais pas branchee : %s (le jeu prendra la derniere utilisee)",
                       g_ui.settings.pad_name);
-        tail_at(kAlert, t, g_cols - 4, 2, 9 + 1.5f * g_ui.pad_count);
+        wrapped_at(kAlert, t, 9 + 1.5f * g_ui.pad_count, 2);
     }
     if (g_ui.pad_count == 0)
         text_at(64, 90, kDim, "(aucune manette branchee)");
@@ -437,11 +446,16 @@ void draw_mods() {
         const Ps2Mod& m = g_ui.mods[g_ui.cursor];
         std::snprintf(t, sizeof t, "%s%s%s", m.description[0] ? m.description : "(sans description)",
                       m.author[0] ? "  -  par " : "", m.author);
-        tail_at(kDim, t, g_cols - 4, 2, g_rows - 5);
+        wrapped_at(kDim, t, g_rows - 5, 1);
         std::snprintf(t, sizeof t, "%u valeur(s) en memoire, %u fichier(s) remplace(s), textures : %s", m.patch_count,
                       m.file_count, m.is_pack || m.textures[0] ? "oui" : "non");
         tail_at(kDim, t, g_cols - 4, 2, g_rows - 4);
-    } else if (g_ui.settings.export_textures) {
+    } else if (g_ui.cursor == n + 1) {
+        // Export needs the GPU renderer, even one that the processor runs.
+        wrapped_at(kDim, "L'export fait dessiner le jeu par le rendu GPU (Vulkan ou OpenGL) : sans carte graphique, le jeu "
+                         "tourne alors plus lentement.", g_rows - 6, 2);
+    }
+    if (g_ui.cursor >= n && g_ui.settings.export_textures) {
         char dir[kPathCap];
         path_join(dir, sizeof dir, g_ui.paths.data, "textures");
         std::snprintf(t, sizeof t, "Textures exportees dans : %s", dir);
@@ -455,7 +469,7 @@ void draw_mods() {
 // Keyboard keys first, then the gamepad's buttons; each fits 78 columns.
 static const char* screen_hint(int screen) {
     switch (screen) {
-    case kScreenBrowser: return "Entree/A: ouvrir  Retour arriere/B: parent  Tab/Y: lieux  O/X: bureau";
+    case kScreenBrowser: return "Entree/A: ouvrir  Retour arriere/B: parent  Tab/Y: lieux  O/X: explorateur";
     case kScreenBuilding: return "Retour arriere/Echap/B: annuler";
     case kScreenMessage: return "Entree/A: continuer";
     case kScreenPads: return "Entree/A: choisir  Retour arriere/B: retour";
@@ -753,7 +767,6 @@ void play_game() {
         show_message(kScreenMenu, "Le jeu n'a pas pu demarrer.", reason, "");
         return;
     }
-    if (g_ui.window)
-        SDL_HideWindow(g_ui.window);
+    window_leave();
     g_ui.screen = kScreenGame;
 }

@@ -48,7 +48,14 @@ struct LauncherUi {
     int message_colour;  // of the first line: alert, or good for a success
     char kept_iso[1024];     // the disc launcher.ini keeps: a refused --iso is chosen but never saved
     char iso_refusal[512];   // why the chosen disc was refused, empty when it was accepted
-    uint64_t keys_deaf_until;  // keys held from before the window came back count from then on
+    // Keys held from before the window came back: SDL never saw them go
+    // down there, so their first repeat looks like a fresh press. Each key
+    // acts only once it has been released since (see key_down_counts).
+    bool keys_stale;
+    uint8_t key_since_back[SDL_SCANCODE_COUNT];
+    int window_x, window_y;  // where the window was when the game took over
+    bool window_placed;
+    bool fit_pending;  // fitted before the window manager told the frame's size
     BuildJob build;
     bool play_after_build;
     ChildProcess game;
@@ -116,7 +123,19 @@ void pointer_up(float y);
 extern void (*g_line_hook)(const char* text, float x, float y, uint32_t rgb);
 void utf8_to_ascii(const char* text, char* out /* 1032 bytes */);
 void draw_text_tail(SDL_Renderer* r, const char* text, int width, float column, float row);
-void grid_compute(int out_w, int out_h, int* scale, int* columns, int* rows);
+// The grid: whole steps of 640 by 400 pixels, or a step and a half.
+void grid_compute(int out_w, int out_h, float* scale, int* columns, int* rows);
+// A sentence broken at spaces into rows of at most width bytes (a word
+// longer than a row breaks where the row ends); when max_rows is not enough
+// the last row ends with "..." after width - 3 bytes. Returns the row count.
+struct WrapRow {
+    int start, length;
+    bool ellipsis;
+};
+int text_wrap(const char* text, int width, int max_rows, WrapRow* out);
+// Draws a sentence wrapped as text_wrap does, a path (starting with '/') by
+// its tail on one row; returns the rows used.
+int draw_text_wrapped(SDL_Renderer* r, const char* text, int width, float column, float row, int max_rows);
 void ui_draw();
 // Titles, the current screen and its hint on a grid of columns and rows.
 void ui_draw_screen(int columns, int rows);
@@ -125,15 +144,28 @@ void script_prepare(ScriptRun* s, const char* text);
 // One script step; false when the script has ended.
 bool script_step(ScriptRun* s);
 void snap_bmp(ScriptRun* s, SDL_Renderer* r);
-// The two lines under "La compilation a echoue.": the cause in French, then
-// the failing step's last line of output (199 characters each).
+// The title of a failed build's message ("La compilation a echoue.", or what
+// stopped it: another build of the folder, a full disk).
+const char* build_failure_title(const BuildJob* b);
+// The two lines under the title: the cause in French, then the failing
+// step's last line of output (199 characters each).
 void build_failure_lines(const BuildJob* b, char cause[200], char detail[200]);
 // The largest size of the aspect of want_w by want_h that fits area_w by
 // area_h, or the wanted size when it fits already.
 void fit_size(int want_w, int want_h, int area_w, int area_h, int* w, int* h);
 // Shrinks the window to the usable display area (PS2_LAUNCHER_DESKTOP "WxH"
-// stands for it when set), keeping its aspect, and centres it.
-void window_fit(SDL_Window* window);
+// stands for it when set), keeping its aspect, and centres it; false when the
+// window's frame was not known yet (the fit left the title bar out).
+bool window_fit(SDL_Window* window);
+// Whether a key down acts now (repeats only move the cursor), and a key up,
+// which may carry the press it releases. Both follow the keys held from
+// before the window came back.
+bool key_down_counts(SDL_Scancode code, int action, bool repeat);
+void key_up(SDL_Scancode code, SDL_Keycode key);
+// The window leaves for the game and comes back where it was, with the keys
+// held meanwhile counting as stale.
+void window_leave();
+void window_back();
 // One pass of the main loop; false when the loop should end.
 bool loop_pass(ScriptRun* s);
 

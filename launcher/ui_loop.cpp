@@ -65,18 +65,77 @@ void draw_text_tail(SDL_Renderer* r, const char* text, int width, float column, 
     SDL_RenderDebugText(r, 8 * column, 10 * row, out);
 }
 
-void grid_compute(int out_w, int out_h, int* scale, int* columns, int* rows) {
-    int s = out_w / 640 < out_h / 400 ? out_w / 640 : out_h / 400;
+void grid_compute(int out_w, int out_h, float* scale, int* columns, int* rows) {
+    int whole = out_w / 640 < out_h / 400 ? out_w / 640 : out_h / 400;
+    float s = static_cast<float>(whole);
     // A 1280 by 800 or 1366 by 768 screen leaves a client area a little short
     // of 800 by 400 pixels per step; the screens fit 600 by 320 logical pixels,
     // so such windows keep the larger text.
     if (s < 2 && out_w >= 1200 && out_h >= 640)
         s = 2;
+    // Between one and two steps (1024 by 768) the text grows by half a step,
+    // the whole 640 by 400 layout still in the window.
+    if (s < 1.5f && out_w >= 960 && out_h >= 600)
+        s = 1.5f;
     if (s < 1)
         s = 1;
     *scale = s;
-    *columns = static_cast<int>((out_w / s) * 0.125);
-    *rows = (out_h / s) / 10;
+    *columns = static_cast<int>((out_w / s) * 0.125f);
+    *rows = static_cast<int>((out_h / s) / 10);
+}
+
+int text_wrap(const char* text, int width, int max_rows, WrapRow* out) {
+    if (width < 4 || max_rows < 1)
+        return 0;
+    int n = static_cast<int>(std::strlen(text)), at = 0, count = 0;
+    while (count < max_rows) {
+        WrapRow& r = out[count++];
+        r.start = at;
+        r.ellipsis = false;
+        if (n - at <= width) {
+            r.length = n - at;
+            break;
+        }
+        if (count == max_rows) {
+            // No room left: the end gives way, never the start.
+            r.length = width - 3;
+            r.ellipsis = true;
+            break;
+        }
+        int cut = at + width;
+        while (cut > at && text[cut] != ' ')
+            --cut;
+        if (cut > at) {
+            while (cut > at && text[cut - 1] == ' ')
+                --cut;
+            r.length = cut - at;
+            at = cut;
+            while (text[at] == ' ')
+                ++at;
+        } else {
+            r.length = width;  // a word longer than a row breaks where the row ends
+            at += width;
+        }
+        if (at >= n)
+            break;
+    }
+    return count;
+}
+
+int draw_text_wrapped(SDL_Renderer* r, const char* text, int width, float column, float row, int max_rows) {
+    if (text[0] == '/') {
+        // A path keeps its tail, where its file name is.
+        draw_text_tail(r, text, width, column, row);
+        return 1;
+    }
+    WrapRow rows[8];
+    int count = text_wrap(text, width, max_rows < 8 ? max_rows : 8, rows);
+    for (int i = 0; i < count; ++i) {
+        char line[1028];
+        std::snprintf(line, sizeof line, "%.*s%s", rows[i].length, text + rows[i].start, rows[i].ellipsis ? "..." : "");
+        draw_text_tail(r, line, width, column, row + i);
+    }
+    return count < 1 ? 1 : count;
 }
 
 int key_action(SDL_Keycode key) {
@@ -183,14 +242,16 @@ bool script_step(ScriptRun* s) {
         }
     int x, y;
     char key[16];
-    if (std::sscanf(c, "key@%15s", key) == 1 || std::sscanf(c, "rep@%15s", key) == 1) {
-        // A key press as the window would get it; "rep" is an auto-repeat.
+    if (std::sscanf(c, "key@%15s", key) == 1 || std::sscanf(c, "rep@%15s", key) == 1 ||
+        std::sscanf(c, "up@%15s", key) == 1) {
+        // A key press as the window would get it; "rep" is an auto-repeat,
+        // "up" the key's release.
         SDL_Event e{};
-        e.type = SDL_EVENT_KEY_DOWN;
+        e.type = c[0] == 'u' ? SDL_EVENT_KEY_UP : SDL_EVENT_KEY_DOWN;
         e.key.windowID = g_ui.window ? SDL_GetWindowID(g_ui.window) : 0;
         e.key.key = SDL_GetKeyFromName(key);
         e.key.scancode = SDL_GetScancodeFromKey(e.key.key, nullptr);
-        e.key.down = true;
+        e.key.down = c[0] != 'u';
         e.key.repeat = c[0] == 'r';
         e.key.timestamp = SDL_GetTicksNS();
         SDL_PushEvent(&e);
@@ -218,14 +279,23 @@ bool script_step(ScriptRun* s) {
     return true;
 }
 
+const char* build_failure_title(const BuildJob* b) {
+    switch (b->failure) {
+    case kBuildFailBusy: return "Une autre compilation est en cours.";
+    case kBuildFailNoSpace: return "La compilation a echoue : disque plein.";
+    default: return "La compilation a echoue.";
+    }
+}
+
 void build_failure_lines(const BuildJob* b, char cause[200], char detail[200]) {
     // A compiler that cannot be started fails with its own path first.
     const char* cc = b->prefix_count > 0 && b->prefix[0] ? b->prefix[0] : "";
     size_t n = std::strlen(cc);
-    bool no_compiler = n > 0 && std::strncmp(b->error, cc, n) == 0 && b->error[n] == ':';
+    bool no_compiler = b->failure == kBuildFailStep && n > 0 && std::strncmp(b->status, cc, n) == 0 &&
+                       b->status[n] == ':';
     if (no_compiler) {
         std::snprintf(cause, 200, "Il faut un compilateur C (%s introuvable) : installe gcc ou clang.", cc);
-        std::snprintf(detail, 200, "%s", b->error);
+        std::snprintf(detail, 200, "%s", b->status);
         return;
     }
     std::snprintf(cause, 200, "%s", b->error);
@@ -249,15 +319,15 @@ void fit_size(int want_w, int want_h, int area_w, int area_h, int* w, int* h) {
     *h = *h < 1 ? 1 : *h;
 }
 
-void window_fit(SDL_Window* window) {
+bool window_fit(SDL_Window* window) {
     if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)
-        return;
+        return true;
     SDL_Rect area{};
     const char* given = SDL_getenv("PS2_LAUNCHER_DESKTOP");
     if (!given || std::sscanf(given, "%dx%d", &area.w, &area.h) != 2) {
         area = {};
         if (!SDL_GetDisplayUsableBounds(SDL_GetDisplayForWindow(window), &area))
-            return;
+            return true;
     }
     int top = 0, left = 0, bottom = 0, right = 0;
     bool framed = SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
@@ -266,7 +336,7 @@ void window_fit(SDL_Window* window) {
     SDL_GetWindowSize(window, &cw, &ch);
     fit_size(cw, ch, aw, ah, &w, &h);
     if (w == cw && h == ch)
-        return;
+        return framed;
     SDL_SetWindowSize(window, w, h);
     // The frame stays inside the area too, title bar included.
     if (framed && w <= aw && h <= ah)
@@ -274,6 +344,7 @@ void window_fit(SDL_Window* window) {
     else
         SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     SDL_SyncWindow(window);
+    return framed;
 }
 
 void snap_bmp(ScriptRun* s, SDL_Renderer* r) {
@@ -289,16 +360,87 @@ void snap_bmp(ScriptRun* s, SDL_Renderer* r) {
     SDL_DestroySurface(surf);
 }
 
+namespace {
+
+// A key's state since the window came back.
+enum KeySinceBack : uint8_t { kKeyUnseen, kKeyWaiting, kKeyHeld, kKeyFree };
+
+}  // namespace
+
+bool key_down_counts(SDL_Scancode code, int action, bool repeat) {
+    if (g_ui.keys_stale && code >= 0 && code < SDL_SCANCODE_COUNT && g_ui.key_since_back[code] != kKeyFree) {
+        // Not released since the window came back: a first press may be a
+        // fresh one or a key held from the game. It acts at its release;
+        // a repeat before that shows it was held, and it acts no more.
+        uint8_t& k = g_ui.key_since_back[code];
+        k = k == kKeyUnseen && !repeat ? kKeyWaiting : kKeyHeld;
+        return false;
+    }
+    // Auto-repeat moves the cursor but never chooses.
+    bool moves = action == kActUp || action == kActDown || action == kActLeft || action == kActRight;
+    return !repeat || moves;
+}
+
+void key_up(SDL_Scancode code, SDL_Keycode key) {
+    if (!g_ui.keys_stale || code < 0 || code >= SDL_SCANCODE_COUNT)
+        return;
+    bool waiting = g_ui.key_since_back[code] == kKeyWaiting;
+    g_ui.key_since_back[code] = kKeyFree;
+    if (waiting)
+        apply(key_action(key));
+}
+
+void window_leave() {
+    if (!g_ui.window)
+        return;
+    g_ui.window_placed = SDL_GetWindowPosition(g_ui.window, &g_ui.window_x, &g_ui.window_y);
+    SDL_HideWindow(g_ui.window);
+}
+
+void window_back() {
+    g_ui.keys_stale = true;
+    std::memset(g_ui.key_since_back, kKeyUnseen, sizeof g_ui.key_since_back);
+    if (!g_ui.window)
+        return;
+    bool place = g_ui.window_placed && !(SDL_GetWindowFlags(g_ui.window) & SDL_WINDOW_FULLSCREEN);
+    int x = g_ui.window_x, y = g_ui.window_y;
+    if (place) {
+        // Where it was, its frame kept on the display (title bar included).
+        int top = 0, left = 0, bottom = 0, right = 0;
+        SDL_GetWindowBordersSize(g_ui.window, &top, &left, &bottom, &right);
+        SDL_Rect area{};
+        if (SDL_GetDisplayUsableBounds(SDL_GetDisplayForWindow(g_ui.window), &area) && area.w > 0 && area.h > 0) {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(g_ui.window, &w, &h);
+            x = SDL_max(SDL_min(x, area.x + area.w - w - right), area.x + left);
+            y = SDL_max(SDL_min(y, area.y + area.h - h - bottom), area.y + top);
+        }
+        // Asked before the window shows: a window manager maps it there
+        // rather than at the screen's corner with the title bar off it.
+        SDL_SetWindowPosition(g_ui.window, x, y);
+    }
+    SDL_ShowWindow(g_ui.window);
+    SDL_SyncWindow(g_ui.window);
+    int now_x = x, now_y = y;
+    if (place && SDL_GetWindowPosition(g_ui.window, &now_x, &now_y) && (now_x != x || now_y != y)) {
+        SDL_SetWindowPosition(g_ui.window, x, y);
+        SDL_SyncWindow(g_ui.window);
+    }
+    window_fit(g_ui.window);
+    SDL_RaiseWindow(g_ui.window);
+}
+
 void ui_draw() {
     SDL_Renderer* r = g_ui.renderer;
     g_ui.hit_count = 0;
-    int w = 1280, h = 800, scale, cols, rows;
+    int w = 1280, h = 800, cols, rows;
+    float scale;
     if (r)
         SDL_GetCurrentRenderOutputSize(r, &w, &h);
     grid_compute(w, h, &scale, &cols, &rows);
     if (!r)
         return;
-    SDL_SetRenderScale(r, static_cast<float>(scale), static_cast<float>(scale));
+    SDL_SetRenderScale(r, scale, scale);
     SDL_SetRenderDrawColor(r, 12, 14, 24, 255);
     SDL_RenderClear(r);
     ui_draw_screen(cols, rows);
@@ -310,21 +452,6 @@ void ui_draw() {
 }
 
 namespace {
-
-// Auto-repeat moves the cursor but never chooses. A key still held from the
-// game (its repeats keep coming) counts only once the keyboard has been
-// quiet for a moment after the window came back.
-constexpr uint64_t kQuietMs = 300;
-
-bool key_counts(int action, bool repeat) {
-    uint64_t now = SDL_GetTicks();
-    if (now < g_ui.keys_deaf_until) {
-        g_ui.keys_deaf_until = now + kQuietMs;
-        return false;
-    }
-    bool moves = action == kActUp || action == kActDown || action == kActLeft || action == kActRight;
-    return !repeat || moves;
-}
 
 void handle_event(const SDL_Event& e, bool* running) {
     int screen = g_ui.screen;
@@ -363,7 +490,9 @@ void handle_event(const SDL_Event& e, bool* running) {
     if (e.type == g_ui.user_event && g_ui.user_event) {
         char* path = static_cast<char*>(e.user.data1);
         if (e.user.code == 1 && screen == kScreenBrowser)
-            show_message(kScreenBrowser, "Fenetre du bureau absente (ni portail ni zenity) : choisis dans la liste.",
+            show_message(kScreenBrowser,
+                         "La fenetre de choix de fichiers du systeme ne s'ouvre pas ici (il y faut le portail "
+                         "du bureau ou zenity) : choisis dans la liste.",
                          "", "");
         if (path && screen == kScreenBrowser) {
             path_slashes(path);
@@ -379,14 +508,15 @@ void handle_event(const SDL_Event& e, bool* running) {
         return;
     if (e.type == SDL_EVENT_KEY_DOWN) {
         int a = key_action(e.key.key);
-        if (!key_counts(a, e.key.repeat))
-            return;
-        apply(a);
+        if (key_down_counts(e.key.scancode, a, e.key.repeat))
+            apply(a);
+        return;
+    }
+    if (e.type == SDL_EVENT_KEY_UP) {
+        key_up(e.key.scancode, e.key.key);
         return;
     }
     if (e.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN) {
-        if (!key_counts(kActOk, false))
-            return;
         apply(button_action(e.gbutton.button));
         return;
     }
@@ -431,7 +561,10 @@ bool loop_pass(ScriptRun* s) {
             char log[kPathCap], cause[200], detail[200];
             path_join(log, sizeof log, g_ui.paths.data, "build.log");
             build_failure_lines(&b, cause, detail);
-            show_message(kScreenMenu, "La compilation a echoue.", cause, detail);
+            // Also on standard output, for whoever started the launcher from a terminal.
+            std::printf("corvel: %s / %s / %s\n", build_failure_title(&b), cause, detail);
+            std::fflush(stdout);
+            show_message(kScreenMenu, build_failure_title(&b), cause, detail);
             std::snprintf(g_ui.message[3], sizeof g_ui.message[3], "%s", log);
         }
     }
@@ -444,12 +577,7 @@ bool loop_pass(ScriptRun* s) {
         }
         child_pump(&g_ui.game);
         log_close();
-        if (g_ui.window) {
-            SDL_ShowWindow(g_ui.window);
-            window_fit(g_ui.window);
-            SDL_RaiseWindow(g_ui.window);
-        }
-        g_ui.keys_deaf_until = SDL_GetTicks() + kQuietMs;
+        window_back();
         g_ui.screen = kScreenMenu;
         g_ui.cursor = 0;
         char lines[3][160];
@@ -458,6 +586,15 @@ bool loop_pass(ScriptRun* s) {
             std::printf("corvel: %s / %s / %s\n", lines[0], lines[1], lines[2]);
             std::fflush(stdout);
             show_message(kScreenMenu, lines[0], lines[1], lines[2]);
+        }
+    }
+    if (g_ui.fit_pending && g_ui.window && g_ui.screen != kScreenGame) {
+        // A window manager may tell the frame's size only after the first
+        // fit: the window is fitted again then, title bar included.
+        int top, left, bottom, right;
+        if (SDL_GetWindowBordersSize(g_ui.window, &top, &left, &bottom, &right)) {
+            window_fit(g_ui.window);
+            g_ui.fit_pending = false;
         }
     }
     ui_draw();
@@ -491,7 +628,8 @@ int window_mode(const ToolPaths* paths, const char* image) {
         std::fprintf(stderr, "corvel: window: %s\n", SDL_GetError());
         return 1;
     }
-    window_fit(g_ui.window);
+    SDL_SyncWindow(g_ui.window);
+    g_ui.fit_pending = !window_fit(g_ui.window);
     SDL_SetRenderVSync(g_ui.renderer, 1);
     char db[kPathCap];
     path_join(db, sizeof db, paths->tools, "gamecontrollerdb.txt");

@@ -2,11 +2,20 @@
 // calls a runtime function halvard lacks is refused here and not at its first
 // call. The runtime it calls is halvard's own exported symbol table.
 //
-// The loader maps a library's segments straight from the file and dies with
-// SIGBUS when one reaches past the end of a damaged (cut short) file, so the
-// ELF header and every loadable segment are checked against the file first.
-// The counts the library exports are held to the tables it exports beside
-// them, so that a library with nonsense in them is refused at start.
+// The loader maps a library's segments straight from the file: a game.so
+// rewritten in place while the game runs (cp over it, a truncation) would
+// change the code under it or end the run with SIGBUS, without a card save.
+// So the library is loaded from a private copy: the file is read once into
+// a sealed memory file, which nothing else can change, and that is loaded.
+// The cost is one read of the file at start (a few milliseconds for tens of
+// MiB) and the library's size in memory, which is no longer shared with the
+// page cache. Without memory files (or /proc) the file itself is loaded.
+//
+// A segment that reaches past the end of a damaged (cut short) file would
+// also end the run with SIGBUS, so the ELF header and every loadable segment
+// are checked against the copy first. The counts the library exports are
+// held to the tables it exports beside them, so that a library with nonsense
+// in them is refused at start.
 #include "runner/runner.h"
 
 #include "runtime/ps2_vu1.h"
@@ -15,12 +24,15 @@
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
+#include <sys/mman.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -50,6 +62,21 @@ bool read_at(int fd, void* out, size_t n, uint64_t offset) {
         p += r;
         n -= static_cast<size_t>(r);
         offset += static_cast<uint64_t>(r);
+    }
+    return true;
+}
+
+bool write_all(int fd, const void* data, size_t n, uint64_t offset) {
+    auto* p = static_cast<const uint8_t*>(data);
+    while (n) {
+        ssize_t w = ::pwrite(fd, p, n, static_cast<off_t>(offset));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        p += w;
+        n -= static_cast<size_t>(w);
+        offset += static_cast<uint64_t>(w);
     }
     return true;
 }
@@ -97,18 +124,12 @@ bool read_count(const void* sym, uint64_t* out) {
 
 } // namespace
 
-bool gamelib_file_fits(const char* path, char* why, size_t capacity) {
+// The checks of gamelib_file_fits on an open file.
+bool gamelib_fd_fits(int fd, char* why, size_t capacity) {
     auto refuse = [&](const char* text) {
         std::snprintf(why, capacity, "%s", text);
         return false;
     };
-    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return refuse(std::strerror(errno));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
     struct stat st;
     if (fstat(fd, &st) != 0)
         return refuse(std::strerror(errno));
@@ -152,6 +173,100 @@ bool gamelib_file_fits(const char* path, char* why, size_t capacity) {
     return true;
 }
 
+bool gamelib_file_fits(const char* path, char* why, size_t capacity) {
+    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        std::snprintf(why, capacity, "%s", std::strerror(errno));
+        return false;
+    }
+    const bool fits = gamelib_fd_fits(fd, why, capacity);
+    ::close(fd);
+    return fits;
+}
+
+namespace {
+
+// What the library file was when it was loaded, to tell at the end whether
+// it changed under the run.
+struct LoadedFrom {
+    std::string path;
+    struct stat st;
+    bool copied;
+    bool known;
+} loaded_from;
+
+// Copies size bytes of src into dst from their starts; 0 or the error.
+int copy_bytes(int src, int dst, uint64_t size) {
+    off_t at = 0;
+    bool plain = false;
+    static char buf[1 << 16];
+    while (static_cast<uint64_t>(at) < size) {
+        const size_t want = static_cast<size_t>(std::min<uint64_t>(size - static_cast<uint64_t>(at), 1u << 30));
+        ssize_t n;
+        if (!plain) {
+            n = ::sendfile(dst, src, &at, want);
+            if (n < 0 && (errno == EINVAL || errno == ENOSYS)) {
+                plain = true;
+                continue;
+            }
+        } else {
+            n = ::pread(src, buf, std::min(want, sizeof buf), at);
+            if (n > 0 && !write_all(dst, buf, static_cast<size_t>(n), static_cast<uint64_t>(at)))
+                return errno ? errno : EIO;
+            if (n > 0)
+                at += n;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return ENODATA; // cut short while it was read
+    }
+    return 0;
+}
+
+// A sealed memory file holding the library's bytes, or -1 (errno set) when
+// the system has none.
+int private_copy(int src, uint64_t size, int* err) {
+    *err = 0;
+    int fd = ::memfd_create("game.so", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (fd < 0) {
+        *err = errno;
+        return -1;
+    }
+    if (int e = copy_bytes(src, fd, size)) {
+        *err = e;
+        ::close(fd);
+        return -1;
+    }
+    // Nothing, not even halvard itself, can change the copy from here on.
+    ::fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL);
+    return fd;
+}
+
+bool same_file(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+} // namespace
+
+void gamelib_report_change(std::FILE* out) {
+    if (!loaded_from.known)
+        return;
+    struct stat now;
+    if (::stat(loaded_from.path.c_str(), &now) == 0 && same_file(now, loaded_from.st))
+        return;
+    if (loaded_from.copied)
+        std::fprintf(out, "runner: game library %s changed during the run; the run went on with the copy loaded at its "
+                          "start, the next run loads the new file\n",
+                     loaded_from.path.c_str());
+    else
+        std::fprintf(out, "runner: game library %s changed during the run\n", loaded_from.path.c_str());
+}
+
 int load_gamelib() {
     const char* path = std::getenv("PS2_RUNNER_GAMELIB");
     if (!path || !*path) {
@@ -159,21 +274,66 @@ int load_gamelib() {
         return 0;
     }
     char why[300];
-    if (!gamelib_file_fits(path, why, sizeof why)) {
-        std::fprintf(stderr, "runner: cannot load %s: %s\n", path, why);
+    int src = ::open(path, O_RDONLY | O_CLOEXEC);
+    struct stat st;
+    if (src < 0 || fstat(src, &st) != 0) {
+        std::fprintf(stderr, "runner: cannot load %s: %s\n", path, std::strerror(errno));
+        if (src >= 0)
+            ::close(src);
         return 0;
     }
-    // A name without a slash would send the loader through the system's
-    // library folders; the file checked above is the one in this folder.
-    const std::string load_path = std::strchr(path, '/') ? std::string(path) : "./" + std::string(path);
+    int copy_error = 0;
+    const int copy = S_ISREG(st.st_mode) ? private_copy(src, static_cast<uint64_t>(st.st_size), &copy_error) : -1;
+    if (copy < 0 && copy_error == ENODATA) {
+        std::fprintf(stderr, "runner: cannot load %s: the file was cut short while it was read\n", path);
+        ::close(src);
+        return 0;
+    }
+    // The bytes that are checked are the bytes that are loaded.
+    const bool fits = gamelib_fd_fits(copy >= 0 ? copy : src, why, sizeof why);
+    ::close(src);
+    if (!fits) {
+        std::fprintf(stderr, "runner: cannot load %s: %s\n", path, why);
+        if (copy >= 0)
+            ::close(copy);
+        return 0;
+    }
+    std::string load_path;
+    if (copy >= 0) {
+        load_path = "/proc/self/fd/" + std::to_string(copy);
+        if (::access(load_path.c_str(), R_OK) != 0) {
+            ::close(copy);
+            load_path.clear();
+            copy_error = errno;
+        }
+    }
+    const bool copied = !load_path.empty();
+    if (!copied) {
+        // A name without a slash would send the loader through the system's
+        // library folders; the file checked above is the one in this folder.
+        load_path = std::strchr(path, '/') ? std::string(path) : "./" + std::string(path);
+        std::fprintf(stderr, "runner: game library %s runs from the file itself (no private copy: %s): replacing it "
+                             "during the run can stop the game\n",
+                     path, std::strerror(copy_error));
+    }
     void* lib = dlopen(load_path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (copied)
+        ::close(copy); // the loader holds its own mapping
     if (!lib) {
         char text[512];
         const char* e = dlerror();
-        std::snprintf(text, sizeof text, "%s", e ? e : "unknown error");
+        e = e ? e : "unknown error";
+        // The loader names the copy; the player knows the file.
+        if (copied && std::strncmp(e, load_path.c_str(), load_path.size()) == 0 && e[load_path.size()] == ':')
+            e += load_path.size() + 2 <= std::strlen(e) ? load_path.size() + 2 : std::strlen(e);
+        std::snprintf(text, sizeof text, "%s", e);
         std::fprintf(stderr, "runner: cannot load %s: %s\n", path, text);
         return 0;
     }
+    loaded_from.path = path;
+    loaded_from.st = st;
+    loaded_from.copied = copied;
+    loaded_from.known = true;
     gamelib_handle = lib;
     void* funcs = dlsym(lib, "ps2_module_functions");
     void* count = dlsym(lib, "ps2_module_function_count");

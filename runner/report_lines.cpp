@@ -178,6 +178,11 @@ void report_render(const char* name, const Ps2RenderStats* s, std::FILE* out) {
     report_by_reason("runner: render unsupported by reason:", s->refused, 9, out);
 }
 
+void report_handover(uint64_t handed_over, std::FILE* out) {
+    if (handed_over)
+        std::fprintf(out, "runner: render cpu_handovers=%llu\n", static_cast<ull>(handed_over));
+}
+
 void report_hd(const Ps2GpuHdStats* s, std::FILE* out) {
     if (s->scale <= 1 && s->hd_flushes == 0)
         return;

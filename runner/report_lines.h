@@ -49,6 +49,8 @@ void report_vu1(const Ps2Vu1Stats* vu, const Ps2Vif1Stats* vif, std::FILE* out);
 // Texture replacement's counters (lookups happened) and its cache's (with a pack).
 void report_textures(const Ps2GpuPackStats* s, bool pack, std::FILE* out);
 void report_render(const char* name, const Ps2RenderStats* s, std::FILE* out);
+// Primitives the GPU renderer handed to the CPU renderer, only when there were some.
+void report_handover(uint64_t handed_over, std::FILE* out);
 // The internal resolution's counters, only when a scale above 1 was applied
 // or a batch was drawn at it.
 void report_hd(const Ps2GpuHdStats* s, std::FILE* out);

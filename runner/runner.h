@@ -17,6 +17,7 @@
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 struct Ps2Kernel;
 struct Ps2Disc;
@@ -41,6 +42,10 @@ int load_gamelib();
 // The file at path is a shared library for this machine whose header and
 // loadable segments all lie inside it; else false with the reason in why.
 bool gamelib_file_fits(const char* path, char* why, size_t capacity);
+bool gamelib_fd_fits(int fd, char* why, size_t capacity);
+// One line when the library file changed since it was loaded (the run itself
+// goes on from its private copy); nothing when it is as it was.
+void gamelib_report_change(std::FILE* out);
 
 // ---- image.bin (image_loader.cpp) ----
 
@@ -128,6 +133,9 @@ struct Ps2RunnerCard {
     uint64_t saves, kept, changed_outside, removed;
     uint64_t failed_saves;
     int32_t last_save_failed; // the card's last save (or dated copy) could not be written
+    int32_t disk_good;        // card0.ps2 as last written or read passes the card check
+    int32_t rotated;          // this run has moved card0.ps2 to card0.ps2.bak once already
+    char beside[1200];        // where a card the game left failing the check is saved, this run
 };
 extern Ps2RunnerCard rcard;
 

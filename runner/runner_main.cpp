@@ -196,7 +196,7 @@ int start_renderer() {
             std::fprintf(stderr, "runner: GPU renderer unavailable (%s): CPU renderer\n", error);
             name = "cpu";
         } else if (std::strcmp(name, "auto") == 0 && ps2_gpu_kind(gpu) == 1 &&
-                   !renderer_gpu_only_wish(std::getenv("PS2_RUNNER_DISPLAY"))) {
+                   !renderer_gpu_only_wish(std::getenv("PS2_RUNNER_DISPLAY"), stderr)) {
             // A GPU run by the CPU draws several times slower than the CPU
             // renderer on the same processor.
             const char* api = ps2_gpu_api_name(ps2_gpu_api(gpu));
@@ -403,6 +403,7 @@ void finish_window() {
 // Everything after the long jump: the exit status, then the shutdown.
 int finish(const char* picture_path) {
     int status = fault_status(&ctx, &kernel, &iop);
+    gamelib_report_change(stderr);
 
     if (hw.pipe) {
         Ps2PipeStats ps;
@@ -509,6 +510,7 @@ int finish(const char* picture_path) {
         Ps2RenderStats rs;
         ps2_gpu_stats(&rs, gpu);
         report_render(runner_api, &rs, stderr);
+        report_handover(ps2_gpu_handed_over(gpu), stderr);
     } else if (sw) {
         Ps2RenderStats rs = ps2_sw_stats(sw);
         report_render("cpu", &rs, stderr);

@@ -6,6 +6,7 @@
 #include "game_adaptation/ps2_mods.h"
 #include "gpu/ps2_gpu.h"
 #include "runner/hw_startup.h"
+#include "runner/renderer_choice.h"
 #include "texture_replacement/ps2_texpack.h"
 
 #include <cstdint>
@@ -45,7 +46,8 @@ void runner_texture_start(Ps2Gpu* gpu, Ps2Disc* disc) {
         char text[512] = "";
         pack = ps2_texpack_open(pack_path, text, sizeof text);
         if (pack)
-            std::fprintf(stderr, "runner: texture pack %s (%u textures)\n", pack_path, textures_in(pack));
+            std::fprintf(stderr, "runner: texture pack %s (%u texture%s)\n", pack_path, textures_in(pack),
+                         textures_in(pack) == 1 ? "" : "s");
         else
             std::fprintf(stderr, "runner: texture pack ignored: %s\n", text);
     }
@@ -84,7 +86,7 @@ void runner_texture_start(Ps2Gpu* gpu, Ps2Disc* disc) {
         if (mib) {
             ps2_gpu_set_texpack_cache(gpu, mib << 20, 0);
             std::fprintf(stderr,
-                         "runner: texture cache %llu MiB (PS2_RUNNER_TEXTURE_CACHE_MB, over the hardware budget)\n",
+                         "runner: texture cache %llu MiB (PS2_RUNNER_TEXTURE_CACHE_MB, in place of the hardware budget)\n",
                          static_cast<unsigned long long>(mib));
         } else {
             std::fprintf(stderr,
@@ -108,8 +110,8 @@ void runner_texture_start(Ps2Gpu* gpu, Ps2Disc* disc) {
             ps2_gpu_texpack_wait(gpu);
             Ps2GpuPackStats ps{};
             ps2_gpu_pack_stats(&ps, gpu);
-            std::fprintf(stderr, "runner: texture pack decoded before start: %llu textures, %llu MiB%s\n",
-                         static_cast<unsigned long long>(ps.cache_preloaded),
+            std::fprintf(stderr, "runner: texture pack decoded before start: %llu texture%s, %llu MiB%s\n",
+                         static_cast<unsigned long long>(ps.cache_preloaded), ps.cache_preloaded == 1 ? "" : "s",
                          static_cast<unsigned long long>(ps.cache_bytes >> 20),
                          ps.cache_budget_full ? " (memory budget reached)" : "");
         }
@@ -117,15 +119,9 @@ void runner_texture_start(Ps2Gpu* gpu, Ps2Disc* disc) {
     runner_texpack = pack;
     const char* upscale = std::getenv("PS2_RUNNER_TEXTURE_UPSCALE");
     if (set(upscale)) {
-        char* end;
-        long n = std::strtol(upscale, &end, 10);
+        long n = 0;
         int style = 0;
-        bool ok = end != upscale && n >= 2 && n <= 8;
-        if (ok && *end == ',')
-            ok = (style = ps2_upscale_style(end + 1)) >= 0;
-        else if (ok && *end)
-            ok = false;
-        if (ok) {
+        if (texture_upscale_parse(upscale, &n, &style)) {
             ps2_gpu_set_upscale(gpu, static_cast<int>(n), style);
             std::fprintf(stderr, "runner: HD textures x%ld (%s)\n", n, style == 1 ? "digital art" : "standard");
         } else {

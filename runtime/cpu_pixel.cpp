@@ -1,9 +1,13 @@
 // Texel fetch, texture functions, fog, the alpha, destination alpha and depth
-// tests, blending and the masked frame and Z writes of one pixel.
+// tests, blending and the masked frame and Z writes of one pixel, and the
+// rows routines that run it across a primitive: one for each drawing state
+// they know, so that a pixel tests only the states its routine leaves open.
 #include "runtime/cpu_pixel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -31,17 +35,26 @@ uint32_t expand16(uint32_t c, uint32_t texa) {
     return rgba((c & 0x1F) << 3, (c >> 5 & 0x1F) << 3, (c >> 10 & 0x1F) << 3, a);
 }
 
+// min(floor(v + 0.5), 255), 0 for v <= 0 and NaN. Truncation is the floor
+// of a positive value, and costs less than std::floor on the baseline x86-64.
 inline int32_t clamp255(double v) {
     if (!(v > 0)) // NaN too
         return 0;
-    return int32_t(std::min(std::floor(v + 0.5), 255.0));
+    const double h = v + 0.5;
+    return h >= 255.0 ? 255 : int32_t(h);
 }
 
-// floor(v) as an integer; a guest q of 0 gives infinities, NaN becomes 0.
+// floor(v) as an integer, clamped to +-2^30; a guest q of 0 gives
+// infinities, NaN becomes 0.
 inline int64_t floor_i64(double v) {
     if (!(v == v))
         return 0;
-    return int64_t(std::clamp(std::floor(v), -1073741824.0, 1073741824.0));
+    if (v >= 1073741824.0)
+        return 1073741824;
+    if (v <= -1073741824.0)
+        return -1073741824;
+    const int64_t t = int64_t(v);
+    return double(t) > v ? t - 1 : t;
 }
 
 // Colour products of the texture functions saturate at 255.
@@ -74,15 +87,14 @@ struct FetchAny {
     uint32_t operator()(const Ps2Gs* gs, const SwState& st, uint32_t u, uint32_t v) const { return texel(gs, st, u, v); }
 };
 
-// Whether the filter is bilinear does not depend on the level of detail.
-inline bool lod_matters(const SwState& st) {
-    return (st.mmag == 1) != (st.mmin == 1 || st.mmin == 4 || st.mmin == 5);
-}
-
-template <class Fetch>
-uint32_t sample(const Ps2Gs* gs, const SwState& st, const Fetch& texel, int64_t u, int64_t v, double lod) {
+// kFilter: 0 nearest, 1 bilinear, -1 as the level of detail decides.
+template <int kFilter, class Fetch>
+[[gnu::always_inline]] inline uint32_t sample(const Ps2Gs* gs, const SwState& st, const Fetch& texel, int64_t u,
+                                              int64_t v, double lod) {
     const uint32_t mu = (1u << st.tw) - 1, mv = (1u << st.th) - 1;
-    const bool bilinear = lod <= 0 ? st.mmag == 1 : (st.mmin == 1 || st.mmin == 4 || st.mmin == 5);
+    const bool bilinear = kFilter >= 0 ? kFilter == 1
+                          : lod <= 0   ? st.mmag == 1
+                                       : (st.mmin == 1 || st.mmin == 4 || st.mmin == 5);
     if (!bilinear)
         return texel(gs, st, uint32_t(sw_wrap(int32_t(u >> 4), mu, st.wms, st.minu, st.maxu)),
                      uint32_t(sw_wrap(int32_t(v >> 4), mv, st.wmt, st.minv, st.maxv)));
@@ -107,7 +119,7 @@ uint32_t sample(const Ps2Gs* gs, const SwState& st, const Fetch& texel, int64_t 
     return out;
 }
 
-bool alpha_passes(uint32_t test, uint32_t a) {
+inline bool alpha_passes(uint32_t test, uint32_t a) {
     if (!(test & 1))
         return true;
     const uint32_t aref = test >> 4 & 0xFF;
@@ -173,14 +185,46 @@ namespace {
 // the pipeline compiles as one function, as it was written before.
 #define SW_STEP [[gnu::always_inline]] inline
 
+// What a span routine knows of the drawing state: with K_KNOWN set, the other
+// bits hold for all its pixels and are never tested again; without it every
+// state is tested at each pixel.
+enum : uint32_t {
+    K_KNOWN = 1u << 0,
+    K_GOURAUD = 1u << 1,
+    K_TEX = 1u << 2,
+    K_BILINEAR = 1u << 3,
+    K_BLEND = 1u << 4, // ABE
+    K_ZTEST = 1u << 5, // ZTE
+    K_TESTS = 1u << 6, // the alpha or destination alpha test
+    K_MIX = 1u << 7,   // with K_BLEND: the blend (Cs - Cd) x C + Cd
+};
+constexpr uint32_t kKeys = 128; // the keys with K_KNOWN, by their bits above it
+
+// A key without the bits that change nothing in it, so that such keys share
+// one routine.
+constexpr uint32_t key_form(uint32_t k) {
+    if (!(k & K_TEX))
+        k &= ~uint32_t(K_BILINEAR);
+    if (!(k & K_BLEND))
+        k &= ~uint32_t(K_MIX);
+    return k;
+}
+
+// A state: as the key says when it knows, else as the registers say.
+template <uint32_t K>
+SW_STEP bool has(uint32_t bit, bool now) {
+    return (K & K_KNOWN) ? (K & bit) != 0 : now;
+}
+
 // A pixel's colour on its way through the pipeline.
 struct Colour {
     int32_t r, g, b, a;
 };
 
 // 1. The fragment colour: the Gouraud values rounded, or the flat colour.
+template <uint32_t K>
 SW_STEP Colour fragment_colour(const SwState& st, const SwValues& in) {
-    if (st.flags & SW_GOURAUD)
+    if (has<K>(K_GOURAUD, st.flags & SW_GOURAUD))
         return {clamp255(in.r), clamp255(in.g), clamp255(in.b), clamp255(in.a)};
     return {int32_t(ch(st.flat_rgba, 0)), int32_t(ch(st.flat_rgba, 1)), int32_t(ch(st.flat_rgba, 2)),
             int32_t(ch(st.flat_rgba, 3))};
@@ -205,7 +249,7 @@ SW_STEP void texture_position(const SwState& st, const SwValues& in, int32_t px,
     } else {
         u = floor_i64(in.s / in.q * double(1u << st.tw) * 16);
         v = floor_i64(in.t / in.q * double(1u << st.th) * 16);
-        if (!st.lcm && (!kCommon || lod_matters(st)))
+        if (!st.lcm && (!kCommon || sw_lod_matters(st)))
             lod += double(1u << st.l) * std::log2(1.0 / std::fabs(in.q));
     }
 }
@@ -238,17 +282,18 @@ SW_STEP void texture_function(const SwState& st, uint32_t t, Colour& c) {
 }
 
 // 2. Texture: the position, the sampled texel, the texture function.
-template <bool kCommon>
+template <bool kCommon, uint32_t K>
 SW_STEP void apply_texture(const Ps2Gs* gs, const SwState& st, const SwValues& in, const SwPageTables& tables,
                            int32_t px, int32_t py, Colour& c) {
     int64_t u, v;
     double lod;
     texture_position<kCommon>(st, in, px, py, u, v, lod);
     uint32_t t;
+    constexpr int kFilter = (K & K_KNOWN) ? ((K & K_BILINEAR) ? 1 : 0) : -1;
     if constexpr (kCommon)
-        t = sample(gs, st, FetchCt32{tables.page32}, u, v, lod);
+        t = sample<kFilter>(gs, st, FetchCt32{tables.page32}, u, v, lod);
     else
-        t = sample(gs, st, FetchAny{}, u, v, lod);
+        t = sample<kFilter>(gs, st, FetchAny{}, u, v, lod);
     texture_function(st, t, c);
 }
 
@@ -286,10 +331,10 @@ struct DepthWrite {
 
 // 8. The depth test and the depth write it decides; false ends the pixel
 // (a failed test, or an alpha-failed pixel that writes Z only, done here).
-SW_STEP bool depth_test(const SwState& st, const SwPageTables& tables, uint32_t* mem, int32_t px, int32_t py,
-                        uint32_t zf, bool alpha_ok, uint32_t afail, DepthWrite& z) {
+SW_STEP bool depth_test(const SwState& st, bool zte, const SwPageTables& tables, uint32_t* mem, int32_t px,
+                        int32_t py, uint32_t zf, bool alpha_ok, uint32_t afail, DepthWrite& z) {
     z = {false, 0, 0};
-    if (!(st.test >> 16 & 1))
+    if (!zte)
         return alpha_ok || afail != 2;
     z.index = word_index(st.z_base, st.fbw, tables.pagez32, px, py);
     z.stored = mem[z.index];
@@ -317,21 +362,26 @@ SW_STEP bool depth_test(const SwState& st, const SwPageTables& tables, uint32_t*
 
 // 9. Blending with the frame word d: (A - B) * C >> 7 + D per channel, then
 // COLCLAMP's clamp or the low 8 bits. The alpha is never blended.
+SW_STEP int32_t blend_pick(uint32_t sel, int32_t s, int32_t d) {
+    return sel == 0 ? s : sel == 1 ? d : 0;
+}
+
+template <bool kMix>
+SW_STEP int32_t blend_channel(const SwState& st, int32_t s, int32_t d, int32_t k) {
+    const int32_t v = kMix ? d + ((s - d) * k >> 7)
+                           : blend_pick(st.alpha_d, s, d) +
+                                 ((blend_pick(st.alpha_a, s, d) - blend_pick(st.alpha_b, s, d)) * k >> 7);
+    return st.flags & SW_COLCLAMP ? std::clamp(v, 0, 255) : (v & 0xFF);
+}
+
+template <bool kMix>
 SW_STEP void blend(const SwState& st, uint32_t d, Colour& c) {
-    const int32_t src[3] = {c.r, c.g, c.b};
-    const int32_t dst[3] = {int32_t(ch(d, 0)), int32_t(ch(d, 1)), int32_t(ch(d, 2))};
     const int32_t k = st.alpha_c == 0 ? c.a
                       : st.alpha_c == 1 ? (st.flags & SW_FRAME24 ? 128 : int32_t(d >> 24))
                                         : int32_t(st.fix);
-    int32_t out[3];
-    for (int i = 0; i < 3; ++i) {
-        auto pick = [&](uint32_t sel) { return sel == 0 ? src[i] : sel == 1 ? dst[i] : 0; };
-        int32_t v = pick(st.alpha_d) + ((pick(st.alpha_a) - pick(st.alpha_b)) * k >> 7);
-        out[i] = st.flags & SW_COLCLAMP ? std::clamp(v, 0, 255) : (v & 0xFF);
-    }
-    c.r = out[0];
-    c.g = out[1];
-    c.b = out[2];
+    c.r = blend_channel<kMix>(st, c.r, int32_t(ch(d, 0)), k);
+    c.g = blend_channel<kMix>(st, c.g, int32_t(ch(d, 1)), k);
+    c.b = blend_channel<kMix>(st, c.b, int32_t(ch(d, 2)), k);
 }
 
 // 10. The colour word through FBMSK; a PSMCT24 frame, or an alpha-failed
@@ -345,23 +395,23 @@ SW_STEP void write_colour(const SwState& st, uint32_t* word, uint32_t d, const C
     *word = (d & mask) | (value & ~mask);
 }
 
-#undef SW_STEP
-
 // The whole pipeline; kCommon is the common span's form: a PSMCT32 texture
-// or none, and no fog.
-template <bool kCommon>
-inline void pixel(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px, int32_t py) {
+// or none, and no fog. K: what the routine knows of the state.
+template <bool kCommon, uint32_t K>
+SW_STEP void pixel(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px, int32_t py) {
     const SwPageTables& tables = *page_tables;
-    Colour c = fragment_colour(st, in);
-    if (st.flags & SW_TME)
-        apply_texture<kCommon>(gs, st, in, tables, px, py, c);
+    Colour c = fragment_colour<K>(st, in);
+    if (has<K>(K_TEX, st.flags & SW_TME))
+        apply_texture<kCommon, K>(gs, st, in, tables, px, py, c);
     if (!kCommon && (st.flags & SW_FOG))
         apply_fog(st, in, c);
-    const uint32_t zf = depth_value(st, in);
+    const bool zte = has<K>(K_ZTEST, st.test >> 16 & 1);
+    const uint32_t zf = zte ? depth_value(st, in) : 0;
 
     // 5. Alpha test: a failure with KEEP ends the pixel.
+    const bool tests = has<K>(K_TESTS, (st.test & 1) || (st.test >> 14 & 1));
     const uint32_t afail = st.test >> 12 & 3;
-    const bool alpha_ok = alpha_passes(st.test, uint32_t(c.a));
+    const bool alpha_ok = !tests || alpha_passes(st.test, uint32_t(c.a));
     if (!alpha_ok && afail == 0)
         return;
 
@@ -369,14 +419,14 @@ inline void pixel(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px, 
     uint32_t* mem = gs->mem;
     const uint32_t fi = word_index(st.frame_base, st.fbw, tables.page32, px, py);
     const uint32_t d = mem[fi];
-    if ((st.test >> 14 & 1) && (d >> 31) != (st.test >> 15 & 1))
+    if (tests && (st.test >> 14 & 1) && (d >> 31) != (st.test >> 15 & 1))
         return;
 
     DepthWrite z;
-    if (!depth_test(st, tables, mem, px, py, zf, alpha_ok, afail, z))
+    if (!depth_test(st, zte, tables, mem, px, py, zf, alpha_ok, afail, z))
         return;
-    if ((st.flags & SW_ABE) && (!(st.flags & SW_PABE) || c.a >= 128))
-        blend(st, d, c);
+    if (has<K>(K_BLEND, st.flags & SW_ABE) && (!(st.flags & SW_PABE) || c.a >= 128))
+        blend<(K & K_KNOWN) && (K & K_MIX)>(st, d, c);
     write_colour(st, &mem[fi], d, c, !alpha_ok && afail == 3);
     // 11. Depth write.
     if (z.on)
@@ -386,9 +436,169 @@ inline void pixel(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px, 
 } // namespace
 
 void draw_pixel(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px, int32_t py) {
-    pixel<false>(gs, st, in, px, py);
+    pixel<false, 0>(gs, st, in, px, py);
 }
 
 void draw_pixel_common(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px, int32_t py) {
-    pixel<true>(gs, st, in, px, py);
+    pixel<true, 0>(gs, st, in, px, py);
 }
+
+namespace {
+
+inline double mix(double l0, double l1, double l2, double a0, double a1, double a2) {
+    return l0 * a0 + l1 * a1 + l2 * a2;
+}
+
+// 11. One sprite row: flat colour, Z and fog; texture coordinates across it.
+template <bool kCommon, uint32_t K>
+SW_STEP void sprite_row(Ps2Gs* gs, const SwPrim& prim, SwValues& in, int64_t py) {
+    const SwState& st = prim.st;
+    const SwVtx* v = prim.v;
+    const bool stq = (st.flags & SW_TME) && !(st.flags & SW_SPRITE_FST);
+    if (stq)
+        in.t = v[1].y == v[0].y ? v[0].t
+                                : v[0].t + double(16 * py - v[0].y) * (v[1].t - v[0].t) / double(v[1].y - v[0].y);
+    // With FST the texel position steps exactly: u = U0 + floor(n / d) with
+    // n growing by 16 (U1 - U0) a pixel, kept as quotient and remainder.
+    const bool uv = kCommon && (st.flags & SW_SPRITE_FST);
+    int64_t uq = 0, ur = 0, sq = 0, sr = 0, d = 1;
+    if (uv) {
+        in.v = st.sy1 == st.sy0 ? st.sv0 : st.sv0 + floor_div((16 * py - st.sy0) * (st.sv1 - st.sv0), st.sy1 - st.sy0);
+        if (st.sx1 == st.sx0) {
+            in.u = st.su0;
+        } else {
+            int64_t n = (16 * int64_t(prim.px0) - st.sx0) * (st.su1 - st.su0), step = 16 * (st.su1 - st.su0);
+            d = st.sx1 - st.sx0;
+            if (d < 0) {
+                d = -d;
+                n = -n;
+                step = -step;
+            }
+            uq = floor_div(n, d);
+            ur = n - uq * d;
+            sq = floor_div(step, d);
+            sr = step - sq * d;
+        }
+    }
+    for (int64_t px = prim.px0; px <= prim.px1; ++px) {
+        if (uv && st.sx1 != st.sx0) {
+            in.u = st.su0 + uq;
+            uq += sq;
+            ur += sr;
+            if (ur >= d) {
+                ur -= d;
+                ++uq;
+            }
+        }
+        if (stq)
+            in.s = v[1].x == v[0].x ? v[0].s
+                                    : v[0].s + double(16 * px - v[0].x) * (v[1].s - v[0].s) / double(v[1].x - v[0].x);
+        pixel<kCommon, K>(gs, st, in, int32_t(px), int32_t(py));
+    }
+}
+
+// 12. One triangle row: the edges step across it, and only the values the
+// pixels use are interpolated.
+template <bool kCommon, uint32_t K>
+SW_STEP void triangle_row(Ps2Gs* gs, const SwPrim& prim, SwValues& in, int64_t py) {
+    const SwState& st = prim.st;
+    const SwVtx* v = prim.v;
+    const int64_t x0 = v[0].x, y0 = v[0].y, x1 = v[1].x, y1 = v[1].y, x2 = v[2].x, y2 = v[2].y;
+    const int64_t sign = prim.sign;
+    const int64_t Y = 16 * py, X = 16 * int64_t(prim.px0);
+    int64_t e0 = sign * ((x1 - x0) * (Y - y0) - (y1 - y0) * (X - x0));
+    int64_t e1 = sign * ((x2 - x1) * (Y - y1) - (y2 - y1) * (X - x1));
+    int64_t e2 = sign * ((x0 - x2) * (Y - y2) - (y0 - y2) * (X - x2));
+    const int64_t d0 = -sign * (y1 - y0) * 16, d1 = -sign * (y2 - y1) * 16, d2 = -sign * (y0 - y2) * 16;
+    const uint32_t f = st.flags;
+    const bool colour = has<K>(K_GOURAUD, f & SW_GOURAUD), z = f & SW_INTERP_Z, tex = has<K>(K_TEX, f & SW_TME);
+    const bool q = tex && !(f & SW_FST);
+    const bool fog = (f & SW_FOG) && (f & SW_INTERP_FOG);
+    const double inv = prim.inv;
+    bool inside_before = false;
+    for (int64_t px = prim.px0; px <= prim.px1; ++px, e0 += d0, e1 += d1, e2 += d2) {
+        if (e0 < 0 || (e0 == 0 && !prim.tie0) || e1 < 0 || (e1 == 0 && !prim.tie1) || e2 < 0 ||
+            (e2 == 0 && !prim.tie2)) {
+            if (inside_before)
+                break; // a triangle's row is one run
+            continue;
+        }
+        inside_before = true;
+        const double l0 = double(e1) * inv, l1 = double(e2) * inv, l2 = double(e0) * inv;
+        if (colour) {
+            in.r = mix(l0, l1, l2, v[0].r, v[1].r, v[2].r);
+            in.g = mix(l0, l1, l2, v[0].g, v[1].g, v[2].g);
+            in.b = mix(l0, l1, l2, v[0].b, v[1].b, v[2].b);
+            in.a = mix(l0, l1, l2, v[0].a, v[1].a, v[2].a);
+        }
+        if (z)
+            in.z = mix(l0, l1, l2, v[0].z, v[1].z, v[2].z);
+        if (fog)
+            in.fog = mix(l0, l1, l2, v[0].f, v[1].f, v[2].f);
+        if (tex) {
+            in.s = mix(l0, l1, l2, v[0].s, v[1].s, v[2].s);
+            in.t = mix(l0, l1, l2, v[0].t, v[1].t, v[2].t);
+        }
+        if (q)
+            in.q = mix(l0, l1, l2, v[0].q, v[1].q, v[2].q);
+        pixel<kCommon, K>(gs, st, in, int32_t(px), int32_t(py));
+    }
+}
+
+template <bool kCommon, uint32_t K>
+void draw_rows(Ps2Gs* gs, const SwPrim& shared, uint32_t band, uint32_t bands) {
+    // A copy of its own: the compiler then knows that the frame and Z writes
+    // leave the state alone, and keeps it at hand instead of reading it again
+    // after every pixel.
+    const SwPrim prim = shared;
+    SwValues in{};
+    if (prim.sprite) {
+        in.q = (prim.st.flags & SW_FST) ? 1.0 : prim.v[1].q;
+        in.fog = prim.st.fog >> 24;
+        in.z = prim.st.flat_z;
+    }
+    // Band b draws the row pairs g with g mod bands = b: the two rows of a
+    // pair share their cache lines (a column of 8 x 2 pixels), and pairs
+    // dealt round keep the bands' shares even.
+    const int64_t n = bands, first = prim.py0 >> 1, start = first + (int64_t(band) + n - first % n) % n;
+    for (int64_t g = start; 2 * g <= prim.py1; g += n) {
+        const int64_t y1 = std::min<int64_t>(2 * g + 1, prim.py1);
+        for (int64_t py = std::max<int64_t>(2 * g, prim.py0); py <= y1; ++py) {
+            if (prim.sprite)
+                sprite_row<kCommon, K>(gs, prim, in, py);
+            else
+                triangle_row<kCommon, K>(gs, prim, in, py);
+        }
+    }
+}
+
+template <uint32_t... I>
+constexpr std::array<SwRows, sizeof...(I)> known_rows(std::integer_sequence<uint32_t, I...>) {
+    return {&draw_rows<true, key_form(K_KNOWN | I << 1)>...};
+}
+constexpr std::array<SwRows, kKeys> kKnownRows = known_rows(std::make_integer_sequence<uint32_t, kKeys>{});
+
+} // namespace
+
+SwRows sw_rows_for(const SwPrim& prim, bool general) {
+    const SwState& st = prim.st;
+    if (general || !sw_common(st))
+        return &draw_rows<false, 0>;
+    const bool tex = st.flags & SW_TME;
+    if (tex && sw_lod_matters(st))
+        return &draw_rows<true, 0>;
+    uint32_t key = 0;
+    if (st.flags & SW_GOURAUD)
+        key |= K_GOURAUD;
+    if (tex)
+        key |= K_TEX | (st.mmag == 1 ? uint32_t(K_BILINEAR) : 0u);
+    if (st.flags & SW_ABE)
+        key |= K_BLEND | (st.alpha_a == 0 && st.alpha_b == 1 && st.alpha_d == 1 ? uint32_t(K_MIX) : 0u);
+    if (st.test >> 16 & 1)
+        key |= K_ZTEST;
+    if ((st.test & 1) || (st.test >> 14 & 1))
+        key |= K_TESTS;
+    return kKnownRows[key >> 1];
+}
+
+#undef SW_STEP

@@ -70,6 +70,10 @@ inline int32_t sw_wrap(int32_t i, uint32_t mask, uint32_t mode, uint32_t mn, uin
         return (i & int32_t(mn)) | int32_t(mx);
     }
 }
+// Whether the filter is bilinear does not depend on the level of detail.
+inline bool sw_lod_matters(const SwState& st) {
+    return (st.mmag == 1) != (st.mmin == 1 || st.mmin == 4 || st.mmin == 5);
+}
 // Texel (u, v) as R | G << 8 | B << 16 | A << 24.
 uint32_t texel(const Ps2Gs* gs, const SwState& st, uint32_t u, uint32_t v);
 void draw_pixel(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t px, int32_t py);
@@ -81,3 +85,28 @@ void draw_pixel_common(Ps2Gs* gs, const SwState& st, const SwValues& in, int32_t
 inline bool sw_common(const SwState& st) {
     return !(st.flags & SW_FOG) && (!(st.flags & SW_TME) || st.psm == PS2_PSMCT32);
 }
+
+struct SwVtx {
+    int64_t x, y; // 12.4, relative to XYOFFSET
+    double r, g, b, a, z, f, s, t, q;
+};
+
+// One primitive set up for its rows: its draw state, vertices, pixel range
+// and, for a triangle, the edge set-up. Every band draws from this one copy.
+struct SwPrim {
+    SwState st;
+    SwVtx v[3];
+    int32_t px0, px1, py0, py1;
+    bool sprite;
+    bool tie0, tie1, tie2;
+    int64_t sign;
+    double inv;
+};
+
+// Draws the primitive's rows that fall in band `band` of `bands` (pairs of
+// rows, dealt round in turn); every row with one band.
+using SwRows = void (*)(Ps2Gs* gs, const SwPrim& prim, uint32_t band, uint32_t bands);
+// The routine for a primitive's drawing state, chosen once for all its
+// pixels: the states it tests at every pixel are only those the routine
+// leaves open. `general`: the plain pipeline for every pixel.
+SwRows sw_rows_for(const SwPrim& prim, bool general);

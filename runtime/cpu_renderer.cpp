@@ -25,10 +25,7 @@ void count(Ps2Sw* sw, uint32_t reason) {
     sw->stats[PS2_SW_REFUSED + reason]++;
 }
 
-struct Vtx {
-    int64_t x, y; // 12.4, relative to XYOFFSET
-    double r, g, b, a, z, f, s, t, q;
-};
+using Vtx = SwVtx;
 
 // Blocks of the rows y0 ... y1 of a buffer at base blocks, fbw wide.
 void row_blocks(uint32_t base, uint32_t fbw, int32_t y0, int32_t y1, uint32_t* first, uint32_t* end) {
@@ -97,16 +94,10 @@ void take_snapshot(Ps2Sw* sw, SwState& st, uint32_t span) {
     st.tex = sw->snapshot;
 }
 
-// One primitive ready for the pixels: its draw state, vertices, pixel range
-// and, for a triangle, the edge set-up.
-struct Job {
-    SwState st;
-    Vtx v[3];
-    int32_t px0, px1, py0, py1;
-    bool sprite, common, zte;
-    bool tie0, tie1, tie2;
-    int64_t sign;
-    double inv;
+// One primitive ready for the pixels, with the routine that draws its rows.
+struct alignas(64) Job : SwPrim {
+    SwRows rows;
+    bool zte;
     uint32_t span; // texture blocks
     bool snapshot; // reads its texture from a copy
 };
@@ -268,14 +259,15 @@ bool prepare(Ps2Sw* sw, const Ps2GsPrim& p, Job& job) {
         st.sv0 = p.v[0].uv >> 16 & 0x3FFF;
         st.sv1 = p.v[1].uv >> 16 & 0x3FFF;
     }
-    job.common = sw_common(st) && !sw->general_only;
     job.span = tme ? texture_span(st) : 0;
     job.snapshot = tme && snapshot_needed(st, job.span, job.py0, job.py1, zte);
 
     // 9, 10. The snapshot follows; the primitive counts as drawn.
     sw->stats[PS2_SW_DRAWN]++;
-    if (sprite)
+    if (sprite) {
+        job.rows = sw_rows_for(job, sw->general_only);
         return true;
+    }
 
     // 12. Triangle: edge functions with a top-left tie rule.
     const int64_t x0 = v[0].x, y0 = v[0].y, x1 = v[1].x, y1 = v[1].y, x2 = v[2].x, y2 = v[2].y;
@@ -293,149 +285,12 @@ bool prepare(Ps2Sw* sw, const Ps2GsPrim& p, Job& job) {
         job.tie2 = y2 < y0 || (y2 == y0 && x0 < x2);
     }
     job.inv = 1.0 / double(area * job.sign);
+    job.rows = sw_rows_for(job, sw->general_only);
     return true;
 }
 
-inline int64_t floor_div(int64_t a, int64_t b) {
-    int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0)))
-        --q;
-    return q;
-}
-
-inline double mix(double l0, double l1, double l2, double a0, double a1, double a2) {
-    return l0 * a0 + l1 * a1 + l2 * a2;
-}
-
-// 11. One sprite row: flat colour, Z and fog; texture coordinates across it.
-template <bool kCommon>
-void sprite_row(Ps2Gs* gs, const Job& job, SwValues& in, int64_t py) {
-    const SwState& st = job.st;
-    const Vtx* v = job.v;
-    const bool stq = (st.flags & SW_TME) && !(st.flags & SW_SPRITE_FST);
-    if (stq)
-        in.t = v[1].y == v[0].y ? v[0].t
-                                : v[0].t + double(16 * py - v[0].y) * (v[1].t - v[0].t) / double(v[1].y - v[0].y);
-    // With FST the texel position steps exactly: u = U0 + floor(n / d) with
-    // n growing by 16 (U1 - U0) a pixel, kept as quotient and remainder.
-    const bool uv = kCommon && (st.flags & SW_SPRITE_FST);
-    int64_t uq = 0, ur = 0, sq = 0, sr = 0, d = 1;
-    if (uv) {
-        in.v = st.sy1 == st.sy0 ? st.sv0 : st.sv0 + floor_div((16 * py - st.sy0) * (st.sv1 - st.sv0), st.sy1 - st.sy0);
-        if (st.sx1 == st.sx0) {
-            in.u = st.su0;
-        } else {
-            int64_t n = (16 * int64_t(job.px0) - st.sx0) * (st.su1 - st.su0), step = 16 * (st.su1 - st.su0);
-            d = st.sx1 - st.sx0;
-            if (d < 0) {
-                d = -d;
-                n = -n;
-                step = -step;
-            }
-            uq = floor_div(n, d);
-            ur = n - uq * d;
-            sq = floor_div(step, d);
-            sr = step - sq * d;
-        }
-    }
-    for (int64_t px = job.px0; px <= job.px1; ++px) {
-        if (uv && st.sx1 != st.sx0) {
-            in.u = st.su0 + uq;
-            uq += sq;
-            ur += sr;
-            if (ur >= d) {
-                ur -= d;
-                ++uq;
-            }
-        }
-        if (stq)
-            in.s = v[1].x == v[0].x ? v[0].s
-                                    : v[0].s + double(16 * px - v[0].x) * (v[1].s - v[0].s) / double(v[1].x - v[0].x);
-        if constexpr (kCommon)
-            draw_pixel_common(gs, st, in, int32_t(px), int32_t(py));
-        else
-            draw_pixel(gs, st, in, int32_t(px), int32_t(py));
-    }
-}
-
-// 12. One triangle row: the edges step across it, and only the values the
-// pixels use are interpolated.
-template <bool kCommon>
-void triangle_row(Ps2Gs* gs, const Job& job, SwValues& in, int64_t py) {
-    const SwState& st = job.st;
-    const Vtx* v = job.v;
-    const int64_t x0 = v[0].x, y0 = v[0].y, x1 = v[1].x, y1 = v[1].y, x2 = v[2].x, y2 = v[2].y;
-    const int64_t sign = job.sign;
-    const int64_t Y = 16 * py, X = 16 * int64_t(job.px0);
-    int64_t e0 = sign * ((x1 - x0) * (Y - y0) - (y1 - y0) * (X - x0));
-    int64_t e1 = sign * ((x2 - x1) * (Y - y1) - (y2 - y1) * (X - x1));
-    int64_t e2 = sign * ((x0 - x2) * (Y - y2) - (y0 - y2) * (X - x2));
-    const int64_t d0 = -sign * (y1 - y0) * 16, d1 = -sign * (y2 - y1) * 16, d2 = -sign * (y0 - y2) * 16;
-    const uint32_t f = st.flags;
-    const bool colour = f & SW_GOURAUD, z = f & SW_INTERP_Z, tex = f & SW_TME, q = tex && !(f & SW_FST);
-    const bool fog = (f & SW_FOG) && (f & SW_INTERP_FOG);
-    const double inv = job.inv;
-    bool inside_before = false;
-    for (int64_t px = job.px0; px <= job.px1; ++px, e0 += d0, e1 += d1, e2 += d2) {
-        if (e0 < 0 || (e0 == 0 && !job.tie0) || e1 < 0 || (e1 == 0 && !job.tie1) || e2 < 0 ||
-            (e2 == 0 && !job.tie2)) {
-            if (inside_before)
-                break; // a triangle's row is one run
-            continue;
-        }
-        inside_before = true;
-        const double l0 = double(e1) * inv, l1 = double(e2) * inv, l2 = double(e0) * inv;
-        if (colour) {
-            in.r = mix(l0, l1, l2, v[0].r, v[1].r, v[2].r);
-            in.g = mix(l0, l1, l2, v[0].g, v[1].g, v[2].g);
-            in.b = mix(l0, l1, l2, v[0].b, v[1].b, v[2].b);
-            in.a = mix(l0, l1, l2, v[0].a, v[1].a, v[2].a);
-        }
-        if (z)
-            in.z = mix(l0, l1, l2, v[0].z, v[1].z, v[2].z);
-        if (fog)
-            in.fog = mix(l0, l1, l2, v[0].f, v[1].f, v[2].f);
-        if (tex) {
-            in.s = mix(l0, l1, l2, v[0].s, v[1].s, v[2].s);
-            in.t = mix(l0, l1, l2, v[0].t, v[1].t, v[2].t);
-        }
-        if (q)
-            in.q = mix(l0, l1, l2, v[0].q, v[1].q, v[2].q);
-        if constexpr (kCommon)
-            draw_pixel_common(gs, st, in, int32_t(px), int32_t(py));
-        else
-            draw_pixel(gs, st, in, int32_t(px), int32_t(py));
-    }
-}
-
-// The rows of the job that fall in band `band` of `bands` (bands of four
-// rows, dealt round in turn); every row with one band.
-template <bool kCommon>
-void draw_rows(Ps2Gs* gs, const Job& job, uint32_t band, uint32_t bands) {
-    SwValues in{};
-    if (job.sprite) {
-        in.q = (job.st.flags & SW_FST) ? 1.0 : job.v[1].q;
-        in.fog = job.st.fog >> 24;
-        in.z = job.st.flat_z;
-    }
-    for (int64_t py = job.py0; py <= job.py1;) {
-        if (bands > 1 && uint32_t(py >> 2) % bands != band) {
-            py = (py | 3) + 1;
-            continue;
-        }
-        if (job.sprite)
-            sprite_row<kCommon>(gs, job, in, py);
-        else
-            triangle_row<kCommon>(gs, job, in, py);
-        ++py;
-    }
-}
-
-void draw_job(Ps2Gs* gs, const Job& job, uint32_t band, uint32_t bands) {
-    if (job.common)
-        draw_rows<true>(gs, job, band, bands);
-    else
-        draw_rows<false>(gs, job, band, bands);
+inline void draw_job(Ps2Gs* gs, const Job& job, uint32_t band, uint32_t bands) {
+    job.rows(gs, job, band, bands);
 }
 
 // Pages (8 KiB) of GS memory as a set, for the hazards between bands.
@@ -491,6 +346,9 @@ struct Pool {
     std::condition_variable work_cv, done_cv;
     std::atomic<uint32_t> sleepers{0};
     std::atomic<uint32_t> waiting{0};
+    // The job count the waiting thread needs: each worker wakes it once, as
+    // it reaches that count, and not at every job.
+    std::atomic<uint64_t> wanted{0};
 
     // The batch in flight: its buffers, rows, and what it reads and writes.
     bool active = false;
@@ -505,7 +363,7 @@ struct Pool {
             return lazy_done;
         uint64_t m = staged;
         for (uint32_t i = 0; i < workers; ++i)
-            m = std::min(m, done[i].n.load(std::memory_order_acquire));
+            m = std::min(m, done[i].n.load(std::memory_order_seq_cst));
         return m;
     }
 
@@ -527,6 +385,7 @@ struct Pool {
             spin_pause();
         }
         std::unique_lock<std::mutex> lock(mutex);
+        wanted.store(target);
         waiting.fetch_add(1);
         done_cv.wait(lock, [&] { return finished() >= target; });
         waiting.fetch_sub(1);
@@ -559,8 +418,10 @@ struct Pool {
     }
 
     void publish(const Job& job) {
-        if (staged >= kRing)
-            wait_for(staged - kRing + 1);
+        // A full ring waits for a quarter of it, so that the workers wake
+        // this thread once for many jobs.
+        if (staged >= kRing && finished() <= staged - kRing)
+            wait_for(staged - kRing + kRing / 4);
         ring[staged % kRing] = job;
         ++staged;
         if (!lazy)
@@ -591,7 +452,7 @@ struct Pool {
             for (; next < h; ++next) {
                 draw_job(sw->gs, ring[next % kRing], band, workers);
                 done[band].n.store(next + 1, std::memory_order_seq_cst);
-                if (waiting.load(std::memory_order_seq_cst)) {
+                if (waiting.load(std::memory_order_seq_cst) && next + 1 == wanted.load(std::memory_order_seq_cst)) {
                     { std::lock_guard<std::mutex> lock(mutex); }
                     done_cv.notify_all();
                 }
@@ -774,6 +635,10 @@ void ps2_sw_attach(Ps2Sw* sw, Ps2Gs* gs) {
     gs->hooks.on_flush = on_flush;
     gs->hooks.on_writes = on_writes;
     gs->hooks.user = sw;
+}
+
+void ps2_sw_draw(Ps2Sw* sw, const Ps2GsPrim* prim) {
+    on_prim(sw, prim);
 }
 
 void ps2_sw_flush(Ps2Sw* sw) {

@@ -244,6 +244,13 @@ uint64_t trx_host_data(Ps2Gs* gs, const uint8_t* bytes, uint64_t count) {
         return 0;
     const Transfer t = decode(gs);
     const uint32_t bpp = ps2_gs_psm_bits(t.dst.psm);
+    // BITBLTBUF may have been rewritten since TRXDIR checked it: a format
+    // without pixels ends the transfer (0 bits a pixel would never advance).
+    if (bpp == 0) {
+        gs->trx_active = 0;
+        gs->unsupported[PS2_GS_UNS_PSM]++;
+        return 0;
+    }
     const uint64_t pmask = (uint64_t(1) << bpp) - 1;
     const GsTrxTable* tab = trx_table(t.dst.psm);
     uint64_t pos = 0;
@@ -274,6 +281,11 @@ extern "C" uint64_t ps2_gs_trx_read(Ps2Gs* gs, uint8_t* out, uint64_t qwords) {
         return 0;
     const Transfer t = decode(gs);
     const uint32_t bpp = ps2_gs_psm_bits(t.src.psm);
+    if (bpp == 0) { // as for uploads: the format was changed to one without pixels
+        gs->trx_read_active = 0;
+        gs->unsupported[PS2_GS_UNS_PSM]++;
+        return 0;
+    }
     uint64_t written = 0;
     while (written < qwords && gs->trx_read_active) {
         uint8_t* q = out + written * 16;

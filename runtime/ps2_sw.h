@@ -49,6 +49,9 @@ typedef struct Ps2Sw {
 Ps2Sw* ps2_sw_create(void);
 /* Takes over on_prim, on_flush, on_writes and user of gs's hooks. */
 void ps2_sw_attach(Ps2Sw* sw, Ps2Gs* gs);
+/* Draws one primitive as on_prim does, into the memory of sw->gs; for a
+ * renderer that hands a primitive over (sw need not be attached). */
+void ps2_sw_draw(Ps2Sw* sw, const Ps2GsPrim* prim);
 /* Draws everything pending: memory is current afterwards. */
 void ps2_sw_flush(Ps2Sw* sw);
 /* Draws with that many threads (1 to PS2_SW_MAX_THREADS), each taking its

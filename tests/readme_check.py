@@ -4,7 +4,7 @@
 - Settings: every environment variable that halvard or corvel reads has a row, and every row
   names a variable one of them reads.
 - Display settings: the keys of the table are exactly the keys the reader takes.
-- Exit statuses: the table lists exactly the statuses in runner/exit_status.h.
+- Exit statuses: the table lists exactly the statuses of halvard's exit_status.h.
 
 Usage: readme_check.py SOURCE_DIR
 """
@@ -64,7 +64,7 @@ def tables(text):
 def first_cell_names(rows):
     names = []
     for r in rows:
-        names += re.findall(r"`([^`]+)`", r[0])
+        names += [n for n in re.findall(r"`([^`]+)`", r[0]) if re.fullmatch(r"[A-Za-z_][A-Za-z0-9_]*", n)]
     return names
 
 
@@ -90,7 +90,7 @@ def main():
     for name in sorted(dups):
         errors.append(f"the README's settings table lists {name} twice")
 
-    code = strip_comments((top / "runner/display_settings.cpp").read_text())
+    code = strip_comments(sorted((top / "runner").rglob("display_settings.cpp"))[0].read_text())
     keys = set(re.findall(r'key == "([a-z_]+)"', code))
     table_keys = set(first_cell_names(key_rows))
     for k in sorted(keys - table_keys):
@@ -98,7 +98,10 @@ def main():
     for k in sorted(table_keys - keys):
         errors.append(f"the README lists display settings key {k}, which the reader refuses")
 
-    header = strip_comments((top / "runner/exit_status.h").read_text())
+    found = sorted((top / "runner").rglob("exit_status.h"))
+    if not found:
+        sys.exit("readme: runner/exit_status.h not found")
+    header = strip_comments(found[0].read_text())
     statuses = {int(v) for v in re.findall(r"\bkExit\w+\s*=\s*(\d+)", header)}
     if not statuses:
         errors.append("runner/exit_status.h: no kExit constants found")

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# scripts_test.sh SOURCE_DIR: ./tvk and cmake/build_game.sh with stand-ins for
-# cmake, ctest, the recompilers and the compiler: how many jobs they run, the
-# usage, what `./tvk play` builds, and a failed game build keeping the old game.
+# scripts_test.sh SOURCE_DIR CORVEL FIXTURE_DIR: ./tvk and cmake/build_game.sh
+# with stand-ins for cmake, ctest, the recompilers and the compiler: how many
+# jobs they run, the usage, what `./tvk play` checks and builds, and a failed
+# game build keeping the old game.
 set -uo pipefail
 top=$1
+corvel=$2
+fixtures=$3
 unset TVK_JOBS  # each check sets its own
 t=$(mktemp -d "${TMPDIR:-/tmp}/tvk-scripts-test.XXXXXX")
 trap 'rm -rf "$t"' EXIT
@@ -122,7 +125,7 @@ tvk_args=()
 status=0
 tvk >"$t/out" 2>&1 || status=$?
 expect_eq "./tvk alone: status" "$status" 2
-expect_eq "./tvk alone: output" "$(cat "$t/out")" "usage: ./tvk setup | test | play [DISC.iso] | build | bench | fuzz"
+expect_eq "./tvk alone: first line" "$(head -1 "$t/out")" "usage: ./tvk COMMAND"
 [ ! -e "$t/calls" ] || fail "./tvk alone ran $(cat "$t/calls")"
 
 rm -f "$t/calls"
@@ -138,20 +141,62 @@ while read -r line; do
   [ -n "$n" ] && [ "$n" -le 4 ] || fail "ctest with more than 4 jobs: $line"
 done < <(grep '^ctest' "$t/calls")
 
-rm -f "$t/calls"
-tvk_args=(play "$t/no-such-disc.iso")
-status=0
-tvk TVK_JOBS=4 >"$t/out" 2>&1 || status=$?
-expect_eq "./tvk play without the disc: status" "$status" 2
-expect_eq "./tvk play builds" "$(grep '^cmake --build' "$t/calls" | sed 's/^cmake --build [^ ]* //')" \
-  "--target trennel quorrel halvard corvel fixture_demo_iso -j 4"
+# `./tvk play` checks its command line, then the disc with corvel's own check,
+# before the game is built. The script runs from a copy of the source tree's
+# scripts, where the stand-in cmake puts the real corvel when it is built.
+mkdir -p "$t/top/cmake"
+cp "$top/tvk" "$t/top/"
+cp "$top/cmake/jobs.sh" "$top/cmake/build_game.sh" "$t/top/cmake/"
+cat > "$t/fake/cmake" <<EOF
+#!/bin/sh
+echo "cmake \$*" >> "$t/calls"
+case " \$* " in *" --target "*corvel*) mkdir -p "$t/top/build/release/launcher"
+  ln -sf "$corvel" "$t/top/build/release/launcher/corvel" ;; esac
+EOF
+chmod +x "$t/fake/cmake"
+play_case() {  # play_case NAME STATUS LAST_LINE BUILDS ARGS...: status, last line and build targets
+  local name=$1 want_status=$2 want_line=$3 want_builds=$4
+  shift 4
+  rm -f "$t/calls"
+  rm -rf "$t/top/build"
+  local status=0
+  env PATH="$t/fake:$PATH" XDG_CACHE_HOME="$t/cache" SDL_VIDEO_DRIVER=dummy TVK_JOBS=4 "$t/top/tvk" play "$@" \
+    >"$t/out" 2>&1 || status=$?
+  expect_eq "./tvk play $name: status" "$status" "$want_status"
+  [ -z "$want_line" ] || expect_eq "./tvk play $name: last line" "$(tail -1 "$t/out")" "$want_line"
+  local builds=""
+  [ -e "$t/calls" ] && builds=$(grep '^cmake --build' "$t/calls" | sed 's/^cmake --build [^ ]* --target //; s/ -j 4$//' |
+                                tr '\n' '/')
+  expect_eq "./tvk play $name: builds" "$builds" "$want_builds"
+}
+play_case "without the disc" 2 "tvk: no disc image at $t/no-such-disc.iso" "" "$t/no-such-disc.iso"
+play_case "with two discs" 2 "tvk: play takes one disc image at most, not 2 arguments: $fixtures/demo.iso x.iso" "" \
+  "$fixtures/demo.iso" x.iso
+play_case "with another game's disc" 2 \
+  "tvk: $fixtures/corvel_other.iso: jeu SLUS_123.45 non pris en charge (attendu: SLPS_999.01, Tavrin Vesk JP)" \
+  "corvel/" "$fixtures/corvel_other.iso"
+play_case "with a file that is no disc" 2 \
+  "tvk: $fixtures/demo.elf: ISO illisible: ce fichier n'est pas une image de disque (trop court)" \
+  "corvel/" "$fixtures/demo.elf"
+# The disc passes: the tools are built (the stand-in builds nothing, so the game build fails after).
+play_case "with the game's disc" 1 "" "corvel/trennel quorrel halvard corvel fixture_demo_iso/" "$fixtures/demo.iso"
 grep -q -- '-DTVK_WERROR' "$t/calls" && fail "./tvk play changed the warning setting"
+
+for help in help --help -h; do
+  tvk_args=("$help")
+  status=0
+  tvk >"$t/out" 2>&1 || status=$?
+  expect_eq "./tvk $help: status" "$status" 0
+  for c in setup build test play bench fuzz help; do
+    grep -q "^  $c " "$t/out" || fail "./tvk $help: no line for $c: $(cat "$t/out")"
+  done
+done
 
 tvk_args=(build)
 status=0
 tvk TVK_JOBS=0 >"$t/out" 2>&1 || status=$?
 expect_eq "TVK_JOBS=0: status" "$status" 2
-grep -q "TVK_JOBS must be a whole number" "$t/out" || fail "TVK_JOBS=0: $(cat "$t/out")"
+expect_eq "TVK_JOBS=0: output" "$(cat "$t/out")" "tvk: TVK_JOBS must be a whole number from 1 to 9999, not '0'"
 
 [ "$failures" = 0 ] && echo "scripts: all checks passed"
 exit $(( failures > 0 ))

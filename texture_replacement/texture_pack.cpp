@@ -293,10 +293,32 @@ uint64_t png_file_bound(uint32_t w, uint32_t h) {
     return raw + raw / 16 + (uint64_t(1) << 20);
 }
 
-void print_unreadable(const Ps2TexPack* pack, const Source& s, uint32_t file) {
+// Why the reader refuses a file whose first bytes are these: the form it
+// does not take, or a header that is damaged.
+const char* png_refusal(const uint8_t* head, size_t n) {
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (n < 8 || std::memcmp(head, kSignature, 8) != 0)
+        return "not a PNG file";
+    if (n < PS2_PNG_HEADER_BYTES || std::memcmp(head + 12, "IHDR", 4) != 0)
+        return "damaged PNG header";
+    const uint8_t* ihdr = head + 16;
+    const uint32_t w = uint32_t(ihdr[0]) << 24 | uint32_t(ihdr[1]) << 16 | uint32_t(ihdr[2]) << 8 | ihdr[3];
+    const uint32_t h = uint32_t(ihdr[4]) << 24 | uint32_t(ihdr[5]) << 16 | uint32_t(ihdr[6]) << 8 | ihdr[7];
+    if (ihdr[8] == 16)
+        return "16-bit PNG";
+    if (ihdr[12] == 1)
+        return "interlaced PNG";
+    if (w > 8192 || h > 8192)
+        return "PNG larger than 8192 pixels";
+    return "damaged PNG header";
+}
+
+// One line a file, naming the pack or mod it came from and, when known, why.
+void print_unreadable(const Ps2TexPack* pack, const Source& s, uint32_t file, const char* why = nullptr) {
     if (pack->failed_loads.fetch_add(1, std::memory_order_relaxed) < message_limit) {
         const char* where = file_path(s, file);
-        std::fprintf(stderr, "texture pack: %s unreadable (kept the original)\n", where ? printable(where).c_str() : "?");
+        std::fprintf(stderr, "texture pack %s: %s unreadable (%s%skept the original)\n", printable(s.label.c_str()).c_str(),
+                     where ? printable(where).c_str() : "?", why ? why : "", why ? ", " : "");
     }
 }
 
@@ -306,9 +328,13 @@ bool peek(const Ps2TexPack* pack, const Entry& e, Ps2TexPackInfo* out) {
     uint8_t head[PS2_PNG_HEADER_BYTES];
     uint64_t file_bytes = 0, packed = 0;
     uint32_t w = 0, h = 0;
-    if (!read_head(s, e.file, head, sizeof head, &file_bytes, &packed) ||
-        !ps2_png_header(head, file_bytes < sizeof head ? size_t(file_bytes) : sizeof head, &w, &h)) {
+    if (!read_head(s, e.file, head, sizeof head, &file_bytes, &packed)) {
         print_unreadable(pack, s, e.file);
+        return false;
+    }
+    const size_t got = file_bytes < sizeof head ? size_t(file_bytes) : sizeof head;
+    if (!ps2_png_header(head, got, &w, &h)) {
+        print_unreadable(pack, s, e.file, png_refusal(head, got));
         return false;
     }
     if (file_bytes > png_file_bound(w, h)) {
@@ -584,7 +610,12 @@ uint32_t ps2_texpack_add_zip(Ps2TexPack* pack, const char* path, const char* inn
     Source& s = pack->sources[pack->source_count];
     s = Source();
     if (!ps2_zip_open_file(&s.zip, path)) {
-        ps2::put_error(text, capacity, "%s: not a readable .zip (or larger than 4 GiB)", path);
+        struct stat st;
+        if (stat(path, &st) == 0 && S_ISDIR(st.st_mode))
+            ps2::put_error(text, capacity,
+                           "%s: a folder, not a .zip: a folder of textures comes in as a mod (with its mod.json, in the mods folder)", path);
+        else
+            ps2::put_error(text, capacity, "%s: not a readable .zip (or larger than 4 GiB)", path);
         s = Source();
         return 0;
     }

@@ -253,3 +253,24 @@ TEST(Discovery, FunctionsRunningIntoEachOtherAreWalkedOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// Switches whose cases are the next function's entry, every function called
+// from _start: each record holds its own ten instructions and one table, and
+// goes on into the next function by a tail call.
+TEST(Discovery, SwitchCasesIntoTheNextFunctionAreTailCalls) {
+    const GuestProgram p(fixture("noreturn_tables_2000.elf"));
+    DiscoveryResult d = discover_functions(p.image, p.entry, DiscoveryOptions{});
+    ASSERT_EQ(d.functions.size(), 2002u);
+    for (int i = 0; i < 2000; ++i) {
+        const FunctionRecord& r = d.functions.at(p.at("f" + std::to_string(i)));
+        const std::string next = i == 1999 ? "never_returns" : "f" + std::to_string(i + 1);
+        EXPECT_EQ(r.insn_count(), 10u) << "f" << i;
+        ASSERT_EQ(r.jump_tables.size(), 1u) << "f" << i;
+        EXPECT_TRUE(r.jump_tables[0].bounded) << "f" << i;
+        EXPECT_EQ(r.tail_calls, std::vector<uint32_t>{p.at(next)}) << "f" << i;
+    }
+}
+
+} // namespace

@@ -58,6 +58,12 @@ TEST(JumpTables, FirstAttempt) {
         {"jt_lenient_jr", false, "jt_addiu_table 2 bounded: jt_addiu_c0 jt_addiu_c1"},
         {"jt_flow_jr", false, "none"},
         {"jt_rebuild_jr", false, "jt_clobber_table 2 unbounded: jt_clobber_c0 jt_clobber_out"},
+        // The check on a copy of the index, and the branch-likely that leaves.
+        {"jt_copy_jr", true, "jt_addiu_table 2 bounded: jt_addiu_c0 jt_addiu_c1"},
+        {"jt_likely_jr", true, "jt_addiu_table 2 bounded: jt_addiu_c0 jt_addiu_c1"},
+        // A copy of another value, a delay slot on the way in: no bound.
+        {"jt_stale_copy_jr", true, "none"},
+        {"jt_likely_in_jr", true, "none"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(resolve(p, c.jr, c.need_bound), c.expected) << c.jr;
@@ -209,6 +215,24 @@ TEST(JumpTables, CompilersDenseSwitch) {
         starts.insert(blk.start);
     for (uint32_t k = 0; k < 8; ++k)
         EXPECT_TRUE(starts.count(p.image.read_word(t.table + 4 * k).word)) << k;
+}
+
+// gcc 12's format-loop switch at each level: one bounded table of the 22
+// letters from 'c' to 'x', and no jump left indirect.
+TEST(JumpTables, CompilersFormatSwitch) {
+    for (const char* level : {"O0", "O1", "O2"}) {
+        const std::string path = fixture(std::string("disc_switch_format_") + level + ".elf");
+        GuestProgram p(path);
+        std::set<uint32_t> known;
+        DiscoveryOptions options;
+        Builder b(p.image, known, options);
+        BuildResult r = build_function(b, function_symbol(path, "format").first, Origin::Call);
+        ASSERT_TRUE(r.ok()) << level << ": " << r.reason;
+        ASSERT_EQ(r.record->jump_tables.size(), 1u) << level;
+        EXPECT_EQ(r.record->jump_tables[0].count, 22u) << level;
+        EXPECT_TRUE(r.record->jump_tables[0].bounded) << level;
+        EXPECT_TRUE(r.record->indirect_jumps.empty()) << level;
+    }
 }
 
 } // namespace

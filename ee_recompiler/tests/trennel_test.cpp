@@ -317,12 +317,15 @@ uint64_t report_number(const std::string& report, const std::string& key) {
     return at == std::string::npos ? 0 : std::stoull(report.substr(at + key.size() + 4));
 }
 
-// Functions that never return run into the next one. Each instruction is
-// emitted once, so four times the functions cost about four times as much:
-// time, memory and C, in both shapes (the walks used to run on through every
-// later function).
+// Functions that never return run into the next one, or end in a switch whose
+// cases are the next one's entry. Each instruction is emitted once, so four
+// times the functions cost about four times as much: time, memory and C, in
+// every shape (the walks used to run on through every later function).
 TEST_F(Trennel, FunctionsThatRunIntoEachOtherCostLinearly) {
-    for (const char* shape : {"calls", "chain", "pointers"}) {
+    // Guest instructions per function: six, or ten with the switch (whose
+    // two cases add their exit stubs); the IR stays near twice that.
+    for (auto [shape, per_function] : {std::pair{"calls", 12}, std::pair{"chain", 12}, std::pair{"pointers", 12},
+                                       std::pair{"tables", 24}}) {
         RunCost small, large;
         // The two sizes run side by side, seven times: each pair sees about
         // the same load on the shared machine, and the middle ratio counts.
@@ -334,8 +337,8 @@ TEST_F(Trennel, FunctionsThatRunIntoEachOtherCostLinearly) {
                 RunCost c = measured_trennel(fixture(name + ".elf"), dir_ / name);
                 ASSERT_EQ(c.status, 0) << name;
                 EXPECT_EQ(report_number(c.report, "functions_emitted"), static_cast<uint64_t>(count) + 2) << name;
-                // Six instructions per function, each emitted once: the IR stays near that.
-                EXPECT_LT(report_number(c.report, "ir_instructions_emitted"), static_cast<uint64_t>(count) * 12)
+                EXPECT_LT(report_number(c.report, "ir_instructions_emitted"),
+                          static_cast<uint64_t>(count) * per_function)
                     << name;
                 seconds[best == &large] = c.seconds;
                 if (round == 0 || c.seconds < best->seconds)

@@ -205,7 +205,9 @@ uint sample_rep(Prim p, uvec2 XY, vec3 stq, vec2 ddx, vec2 ddy, bool bilinear) {
     uvec4 mm = uvec4((p.c0 >> 4) & 0x3ffu, (p.c0 >> 14) & 0x3ffu, p.c1 & 0x3ffu, (p.c1 >> 10) & 0x3ffu);
     vec2 t, dx, dy;
     if ((p.flags & F_SPRITE_UV) != 0u) {
-        vec2 x16 = vec2(XY) * 16.0 * vec2(pc.den) / vec2(pc.scale);
+        // The pixel's centre, so that a replacement n times larger shows
+        // texel for pixel at scale n (its corner would fall between texels).
+        vec2 x16 = (vec2(XY) + 0.5) * 16.0 * vec2(pc.den) / vec2(pc.scale);
         t.x = p.spx1 == p.spx0 ? float(p.spu0) / 16.0
                                : (float(p.spu0) + (x16.x - float(p.spx0)) * (float(p.spu1) - float(p.spu0)) /
                                                       float(p.spx1 - p.spx0)) / 16.0;
@@ -228,6 +230,10 @@ uint sample_rep(Prim p, uvec2 XY, vec3 stq, vec2 ddx, vec2 ddy, bool bilinear) {
         dx = ddx * size;
         dy = ddy * size;
     }
+    // Other primitives carry their values at the pixel's top-left corner: half
+    // a pixel along each axis reaches its centre.
+    if ((p.flags & F_SPRITE_UV) == 0u)
+        t += 0.5 * (dx + dy);
     vec2 t0 = t - vec2(float(p.rep_zo & 0xffffu), float(p.rep_zo >> 16));
     uint levels = p.rep_off >> 27, off = p.rep_off & 0x7ffffffu;
     float lod = 0.0;

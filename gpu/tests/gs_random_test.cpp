@@ -5,8 +5,11 @@
 // strips, triangles, strips, fans, sprites) with flat and interpolated
 // colour, Z and fog, textured and not, at XYOFFSET 0, at the usual 2048 and
 // at odd values near 0x7fd0, vertices on random 12.4 positions that reach
-// past both ends of the coordinate range. A mismatch names the seed and the
-// first primitive of the stream after which the two memories differ.
+// past both ends of the coordinate range. Two more kinds of stream draw
+// where pixels share GS memory words: with a scissor that reaches past the
+// buffer width and past the end of GS memory (rows 1,638 and up at FBW 10),
+// and with the Z buffer on the frame's pages. A mismatch names the seed and
+// the first primitive of the stream after which the two memories differ.
 #include "gpu/ps2_gpu.h"
 #include "runtime/ps2_gs.h"
 #include "runtime/ps2_sw.h"
@@ -23,6 +26,15 @@
 namespace {
 
 constexpr uint32_t kStreams = 50, kPrims = 300;
+
+// Where a stream may draw: inside the frame, past its width and the end of
+// GS memory, or with Z on the frame's pages.
+enum class Reach { frame, past, z_on_frame };
+#if defined(__SANITIZE_ADDRESS__)
+constexpr uint32_t kReachStreams = 8; // many primitives go to the CPU renderer, slow in this tree
+#else
+constexpr uint32_t kReachStreams = 20;
+#endif
 
 struct Rng {
     uint64_t s;
@@ -67,8 +79,15 @@ std::string hex(uint64_t v) {
 
 // The stream of one seed. Each stream keeps its frame and Z buffer formats;
 // the offset, scissor and drawing state change from step to step.
-std::vector<Step> stream(uint32_t seed) {
-    Rng r(seed);
+std::vector<Step> stream(uint32_t seed, Reach reach) {
+    Rng r(seed + (reach == Reach::frame ? 0 : reach == Reach::past ? 5000 : 9000));
+    // Z on the frame: at its base (ZBUF's reset value with the frame at 0),
+    // a few page rows down, or on the last rows the frame uses.
+    const uint32_t zbps[] = {0, 0, 20, 75, 139};
+    const uint32_t zbp = reach == Reach::z_on_frame ? zbps[r.below(5)] : ZBP;
+    // Past the buffer the scissor and the vertices reach over all of the
+    // drawing space.
+    const uint32_t reach_w = reach == Reach::past ? 2048 : kFrameW, reach_h = reach == Reach::past ? 2048 : kFrameH;
     std::vector<Step> steps;
     const uint32_t fpsm = r.chance(25) ? PS2_PSMCT24 : PS2_PSMCT32;
     const uint32_t zpsm = r.chance(30) ? 1 : 0;
@@ -78,7 +97,8 @@ std::vector<Step> stream(uint32_t seed) {
         s.writes.push_back({PS2_GS_FRAME_1, uint64_t(FBW) << 16 | uint64_t(fpsm) << 24});
         s.writes.push_back({PS2_GS_TEXA, 0x80ull << 32 | 0x40});
         s.writes.push_back({PS2_GS_FOGCOL, r.next() & 0xFFFFFF});
-        s.what = "set-up: frame psm " + std::to_string(fpsm) + ", Z psm " + std::to_string(zpsm);
+        s.what = "set-up: frame psm " + std::to_string(fpsm) + ", Z psm " + std::to_string(zpsm) + " at page " +
+                 std::to_string(zbp);
         steps.push_back(s);
     }
     uint32_t ofx = 0, ofy = 0;
@@ -94,13 +114,13 @@ std::vector<Step> stream(uint32_t seed) {
             w.push_back({PS2_GS_XYOFFSET_1, uint64_t(ofx) | uint64_t(ofy) << 32});
         }
         if (n == 0 || r.chance(5)) {
-            uint32_t x0 = r.below(kFrameW), x1 = r.below(kFrameW), y0 = r.below(kFrameH), y1 = r.below(kFrameH);
+            uint32_t x0 = r.below(reach_w), x1 = r.below(reach_w), y0 = r.below(reach_h), y1 = r.below(reach_h);
             if (x0 > x1)
                 std::swap(x0, x1);
             if (y0 > y1)
                 std::swap(y0, y1);
             if (r.chance(50))
-                x0 = y0 = 0, x1 = kFrameW - 1, y1 = kFrameH - 1;
+                x0 = y0 = 0, x1 = reach_w - 1, y1 = reach_h - 1;
             w.push_back({PS2_GS_SCISSOR_1, uint64_t(x0) | uint64_t(x1) << 16 | uint64_t(y0) << 32 | uint64_t(y1) << 48});
         }
         // Drawing state.
@@ -112,7 +132,7 @@ std::vector<Step> stream(uint32_t seed) {
         if (r.chance(50))
             test |= 1ull << 16 | uint64_t(1 + r.below(3)) << 17;
         w.push_back({PS2_GS_TEST_1, test});
-        w.push_back({PS2_GS_ZBUF_1, uint64_t(ZBP) | uint64_t(zpsm) << 24 | uint64_t(r.chance(15)) << 32});
+        w.push_back({PS2_GS_ZBUF_1, uint64_t(zbp) | uint64_t(zpsm) << 24 | uint64_t(r.chance(15)) << 32});
         w.push_back({PS2_GS_FRAME_1, uint64_t(FBW) << 16 | uint64_t(fpsm) << 24 |
                                          uint64_t(r.chance(10) ? r.next() : 0) << 32});
         w.push_back({PS2_GS_ALPHA_1, uint64_t(r.next() & 0xFF) | uint64_t(r.next() & 0xFF) << 32});
@@ -146,8 +166,9 @@ std::vector<Step> stream(uint32_t seed) {
         // Vertices around a centre somewhere over the frame, up to a size;
         // now and then at the ends of the coordinate range.
         const int32_t size = int32_t(16 * (r.chance(80) ? 4 + r.below(60) : 64 + r.below(400)));
-        const int32_t cx = int32_t(ofx) + int32_t(16 * r.below(kFrameW + 64)) - 16 * 32;
-        const int32_t cy = int32_t(ofy) + int32_t(16 * r.below(kFrameH + 64)) - 16 * 32;
+        const bool far = reach == Reach::past && r.chance(50);
+        const int32_t cx = int32_t(ofx) + int32_t(16 * r.below((far ? 2048 : kFrameW) + 64)) - 16 * 32;
+        const int32_t cy = int32_t(ofy) + int32_t(16 * r.below((far ? 2048 : kFrameH) + 64)) - 16 * 32;
         for (uint32_t v = 0; v < count; ++v) {
             int32_t x = cx + int32_t(r.below(uint32_t(2 * size))) - size;
             int32_t y = cy + int32_t(r.below(uint32_t(2 * size))) - size;
@@ -204,6 +225,10 @@ const char* path_name(Path p) {
         return "OpenGL";
     }
     return "";
+}
+
+const char* reach_name(Reach r) {
+    return r == Reach::frame ? "" : r == Reach::past ? " (past the buffer)" : " (Z on the frame)";
 }
 
 // One renderer for all streams of a path (set-up is the slow part on a
@@ -273,15 +298,16 @@ std::string first_difference(const std::vector<uint32_t>& a, const std::vector<u
     return out;
 }
 
-void check(Path p) {
+void check(Path p, Reach reach = Reach::frame) {
     Renderer renderer(p);
     ASSERT_NE(renderer.gpu, nullptr) << renderer.error;
     ASSERT_TRUE(renderer.error.empty()) << renderer.error;
     Ps2RenderStats before, after;
     ps2_gpu_stats(&before, renderer.gpu);
     int failed = 0;
-    for (uint32_t seed = 1; seed <= kStreams && failed < 3; ++seed) {
-        const std::vector<Step> s = stream(seed);
+    const uint32_t streams = reach == Reach::frame ? kStreams : kReachStreams;
+    for (uint32_t seed = 1; seed <= streams && failed < 3; ++seed) {
+        const std::vector<Step> s = stream(seed, reach);
         const std::vector<uint32_t> start = memory(seed);
         size_t count = 0;
         const std::string diff = first_difference(draw(start, s, s.size(), nullptr),
@@ -300,7 +326,7 @@ void check(Path p) {
             else
                 hi = mid;
         }
-        ADD_FAILURE() << path_name(p) << ", seed " << seed << ": " << count << " words differ, the first " << diff
+        ADD_FAILURE() << path_name(p) << reach_name(reach) << ", seed " << seed << ": " << count << " words differ, the first " << diff
                       << "\n  first differing primitive, step " << hi - 1 << ": " << s[hi - 1].what;
     }
     ps2_gpu_stats(&after, renderer.gpu);
@@ -308,6 +334,9 @@ void check(Path p) {
     EXPECT_EQ(after.validation_messages, before.validation_messages);
     EXPECT_GT(after.drawn, before.drawn);
     EXPECT_GT(after.lines, before.lines);
+    // Streams that share words between pixels hand primitives to the CPU
+    // renderer; those inside the frame never do.
+    EXPECT_EQ(ps2_gpu_handed_over(renderer.gpu) > 0, reach != Reach::frame);
 }
 
 TEST(GsRandom, VulkanDrawGroupsMatchTheCpuRenderer) {
@@ -320,6 +349,16 @@ TEST(GsRandom, VulkanTilePassMatchesTheCpuRenderer) {
 
 TEST(GsRandom, OpenGlMatchesTheCpuRenderer) {
     check(Path::opengl);
+}
+
+TEST(GsRandom, PastTheBufferAndTheEndOfMemory) {
+    for (Path p : {Path::vulkan_groups, Path::vulkan_tiles, Path::opengl})
+        check(p, Reach::past);
+}
+
+TEST(GsRandom, ZOnTheFramesPages) {
+    for (Path p : {Path::vulkan_groups, Path::vulkan_tiles, Path::opengl})
+        check(p, Reach::z_on_frame);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // with the CPU renderer: the final pictures and the
 // GS memory that the guest reads back (frame, Z, a drawn area read while
 // drawing goes on, a 24-bit frame, a frame of lines and triangles at the
-// coordinate edges and a hair off pixels) must be the same bytes. The device choice
+// coordinate edges and a hair off pixels, pixels that share memory words past
+// the buffer width, past the end of GS memory and with Z on the frame's
+// pages) must be the same bytes. The device choice
 // without a usable Vulkan driver or OpenGL context is judged through halvard too.
 //
 // Every cell is the same bytes, the interpolating ones too (large Z and
@@ -59,6 +61,9 @@ constexpr Area kAreas[] = {
     {"area read while drawing", 0x00600000u, 128, 64},
     {"24-bit frame", 0x00680000u, 64, 64},
     {"coordinate edges", 0x00700000u, 512, 160},
+    {"sprites past the buffer width", 0x00760000u, 640, 64},
+    {"Z on the frame's pages", 0x00790000u, 256, 128},
+    {"GS memory after a line past its end", 0x00800000u, 1024, 1024},
 };
 
 // Words (or pixels of `size` bytes) that differ, per 64 x 64 cell.
@@ -219,6 +224,9 @@ TEST_F(Scenes, VulkanAndCpuDrawTheSameBytes) {
         // Both renderers refuse the same primitives for the same reasons.
         EXPECT_EQ(line_with(err[gpu], "runner: render unsupported by reason:"),
                   line_with(err["cpu"], "runner: render unsupported by reason:"));
+        // The sprite past the buffer width, the triangle with Z on the frame
+        // and the line's two triangles past the end of memory.
+        EXPECT_EQ(line_with(err[gpu], "runner: render cpu_handovers="), "runner: render cpu_handovers=4");
         ASSERT_EQ(picture[gpu].size(), picture["cpu"].size());
         {
             SCOPED_TRACE("final picture");
@@ -257,6 +265,7 @@ TEST_F(Scenes, OpenGlDrawsTheSameBytesAsCpuAndVulkan) {
         return;
     expect_clean_gpu_run("opengl", opengl, cpu);
     EXPECT_NE(opengl.err.find("runner: renderer opengl llvmpipe"), std::string::npos) << opengl.err;
+    EXPECT_EQ(line_with(opengl.err, "runner: render cpu_handovers="), "runner: render cpu_handovers=4");
     expect_same_drawing(cpu, opengl);
     expect_same_drawing(vulkan, opengl);
 }
@@ -304,6 +313,19 @@ TEST_F(Scenes, NoVulkanDriver) {
         {"auto", "dummy", true, {{"PS2_RUNNER_SCALE", std::nullopt}, {"PS2_RUNNER_DISPLAY", "display2.ini"}}, 0,
          {"runner: renderer vulkan llvmpipe"}, "vulkan"},
         {"auto", "dummy", true, {{"PS2_RUNNER_SCALE_AT", "5:1,9:3"}}, 0, {"runner: renderer vulkan llvmpipe"}, "vulkan"},
+        {"auto", "dummy", true, {{"PS2_RUNNER_TEXTURE_PACK", tvk_test::fixture("texture_scene/pack.zip")}}, 0,
+         {"runner: renderer vulkan llvmpipe"}, "vulkan"},
+        // ... but only what takes effect: a pack that does not open, an export
+        // folder that is none, a refused upscale leave it to the CPU renderer.
+        {"auto", "dummy", true, {{"PS2_RUNNER_TEXTURE_PACK", "/nonexistent.zip"}}, 0,
+         {"runner: texture pack ignored: /nonexistent.zip: not a readable .zip",
+          to_cpu + "vulkan keeps it)\nrunner: renderer CPU\n"}, "cpu"},
+        {"auto", "dummy", true, {{"PS2_RUNNER_TEXTURE_EXPORT", "no-such-folder"}}, 0,
+         {"/no-such-folder is not a folder, nothing is exported\n", to_cpu + "vulkan keeps it)\nrunner: renderer CPU\n"},
+         "cpu"},
+        {"auto", "dummy", true, {{"PS2_RUNNER_TEXTURE_UPSCALE", "9"}}, 0,
+         {"runner: PS2_RUNNER_TEXTURE_UPSCALE=9 ignored (N 2..8[,standard|digital])\n",
+          to_cpu + "vulkan keeps it)\nrunner: renderer CPU\n"}, "cpu"},
         {"auto", "dummy", false, {}, 0,
          {"runner: renderer vulkan unavailable (", "runner: renderer opengl unavailable (window: ",
           "runner: GPU renderer unavailable (direct3d11: not built in this version): CPU renderer\n"
@@ -317,6 +339,7 @@ TEST_F(Scenes, NoVulkanDriver) {
     };
     tvk_test::write_bytes(path("display2.ini"), std::vector<uint8_t>{'i', 'n', 't', 'e', 'r', 'n', 'a', 'l', '_', 's', 'c', 'a',
                                                                      'l', 'e', ' ', '=', ' ', '2', '\n'});
+    fs::create_directories(path("export"));  // export goes to a folder that exists
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.renderer) + " with the " + c.video + " video driver, case " +
                      std::to_string(&c - cases));

@@ -433,7 +433,8 @@ TEST_F(Gpu, UnsupportedInputIsCountedByReason) {
 
 TEST_F(Gpu, TexturedSpriteRecordAndVertices) {
     make();
-    context(frame_reg(0, 4, PS2_PSMCT24, 0xFF000000u), 0x1234F, uint64_t(1) << 32 | uint64_t(1) << 24);
+    // Z off the frame's pages (on them the CPU renderer would draw it).
+    context(frame_reg(0, 4, PS2_PSMCT24, 0xFF000000u), 0x1234F, uint64_t(1) << 32 | uint64_t(1) << 24 | 100);
     const uint64_t tex0 = 0x2000 | uint64_t(2) << 14 | uint64_t(PS2_PSMT8) << 20 | uint64_t(6) << 26 |
                           uint64_t(5) << 30 | uint64_t(1) << 34 | uint64_t(1) << 35 | uint64_t(0x3FFF) << 37 |
                           uint64_t(PS2_PSMCT32) << 51 | uint64_t(3) << 56;

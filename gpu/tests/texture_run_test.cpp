@@ -154,7 +154,7 @@ protected:
             r.picture = read_ppm(ppm);
         if (fs::exists(sums))
             r.sums = lines_of(text_of(sums));
-        EXPECT_EQ(r.picture.width, 64u) << r.err;
+        EXPECT_EQ(r.picture.width, 64u * std::stoul(env["PS2_RUNNER_SCALE"].value_or("1"))) << r.err;
         if (renderer != "cpu") {
             EXPECT_NE(r.err.find("api_errors=0 validation=0"), std::string::npos) << r.err;
         }
@@ -197,7 +197,7 @@ TEST_F(TextureRun, PackReplacesOneByNameAndOneByPlaceFromZipAndFromFolder) {
     // One texture by its name and one by its place: both count.
     EXPECT_NE(zip.err.find("runner: texture pack " + fixture("pack.zip") + " (2 textures)"), std::string::npos)
         << zip.err;
-    EXPECT_NE(zip.err.find("runner: texture pack: 1 textures named by their place on the disc (0 not found)"),
+    EXPECT_NE(zip.err.find("runner: texture pack: 1 texture named by their place on the disc (0 not found)"),
               std::string::npos)
         << zip.err;
     EXPECT_TRUE(zip.picture == want) << zip.err;
@@ -229,7 +229,7 @@ TEST_F(TextureRun, BadFilesGetOneLineEachAndTheRestIsUsed) {
     // of two files with one name wins; an entry named as if outside the pack
     // is not used, nor the file its name points at.
     for (const std::string& file : {names[2] + ".png", names[1] + "_huge.png"})
-        EXPECT_NE(bad.err.find("texture pack: " + file + " unreadable (kept the original)\n"), std::string::npos)
+        EXPECT_NE(bad.err.find("texture pack " + fixture("bad.zip") + ": " + file + " unreadable ("), std::string::npos)
             << bad.err;
     EXPECT_TRUE(bad.picture == with_sprite(cpu.picture, 0, png_texels(a_png()))) << bad.err;
 }
@@ -299,7 +299,7 @@ TEST_F(TextureRun, CacheSmallerThanThePackEvictsAndEachSpriteKeepsItsTexels) {
     const Drawn small = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", fixture("flat.zip")},
                                       {"PS2_RUNNER_TEXTURE_CACHE_MB", "1"},
                                       {"PS2_RUNNER_VBLANKS", "120"}});
-    EXPECT_NE(small.err.find("runner: texture cache 1 MiB (PS2_RUNNER_TEXTURE_CACHE_MB, over the hardware budget)"),
+    EXPECT_NE(small.err.find("runner: texture cache 1 MiB (PS2_RUNNER_TEXTURE_CACHE_MB, in place of the hardware budget)"),
               std::string::npos)
         << small.err;
     const std::string cache = line_with(small.err, "runner: texture cache preloaded=");
@@ -431,6 +431,39 @@ TEST_F(TextureRun, UpscaledTexturesTakeOverAfterTheFirstPictures) {
     }
 }
 
+TEST_F(TextureRun, ReplacementsShowTexelForPixelAtTheirScale) {
+    // sharp.zip replaces a by a 16 x 16 picture and b by a 32 x 32 one, each
+    // texel unlike its neighbours: at internal scale n the replacement n times
+    // larger shows its texels one for one (a sample off the pixel's centre
+    // mixes neighbours), and c, the game's own texture, shows each texel as an
+    // n x n block of the CPU renderer's 1x pixel.
+    const Drawn cpu = draw("cpu");
+    const std::vector<uint8_t> sharp[2] = {png_texels(fixture("sharp_a.png")), png_texels(fixture("sharp_b.png"))};
+    for (const char* renderer : {"vulkan", "opengl"})
+        for (const uint32_t n : {2u, 4u}) {
+            SCOPED_TRACE(std::string(renderer) + " at scale " + std::to_string(n));
+            const Drawn run = draw(renderer, {{"PS2_RUNNER_TEXTURE_PACK", fixture("sharp.zip")},
+                                              {"PS2_RUNNER_TEXTURE_WAIT", "1"},
+                                              {"PS2_RUNNER_SCALE", std::to_string(n)},
+                                              {"SDL_VIDEO_DRIVER", std::string(renderer) == "opengl" ? "offscreen" : "dummy"}});
+            ASSERT_EQ(run.picture.width, 64 * n) << run.err;
+            const int i = n == 2 ? 0 : 1;
+            const uint32_t side = 8 * n;
+            int off_texel = 0, off_block = 0;
+            for (uint32_t y = 0; y < side; ++y)
+                for (uint32_t x = 0; x < side; ++x)
+                    for (int c = 0; c < 3; ++c) {
+                        const size_t at = (size_t(kSpriteY * n + y) * run.picture.width + kSpriteX[i] * n + x) * 3 + c;
+                        off_texel += run.picture.rgb[at] != sharp[i][(y * side + x) * 4 + c];
+                        const size_t gc = (size_t(kSpriteY * n + y) * run.picture.width + kSpriteX[2] * n + x) * 3 + c;
+                        const size_t one = (size_t(kSpriteY + y / n) * 64 + kSpriteX[2] + x / n) * 3 + c;
+                        off_block += run.picture.rgb[gc] != cpu.picture.rgb[one];
+                    }
+            EXPECT_EQ(off_texel, 0) << "channels off the replacement's texels\n" << run.err;
+            EXPECT_EQ(off_block, 0) << "channels off the game texture's blocks";
+        }
+}
+
 TEST_F(TextureRun, PlaceNamedOnlyModFolderReplacesItsTexture) {
     // The mod's one texture is named by its place: the pack has no name until
     // the disc names it, and is kept for that.
@@ -442,7 +475,7 @@ TEST_F(TextureRun, PlaceNamedOnlyModFolderReplacesItsTexture) {
                                           {"PS2_RUNNER_TEXTURE_WAIT", "1"},
                                           {"SDL_VIDEO_DRIVER", std::string(renderer) == "opengl" ? "offscreen" : "dummy"}});
         EXPECT_NE(run.err.find("runner: mods textures 1 (pack total 1)"), std::string::npos) << run.err;
-        EXPECT_NE(run.err.find("runner: texture pack: 1 textures named by their place on the disc (0 not found)"),
+        EXPECT_NE(run.err.find("runner: texture pack: 1 texture named by their place on the disc (0 not found)"),
                   std::string::npos)
             << run.err;
         EXPECT_TRUE(run.picture == want) << run.err;
@@ -573,19 +606,21 @@ TEST_F(TextureRun, BombPackIsJudgedFromItsHeadersWithinAStatedPeak) {
     const Drawn cpu = draw("cpu");
     const Drawn small = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", fixture("pack.zip")}});
     const Drawn run = draw("vulkan", {{"PS2_RUNNER_TEXTURE_PACK", fixture("bomb.zip")}});
-    const std::string kept = " (kept the original)";
-    std::vector<std::string> want = {names[0] + ".png unreadable", names[2] + ".png unreadable",
-                                     names[1] + ".png holds 209715287 bytes, more than a 8x8 PNG needs"};
+    const std::string kept = "kept the original)";
+    // An unreadable file's line names the pack it lies in.
+    const std::string in_pack = "texture pack " + fixture("bomb.zip") + ": ";
+    std::vector<std::string> want = {in_pack + names[0] + ".png unreadable", in_pack + names[2] + ".png unreadable",
+                                     "texture pack: " + names[1] + ".png holds 209715287 bytes, more than a 8x8 PNG needs"};
     for (int i = 0; i < 3; ++i) {
-        want.push_back("500000000000000" + std::to_string(i) + ".png unreadable");
-        want.push_back("600000000000000" + std::to_string(i) +
+        want.push_back(in_pack + "500000000000000" + std::to_string(i) + ".png unreadable");
+        want.push_back("texture pack: 600000000000000" + std::to_string(i) +
                        ".png is 8192x8192, 342 MiB with its mip levels, more than the ");
     }
     for (const std::string& w : want) {
-        const size_t at = run.err.find("\ntexture pack: " + w);
+        const size_t at = run.err.find("\n" + w);
         ASSERT_NE(at, std::string::npos) << w << "\n" << run.err;
-        EXPECT_EQ(run.err.find("\ntexture pack: " + w, at + 1), std::string::npos) << "once: " << w;
-        const std::string line = line_with(run.err.substr(at + 1), "texture pack: ");
+        EXPECT_EQ(run.err.find("\n" + w, at + 1), std::string::npos) << "once: " << w;
+        const std::string line = line_with(run.err.substr(at + 1), "texture pack");
         EXPECT_EQ(line.substr(line.size() - kept.size()), kept) << line;
     }
     EXPECT_TRUE(run.picture == cpu.picture) << run.err;
@@ -605,14 +640,14 @@ TEST_F(TextureRun, MessagesForPackMakers) {
     std::vector<Row> rows = {
         // A pack of places only counts them.
         {{{"PS2_RUNNER_TEXTURE_PACK", fixture("places.zip")}},
-         {"runner: texture pack " + fixture("places.zip") + " (1 textures)"},
+         {"runner: texture pack " + fixture("places.zip") + " (1 texture)"},
          {}},
         // Names that leave the pack: the first eight by name, then the count.
         {{{"PS2_RUNNER_TEXTURE_PACK", unsafe}},
          {"texture pack " + unsafe + ": ../up0/" + names[0] + ".png skipped (its name leads outside the pack)",
           "texture pack " + unsafe + ": /abs3/" + names[0] + ".png skipped (its name leads outside the pack)",
           "texture pack " + unsafe + ": 10 files skipped in all (their names lead outside the pack)",
-          "runner: texture pack " + unsafe + " (1 textures)"},
+          "runner: texture pack " + unsafe + " (1 texture)"},
          {"/abs4/"}},
         {{{"PS2_RUNNER_TEXTURE_EXPORT", path("no-such-folder")}},
          {"runner: PS2_RUNNER_TEXTURE_EXPORT=" + path("no-such-folder") + " is not a folder, nothing is exported"},
@@ -628,7 +663,7 @@ TEST_F(TextureRun, MessagesForPackMakers) {
          {"runner: PS2_RUNNER_TEXTURE_CACHE_MB=0 ignored (MiB from 1 to 1048576), the cache sizes itself"},
          {}},
         {{{"PS2_RUNNER_TEXTURE_CACHE_MB", "64"}},
-         {"runner: texture cache 64 MiB (PS2_RUNNER_TEXTURE_CACHE_MB, over the hardware budget)"},
+         {"runner: texture cache 64 MiB (PS2_RUNNER_TEXTURE_CACHE_MB, in place of the hardware budget)"},
          {}},
     };
     for (const Row& row : rows) {

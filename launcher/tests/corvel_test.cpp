@@ -10,12 +10,14 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -67,10 +69,20 @@ protected:
         fs::create_symlink(HALVARD_PATH, tools_ / "halvard");
     }
 
-    Result corvel(const std::string& args, const std::string& env = "") const {
-        std::string cmd = "cd " + quote(dir_.string()) + " && env SDL_VIDEO_DRIVER=dummy XDG_DATA_HOME=" +
-                          quote(xdg_.string()) + " PS2_LAUNCHER_TOOLS=" + quote(tools_.string()) + " " + env + " " +
-                          quote((pkg_ / "corvel").string()) + " " + args + " 2>&1";
+    // corvel's command line with its environment, for a shell.
+    std::string corvel_command(const std::string& args, const std::string& env = "") const {
+        return "env SDL_VIDEO_DRIVER=dummy XDG_DATA_HOME=" + quote(xdg_.string()) + " PS2_LAUNCHER_TOOLS=" +
+               quote(tools_.string()) + " " + env + " " + quote((pkg_ / "corvel").string()) + " " + args;
+    }
+
+    // wrap: a command line that runs the rest (env and corvel) as its arguments.
+    Result corvel(const std::string& args, const std::string& env = "", const std::string& wrap = "") const {
+        return shell(wrap + (wrap.empty() ? "" : " ") + corvel_command(args, env));
+    }
+
+    // A shell command in the test's folder, with what it printed on both outputs.
+    Result shell(const std::string& command) const {
+        std::string cmd = "cd " + quote(dir_.string()) + " && " + command + " 2>&1";
         FILE* p = popen(cmd.c_str(), "r");
         Result r{-1, ""};
         if (!p)
@@ -82,6 +94,32 @@ protected:
         int rc = pclose(p);
         r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
         return r;
+    }
+
+    // A game folder whose stamp says it is the current build of this disc,
+    // so that "Jouer" starts halvard (or its stand-in) at once.
+    void current_build(const std::string& iso) const {
+        fs::create_directories(data_ / "game");
+        tvk_test::write_bytes((data_ / "game/game.so").string(), {1});
+        tvk_test::write_bytes((data_ / "game/image.bin").string(), {1});
+        const std::string report = "{\"entry\": \"0010a0f0\"}";
+        tvk_test::write_bytes((data_ / "game/recomp.json").string(),
+                              std::vector<uint8_t>(report.begin(), report.end()));
+        ToolPaths t = paths();
+        const char* prefix[2];
+        int count = compiler_choose(t.compiler, std::getenv("CC"), prefix);
+        char display[kPathCap];
+        compiler_display(prefix, count, display, sizeof display);
+        BuildStamp stamp;
+        stamp_fill(&t, iso.c_str(), display, &stamp);
+        char text[4096];
+        stamp_write(&stamp, text, sizeof text);
+        // The build's own lines on game.so follow.
+        ASSERT_TRUE(library_stamp_write((data_ / "game/game.so").c_str(), text + std::strlen(text),
+                                        sizeof text - std::strlen(text)));
+        tvk_test::write_bytes((data_ / "game/build.stamp").string(),
+                              std::vector<uint8_t>(text, text + std::strlen(text)));
+        ASSERT_TRUE(build_is_current(&t, iso.c_str()));
     }
 
     ToolPaths paths() const {
@@ -107,7 +145,7 @@ void set_env(const char* name, const char* value) {
     }
 }
 
-const char* kUsage = "usage: corvel [--iso FILE | --build FILE | --check-toolchain]\n";
+const char* kUsage = "usage: corvel [--iso FILE | --build FILE | --check-iso FILE | --check-toolchain]\n";
 
 }  // namespace
 
@@ -156,6 +194,15 @@ TEST_F(Corvel, RefusesOtherDiscs) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "corvel: jeu SLUS_123.45 non pris en charge (attendu: SLPS_999.01, Tavrin Vesk JP)\n");
     EXPECT_FALSE(fs::exists(data_ / "build-new"));
+    // The check alone says the same, and needs neither tools nor data folder.
+    fs::remove_all(data_);
+    r = corvel("--check-iso " + quote(fixture("corvel_other.iso")), "PS2_LAUNCHER_TOOLS=/nonexistent");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "corvel: jeu SLUS_123.45 non pris en charge (attendu: SLPS_999.01, Tavrin Vesk JP)\n");
+    r = corvel("--check-iso " + quote(fixture("demo.iso")), "PS2_LAUNCHER_TOOLS=/nonexistent");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(fs::exists(data_));
 }
 
 // A disc path too long for the build's buffers is refused, not cut.
@@ -263,7 +310,8 @@ TEST_F(Corvel, DiscCheckReadsSystemCnfAsTheBuildDoes) {
         {"boot2 = cdrom0:\\SLPS_999.01;1\r\n", nullptr},
         {"BOOT2 = cdrom0:\\SLPS_999.01 X;1\r\n",
          "jeu SLPS_999.01 X non pris en charge (attendu: SLPS_999.01, Tavrin Vesk JP)"},
-        {"BOOT2 = host0:SLPS_999.01\r\n", "SYSTEM.CNF illisible: BOOT2 does not point to cdrom0:"},
+        // The reader's English words go before the player's French line.
+        {"BOOT2 = host0:SLPS_999.01\r\n", "SYSTEM.CNF illisible (BOOT2 ne designe pas le disque, cdrom0:)"},
         {"VER = 1.00\r\n", "SYSTEM.CNF sans ligne BOOT2"},
     };
     int n = 0;
@@ -279,7 +327,11 @@ TEST_F(Corvel, DiscCheckReadsSystemCnfAsTheBuildDoes) {
         Result r = corvel("--build " + quote(iso));
         EXPECT_EQ(r.status, 1) << c.cnf;
         if (c.refusal) {
-            EXPECT_EQ(r.out, std::string("corvel: ") + c.refusal + "\n") << c.cnf;
+            const std::string last = std::string("corvel: ") + c.refusal + "\n";
+            ASSERT_GE(r.out.size(), last.size()) << r.out;
+            EXPECT_EQ(r.out.substr(r.out.size() - last.size()), last) << c.cnf;
+            EXPECT_TRUE(r.out == last || r.out == "corvel: " + iso + ": SYSTEM.CNF: BOOT2 does not point to cdrom0:\n" + last)
+                << r.out;
         } else {
             EXPECT_EQ(r.out.rfind("[", 0), 0u) << c.cnf << r.out;  // the build began
         }
@@ -382,7 +434,7 @@ TEST_F(Corvel, FailedRecompilerKeepsTheOldGame) {
     write_script(tools_ / "trennel", "echo 'trennel: no luck'\nexit 1\n");
     Result r = corvel("--build " + quote(fixture("demo.iso")));
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find("corvel: echec (recompilation du code du jeu (EE)): voir build.log\ntrennel: no luck\n"),
+    EXPECT_NE(r.out.find("corvel: Echec de la recompilation du code du jeu (EE) : voir build.log.\ntrennel: no luck\n"),
               std::string::npos)
         << r.out;
     EXPECT_EQ(fs::file_size(data_ / "game/game.so"), 3u);
@@ -524,11 +576,27 @@ TEST_F(Corvel, ScriptedWindowTellsWhyTheGameEnded) {
         EXPECT_TRUE(build_is_current(&t, iso.c_str()));
         set_env("CC", nullptr);
     };
-    auto play = [&](const std::string& env) {
+    auto play = [&](const std::string& env, const std::string& wrap) {
         return corvel("", "CC=cc SDL_RENDER_DRIVER=software SDL_AUDIO_DRIVER=dummy VK_ICD_FILENAMES=/nonexistent.json "
                           "XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) + " " + env +
-                          " PS2_LAUNCHER_SCRIPT=ok,wait,wait,wait");
+                          " PS2_LAUNCHER_SCRIPT=ok,wait,wait,wait", wrap);
     };
+    // The card game's own run, as an earlier game would have left the card.
+    auto earlier_run = [&] {
+        tvk_test::run("env -i SDL_VIDEO_DRIVER=dummy PS2_RUNNER_AUDIO=0 PS2_RUNNER_HOLD=0 PS2_RUNNER_GAMELIB=" +
+                      quote((game / "game.so").string()) + " PS2_RUNNER_ISO=" + quote(iso) +
+                      " PS2_RUNNER_MC_DIR=" + quote((data_ / "save").string()) + " " + quote(HALVARD_PATH) + " " +
+                      quote((game / "image.bin").string()) + " 100000 >/dev/null 2>&1");
+        ASSERT_TRUE(fs::exists(data_ / "save/card0.ps2"));
+    };
+    // The save folder on a file system of 3 MiB: room for the game's log, not for the card.
+    const std::string save_dir = (data_ / "save").string();
+    const std::string full_disk = "unshare -m --propagation private sh -c 'mount -t tmpfs -o size=3m tmpfs " +
+                                  save_dir + " && exec \"$@\"' sh";
+    fs::create_directories(data_ / "save");
+    const bool can_mount =
+        std::system(("unshare -m --propagation private sh -c 'mount -t tmpfs -o size=3m tmpfs " + save_dir +
+                     "' >/dev/null 2>&1").c_str()) == 0;
     const std::string d = data_.string();
     const std::string log = d + "/game.log";
     // A stand-in for halvard that ends as a run without sound does.
@@ -539,6 +607,7 @@ TEST_F(Corvel, ScriptedWindowTellsWhyTheGameEnded) {
         std::string standin; // a script in halvard's place, else halvard itself
         std::string env;
         std::string message; // empty: the game ends quietly
+        std::string wrap = "";
     };
     const Case cases[] = {
         {"a game that ran with sound", nullptr, "echo 'runner: audio output driver=dummy'\n", "", ""},
@@ -551,17 +620,40 @@ TEST_F(Corvel, ScriptedWindowTellsWhyTheGameEnded) {
         {"a save that cannot be written",
          [&] {
              // The card from an earlier run, then a folder where the save's new file would go.
-             tvk_test::run("env -i SDL_VIDEO_DRIVER=dummy PS2_RUNNER_AUDIO=0 PS2_RUNNER_HOLD=0 PS2_RUNNER_GAMELIB=" +
-                           quote((game / "game.so").string()) + " PS2_RUNNER_ISO=" + quote(iso) +
-                           " PS2_RUNNER_MC_DIR=" + quote((data_ / "save").string()) + " " + quote(HALVARD_PATH) + " " +
-                           quote((game / "image.bin").string()) + " 100000 >/dev/null 2>&1");
-             ASSERT_TRUE(fs::exists(data_ / "save/card0.ps2"));
+             earlier_run();
              fs::create_directories(data_ / "save/card0.ps2.tmp");
          },
          "", "",
          "corvel: La sauvegarde n'a pas pu etre ecrite dans " + d +
              "/save / Il faut 25 952 256 octets libres (3 x 8 650 752 : carte, .bak et .tmp). / Details dans le "
              "journal : " + log + "\n"},
+        {"a damaged card with a good backup",
+         [&] {
+             fs::remove_all(data_ / "save");
+             earlier_run();
+             fs::copy_file(data_ / "save/card0.ps2", data_ / "save/card0.ps2.bak",
+                           fs::copy_options::overwrite_existing);
+             std::vector<uint8_t> card = tvk_test::read_bytes((data_ / "save/card0.ps2").string());
+             card[0] ^= 0xFF; // the superblock's magic
+             tvk_test::write_bytes((data_ / "save/card0.ps2").string(), card);
+         },
+         "", "",
+         "corvel: Carte memoire abimee (carte non formatee) : sa copie de secours a ete prise a sa place. / La carte "
+         "abimee est gardee : " + d + "/save/card0.ps2.damaged / Details dans le journal : " + log + "\n"},
+        {"a damaged card without a backup",
+         [&] {
+             fs::remove(data_ / "save/card0.ps2.bak");
+             fs::rename(data_ / "save/card0.ps2.damaged", data_ / "save/card0.ps2");
+         },
+         "", "",
+         "corvel: La carte memoire est abimee (carte non formatee) et n'a pas de copie de secours. / Le jeu a pris la "
+         "carte telle quelle : " + d + "/save/card0.ps2 / Details dans le journal : " + log + "\n"},
+        {"a full disk for the card",
+         [&] { fs::remove_all(data_ / "save"); fs::create_directories(data_ / "save"); }, "", "",
+         "corvel: Le disque est plein : la carte memoire ne peut pas etre creee dans " + d +
+             "/save / Il faut 25 952 256 octets libres (3 x 8 650 752 : carte, .bak et .tmp). / Details dans le "
+             "journal : " + log + "\n",
+         full_disk},
         {"a save folder that is a file",
          [&] {
              fs::remove_all(data_ / "save");
@@ -573,6 +665,10 @@ TEST_F(Corvel, ScriptedWindowTellsWhyTheGameEnded) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (!c.wrap.empty() && !can_mount) {
+            std::printf("no private mount namespace here: \"%s\" is not tried\n", c.name);
+            continue;
+        }
         fs::remove(tools_ / "halvard");
         if (c.standin.empty())
             fs::create_symlink(HALVARD_PATH, tools_ / "halvard");
@@ -581,7 +677,7 @@ TEST_F(Corvel, ScriptedWindowTellsWhyTheGameEnded) {
         if (c.prepare)
             c.prepare();
         make_current();
-        Result r = play(c.env);
+        Result r = play(c.env, c.wrap);
         ASSERT_EQ(r.status, 0) << r.out;
         const std::string game_log = slurp(log);
         if (c.message.empty()) {
@@ -849,46 +945,184 @@ TEST_F(Corvel, RefusedIsoNeverReplacesTheRememberedDisc) {
     }
 }
 
-// halvard's stand-in holds the game for a moment; the player leaves it by
-// holding Return, whose presses go on when the launcher comes back: they
-// start nothing, and a fresh press later does.
+// halvard's stand-in holds the game for a moment and ends as a run without
+// sound does; the player left it by holding Return, whose presses go on when
+// the launcher comes back, however long: they start nothing and leave the
+// end message up (the frame before and after them is the same), and fresh
+// presses later act: one dismisses the message, the next plays again.
 TEST_F(Corvel, HeldReturnAcrossTheReturnStartsNothing) {
     fs::create_directories(dir_ / "run");
     fs::remove(tools_ / "halvard");
-    write_script(tools_ / "halvard", "echo run >> \"$(dirname \"$0\")/runs.txt\"\nsleep 0.3\nexit 0\n");
+    write_script(tools_ / "halvard", "echo run >> \"$(dirname \"$0\")/runs.txt\"\necho 'runner: audio: no device'\n"
+                                     "sleep 0.3\nexit 0\n");
     // A current build of the chosen disc, as the stamp says.
     const std::string iso = (dir_ / "demo.iso").string();
     fs::copy_file(fixture("demo.iso"), iso);
-    fs::create_directories(data_ / "game");
-    tvk_test::write_bytes((data_ / "game/game.so").string(), {1});
-    tvk_test::write_bytes((data_ / "game/image.bin").string(), {1});
-    const std::string report = "{\"entry\": \"0010a0f0\"}";
-    tvk_test::write_bytes((data_ / "game/recomp.json").string(), std::vector<uint8_t>(report.begin(), report.end()));
-    ToolPaths t = paths();
-    const char* prefix[2];
-    int count = compiler_choose(t.compiler, std::getenv("CC"), prefix);
-    char display[kPathCap];
-    compiler_display(prefix, count, display, sizeof display);
-    BuildStamp stamp;
-    stamp_fill(&t, iso.c_str(), display, &stamp);
-    char text[4096];
-    stamp_write(&stamp, text, sizeof text);
-    // The build's own lines on game.so follow.
-    ASSERT_TRUE(library_stamp_write((data_ / "game/game.so").c_str(), text + std::strlen(text),
-                                    sizeof text - std::strlen(text)));
-    tvk_test::write_bytes((data_ / "game/build.stamp").string(), std::vector<uint8_t>(text, text + std::strlen(text)));
-    ASSERT_TRUE(build_is_current(&t, iso.c_str()));
+    current_build(iso);
+    if (HasFatalFailure())
+        return;
 
-    std::string script = "key@Return";  // "Jouer"
-    script += ",key@Return";             // the held key arrives as a press, then its repeats
-    for (int i = 0; i < 12; ++i)
-        script += ",rep@Return";
-    script += ",sleep,sleep,sleep,sleep,key@Return";  // quiet for 400 ms, then a fresh press
-    Result r = corvel("--iso " + quote(iso), "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" +
-                                                 quote((dir_ / "run").string()) + " PS2_LAUNCHER_SCRIPT=" + quote(script));
-    ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(slurp(tools_ / "runs.txt"), "run\nrun\n");
-    EXPECT_FALSE(fs::exists(data_ / "build.log"));
+    const fs::path snaps = dir_ / "snaps";
+    for (int tenths : {5, 10, 20}) {
+        SCOPED_TRACE(std::to_string(tenths * 100) + " ms");
+        fs::remove(tools_ / "runs.txt");
+        fs::remove_all(snaps);
+        fs::create_directories(snaps);
+        std::string script = "key@Return,snap";  // "Jouer"; back with the end message
+        script += ",key@Return";                 // the held key arrives as a press, then its repeats
+        for (int i = 0; i < tenths; ++i)
+            script += ",sleep,rep@Return";
+        script += ",up@Return,snap";
+        script += ",key@Return,up@Return,key@Return,up@Return";  // fresh presses: dismiss, then play
+        Result r = corvel("--iso " + quote(iso), "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" +
+                                                     quote((dir_ / "run").string()) + " PS2_LAUNCHER_SNAP_DIR=" +
+                                                     quote(snaps.string()) + " PS2_LAUNCHER_SCRIPT=" + quote(script));
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_EQ(slurp(tools_ / "runs.txt"), "run\nrun\n");
+        std::vector<uint8_t> before = tvk_test::read_bytes((snaps / "00.bmp").string());
+        EXPECT_FALSE(before.empty());
+        EXPECT_TRUE(before == tvk_test::read_bytes((snaps / "01.bmp").string()));
+        EXPECT_FALSE(fs::exists(data_ / "build.log"));
+    }
+}
+
+// Under a real X server with a window manager (Xvfb and openbox, when they
+// are installed): corvel on ISO with this script, its window's client area
+// polled into "geometry" (one line every 50 ms, empty while the window is
+// not shown), its output in "corvel.out"; returns corvel's status.
+bool have_window_manager() {
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xwininfo", "xprop"})
+        if (std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) != 0)
+            return false;
+    return true;
+}
+
+class CorvelX : public Corvel {
+protected:
+    int run_under_wm(const std::string& iso, const std::string& script, const std::string& env = "") {
+        fs::create_directories(dir_ / "run");
+        // Only the processes started here are ended, by their ids.
+        const std::string shell =
+            "cd " + quote(dir_.string()) +
+            " && (Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>display 2>/dev/null & echo $! > xvfb.pid;"
+            " for i in $(seq 100); do [ -s display ] && break; sleep 0.05; done;"
+            " export DISPLAY=:$(cat display); openbox >/dev/null 2>&1 & wm=$!;"
+            // The window manager is ready when it names itself on the root window.
+            " for i in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break;"
+            " sleep 0.05; done; sleep 0.2;"
+            " (while :; do id=$(xdotool search --onlyvisible --name '^Tavrin Vesk$' 2>/dev/null | head -1);"
+            " if [ -n \"$id\" ]; then xwininfo -id \"$id\" 2>/dev/null | awk '/Absolute upper-left X/ {x = $4}"
+            " /Absolute upper-left Y/ {y = $4} END {if (x != \"\") printf \"X=%s Y=%s\", x, y}'; fi; echo; sleep 0.05;"
+            " done) > geometry & poll=$!;"
+            // Under a real X server SDL loads the X11 and D-Bus libraries, which keep
+            // allocations for the process's life: the sanitizer tree's leak check would
+            // report theirs, not ours.
+            " env ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\""
+            " SDL_VIDEO_DRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIO_DRIVER=dummy XDG_DATA_HOME=" +
+            quote(xdg_.string()) + " XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) + " PS2_LAUNCHER_TOOLS=" +
+            quote(tools_.string()) + " " + env + " PS2_LAUNCHER_SCRIPT=" + quote(script) + " " +
+            quote((pkg_ / "corvel").string()) + " --iso " + quote(iso) +
+            " > corvel.out 2>&1; echo $? > corvel.status;"
+            " kill $poll $wm $(cat xvfb.pid); wait) >/dev/null 2>&1";
+        if (std::system(shell.c_str()) != 0)
+            return -1;
+        return std::atoi(slurp(dir_ / "corvel.status").c_str());
+    }
+
+    // A current build of a copy of the demo disc, and a stand-in for halvard.
+    std::string game_standin(const std::string& body) {
+        fs::remove(tools_ / "halvard");
+        write_script(tools_ / "halvard", body);
+        const std::string iso = (dir_ / "demo.iso").string();
+        fs::copy_file(fixture("demo.iso"), iso);
+        current_build(iso);
+        return iso;
+    }
+};
+
+// The window comes back from the game where it was, its title bar on the
+// screen: the client area's position is the same before and after the game,
+// and below the screen's top.
+TEST_F(CorvelX, WindowComesBackWhereItWasUnderAWindowManager) {
+    if (!have_window_manager())
+        GTEST_SKIP() << "no Xvfb, openbox, xdotool, xwininfo and xprop here";
+    const std::string iso = game_standin("sleep 1\nexit 0\n");
+    if (HasFatalFailure())
+        return;
+    std::string script = "sleep,sleep,sleep,sleep,sleep,sleep,sleep,sleep,key@Return";
+    for (int i = 0; i < 10; ++i)
+        script += ",sleep";
+    ASSERT_EQ(run_under_wm(iso, script), 0) << slurp(dir_ / "corvel.out");
+    // The positions seen, in order, as runs of equal polls; a gap while the
+    // game ran. A position seen once is the window manager's passing state
+    // as the window leaves or closes.
+    struct Run {
+        int x, y, polls;
+        bool after_gap;
+    };
+    std::vector<Run> runs;
+    bool gap = false;
+    std::istringstream lines(slurp(dir_ / "geometry"));
+    for (std::string line; std::getline(lines, line);) {
+        int x = 0, y = 0;
+        if (std::sscanf(line.c_str(), "X=%d Y=%d", &x, &y) != 2) {
+            gap = gap || !runs.empty();
+            continue;
+        }
+        if (!runs.empty() && runs.back().x == x && runs.back().y == y && !gap)
+            ++runs.back().polls;
+        else
+            runs.push_back({x, y, 1, gap && runs.size() > 0 && !std::any_of(runs.begin(), runs.end(), [](const Run& r) {
+                                                                  return r.after_gap;
+                                                              })});
+        gap = false;
+    }
+    auto back = std::find_if(runs.begin(), runs.end(), [](const Run& r) { return r.after_gap; });
+    ASSERT_NE(back, runs.end()) << "the window never left for the game\n" << slurp(dir_ / "geometry");
+    auto before = std::find_if(std::make_reverse_iterator(back), runs.rend(), [](const Run& r) { return r.polls > 1; });
+    ASSERT_NE(before, runs.rend()) << slurp(dir_ / "geometry");
+    EXPECT_GT(before->y, 0) << "placed with its title bar on the screen\n" << slurp(dir_ / "geometry");
+    int after = 0;
+    for (auto r = back; r != runs.end(); ++r) {
+        if (r->polls < 2)
+            continue;
+        after += r->polls;
+        EXPECT_EQ(r->x, before->x) << slurp(dir_ / "geometry");
+        EXPECT_EQ(r->y, before->y) << slurp(dir_ / "geometry");
+    }
+    EXPECT_GT(after, 5) << "the window came back for a while";
+}
+
+// Return pressed in the game (by the stand-in, on the X server) and held
+// across the game's end: its auto-repeats reach the launcher's window, and
+// they neither start the game again nor dismiss the end message, whatever
+// the hold; fresh presses afterwards act.
+TEST_F(CorvelX, HeldReturnAcrossTheGamesEndUnderAWindowManager) {
+    if (!have_window_manager())
+        GTEST_SKIP() << "no Xvfb, openbox, xdotool, xwininfo and xprop here";
+    for (const char* hold : {"0.5", "1.0", "2.0"}) {
+        SCOPED_TRACE(std::string("held ") + hold + " s after the game's end");
+        fs::remove_all(dir_);
+        SetUp();
+        const std::string iso = game_standin(
+            "echo run >> \"$(dirname \"$0\")/runs.txt\"\necho 'runner: audio: no device'\n"
+            "xdotool keydown Return\nsleep 0.3\n(sleep " + std::string(hold) +
+            "; xdotool keyup Return) >/dev/null 2>&1 &\nexit 0\n");
+        if (HasFatalFailure())
+            return;
+        const fs::path snaps = dir_ / "snaps";
+        fs::create_directories(snaps);
+        std::string script = "sleep,sleep,sleep,sleep,sleep,sleep,key@Return,snap";
+        for (int i = 0; i < 10 * std::atof(hold) + 8; ++i)
+            script += ",sleep";
+        script += ",snap,key@Return,up@Return,key@Return,up@Return,sleep,sleep";
+        ASSERT_EQ(run_under_wm(iso, script, "PS2_LAUNCHER_SNAP_DIR=" + quote(snaps.string())), 0)
+            << slurp(dir_ / "corvel.out");
+        EXPECT_EQ(slurp(tools_ / "runs.txt"), "run\nrun\n") << slurp(dir_ / "corvel.out");
+        std::vector<uint8_t> before = tvk_test::read_bytes((snaps / "00.bmp").string());
+        EXPECT_FALSE(before.empty());
+        EXPECT_TRUE(before == tvk_test::read_bytes((snaps / "01.bmp").string())) << "the end message went away";
+    }
 }
 
 // corvel's own window fits the usable display area with its aspect.
@@ -932,4 +1166,185 @@ TEST_F(Corvel, ModsStateOverTheBoundIsRefusedWithOneLine) {
     std::string saved = slurp(data_ / "mods.ini");
     EXPECT_NE(saved.find("\nm=1\n"), std::string::npos) << saved;
     EXPECT_LT(saved.size(), 1000u);
+}
+
+namespace {
+
+// Waits up to `seconds` for the file to appear.
+bool appears(const fs::path& p, int seconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!fs::exists(p) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return fs::exists(p);
+}
+
+}  // namespace
+
+// One build at a time in a data folder: a second corvel --build, or the
+// window's "Recompiler", is refused with its own line while the first one
+// runs, and leaves its build folder and build.log alone; the first ends ready
+// with a library halvard accepts. A build killed with SIGKILL leaves no lock
+// behind that would refuse the next one.
+TEST_F(Corvel, OneBuildAtATimeInADataFolder) {
+    fs::create_directories(dir_ / "run");
+    const std::string iso = fixture("corvel_small.iso");
+    // trennel waits for the gate; it notes its own pid (the leader of its
+    // process group) and corvel's.
+    fs::remove(tools_ / "trennel");
+    const std::string t = quote(tools_.string());
+    // Each pid file appears whole (written beside, then renamed).
+    write_script(tools_ / "trennel", "echo $$ > " + t + "/pid.tmp\nmv " + t + "/pid.tmp " + t + "/trennel.pid\n" +
+                                         "echo $PPID > " + t + "/pid.tmp\nmv " + t + "/pid.tmp " + t + "/corvel.pid\n" +
+                                         "while [ ! -e " + t + "/gate ]; do sleep 0.05; done\nexec " +
+                                         quote(TRENNEL_PATH) + " \"$@\"\n");
+    const std::string busy = "corvel: Une autre compilation du jeu utilise deja ce dossier de donnees : attends "
+                             "qu'elle finisse.\n" + data_.string() + "\n";
+
+    // Whatever fails, no build is left waiting at the gate and no thread runs on.
+    std::vector<std::thread> builds;
+    builds.reserve(3);  // the references below stay valid
+    struct Cleanup {
+        std::function<void()> run;
+        ~Cleanup() { run(); }
+    } cleanup{[&] {
+        tvk_test::write_bytes((tools_ / "gate").string(), {});
+        for (auto& b : builds)
+            if (b.joinable())
+                b.join();
+    }};
+    Result first;
+    builds.emplace_back([&] { first = corvel("--build " + quote(iso), "TVK_JOBS=1"); });
+    std::thread& a = builds.back();
+    ASSERT_TRUE(appears(tools_ / "corvel.pid", 60));
+    const std::string first_log = slurp(data_ / "build.log");
+
+    // Bounded: a second build that went ahead would wait at the gate too.
+    Result second = shell("timeout 60 " + corvel_command("--build " + quote(iso)));
+    EXPECT_EQ(second.status, 3);
+    EXPECT_EQ(second.out, busy);
+    Result window = shell("timeout 60 " + corvel_command("--iso " + quote(iso),
+                                                         "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" +
+                                                             quote((dir_ / "run").string()) +
+                                                             " PS2_LAUNCHER_SCRIPT=down,down,down,down,ok,wait,wait"));
+    EXPECT_EQ(window.status, 0);
+    EXPECT_NE(window.out.find("corvel: Une autre compilation est en cours. / Une autre compilation du jeu utilise "
+                              "deja ce dossier de donnees : attends qu'elle finisse. / " + data_.string() + "\n"),
+              std::string::npos)
+        << window.out;
+    EXPECT_EQ(slurp(data_ / "build.log"), first_log);
+    EXPECT_TRUE(fs::is_directory(data_ / "build-new"));
+
+    tvk_test::write_bytes((tools_ / "gate").string(), {});
+    a.join();
+    ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_NE(first.out.find("Compilation native (cc, 1 tache)...\n"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("[100%] Pret ("), std::string::npos) << first.out;
+    const std::string log = slurp(data_ / "build.log");
+    EXPECT_EQ(log.rfind("+ " + (tools_ / "trennel").string() + " ", 0), 0u) << log;
+    EXPECT_EQ(log.find("+ " + (tools_ / "trennel").string() + " ", 1), std::string::npos) << log;
+    EXPECT_EQ(std::system(("PS2_RUNNER_GAMELIB=" + quote((data_ / "game/game.so").string()) + " " +
+                           quote(HALVARD_PATH) + " --check-lib >/dev/null 2>&1").c_str()),
+              0);
+
+    // A build killed while its recompiler runs.
+    fs::remove(tools_ / "gate");
+    fs::remove(tools_ / "corvel.pid");
+    Result killed;
+    builds.emplace_back([&] { killed = corvel("--build " + quote(iso)); });
+    std::thread& b = builds.back();
+    ASSERT_TRUE(appears(tools_ / "corvel.pid", 60));
+    kill(std::stoi(slurp(tools_ / "corvel.pid")), SIGKILL);
+    kill(-std::stoi(slurp(tools_ / "trennel.pid")), SIGKILL);
+    b.join();
+    EXPECT_EQ(killed.status, 128 + SIGKILL);  // as the shell tells it
+
+    // SIGTERM ends the build's steps with it (they lead process groups of
+    // their own, which a terminal's signals do not reach).
+    fs::remove(tools_ / "corvel.pid");
+    Result stopped;
+    builds.emplace_back([&] { stopped = corvel("--build " + quote(iso)); });
+    std::thread& c = builds.back();
+    ASSERT_TRUE(appears(tools_ / "corvel.pid", 60));
+    const int recompiler = std::stoi(slurp(tools_ / "trennel.pid"));
+    kill(std::stoi(slurp(tools_ / "corvel.pid")), SIGTERM);
+    c.join();
+    EXPECT_EQ(stopped.status, 128 + SIGTERM);
+    EXPECT_NE(stopped.out.find("corvel: compilation interrompue (signal 15)\n"), std::string::npos) << stopped.out;
+    EXPECT_FALSE(running(recompiler));
+    if (running(recompiler))
+        kill(-recompiler, SIGKILL);
+
+    tvk_test::write_bytes((tools_ / "gate").string(), {});
+    Result after = corvel("--build " + quote(iso));
+    EXPECT_EQ(after.status, 0) << after.out;
+    EXPECT_NE(after.out.find("[100%] Pret ("), std::string::npos) << after.out;
+}
+
+// A full disk during the build, on a small tmpfs as the data folder (root in a
+// private mount namespace): the recompiler's write and the compiler's fail,
+// and the window's build; each says the disk is full, with the folder and
+// the room, ends with 4 headless, and build.log keeps what was written before.
+// With a stamp from an earlier build the room the build needs is named, and
+// the earlier game stays.
+TEST_F(Corvel, FullDiskDuringTheBuild) {
+    if (geteuid() != 0 || std::system("unshare -m true >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs root and unshare -m (a private mount namespace) for a small tmpfs";
+    fs::create_directories(dir_ / "run");
+    fs::create_directories(data_);
+    fs::create_directories(dir_ / "out");
+    const std::string d = quote(data_.string()), out = quote((dir_ / "out").string());
+    // Mounts a tmpfs of that size over the data folder, runs the shell lines
+    // (corvel among them), and copies build.log out before the namespace and
+    // its tmpfs go.
+    auto on_tmpfs = [&](const std::string& size, const std::string& lines) {
+        const std::string inner = "mount -t tmpfs -o size=" + size + " tmpfs " + d + " || exit 99\n" + lines +
+                                  "\ns=$?\ncp " + d + "/build.log " + out + "/\nexit $s\n";
+        return shell("unshare -m sh -c " + quote(inner));
+    };
+    const std::string demo = quote(fixture("demo.iso"));
+    const std::string line = "corvel: Disque plein : plus de place pour la compilation dans " + data_.string() +
+                             " (No space left on device).\nIl reste ";
+    struct Case {
+        const char* name;
+        const char* size;
+        const char* failing;  // the tool's line in build.log
+    } cases[] = {
+        {"the recompiler", "60k", "trennel: write failed: "},
+        {"the compiler", "400k", "No space left on device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Result r = on_tmpfs(c.size, corvel_command("--build " + demo, "LC_ALL=C"));
+        EXPECT_EQ(r.status, 4) << r.out;
+        EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(" et il lui en faut davantage.\n"), std::string::npos) << r.out;
+        const std::string log = slurp(dir_ / "out/build.log");
+        EXPECT_EQ(log.rfind("+ " + (tools_ / "trennel").string() + " ", 0), 0u) << log;
+        EXPECT_NE(log.find("\n+ " + (tools_ / "quorrel").string() + " "), std::string::npos) << log;
+        EXPECT_NE(log.find(c.failing), std::string::npos) << log;
+    }
+
+    // The window's "Recompiler" shows it, with its own title.
+    std::string script = "down,down,down,down,ok";
+    for (int i = 0; i < 40; ++i)
+        script += ",wait";
+    Result r = on_tmpfs("400k", corvel_command("--iso " + demo, "LC_ALL=C SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" +
+                                                                  quote((dir_ / "run").string()) +
+                                                                  " PS2_LAUNCHER_SCRIPT=" + script));
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("corvel: La compilation a echoue : disque plein. / Disque plein : plus de place pour la "
+                         "compilation dans " + data_.string() + " (No space left on device). / Il reste "),
+              std::string::npos)
+        << r.out;
+
+    // A build that fitted, then a disk filled up to 150 KiB: the stamp tells
+    // the room the build takes, and the built game stays.
+    r = on_tmpfs("2m", corvel_command("--build " + demo) + " >/dev/null || exit 98\n" +
+                           "head -c $(( $(df --output=avail -B1 " + d + " | tail -1) - 150000 )) /dev/zero > " + d +
+                           "/filler\n" + corvel_command("--build " + demo, "LC_ALL=C") + "\ns=$?\ntest -f " + d +
+                           "/game/game.so && echo game kept\n(exit $s)");
+    EXPECT_EQ(r.status, 4) << r.out;
+    EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(" en tout.\ngame kept\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(" et il lui en faut environ "), std::string::npos) << r.out;
 }

@@ -7,6 +7,8 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -204,10 +206,25 @@ TEST(LauncherDiscCheck, CommonErrorsInFrench) {
     tvk_test::write_bytes(dir + "/zeros.iso", std::vector<uint8_t>(40 * 2048, 0));
     tvk_test::write_bytes(dir + "/short.iso", std::vector<uint8_t>(100, 0));
     tvk_test::write_bytes(dir + "/cut.iso", std::vector<uint8_t>(disc.begin(), disc.begin() + disc.size() / 2));
+    // The demo disc with one field of its primary volume descriptor (sector 16) changed.
+    auto patched = [&](const char* name, size_t at, std::vector<uint8_t> bytes) {
+        std::vector<uint8_t> d = disc;
+        std::copy(bytes.begin(), bytes.end(), d.begin() + 16 * 2048 + at);
+        tvk_test::write_bytes(dir + "/" + name, d);
+    };
+    patched("no_pvd.iso", 0, {255});                 // the terminator first
+    patched("block.iso", 128, {0, 4, 4, 0});          // 1,024-byte blocks
+    patched("root_file.iso", 181, {0});               // the root record's flags
+    patched("root_out.iso", 158, {0, 0, 0, 0x7f});    // the root extent past the volume
     struct {
         std::string path;
         const char* reason;
     } cases[] = {
+        {dir + "/no_pvd.iso", "ISO illisible: ce fichier n'est pas une image de disque lisible (pas de volume principal)"},
+        {dir + "/block.iso",
+         "ISO illisible: format de disque non pris en charge (blocs d'une autre taille que 2 048 octets)"},
+        {dir + "/root_file.iso", "ISO illisible: l'image est abimee : son dossier racine est illisible"},
+        {dir + "/root_out.iso", "ISO illisible: l'image est abimee : un fichier ou un dossier sort du disque"},
         {dir + "/zeros.iso", "ISO illisible: ce fichier n'est pas une image de disque (pas de signature ISO 9660)"},
         {dir + "/short.iso", "ISO illisible: ce fichier n'est pas une image de disque (trop court)"},
         {dir + "/cut.iso", "ISO illisible: l'image est incomplete (copie ou telechargement interrompu ?)"},
@@ -220,6 +237,19 @@ TEST(LauncherDiscCheck, CommonErrorsInFrench) {
         EXPECT_STREQ(reason, c.reason) << c.path;
     }
     EXPECT_EQ(disc_error_french("something new"), nullptr);
+    // Every reason the disc reader and the SYSTEM.CNF reader give has its sentence.
+    for (const char* detail :
+         {"missing ISO 9660 signature CD001", "volume descriptor area truncated", "root record is not a directory",
+          "no primary volume descriptor", "unsupported logical block size", "image truncated: volume declares 1 bytes",
+          "read beyond end of ISO file /A", "directory depth limit exceeded: /A", "directory loop detected: /A",
+          "directory too large: /A", "extent outside volume: /", "directory overlaps another directory: /A",
+          "directories too large in total", "directory record too short in /A",
+          "directory record crosses sector boundary in /A", "record name overflows record in /A",
+          "multi-extent files are not supported: /A", "unsafe file name in /A", "too many directory entries",
+          "directory paths too long in total", "cannot open file: /a", "cannot stat file: /a", "not a regular file: /a",
+          "short read", "seek failed", "SYSTEM.CNF line without '='", "control character in SYSTEM.CNF",
+          "BOOT2 does not point to cdrom0:"})
+        EXPECT_NE(disc_error_french(detail), nullptr) << detail;
     fs::remove_all(dir);
 }
 
@@ -318,6 +348,29 @@ TEST(LauncherBuild, CommandVectors) {
 }
 
 // Compiles at once follow the CPU affinity, TVK_JOBS and the memory available.
+// What tells a full disk in a tool's output, and sizes as the player reads them.
+TEST(LauncherBuild, FullDiskTextsAndRoom) {
+    struct { const char* text; int want; } texts[] = {
+        {"as: can't write 108 bytes to section .text of m.o: 'No space left on device'", ENOSPC},
+        {"trennel: write failed: /d/module.1.c: No space left on device\n", ENOSPC},
+        {"ld: final link failed: Disk quota exceeded", EDQUOT},
+        {"No space left on devic", 0},
+        {"cc1: fatal error: m.c: No such file or directory", 0},
+        {"", 0},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(text_names_full_disk(t.text, std::strlen(t.text)), t.want) << t.text;
+    struct { uint64_t bytes; const char* want; } rooms[] = {
+        {0, "0 Kio"}, {1, "1 Kio"}, {400 * 1024, "400 Kio"}, {10239ull * 1024, "10239 Kio"},
+        {10ull << 20, "10 Mio"}, {(1536ull << 20) + 1, "1536 Mio"}, {12ull << 30, "12 Gio"},
+    };
+    for (const auto& r : rooms) {
+        char buf[32];
+        room_text(r.bytes, buf, sizeof buf);
+        EXPECT_STREQ(buf, r.want) << r.bytes;
+    }
+}
+
 TEST(LauncherBuild, JobLimits) {
     struct { int jobs; uint64_t largest, available; int want; } rows[] = {
         {8, 9700000, 12ull << 30, 7},   // the 4 MiB program's parts on a 16 GB machine
@@ -408,6 +461,78 @@ TEST(LauncherGame, RunWithoutSound) {
             EXPECT_STREQ(lines[0], c.first);
         }
     }
+    std::filesystem::remove_all(data);
+}
+
+// halvard's lines about a damaged card become French ones after the game,
+// whatever its status (a refused folder and a failed save say their own).
+TEST(LauncherGame, DamagedCardLinesInFrench) {
+    char data[] = "/tmp/corvel_card_XXXXXX";
+    ASSERT_TRUE(mkdtemp(data));
+    const std::string d = data, log = d + "/game.log";
+    const std::string card = "runner: memory card 0: card0.ps2 is damaged (";
+    struct Case {
+        std::string text;
+        int status;
+        const char* lines[2];
+    } cases[] = {
+        {card + "a chain runs into a free cluster in /TVKDEMO/COUNTER); its backup is used, the damaged card is kept "
+                "as card0.ps2.damaged.2\n",
+         0,
+         {"Carte memoire abimee (chaine passant par un cluster libre dans /TVKDEMO/COUNTER) : sa copie de secours a "
+          "ete prise a sa place.",
+          "La carte abimee est gardee : SAVE/card0.ps2.damaged.2"}},
+        {card + "the FAT leads outside the card), and so is its backup (not a formatted card); the card is used as "
+                "it is\n",
+         114,
+         {"La carte memoire et sa copie de secours sont abimees (FAT hors de la carte).",
+          "Le jeu a pris la carte telle quelle : SAVE/card0.ps2"}},
+        {card + "4194304 bytes instead of 8650752) and has no backup; no card in port 0\n", 1,
+         {"La carte memoire est abimee (4194304 octets au lieu de 8650752) et n'a pas de copie de secours.",
+          "Le jeu a tourne sans carte memoire. Les fichiers restent dans SAVE"}},
+        {card + "the superblock's FAT list leads outside the card); its backup is not used: no free name to keep the "
+                "damaged card under; the card is used as it is\n",
+         5,
+         {"La carte memoire est abimee (liste de la FAT du superbloc hors de la carte) : sa copie de secours n'a pas "
+          "ete prise.",
+          "Aucun nom libre pour garder la carte abimee dans SAVE"}},
+        {"runner: memory card 0: loaded (card0.ps2)\nrunner: memory card 0: the game's card fails the check (two "
+         "chains share a cluster in /A); it is kept as card0-20270101-090000-damaged.ps2, card0.ps2 keeps the last "
+         "good card\n",
+         0,
+         {"La carte modifiee par le jeu est abimee (cluster partage par deux chaines dans /A) : elle est gardee a "
+          "part.",
+          "SAVE/card0-20270101-090000-damaged.ps2 ; card0.ps2 garde la derniere bonne carte."}},
+        {card + "something new); its backup is used, the damaged card is kept as card0.ps2.damaged\n", 0,
+         {"Carte memoire abimee (something new) : sa copie de secours a ete prise a sa place.",
+          "La carte abimee est gardee : SAVE/card0.ps2.damaged"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        tvk_test::write_bytes(log, std::vector<uint8_t>(c.text.begin(), c.text.end()));
+        char lines[3][160];
+        ASSERT_TRUE(game_end_message(c.status, data, lines));
+        auto with_save = [&](const char* s) {
+            std::string t = s;
+            const size_t at = t.find("SAVE");
+            return at == std::string::npos ? t : t.replace(at, 4, d + "/save");
+        };
+        EXPECT_EQ(lines[0], with_save(c.lines[0]));
+        EXPECT_EQ(lines[1], with_save(c.lines[1]));
+        EXPECT_EQ(lines[2], "Details dans le journal : " + log);
+    }
+    // A full disk under the card folder is said so; another refusal keeps its line.
+    const std::string full = "runner: memory card folder " + d + "/save cannot be used: " + std::strerror(ENOSPC) +
+                             ": not started\n";
+    tvk_test::write_bytes(log, std::vector<uint8_t>(full.begin(), full.end()));
+    char lines[3][160];
+    ASSERT_TRUE(game_end_message(8, data, lines));
+    EXPECT_EQ(lines[0], "Le disque est plein : la carte memoire ne peut pas etre creee dans " + d + "/save");
+    const std::string other = "runner: memory card folder " + d + "/save cannot be used: " + std::strerror(EROFS) +
+                              ": not started\n";
+    tvk_test::write_bytes(log, std::vector<uint8_t>(other.begin(), other.end()));
+    ASSERT_TRUE(game_end_message(8, data, lines));
+    EXPECT_EQ(lines[0], "Le dossier des sauvegardes est inutilisable : " + d + "/save");
     std::filesystem::remove_all(data);
 }
 

@@ -177,15 +177,20 @@ TEST_F(Ui, InputMapping) {
 
 TEST_F(Ui, TextAndGrid) {
     struct G {
-        int w, h, scale, cols, rows;
+        int w, h;
+        float scale;
+        int cols, rows;
     } grids[] = {{1280, 800, 2, 80, 40}, {1920, 1080, 2, 120, 54}, {800, 600, 1, 100, 60}, {600, 300, 1, 75, 30},
                  // client areas of 1280 by 800, 1366 by 768 and 1280 by 720 screens keep the larger text
                  {1278, 775, 2, 79, 38}, {1366, 705, 2, 85, 35}, {1280, 650, 2, 80, 32},
-                 {1199, 775, 1, 149, 77}, {1278, 639, 1, 159, 63}, {2560, 1440, 3, 106, 48}};
+                 // between one step and two, half a step more
+                 {1199, 775, 1.5f, 99, 51}, {1278, 639, 1.5f, 106, 42}, {1024, 768, 1.5f, 85, 51},
+                 {1024, 640, 1.5f, 85, 42}, {959, 768, 1, 119, 76}, {1024, 599, 1, 128, 59}, {2560, 1440, 3, 106, 48}};
     for (const G& g : grids) {
-        int s, c, r;
+        float s;
+        int c, r;
         grid_compute(g.w, g.h, &s, &c, &r);
-        EXPECT_EQ(s, g.scale);
+        EXPECT_EQ(s, g.scale) << g.w << "x" << g.h;
         EXPECT_EQ(c, g.cols);
         EXPECT_EQ(r, g.rows);
     }
@@ -202,12 +207,117 @@ TEST_F(Ui, TextAndGrid) {
     EXPECT_EQ(g_lines[0], "...s/a.iso");
 }
 
+// Sentences wrap at spaces, a word longer than a row breaks where the row
+// ends, and only a text that has no room left loses its end ("...").
+TEST_F(Ui, TextWrapsAtSpaces) {
+    struct Case {
+        const char* text;
+        int width, max_rows;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"un deux trois", 20, 3, {"un deux trois"}},
+        {"un deux trois quatre", 10, 3, {"un deux", "trois", "quatre"}},
+        {"un deux trois quatre cinq", 10, 2, {"un deux", "trois q..."}},
+        {"abcdefghijklmnop qr", 8, 3, {"abcdefgh", "ijklmnop", "qr"}},
+        {"un  deux", 4, 3, {"un", "deux"}},
+        {"", 10, 3, {""}},
+    };
+    for (const Case& c : cases) {
+        WrapRow rows[8];
+        int n = text_wrap(c.text, c.width, c.max_rows, rows);
+        std::vector<std::string> got;
+        for (int i = 0; i < n; ++i)
+            got.push_back(std::string(c.text + rows[i].start, static_cast<size_t>(rows[i].length)) +
+                          (rows[i].ellipsis ? "..." : ""));
+        EXPECT_EQ(got, c.rows) << c.text;
+    }
+}
+
+// The longest messages of the launcher, drawn by the message screen at the
+// window sizes of 1280 by 800 and 1024 by 768 screens: every row fits the
+// window, above the hint, and nothing of the text is lost; a path alone keeps
+// its tail.
+TEST_F(Ui, LongestMessagesFitTheWindow) {
+    const std::string data = "/home/joueuse-au-nom-assez-long/.local/share/tvk-vesk-recomp";
+    std::snprintf(g_ui.paths.data, kPathCap, "%s", data.c_str());
+    std::vector<std::vector<std::string>> messages;
+    for (int status : {1, 7, 8, 9}) {
+        char lines[3][160];
+        ASSERT_TRUE(game_end_message(status, data.c_str(), lines));
+        messages.push_back({lines[0], lines[1], lines[2]});
+    }
+    fs::create_directories(dir_ / "discs");
+    tvk_test::write_bytes(path("discs/zeros.iso"), std::vector<uint8_t>(40 * 2048, 0));
+    for (const std::string& disc : {path("discs/zeros.iso"), tvk_test::fixture("corvel_other.iso"),
+                                    tvk_test::fixture("corvel_no_cnf.iso")}) {
+        char reason[512];
+        ASSERT_FALSE(check_iso(disc.c_str(), reason));
+        messages.push_back({"Cette ISO ne convient pas.", reason, disc});
+    }
+    messages.push_back({"Ce mod est un dossier : le lanceur ne le supprime pas.",
+                        "Desactive-le, ou supprime le dossier toi-meme :", data + "/mods/un-mod-au-nom-long"});
+    messages.push_back({"La fenetre de choix de fichiers du systeme ne s'ouvre pas ici (il y faut le portail du bureau "
+                        "ou zenity) : choisis dans la liste.", "", ""});
+    messages.push_back({"La compilation a echoue.",
+                        "Il faut un compilateur C (/usr/local/bin/un-compilateur-introuvable introuvable) : installe "
+                        "gcc ou clang.",
+                        "", data + "/build.log"});
+    for (auto [w, h] : {std::pair{1280, 800}, std::pair{1024, 768}}) {
+        SDL_SetWindowSize(g_ui.window, w, h);
+        SDL_SyncWindow(g_ui.window);
+        int ow = 0, oh = 0;
+        SDL_GetCurrentRenderOutputSize(g_ui.renderer, &ow, &oh);
+        ASSERT_EQ(ow, w);
+        float scale;
+        int cols, rows;
+        grid_compute(ow, oh, &scale, &cols, &rows);
+        for (const auto& m : messages) {
+            show_message(kScreenMenu, m[0].c_str(), m[1].c_str(), m[2].c_str());
+            if (m.size() > 3)
+                std::snprintf(g_ui.message[3], sizeof g_ui.message[3], "%s", m[3].c_str());
+            struct Drawn {
+                std::string text;
+                float x, y;
+            };
+            static std::vector<Drawn> drawn;
+            drawn.clear();
+            g_line_hook = [](const char* text, float x, float y, uint32_t) { drawn.push_back({text, x, y}); };
+            ui_draw();
+            g_line_hook = record;
+            // The message's rows lie between the titles and the hint.
+            std::string all;
+            float hint_y = (rows - 2) * 10.0f;
+            for (const Drawn& d : drawn) {
+                EXPECT_LE(d.x / 8 + d.text.size(), static_cast<size_t>(cols)) << d.text << " at " << w;
+                if (d.y >= 50 && d.y < hint_y) {
+                    all += d.text;
+                    EXPECT_LT(d.y, hint_y - 10) << d.text;
+                }
+            }
+            auto squeeze = [](std::string t) {
+                t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+                return t;
+            };
+            for (const std::string& line : m) {
+                if (line.size() + 4 <= static_cast<size_t>(cols) || line[0] != '/') {
+                    EXPECT_NE(squeeze(all).find(squeeze(line)), std::string::npos) << line << " at " << w << "\n" << all;
+                } else {
+                    // A path too long for its row keeps its file name.
+                    std::string tail = line.substr(line.size() - 20);
+                    EXPECT_NE(all.find(tail), std::string::npos) << line << " at " << w;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Ui, ScreenTexts) {
     auto f = frame();
     for (const char* t : {"Tavrin Vesk - moteur natif PS2", "recompilation statique, sans emulation (version dev)",
                           "ISO :", "(aucune, choisis-la)", "Jeu compile : a faire (1 a 5 minutes, une seule fois)",
                           "Compilateur : celui du systeme (cc)", "Jouer", "Choisir l'ISO", "Manette : automatique",
-                          "Mods : 0 actif(s)", "Recompiler", "Quitter", "Donnees et sauvegardes :"})
+                          "Mods : 0 actif(s)", "Recompiler", "Quitter", "Donnees et sauvegardes :",
+                          "En jeu : Entree = START. Pour finir, EXIT au menu titre ou ferme la fenetre."})
         EXPECT_NE(std::find(f.begin(), f.end(), t), f.end()) << t;
     g_ui.settings.export_textures = 1;
     std::snprintf(g_ui.settings.pad, sizeof g_ui.settings.pad, "0300deadbeef");
@@ -237,7 +347,7 @@ TEST_F(Ui, ScreenTexts) {
     g_ui.screen = kScreenBrowser;
     browser_open(path("data").c_str());
     EXPECT_TRUE(shows("[..] dossier parent"));
-    EXPECT_TRUE(shows("Entree/A: ouvrir  Retour arriere/B: parent  Tab/Y: lieux  O/X: bureau"));
+    EXPECT_TRUE(shows("Entree/A: ouvrir  Retour arriere/B: parent  Tab/Y: lieux  O/X: explorateur"));
     g_ui.zip_mode = true;
     EXPECT_TRUE(shows("(aucun dossier ni fichier .zip ici)"));
 
@@ -310,6 +420,14 @@ TEST_F(Ui, ModsScreen) {
     ui_action(kActOk);
     EXPECT_TRUE(shows("Exporter les textures du jeu pour creer un pack : oui"));
     EXPECT_TRUE(shows("Textures exportees dans : " + path("data/textures")));
+    // The export row says that the game then draws on the GPU renderer.
+    std::string all;
+    for (const std::string& l : frame())
+        all += l + " ";
+    EXPECT_NE(all.find("L'export fait dessiner le jeu par le rendu GPU (Vulkan ou OpenGL) : sans carte graphique, le jeu tourne "
+                       "alors plus lentement."),
+              std::string::npos)
+        << all;
     LauncherSettings back{};
     settings_read_file(&back, g_ui.paths.data);
     EXPECT_EQ(back.export_textures, 1);
@@ -517,7 +635,7 @@ TEST_F(Ui, ColoursAndHints) {
         const char* hint;  // null: none
     } hints[] = {
         {kScreenMenu, nullptr},
-        {kScreenBrowser, "Entree/A: ouvrir  Retour arriere/B: parent  Tab/Y: lieux  O/X: bureau"},
+        {kScreenBrowser, "Entree/A: ouvrir  Retour arriere/B: parent  Tab/Y: lieux  O/X: explorateur"},
         {kScreenBuilding, "Retour arriere/Echap/B: annuler"},
         {kScreenMessage, "Entree/A: continuer"},
         {kScreenPads, "Entree/A: choisir  Retour arriere/B: retour"},
@@ -599,7 +717,8 @@ TEST_F(Ui, DesktopDialogMissingIsSaid) {
     loop_pass(&s);
     EXPECT_EQ(g_ui.screen, kScreenMessage);
     EXPECT_STREQ(g_ui.message[0],
-                 "Fenetre du bureau absente (ni portail ni zenity) : choisis dans la liste.");
+                 "La fenetre de choix de fichiers du systeme ne s'ouvre pas ici (il y faut le portail du bureau ou "
+                 "zenity) : choisis dans la liste.");
     ui_action(kActOk);
     EXPECT_EQ(g_ui.screen, kScreenBrowser);
     const char* none[] = {nullptr};
@@ -629,14 +748,42 @@ TEST_F(Ui, KeyRepeatsAndHeldKeys) {
     run("key@Escape");
     EXPECT_EQ(g_ui.screen, kScreenMenu);
 
-    // The window comes back with Return still held: its presses keep coming.
+    // The window comes back with Return still held: its first press and
+    // repeats, however long, act not even at its release; a fresh press does.
     g_ui.cursor = 2;
-    g_ui.keys_deaf_until = SDL_GetTicks() + 300;
-    run("key@Return,rep@Return,rep@Return,rep@Return,rep@Return");
+    window_back();
+    run("key@Return,rep@Return,rep@Return,rep@Return,rep@Return,up@Return");
     EXPECT_EQ(g_ui.screen, kScreenMenu);
-    SDL_Delay(350);
     run("key@Return");
     EXPECT_EQ(g_ui.screen, kScreenPads);
+    run("key@Escape,up@Escape");
+    EXPECT_EQ(g_ui.screen, kScreenMenu);
+    // A key pressed after the window came back acts at its release, once.
+    g_ui.cursor = 2;
+    window_back();
+    run("key@Down");
+    EXPECT_EQ(g_ui.cursor, 2);
+    run("up@Down,up@Down");
+    EXPECT_EQ(g_ui.cursor, 3);
+    run("key@Down,rep@Down");
+    EXPECT_EQ(g_ui.cursor, 5);
+}
+
+// After the game the window comes back where it was, even when it was put
+// elsewhere meanwhile (a window manager mapping it at the corner).
+TEST_F(Ui, WindowComesBackWhereItWas) {
+    SDL_SetWindowSize(g_ui.window, 640, 400);  // smaller than the display
+    SDL_SetWindowPosition(g_ui.window, 140, 90);
+    SDL_SyncWindow(g_ui.window);
+    window_leave();
+    SDL_SetWindowPosition(g_ui.window, 0, 0);
+    SDL_SyncWindow(g_ui.window);
+    window_back();
+    int x = -1, y = -1;
+    ASSERT_TRUE(SDL_GetWindowPosition(g_ui.window, &x, &y));
+    EXPECT_EQ(x, 140);
+    EXPECT_EQ(y, 90);
+    EXPECT_FALSE(SDL_GetWindowFlags(g_ui.window) & SDL_WINDOW_HIDDEN);
 }
 
 // A failed build shows the failing step's last line, and a missing compiler
@@ -660,7 +807,7 @@ TEST_F(Ui, BuildFailureShowsTheCause) {
         std::string cause, detail;
     } cases[] = {
         {"echo 'trennel: ELF header truncated'\nexit 1\n", nullptr,
-         "echec (recompilation du code du jeu (EE)): voir build.log", "trennel: ELF header truncated"},
+         "Echec de la recompilation du code du jeu (EE) : voir build.log.", "trennel: ELF header truncated"},
         {"out=$5\nfor i in 0 1 2 3 4 5 6 7; do : > \"${out%.c}.$i.c\"; done\n", "/nonexistent/cc",
          "Il faut un compilateur C (/nonexistent/cc introuvable) : installe gcc ou clang.", "/nonexistent/cc: "},
     };

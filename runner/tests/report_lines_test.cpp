@@ -171,6 +171,10 @@ TEST(ReportLines, Vu1VifAndRenderer) {
                   .find("render_unsupported=2 api_errors=7 validation=8\nrunner: render unsupported by reason: 8 x2\n"),
               std::string::npos);
 
+    // Primitives handed to the CPU renderer: a line only when there were some.
+    EXPECT_EQ(printed([&](std::FILE* o) { report_handover(0, o); }), "");
+    EXPECT_EQ(printed([&](std::FILE* o) { report_handover(5, o); }), "runner: render cpu_handovers=5\n");
+
     // The internal resolution's line: only after a scale above 1 was in
     // force or a batch was drawn at one.
     Ps2GpuHdStats hd{};

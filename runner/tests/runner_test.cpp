@@ -678,6 +678,16 @@ TEST_F(Runner, UnusableCardFolderHasItsOwnLineAndStatus) {
         cases.push_back({"read-only", ro, EACCES, [ro] { chmod(ro.c_str(), 0555); }});
     else
         std::printf("no mount namespace and running as root: the read-only folder is not tried\n");
+    // Room for the lock file and not for the card.
+    const std::string full = path("full_disk");
+    fs::create_directories(full);
+    if (mounts)
+        cases.push_back({"a full disk", full, ENOSPC, [full] {
+                             if (!own_mounts() || mount("tmpfs", full.c_str(), "tmpfs", 0, "size=3m") != 0)
+                                 _exit(99);
+                         }});
+    else
+        std::printf("no mount namespace: the full disk is not tried\n");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Env env = game();
@@ -1188,6 +1198,41 @@ TEST_F(Runner, FinalPictureShowsTheSpriteDrawnThroughTheGif) {
     }
 }
 
+// An upload whose BITBLTBUF is rewritten with a format that has no pixels
+// (DPSM 0x3F) after TRXDIR started it: the HWREG data that follows is refused
+// and counted, on the game thread and on the graphics pipe's GS worker, and
+// the run ends as the game asks.
+TEST_F(Runner, UploadWhoseFormatTurnsUnusableIsRefused) {
+    auto qw = [](std::vector<uint8_t>& b, uint64_t lo, uint64_t hi) {
+        for (int i = 0; i < 8; ++i)
+            b.push_back(uint8_t(lo >> (8 * i)));
+        for (int i = 0; i < 8; ++i)
+            b.push_back(uint8_t(hi >> (8 * i)));
+    };
+    std::vector<uint8_t> packet;
+    qw(packet, 8u | (1u << 15) | (uint64_t{1} << 60), 0xE);
+    qw(packet, 0, 0x50);                        // BITBLTBUF: PSMCT32 at 0
+    qw(packet, 0, 0x51);                        // TRXPOS
+    qw(packet, 8 | uint64_t{8} << 32, 0x52);    // TRXREG: 8 x 8
+    qw(packet, 0, 0x53);                        // TRXDIR: host to local
+    qw(packet, uint64_t{0x3F} << 56, 0x50);     // BITBLTBUF: DPSM 0x3F
+    qw(packet, 0x1111111122222222u, 0x54);      // HWREG: the transfer ends
+    qw(packet, 0x3333333344444444u, 0x54);      // HWREG: no transfer
+    qw(packet, 0x123456, 0x3D);                 // FOGCOL
+    std::string img = save("bad_upload.bin", image_bin({{0x00100000u, 0x100u, word(0)}, {0x00101000u, 0x100u, packet}}));
+    for (const char* threads : {"0", "1"}) {
+        SCOPED_TRACE(std::string("PS2_RUNNER_THREADS=") + threads);
+        Env env = game("rn_sprite");
+        env["PS2_RUNNER_RENDERER"] = std::string("cpu");
+        env["PS2_RUNNER_THREADS"] = std::string(threads);
+        env["PS2_RUNNER_MC_DIR"] = path(std::string("cards_bad_upload") + threads);
+        Result r = run({img, "100000"}, env);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.err.find(" gs_unsupported=2 "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("runner: hw/gs unsupported by reason: hw | gs 0 x1 6 x1\n"), std::string::npos) << r.err;
+    }
+}
+
 namespace {
 
 // GIF data: a tag of n A+D writes with the end-of-packet bit, then the writes.
@@ -1513,6 +1558,64 @@ TEST_F(Runner, SignalsEndAWindowlessRunWithTheCardSaved) {
         EXPECT_NE(r.err.find("runner: memory card 0 saved (1)\n"), std::string::npos) << r.err;
         EXPECT_EQ(game_file_on(path("cards_" + name + "/card0.ps2")), data);
     }
+}
+
+// The game library rewritten in place while the game runs (cut to nothing,
+// another library copied over it, zeroes at its own size) would change or
+// cut the code under the run: it goes on from the copy it loaded, a stop
+// signal ends it as usual with 5 and the card saved, and one line says the
+// file changed.
+TEST_F(Runner, GameLibraryRewrittenDuringTheRun) {
+    const std::vector<uint8_t> data = {0x11, 0x11, 0x11, 0x11, 0x22, 0x22, 0x22, 0x22,
+                                       0x33, 0x33, 0x33, 0x33, 0x44, 0x44, 0x44, 0x44};
+    const std::vector<uint8_t> own = read_bytes(fixture("rn_card.so"));
+    const std::vector<uint8_t> other = read_bytes(fixture("rn_boot.so"));
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"cut to nothing", {}},
+        {"another library copied over it", other},
+        {"zeroes at its own size", std::vector<uint8_t>(own.size(), 0)},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string lib = save("game" + std::to_string(n) + ".so", own);
+        const std::string cards = path("cards" + std::to_string(n++));
+        Env env = game("rn_card");
+        env["PS2_RUNNER_GAMELIB"] = lib;
+        env["PS2_RUNNER_ISO"] = fixture("iop_test.iso");
+        env["PS2_RUNNER_MC_DIR"] = cards;
+        env["SDL_VIDEO_DRIVER"] = "no_such_driver";
+        fs::remove(path("stdout"));
+        auto rewrite_then_stop = [&](pid_t pid) {
+            for (int i = 0; i < 6000 && (!fs::exists(path("stdout")) ||
+                                         text_of(path("stdout")).find("written\n") == std::string::npos);
+                 ++i)
+                usleep(10000);
+            // As cp does: the same file, cut and written again.
+            write_bytes(lib, c.bytes);
+            usleep(300000); // the game spins on in the library's code
+            kill(pid, SIGTERM);
+        };
+        Result r = run({boot_image_, "100100"}, env, false, rewrite_then_stop);
+        EXPECT_EQ(r.code, 5) << r.err;
+        EXPECT_NE(r.err.find("runner: memory card 0 saved (1)\n"), std::string::npos) << r.err;
+        EXPECT_EQ(game_file_on(cards + "/card0.ps2"), data);
+        EXPECT_NE(r.err.find("runner: game library " + lib +
+                             " changed during the run; the run went on with the copy loaded at its start, the next "
+                             "run loads the new file\n"),
+                  std::string::npos)
+            << r.err;
+    }
+    // A run whose library stays as it was says nothing of it.
+    Env env = game("rn_card");
+    env["PS2_RUNNER_ISO"] = fixture("iop_test.iso");
+    env["PS2_RUNNER_MC_DIR"] = path("cards_kept");
+    Result r = run({boot_image_, "100000"}, env);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err.find("changed during the run"), std::string::npos) << r.err;
 }
 
 // Another program puts a card in place while the game runs. Once the game

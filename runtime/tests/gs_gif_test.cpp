@@ -180,6 +180,44 @@ TEST(GsGif, ImageDataFeedsTheTransfer) {
     EXPECT_EQ(r.gs.unsupported[PS2_GS_UNS_NO_TRANSFER], 1u);
 }
 
+// BITBLTBUF rewritten with a format that has no pixels while an upload runs:
+// the data after it is refused and counted, whether it comes as HWREG or as
+// IMAGE data, and nothing is written. A download whose format is changed the
+// same way ends too.
+TEST(GsGif, TransferWhoseFormatTurnsUnusableEnds) {
+    for (bool image : {false, true}) {
+        SCOPED_TRACE(image ? "IMAGE" : "HWREG");
+        GsRig r;
+        std::vector<Qw> q = {gif_tag(image ? 5 : 6, !image, PACKED, 1, 0xE), ad(PS2_GS_BITBLTBUF, 0),
+                             ad(PS2_GS_TRXPOS, 0),
+                             ad(PS2_GS_TRXREG, 8 | uint64_t{8} << 32), ad(PS2_GS_TRXDIR, 0),
+                             ad(PS2_GS_BITBLTBUF, 0x3F00000000000000ull)};
+        if (image)
+            q.insert(q.end(), {gif_tag(2, true, IMAGE, 1, 0), {~0ull, ~0ull}, {~0ull, ~0ull}});
+        else
+            q.push_back(ad(PS2_GS_HWREG, ~0ull));
+        EXPECT_EQ(gif(r, q), q.size());
+        EXPECT_EQ(r.gs.trx_active, 0u);
+        EXPECT_EQ(r.gs.unsupported[PS2_GS_UNS_PSM], 1u);
+        EXPECT_EQ(r.gs.unsupported[PS2_GS_UNS_NO_TRANSFER], image ? 2u : 0u);
+        EXPECT_EQ(r.mem[0], 0u);
+        // The next HWREG finds no transfer.
+        EXPECT_EQ(gif(r, {gif_tag(1, true, PACKED, 1, 0xE), ad(PS2_GS_HWREG, 1)}), 2u);
+        EXPECT_EQ(r.gs.unsupported[PS2_GS_UNS_NO_TRANSFER], image ? 3u : 1u);
+    }
+    GsRig r;
+    r.w(PS2_GS_BITBLTBUF, 0);
+    r.w(PS2_GS_TRXPOS, 0);
+    r.w(PS2_GS_TRXREG, 8 | uint64_t{8} << 32);
+    r.w(PS2_GS_TRXDIR, 1);
+    ASSERT_EQ(r.gs.trx_read_active, 1u);
+    r.w(PS2_GS_BITBLTBUF, 0x3F000000);
+    uint8_t out[32];
+    EXPECT_EQ(ps2_gs_trx_read(&r.gs, out, 2), 0u);
+    EXPECT_EQ(r.gs.trx_read_active, 0u);
+    EXPECT_EQ(r.gs.unsupported[PS2_GS_UNS_PSM], 1u);
+}
+
 TEST(GsGif, ScannerFollowsPacketsAndSeesSignalAndFinish) {
     const std::vector<Qw> q = {
         gif_tag(2, false, PACKED, 2, 0xEE), ad(PS2_GS_FRAME_1, 0), ad(PS2_GS_SIGNAL, 1), ad(PS2_GS_TEST_1, 0),

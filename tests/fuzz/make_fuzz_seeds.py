@@ -207,6 +207,13 @@ def main():
     gif += struct.pack("<QQ", 0x0000000000000006, 0x00)  # PRIM
     put("gif", "packed", gif)
     put("gif", "image", struct.pack("<QQ", (2 << 58) | (1 << 15) | 2, 0) + bytes(range(32)))
+    # An upload whose BITBLTBUF turns to a format without pixels before its
+    # data (the target's first byte picks how the qwords are cut).
+    ad = [(0x50, 0), (0x51, 0), (0x52, 8 | 8 << 32), (0x53, 0), (0x50, 0x3F << 56), (0x54, ~0 & (2**64 - 1))]
+    bad = struct.pack("<QQ", (1 << 15) | (1 << 60) | len(ad), 0x0E)
+    bad += b"".join(struct.pack("<QQ", v, r) for r, v in ad)
+    bad += struct.pack("<QQ", (2 << 58) | (1 << 15) | 2, 0) + bytes(32)  # and IMAGE data after it
+    put("gif", "format_change", b"\x00" + bad)
     put("vif1", "codes", struct.pack("<IIII", 0x01000404, 0x20000000, 0x00000000, 0x6C020000)
         + struct.pack("<8I", *range(8)) + struct.pack("<I", 0x14000000))
     put("dma", "chain", struct.pack("<IIII", 0x70000002, 0, 0, 0) + bytes(32))

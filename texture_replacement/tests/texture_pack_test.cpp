@@ -2,6 +2,7 @@
 // Each fixture picture is flat and its red byte tells which file was loaded.
 #include "texture_replacement/ps2_texpack.h"
 
+#include "fileformats/inflate.h"
 #include "fileformats/png_codec.h"
 #include "tests/support/test_support.h"
 
@@ -10,6 +11,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -199,7 +201,8 @@ TEST(TexturePack, LoadConvertsAlphaAndReportsBadFiles) {
         EXPECT_EQ(ps2_texpack_load(pack, 0x8888888888888888ull, &w, &h), nullptr);
     EXPECT_EQ(ps2_texpack_load(pack, 0x1234ull, &w, &h), nullptr); // not indexed: silent
     const auto lines = lines_of(testing::internal::GetCapturedStderr());
-    EXPECT_THAT(lines, testing::Each(std::string("texture pack: 8888888888888888.png unreadable (kept the original)")));
+    EXPECT_THAT(lines, testing::Each("texture pack " + pack_file("first.zip") +
+                                     ": 8888888888888888.png unreadable (damaged PNG header, kept the original)"));
     EXPECT_EQ(lines.size(), 8u);
     EXPECT_EQ(w, 0u);
 }
@@ -290,8 +293,9 @@ TEST(TexturePack, FolderSourceStaysInsideItsFolder) {
                                                 "pack)",
                                             "texture pack " + folder +
                                                 ": /tmp/eeeeeeeeeeeeeeee.png skipped (its name leads outside the pack)",
-                                            "texture pack: fafafafafafafafa.png unreadable (kept the original)",
-                                            "texture pack: linked/ffffffffffffffff.png unreadable (kept the original)"));
+                                            "texture pack " + folder + ": fafafafafafafafa.png unreadable (kept the original)",
+                                            "texture pack " + folder +
+                                                ": linked/ffffffffffffffff.png unreadable (kept the original)"));
 
     uint32_t w = 0, h = 0;
     uint8_t* t = ps2_texpack_load(pack, 0xbcbcbcbcbcbcbcbcull, &w, &h);
@@ -308,6 +312,55 @@ TEST(TexturePack, FolderSourceStaysInsideItsFolder) {
               "texture pack " + pack_file("spellings") + ": textures.txt unreadable\n");
 }
 
+// A PNG in a form the reader does not take says which form, with the pack
+// it came from.
+TEST(TexturePack, RefusedPngFormsAreNamed) {
+    const std::string folder = (std::filesystem::temp_directory_path() /
+                                ("tvk_png_forms_" + std::to_string(::getpid()))).string();
+    std::filesystem::create_directories(folder);
+    // Signature and IHDR (with its CRC) of a 2x2 RGBA picture of this depth
+    // and interlace method; the reader judges these bytes first.
+    auto header = [](uint8_t depth, uint8_t interlace, uint32_t side) {
+        std::vector<uint8_t> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+        for (int i = 3; i >= 0; --i)
+            b.push_back(uint8_t(side >> (8 * i)));
+        for (int i = 3; i >= 0; --i)
+            b.push_back(uint8_t(side >> (8 * i)));
+        b.insert(b.end(), {depth, 6, 0, 0, interlace});
+        const uint32_t crc = ps2_crc32(0, b.data() + 12, 17);
+        for (int i = 3; i >= 0; --i)
+            b.push_back(uint8_t(crc >> (8 * i)));
+        return b;
+    };
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* why;
+    } cases[] = {
+        {"1111111111111111.png", header(16, 0, 2), "16-bit PNG, "},
+        {"2222222222222222.png", header(8, 1, 2), "interlaced PNG, "},
+        {"3333333333333333.png", header(8, 0, 9000), "PNG larger than 8192 pixels, "},
+        {"4444444444444444.png", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, "not a PNG file, "},
+    };
+    std::vector<const char*> names;
+    for (const Case& c : cases) {
+        tvk_test::write_bytes(folder + "/" + c.name, c.bytes);
+        names.push_back(c.name);
+    }
+    PackPtr pack;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(add_dir(pack, folder, names), 4u);
+    testing::internal::GetCapturedStderr();
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        uint32_t w = 0, h = 0;
+        EXPECT_EQ(ps2_texpack_load(pack, std::strtoull(c.name, nullptr, 16), &w, &h), nullptr);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "texture pack " + folder + ": " + c.name + " unreadable (" +
+                                                                c.why + "kept the original)\n");
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST(TexturePack, OpenFailures) {
     struct Case {
         const char* file;
@@ -316,6 +369,7 @@ TEST(TexturePack, OpenFailures) {
         {"missing.zip", "not a readable .zip (or larger than 4 GiB)"},
         {"not_a_zip.zip", "not a readable .zip (or larger than 4 GiB)"},
         {"empty.zip", "no texture (<16 hex digits>.png, or textures.txt)"},
+        {"folder", "a folder, not a .zip: a folder of textures comes in as a mod (with its mod.json, in the mods folder)"},
     };
     for (const Case& c : cases) {
         char text[512] = "";
