@@ -137,6 +137,9 @@ struct Ps2RunnerCard {
     uint64_t saves, kept, changed_outside, removed;
     uint64_t failed_saves;
     int32_t last_save_failed; // the card's last save (or dated copy) could not be written
+    int32_t disk_good;        // card0.ps2 as last written or read passes the card check
+    int32_t rotated;          // this run has moved card0.ps2 to card0.ps2.bak once already
+    char beside[1200];        // where a card the game left failing the check is saved, this run
 };
 extern Ps2RunnerCard rcard;
 

@@ -96,6 +96,41 @@ PS2_RUNTIME_API uint32_t ps2f_sqrt(uint32_t a, uint32_t* flags) {
     return (uint32_t)re << 23 | (root & 0x7FFFFFu);
 }
 
+PS2_RUNTIME_API uint64_t ps2f_add_flags(uint32_t a, uint32_t b) {
+    uint32_t fl = 0, r = ps2f_add_inline(a, b, &fl);
+    return (uint64_t)fl << 32 | r;
+}
+
+PS2_RUNTIME_API uint64_t ps2f_sub_flags(uint32_t a, uint32_t b) {
+    uint32_t fl = 0, r = ps2f_sub_inline(a, b, &fl);
+    return (uint64_t)fl << 32 | r;
+}
+
+PS2_RUNTIME_API uint64_t ps2f_mul_flags(uint32_t a, uint32_t b) {
+    uint32_t fl = 0, r = ps2f_mul_inline(a, b, &fl);
+    return (uint64_t)fl << 32 | r;
+}
+
+PS2_RUNTIME_API uint64_t ps2f_mac_flags(uint32_t acc, uint32_t s, uint32_t t, uint32_t subtract) {
+    uint32_t fl = 0, r = ps2f_mac_inline(acc, s, t, subtract != 0, &fl);
+    return (uint64_t)fl << 32 | r;
+}
+
+PS2_RUNTIME_API uint64_t ps2f_div_flags(uint32_t a, uint32_t b) {
+    uint32_t fl = 0, r = ps2f_div(a, b, &fl);
+    return (uint64_t)fl << 32 | r;
+}
+
+PS2_RUNTIME_API uint64_t ps2f_sqrt_flags(uint32_t a) {
+    uint32_t fl = 0, r = ps2f_sqrt(a, &fl);
+    return (uint64_t)fl << 32 | r;
+}
+
+PS2_RUNTIME_API uint64_t ps2f_rsqrt_flags(uint32_t s, uint32_t t) {
+    uint32_t fl = 0, r = ps2f_div(s, ps2f_sqrt(t, &fl), &fl);
+    return (uint64_t)fl << 32 | r;
+}
+
 PS2_RUNTIME_API int64_t ps2f_key(uint32_t a) { return ps2f_key_inline(a); }
 
 PS2_RUNTIME_API void ps2fi_op4_slow(uint32_t out[4], const uint32_t a[4], const uint32_t b[4], unsigned op,

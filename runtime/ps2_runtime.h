@@ -230,6 +230,23 @@ PS2_RUNTIME_API uint32_t ps2f_sub(uint32_t a, uint32_t b, uint32_t* flags);
 PS2_RUNTIME_API uint32_t ps2f_mul(uint32_t a, uint32_t b, uint32_t* flags);
 PS2_RUNTIME_API uint32_t ps2f_div(uint32_t a, uint32_t b, uint32_t* flags);
 PS2_RUNTIME_API uint32_t ps2f_sqrt(uint32_t a, uint32_t* flags);
+/* The cores with the flags they raise in the upper half (add, subtract,
+ * multiply, multiply-accumulate, divide, root, and a root then a quotient
+ * s / sqrt(t)): const, for the cold paths of compiled code, so a call there
+ * does not make the compiler keep the register file in memory around it. */
+#if defined(__GNUC__) || defined(__clang__)
+#define PS2F_CONST __attribute__((const))
+#else
+#define PS2F_CONST
+#endif
+PS2_RUNTIME_API uint64_t ps2f_add_flags(uint32_t a, uint32_t b) PS2F_CONST;
+PS2_RUNTIME_API uint64_t ps2f_sub_flags(uint32_t a, uint32_t b) PS2F_CONST;
+PS2_RUNTIME_API uint64_t ps2f_mul_flags(uint32_t a, uint32_t b) PS2F_CONST;
+/* acc + s * t, or acc - s * t when subtract is set, as madd.s and msub.s. */
+PS2_RUNTIME_API uint64_t ps2f_mac_flags(uint32_t acc, uint32_t s, uint32_t t, uint32_t subtract) PS2F_CONST;
+PS2_RUNTIME_API uint64_t ps2f_div_flags(uint32_t a, uint32_t b) PS2F_CONST;
+PS2_RUNTIME_API uint64_t ps2f_sqrt_flags(uint32_t a) PS2F_CONST;
+PS2_RUNTIME_API uint64_t ps2f_rsqrt_flags(uint32_t s, uint32_t t) PS2F_CONST;
 /* Ordering of compares, max and min: every zero-exponent pattern is 0. */
 PS2_RUNTIME_API int64_t ps2f_key(uint32_t a);
 /* Four lanes of add (op 0), subtract (1) or multiply (2), one lane at a time. */
@@ -536,22 +553,36 @@ static inline __attribute__((always_inline)) uint32_t ps2f_mul_rz(uint32_t a, ui
     return r;
 }
 
-/* The short way, or the exported exact form when the result is not one the
- * short way gives: a call, out of the way of the loop's registers. */
-#define PS2_FPU_RZ(name, dest, op, exact)                                                                    \
+/* The short way, or the exact one when the result is not one the short way
+ * gives. Every form below reads its operands and FCR31 once and writes its
+ * destination and FCR31 once, on every path: the compiler then keeps them
+ * in host registers through a loop and stores them where it leaves it (a
+ * store on some paths only, or through a pointer or with another type,
+ * would keep them in memory). The exact way is a const call that takes
+ * values and gives the result with the flags raised in its upper half, so
+ * the compiler need not store the register file around it either. */
+static inline __attribute__((always_inline)) uint32_t ps2_fpu_raise(uint32_t fcr31, uint32_t pair,
+                                                                     uint32_t raised) {
+    raised &= pair;
+    return fcr31 | raised | (raised >> 11);
+}
+#define PS2_FPU_RZ(name, dest, op, exact)                                                                      \
     static inline __attribute__((always_inline)) void name(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) { \
-        uint32_t r = op(c->fpr[fs & 31], c->fpr[ft & 31]);                                                  \
-        if (PS2F_LIKELY(ps2f_host_result(r))) {                                                             \
-            dest = r;                                                                                       \
-            c->fcr31 &= ~PS2_FPU_OVER_UNDER;                                                                \
-        } else {                                                                                            \
-            exact(c, fd, fs, ft);                                                                           \
-        }                                                                                                   \
+        uint32_t s = c->fpr[fs & 31], t = c->fpr[ft & 31], r = op(s, t);                                       \
+        uint32_t fcr = c->fcr31 & ~PS2_FPU_OVER_UNDER;                                                         \
+        (void)fd;                                                                                              \
+        if (!PS2F_LIKELY(ps2f_host_result(r))) {                                                               \
+            uint64_t x = exact(s, t);                                                                          \
+            r = (uint32_t)x;                                                                                   \
+            fcr = ps2_fpu_raise(fcr, PS2_FPU_OVER_UNDER, (uint32_t)(x >> 32));                                 \
+        }                                                                                                      \
+        dest = r;                                                                                              \
+        c->fcr31 = fcr;                                                                                        \
     }
-PS2_FPU_RZ(ps2_add_s_rz, c->fpr[fd & 31], ps2f_add_rz, ps2_add_s)
-PS2_FPU_RZ(ps2_sub_s_rz, c->fpr[fd & 31], ps2f_sub_rz, ps2_sub_s)
-PS2_FPU_RZ(ps2_adda_s_rz, c->fpu_acc, ps2f_add_rz, ps2_adda_s)
-PS2_FPU_RZ(ps2_suba_s_rz, c->fpu_acc, ps2f_sub_rz, ps2_suba_s)
+PS2_FPU_RZ(ps2_add_s_rz, c->fpr[fd & 31], ps2f_add_rz, ps2f_add_flags)
+PS2_FPU_RZ(ps2_sub_s_rz, c->fpr[fd & 31], ps2f_sub_rz, ps2f_sub_flags)
+PS2_FPU_RZ(ps2_adda_s_rz, c->fpu_acc, ps2f_add_rz, ps2f_add_flags)
+PS2_FPU_RZ(ps2_suba_s_rz, c->fpu_acc, ps2f_sub_rz, ps2f_sub_flags)
 #undef PS2_FPU_RZ
 
 /* Either factor with exponent 0: a product the short way gives as a zero,
@@ -561,51 +592,133 @@ static inline int ps2f_zero_factor(uint32_t s, uint32_t t) {
     return (s & 0x7F800000u) == 0 || (t & 0x7F800000u) == 0;
 }
 
-#define PS2_FPU_MUL_RZ(name, dest, exact)                                                                    \
+#define PS2_FPU_MUL_RZ(name, dest)                                                                             \
     static inline __attribute__((always_inline)) void name(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) { \
-        uint32_t s = c->fpr[fs & 31], t = c->fpr[ft & 31], r = ps2f_mul_rz(s, t);                           \
-        if (PS2F_LIKELY(ps2f_host_result(r))) {                                                             \
-            dest = r;                                                                                       \
-            c->fcr31 &= ~PS2_FPU_OVER_UNDER;                                                                \
-        } else if (ps2f_zero_factor(s, t)) {                                                                \
-            dest = (s ^ t) & PS2F_SIGN;                                                                     \
-            c->fcr31 &= ~PS2_FPU_OVER_UNDER;                                                                \
-        } else {                                                                                            \
-            exact(c, fd, fs, ft);                                                                           \
-        }                                                                                                   \
+        uint32_t s = c->fpr[fs & 31], t = c->fpr[ft & 31], r = ps2f_mul_rz(s, t);                              \
+        uint32_t fcr = c->fcr31 & ~PS2_FPU_OVER_UNDER;                                                         \
+        (void)fd;                                                                                              \
+        if (!PS2F_LIKELY(ps2f_host_result(r))) {                                                               \
+            if (ps2f_zero_factor(s, t)) {                                                                      \
+                r = (s ^ t) & PS2F_SIGN;                                                                       \
+            } else {                                                                                           \
+                uint64_t x = ps2f_mul_flags(s, t);                                                             \
+                r = (uint32_t)x;                                                                               \
+                fcr = ps2_fpu_raise(fcr, PS2_FPU_OVER_UNDER, (uint32_t)(x >> 32));                             \
+            }                                                                                                  \
+        }                                                                                                      \
+        dest = r;                                                                                              \
+        c->fcr31 = fcr;                                                                                        \
     }
-PS2_FPU_MUL_RZ(ps2_mul_s_rz, c->fpr[fd & 31], ps2_mul_s)
-PS2_FPU_MUL_RZ(ps2_mula_s_rz, c->fpu_acc, ps2_mula_s)
+PS2_FPU_MUL_RZ(ps2_mul_s_rz, c->fpr[fd & 31])
+PS2_FPU_MUL_RZ(ps2_mula_s_rz, c->fpu_acc)
 #undef PS2_FPU_MUL_RZ
 
 /* acc +- s * t: both steps short, or the whole exact. A zero factor leaves
  * the accumulator, or a zero signed by all three. */
-#define PS2_FPU_MAC_RZ(name, dest, op, exact)                                                                \
+#define PS2_FPU_MAC_RZ(name, dest, op, subtract)                                                               \
     static inline __attribute__((always_inline)) void name(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) { \
-        uint32_t s = c->fpr[fs & 31], t = c->fpr[ft & 31], acc = c->fpu_acc;                                \
-        uint32_t p = ps2f_mul_rz(s, t), r = op(acc, p);                                                     \
-        if (PS2F_LIKELY(ps2f_host_result(p) & ps2f_host_result(r))) {                                       \
-            dest = r;                                                                                       \
-            c->fcr31 &= ~PS2_FPU_OVER_UNDER;                                                                \
-        } else if (ps2f_zero_factor(s, t)) {                                                                \
-            dest = ps2f_exponent(acc) ? acc : ((s ^ t) & acc & PS2F_SIGN);                                  \
-            c->fcr31 &= ~PS2_FPU_OVER_UNDER;                                                                \
-        } else {                                                                                            \
-            exact(c, fd, fs, ft);                                                                           \
-        }                                                                                                   \
+        uint32_t s = c->fpr[fs & 31], t = c->fpr[ft & 31], acc = c->fpu_acc;                                   \
+        uint32_t p = ps2f_mul_rz(s, t), r = op(acc, p);                                                        \
+        uint32_t fcr = c->fcr31 & ~PS2_FPU_OVER_UNDER;                                                         \
+        (void)fd;                                                                                              \
+        if (!PS2F_LIKELY(ps2f_host_result(p) & ps2f_host_result(r))) {                                         \
+            if (ps2f_zero_factor(s, t)) {                                                                      \
+                r = ps2f_exponent(acc) ? acc : ((s ^ t) & acc & PS2F_SIGN);                                    \
+            } else {                                                                                           \
+                uint64_t x = ps2f_mac_flags(acc, s, t, subtract);                                              \
+                r = (uint32_t)x;                                                                               \
+                fcr = ps2_fpu_raise(fcr, PS2_FPU_OVER_UNDER, (uint32_t)(x >> 32));                             \
+            }                                                                                                  \
+        }                                                                                                      \
+        dest = r;                                                                                              \
+        c->fcr31 = fcr;                                                                                        \
     }
-PS2_FPU_MAC_RZ(ps2_madd_s_rz, c->fpr[fd & 31], ps2f_add_rz, ps2_madd_s)
-PS2_FPU_MAC_RZ(ps2_msub_s_rz, c->fpr[fd & 31], ps2f_sub_rz, ps2_msub_s)
-PS2_FPU_MAC_RZ(ps2_madda_s_rz, c->fpu_acc, ps2f_add_rz, ps2_madda_s)
-PS2_FPU_MAC_RZ(ps2_msuba_s_rz, c->fpu_acc, ps2f_sub_rz, ps2_msuba_s)
+PS2_FPU_MAC_RZ(ps2_madd_s_rz, c->fpr[fd & 31], ps2f_add_rz, 0u)
+PS2_FPU_MAC_RZ(ps2_msub_s_rz, c->fpr[fd & 31], ps2f_sub_rz, 1u)
+PS2_FPU_MAC_RZ(ps2_madda_s_rz, c->fpu_acc, ps2f_add_rz, 0u)
+PS2_FPU_MAC_RZ(ps2_msuba_s_rz, c->fpu_acc, ps2f_sub_rz, 1u)
 #undef PS2_FPU_MAC_RZ
+
+/* Quotients and roots the same way: one host divide or square root of two
+ * patterns read as host singles is the console's truncated result whenever
+ * it is a normal host single strictly inside the range (ps2f_host_result).
+ * No other operands give such a result: an exponent-0 operand reads as a
+ * zero (a zero, an infinity or a NaN out), an exponent-255 one as an
+ * infinity or a NaN (the same), a negative root a NaN. A reciprocal root
+ * truncates the root to a single first, as the console does. The rest take
+ * the exact routines. Each of the three leaves the I and D flags as the
+ * operation raised them, and the short way raises neither. */
+static inline __attribute__((always_inline)) uint32_t ps2f_div_rz(uint32_t a, uint32_t b) {
+    float x = ps2f_host(a), y = ps2f_host(b);
+    uint32_t r;
+    __asm__ volatile("divss %1, %0" : "+x"(x) : "x"(y));
+    memcpy(&r, &x, 4);
+    return r;
+}
+static inline __attribute__((always_inline)) uint32_t ps2f_sqrt_rz(uint32_t a) {
+    float x = ps2f_host(a);
+    uint32_t r;
+    __asm__ volatile("sqrtss %0, %0" : "+x"(x));
+    memcpy(&r, &x, 4);
+    return r;
+}
+static inline __attribute__((always_inline)) uint32_t ps2f_rsqrt_rz(uint32_t s, uint32_t t) {
+    return ps2f_div_rz(s, ps2f_sqrt_rz(t));
+}
+
+#define PS2_FPU_INV_DIV (PS2F_INVALID | PS2F_DIVZERO)
+#define PS2_FPU_QUOT_RZ(name, fast, slow, ...)                                                                 \
+    static inline __attribute__((always_inline)) void name(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) { \
+        uint32_t s = c->fpr[fs & 31], t = c->fpr[ft & 31], r = fast(__VA_ARGS__);                              \
+        uint32_t fcr = c->fcr31 & ~PS2_FPU_INV_DIV;                                                            \
+        (void)s;                                                                                               \
+        if (!PS2F_LIKELY(ps2f_host_result(r))) {                                                               \
+            uint64_t x = slow(__VA_ARGS__);                                                                    \
+            r = (uint32_t)x;                                                                                   \
+            fcr = ps2_fpu_raise(fcr, PS2_FPU_INV_DIV, (uint32_t)(x >> 32));                                    \
+        }                                                                                                      \
+        c->fpr[fd & 31] = r;                                                                                   \
+        c->fcr31 = fcr;                                                                                        \
+    }
+PS2_FPU_QUOT_RZ(ps2_div_s_rz, ps2f_div_rz, ps2f_div_flags, s, t)
+PS2_FPU_QUOT_RZ(ps2_sqrt_s_rz, ps2f_sqrt_rz, ps2f_sqrt_flags, t)
+PS2_FPU_QUOT_RZ(ps2_rsqrt_s_rz, ps2f_rsqrt_rz, ps2f_rsqrt_flags, s, t)
+#undef PS2_FPU_QUOT_RZ
+
+/* The VU0 macro forms write Q and keep no flags. vf0 reads as (0, 0, 0, 1). */
+static inline uint32_t ps2_vu0_lane(const Ps2Ctx* c, unsigned r, unsigned lane) {
+    r &= 31;
+    lane &= 3;
+    if (r == 0)
+        return lane == 3 ? 0x3F800000u : 0u;
+    return c->vf[r][lane];
+}
+static inline __attribute__((always_inline)) void ps2_vdiv_rz(Ps2Ctx* c, unsigned fs, unsigned fsf, unsigned ft,
+                                                              unsigned ftf) {
+    uint32_t s = ps2_vu0_lane(c, fs, fsf), t = ps2_vu0_lane(c, ft, ftf), r = ps2f_div_rz(s, t);
+    c->q = PS2F_LIKELY(ps2f_host_result(r)) ? r : (uint32_t)ps2f_div_flags(s, t);
+}
+static inline __attribute__((always_inline)) void ps2_vsqrt_rz(Ps2Ctx* c, unsigned ft, unsigned ftf) {
+    uint32_t t = ps2_vu0_lane(c, ft, ftf), r = ps2f_sqrt_rz(t);
+    c->q = PS2F_LIKELY(ps2f_host_result(r)) ? r : (uint32_t)ps2f_sqrt_flags(t);
+}
+static inline __attribute__((always_inline)) void ps2_vrsqrt_rz(Ps2Ctx* c, unsigned fs, unsigned fsf, unsigned ft,
+                                                                unsigned ftf) {
+    uint32_t s = ps2_vu0_lane(c, fs, fsf), t = ps2_vu0_lane(c, ft, ftf), r = ps2f_rsqrt_rz(s, t);
+    c->q = PS2F_LIKELY(ps2f_host_result(r)) ? r : (uint32_t)ps2f_rsqrt_flags(s, t);
+}
 
 /* Toward zero, the host's conversion drops the bits below 24 significant ones. */
 static inline __attribute__((always_inline)) void ps2_cvt_s_w_rz(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) {
     float f = 0.0f;
+    int32_t v = (int32_t)c->fpr[fs & 31];
+    uint32_t r;
     (void)ft;
-    __asm__ volatile("cvtsi2ssl %1, %0" : "+x"(f) : "rm"((int32_t)c->fpr[fs & 31]));
-    memcpy(&c->fpr[fd & 31], &f, 4);
+    /* Read and written as words: an access of another type to the register
+     * would keep the compiler from holding it in a host register. */
+    __asm__ volatile("cvtsi2ssl %1, %0" : "+x"(f) : "r"(v));
+    memcpy(&r, &f, 4);
+    c->fpr[fd & 31] = r;
 }
 #define PS2_FPU_FORM(name) name##_rz
 #else
@@ -639,6 +752,13 @@ static inline void ps2_host_float_leave(unsigned mode) { (void)mode; }
 #define ps2_c_lt_s(c, fd, fs, ft) ps2_c_lt_s_inline(c, fd, fs, ft)
 #define ps2_c_le_s(c, fd, fs, ft) ps2_c_le_s_inline(c, fd, fs, ft)
 #endif
+/* Quotients and roots: the short way in compiled code (C), which always runs
+ * in its float mode; the runtime (C++) calls the exported exact forms. */
+#if defined(PS2_GUEST_FLOAT_MODE) && !defined(PS2_RUNTIME_FPU_EXPORTS) && !defined(__cplusplus)
+#define ps2_div_s(c, fd, fs, ft) ps2_div_s_rz(c, fd, fs, ft)
+#define ps2_sqrt_s(c, fd, fs, ft) ps2_sqrt_s_rz(c, fd, fs, ft)
+#define ps2_rsqrt_s(c, fd, fs, ft) ps2_rsqrt_s_rz(c, fd, fs, ft)
+#endif
 
 /* VU0 macro operations and COP2 moves. */
 #define PS2_VU_OP6(name) \
@@ -665,6 +785,11 @@ PS2_RUNTIME_API void ps2_vmr32(Ps2Ctx* c, unsigned mask, unsigned fd, unsigned f
 PS2_RUNTIME_API void ps2_vdiv(Ps2Ctx* c, unsigned fs, unsigned fsf, unsigned ft, unsigned ftf);
 PS2_RUNTIME_API void ps2_vsqrt(Ps2Ctx* c, unsigned ft, unsigned ftf);
 PS2_RUNTIME_API void ps2_vrsqrt(Ps2Ctx* c, unsigned fs, unsigned fsf, unsigned ft, unsigned ftf);
+#if defined(PS2_GUEST_FLOAT_MODE) && !defined(__cplusplus)
+#define ps2_vdiv(c, fs, fsf, ft, ftf) ps2_vdiv_rz(c, fs, fsf, ft, ftf)
+#define ps2_vsqrt(c, ft, ftf) ps2_vsqrt_rz(c, ft, ftf)
+#define ps2_vrsqrt(c, fs, fsf, ft, ftf) ps2_vrsqrt_rz(c, fs, fsf, ft, ftf)
+#endif
 PS2_RUNTIME_API void ps2_qmtc2(Ps2Ctx* c, unsigned vf, const uint64_t* gpr);
 PS2_RUNTIME_API void ps2_qmfc2(Ps2Ctx* c, uint64_t* gpr, unsigned vf);
 PS2_RUNTIME_API void ps2_lqc2(Ps2Ctx* c, uint32_t address, unsigned vf, uint32_t pc);

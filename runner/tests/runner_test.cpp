@@ -678,6 +678,16 @@ TEST_F(Runner, UnusableCardFolderHasItsOwnLineAndStatus) {
         cases.push_back({"read-only", ro, EACCES, [ro] { chmod(ro.c_str(), 0555); }});
     else
         std::printf("no mount namespace and running as root: the read-only folder is not tried\n");
+    // Room for the lock file and not for the card.
+    const std::string full = path("full_disk");
+    fs::create_directories(full);
+    if (mounts)
+        cases.push_back({"a full disk", full, ENOSPC, [full] {
+                             if (!own_mounts() || mount("tmpfs", full.c_str(), "tmpfs", 0, "size=3m") != 0)
+                                 _exit(99);
+                         }});
+    else
+        std::printf("no mount namespace: the full disk is not tried\n");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Env env = game();

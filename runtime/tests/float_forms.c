@@ -39,7 +39,45 @@ FORM(min_s)
 FORM(c_eq_s)
 FORM(c_lt_s)
 FORM(c_le_s)
+FORM(div_s)
+FORM(sqrt_s)
+FORM(rsqrt_s)
 #undef FORM
+
+/* The VU0 quotient forms, in one shape: (c, fs, fsf, ft, ftf). */
+#ifdef PS2_GUEST_FLOAT_MODE
+#define VU_FORM(name, call)                                                                                  \
+    static __attribute__((noinline)) void in_##name(Ps2Ctx* c, unsigned fs, unsigned fsf, unsigned ft, unsigned ftf) { \
+        (void)fs, (void)fsf;                                                                                 \
+        call;                                                                                                \
+    }                                                                                                        \
+    static void c_##name(Ps2Ctx* c, unsigned fs, unsigned fsf, unsigned ft, unsigned ftf) {              \
+        unsigned mode = _mm_getcsr();                                                                        \
+        _mm_setcsr(PS2_GUEST_MXCSR);                                                                         \
+        in_##name(c, fs, fsf, ft, ftf);                                                                      \
+        _mm_setcsr(mode);                                                                                    \
+    }
+#else
+#define VU_FORM(name, call)                                                                     \
+    static void c_##name(Ps2Ctx* c, unsigned fs, unsigned fsf, unsigned ft, unsigned ftf) { \
+        (void)fs, (void)fsf;                                                                    \
+        call;                                                                                   \
+    }
+#endif
+VU_FORM(vdiv, ps2_vdiv(c, fs, fsf, ft, ftf))
+VU_FORM(vsqrt, ps2_vsqrt(c, ft, ftf))
+VU_FORM(vrsqrt, ps2_vrsqrt(c, fs, fsf, ft, ftf))
+#undef VU_FORM
+
+VuQForm float_c_vu_form(const char* name) {
+    if (strcmp(name, "vdiv") == 0)
+        return c_vdiv;
+    if (strcmp(name, "vsqrt") == 0)
+        return c_vsqrt;
+    if (strcmp(name, "vrsqrt") == 0)
+        return c_vrsqrt;
+    return NULL;
+}
 
 FloatForm float_c_form(const char* name) {
     static const struct {
@@ -51,6 +89,7 @@ FloatForm float_c_form(const char* name) {
         {"msuba.s", c_msuba_s},
         {"msub.s", c_msub_s},   {"cvt.w.s", c_cvt_w_s}, {"cvt.s.w", c_cvt_s_w}, {"max.s", c_max_s},
         {"min.s", c_min_s},     {"c.eq.s", c_c_eq_s},   {"c.lt.s", c_c_lt_s}, {"c.le.s", c_c_le_s},
+        {"div.s", c_div_s},     {"sqrt.s", c_sqrt_s},   {"rsqrt.s", c_rsqrt_s},
     };
     for (size_t i = 0; i < sizeof forms / sizeof forms[0]; ++i)
         if (strcmp(forms[i].name, name) == 0)

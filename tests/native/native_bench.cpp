@@ -5,12 +5,18 @@
 //   and floats, a mixed whole program, particles in floats, a switch
 //   interpreter, and a loop of 90 M calls) against the same C built for the
 //   host, as a ratio;
+// - seven kernel kinds (tests/guest/bench: particles with square roots and
+//   quotients, a hash table, a string search, a 64-bit mix, a switch
+//   interpreter, 4x4 float matrix products, recursive Fibonacci) against
+//   their gcc -O2 host builds: thread CPU time of n and 2n units of work, the
+//   difference kept, the median ratio of alternating rounds;
 // - the discovery corpus in eight parts: C bytes per part, and wall time and peak
 //   memory of compiling the parts with the launcher's flags, up to 15 at once;
 // - the game-library build of the generated program as ./tvk play makes it: wall
 //   time, compiles at once and the memory of the whole build at its peak
 //   (minutes; TVK_BENCH_BIG_PARTS=0 skips it).
 #include "tests/native/native_host.h"
+#include "tests/guest/bench/kernels.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +26,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstring>
 #include <filesystem>
 #include <thread>
@@ -194,6 +201,101 @@ void guest_kernel(benchmark::State& state) {
     state.counters["guest_per_native"] = benchmark::Counter(native_s > 0 ? guest_s / native_s : 0);
 }
 BENCHMARK(guest_kernel)->DenseRange(0, 7)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+struct KernelKind {
+    const char* name;
+    BufferFn host;
+    bool exact; // the guest result equals the host's
+};
+
+const KernelKind kKinds[] = {
+#define BENCH_KERNEL(name, exact) {#name, name, (exact) != 0},
+#include "tests/guest/bench/kernels.def"
+#undef BENCH_KERNEL
+};
+
+double thread_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Each round times n and 2n units on the host and in the guest, alternating,
+// and keeps t(2n) - t(n): the set-up both share drops out.
+void kernel_kind(benchmark::State& state) {
+    const KernelKind& k = kKinds[state.range(0)];
+    state.SetLabel(k.name);
+    static GuestGame game("bench_kernels", false);
+    game.cycle_limit = uint64_t(1) << 40; // runs of seconds
+    if (!game.error.empty()) {
+        state.SkipWithError(game.error.c_str());
+        return;
+    }
+    const uint32_t at = game.address(k.name);
+    if (!at) {
+        state.SkipWithError("no such kernel");
+        return;
+    }
+    constexpr uint32_t kSize = 1 << 16, kSeed = 0x2545;
+    HostBuffer host(kSize);
+    auto native = [&](uint32_t n, uint32_t* result) {
+        fill_pattern(host.data(), kSize, 42);
+        double t0 = thread_seconds();
+        *result = k.host(host.data(), kSize, n, kSeed);
+        return thread_seconds() - t0;
+    };
+    std::string failure;
+    auto guest = [&](uint32_t n, uint32_t want) {
+        game.fill_buffer(42, kSize);
+        double t0 = thread_seconds();
+        CallResult r = game.call_buffer(at, kSize, n, kSeed);
+        double t = thread_seconds() - t0;
+        if (r.fault)
+            failure = r.fault_text;
+        else if (k.exact && (uint32_t(r.v0) != want || std::memcmp(game.buffer(), host.data(), kSize) != 0))
+            failure = "guest and host results differ";
+        return t;
+    };
+    // n such that the host takes about 10 ms for it.
+    uint32_t n = 16, result = 0;
+    while (n < (1u << 28) && native(n, &result) < 0.010)
+        n *= 2;
+    std::vector<double> ratios, native_ms, guest_ms;
+    for (auto _ : state) {
+        for (int round = 0; round < 9 && failure.empty(); ++round) {
+            uint32_t r1 = 0, r2 = 0;
+            double n1 = native(n, &r1);
+            double g1 = guest(n, r1);
+            double n2 = native(2 * n, &r2);
+            double g2 = guest(2 * n, r2);
+            double dn = n2 - n1, dg = g2 - g1;
+            if (dn <= 0 || dg <= 0)
+                continue; // a round the machine disturbed
+            ratios.push_back(dg / dn);
+            native_ms.push_back(dn * 1e3);
+            guest_ms.push_back(dg * 1e3);
+        }
+        if (!failure.empty()) {
+            state.SkipWithError(failure.c_str());
+            return;
+        }
+        state.SetIterationTime(median(guest_ms) * 1e-3);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["n"] = benchmark::Counter(n);
+    state.counters["native_ms"] = benchmark::Counter(median(native_ms));
+    state.counters["guest_ms"] = benchmark::Counter(median(guest_ms));
+    state.counters["guest_per_native"] = benchmark::Counter(median(ratios));
+    state.counters["lowest"] = benchmark::Counter(ratios.empty() ? 0 : ratios.front());
+    state.counters["highest"] = benchmark::Counter(ratios.empty() ? 0 : ratios.back());
+}
+BENCHMARK(kernel_kind)->DenseRange(0, int(std::size(kKinds)) - 1)->Iterations(1)->UseManualTime()->Unit(
+    benchmark::kMillisecond);
 
 // The call loop: 1,373 runs of 65,535 calls of a small leaf, about 90 M guest
 // calls an iteration, against the host build.

@@ -125,6 +125,7 @@ class GuestGame {
 public:
     std::string error; // empty when loaded
     bool n32;
+    uint64_t cycle_limit = kCycleLimit; // of one call
 
     GuestGame(const std::string& name, bool n32_abi) : n32(n32_abi) {
         dir_ = tvk_test::fixture(name + "_game");
@@ -249,7 +250,7 @@ private:
         c_.gpr[29][0] = kStackTop;
         c_.call_depth = 0;
         c_.cycles = 0;
-        c_.deadline = kCycleLimit;
+        c_.deadline = cycle_limit;
     }
 
     CallResult run(uint32_t at) {
