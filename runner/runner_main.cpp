@@ -467,6 +467,7 @@ int finish(const char* picture_path) {
     ps2_disc_close(disc);
     disc = nullptr;
     runner_card_finish(&rcard);
+    runner_stop_signals_release();
     // The game believed it saved: a run whose last save failed says so.
     if (rcard.last_save_failed && status < 100) {
         std::fprintf(stderr, "runner: the last save of memory card 0 failed (exit 9)\n");
