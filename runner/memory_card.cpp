@@ -1,6 +1,7 @@
 // The memory card in port 0: the folder lock and card0.ps2 at start-up, and the
 // save that the memory card server asks for whenever the game changed the card.
 #include "runner/runner.h"
+#include "runner/exit_status.h"
 
 #include "iop/ps2_iop.h"
 #include "iop/card/iop_mcserv.h"
@@ -164,12 +165,12 @@ int runner_card_start(Ps2Iop* iop) {
         if (err == PS2_MCARD_LOCK_HELD) {
             std::fprintf(stderr, "runner: memory card folder %s is used by a game already running: not started\n",
                          rcard.folder);
-            return 7;
+            return kExitCardBusy;
         }
         if (err) {
             std::fprintf(stderr, "runner: memory card folder %s cannot be used: %s: not started\n",
                          cut ? env : rcard.folder, std::strerror(err));
-            return 8;
+            return kExitCardFolder;
         }
         r = ps2_mcard_take(&rcard.slots[0], rcard.folder, 0, &clock, &taken);
         if (r < 0 && taken.no_room) {
@@ -178,7 +179,7 @@ int runner_card_start(Ps2Iop* iop) {
             card_lock = nullptr;
             std::fprintf(stderr, "runner: memory card folder %s cannot be used: %s: not started\n", rcard.folder,
                          std::strerror(taken.err));
-            return 8;
+            return kExitCardFolder;
         }
     }
     const char* state = "none";

@@ -9,6 +9,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -55,12 +56,12 @@ protected:
     // resolution, so their pictures are the committed CPU ones.
     // The vblank limit only guards against a demo that never ends.
     // presses: PS2_RUNNER_PRESS, the demo's own script when empty.
+    // settings: the display settings file.
     Outcome halvard(const std::string& cards, const std::string& extra_env, const std::string& args,
-                    std::string presses = "") {
+                    std::string presses = "", const std::string& settings = "vsync = 0\ninternal_scale = off\n") {
         if (presses.empty())
             presses = first_line(DEMO_DIR "/presses.txt");
         const std::string game = fixture("demo_game");
-        const std::string settings = "vsync = 0\ninternal_scale = off\n";
         save("display.ini", std::vector<uint8_t>(settings.begin(), settings.end()));
         std::string out = path("out"), err = path("err"), sums = path("sums");
         fs::remove(sums);
@@ -214,6 +215,36 @@ TEST_F(EndToEnd, DemoPicturesMatchOnOpenGl) {
     expect_gpu_pictures(
         halvard(path("cards"), "PS2_RUNNER_RENDERER=opengl PS2_RUNNER_VALIDATE=1 SDL_VIDEO_DRIVER=offscreen", run_args()),
         "opengl");
+}
+
+// At the automatic internal scale the pacer asks for a larger picture, for
+// the window, right after the first frame is read out. With the pipe's
+// workers that request travels through the pipe to its place in the stream,
+// so a run's sums never depend on how far the GS worker had got: every run
+// gives the game thread's own.
+TEST_F(EndToEnd, FirstFramesAtTheAutoScaleDoNotDependOnTheWorkers) {
+    const std::string settings = "vsync = 0\ninternal_scale = auto\n";
+    std::string alone;
+    for (const char* threads : {"0", "1"})
+        for (int run = 0; run < 20; ++run) {
+            SCOPED_TRACE(std::string("PS2_RUNNER_THREADS=") + threads + ", run " + std::to_string(run));
+            fs::remove_all(path("cards"));
+            Outcome r = halvard(path("cards"),
+                                std::string("PS2_RUNNER_RENDERER=vulkan PS2_RUNNER_VBLANKS=3 PS2_RUNNER_THREADS=") +
+                                    threads,
+                                run_args(), "", settings);
+            ASSERT_EQ(r.status, 6) << r.err;
+            if (alone.empty()) {
+                alone = r.sums;
+                ASSERT_EQ(std::count(alone.begin(), alone.end(), '\n'), 3) << alone;
+                // The scale changed after the first frame: the case worth testing.
+                const size_t one = alone.find(' '), two = alone.find('\n') + 2;
+                EXPECT_NE(alone.substr(one, alone.find(' ', one + 1) - one),
+                          alone.substr(two, alone.find(' ', two + 1) - two))
+                    << alone;
+            }
+            ASSERT_EQ(r.sums, alone);
+        }
 }
 
 // The run counter on the memory card: each run reads what the one before saved.
