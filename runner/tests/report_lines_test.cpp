@@ -1,5 +1,5 @@
 // Exact texts of the exit report lines with their counters.
-#include "runner/report_lines.h"
+#include "runner/run/report_lines.h"
 
 #include "gpu/ps2_gpu.h"
 #include "iop/card/iop_mcserv.h"
