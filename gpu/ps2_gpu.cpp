@@ -177,15 +177,19 @@ void ps2_gpu_info(Ps2Gpu* gpu, Ps2GpuInfo* out) {
 // effect at the next picture or batch.
 int ps2_gpu_set_scale(Ps2Gpu* gpu, int multiple) {
     gpu->native_size.store(0, std::memory_order_relaxed);
-    int applied = 1;
-    for (int m = std::min(multiple, 4); m >= 2 && applied == 1; --m) {
+    const int applied = ps2_gpu_scale_for(gpu, multiple);
+    gpu->scale_request.store(pack_scale(u32(applied), 1, u32(applied), 1), std::memory_order_relaxed);
+    return applied;
+}
+
+int ps2_gpu_scale_for(const Ps2Gpu* gpu, int multiple) {
+    for (int m = std::min(multiple, 4); m >= 2; --m) {
         const u32 um = u32(m);
         if (gpu->max_dim >= 640 * um && gpu->max_dim >= 1024 * um && gpu->max_viewport >= pow2_at_least(1024 * um) &&
             gpu->max_viewport >= pow2_at_least(640 * um))
-            applied = m;
+            return m;
     }
-    gpu->scale_request.store(pack_scale(u32(applied), 1, u32(applied), 1), std::memory_order_relaxed);
-    return applied;
+    return 1;
 }
 
 // A picture of that size; the scale is chosen at the next picture. Zero or

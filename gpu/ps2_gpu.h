@@ -54,6 +54,9 @@ int ps2_gpu_kind(const Ps2Gpu* gpu);
 uint64_t ps2_gpu_vram_mib(const Ps2Gpu* gpu);
 void ps2_gpu_info(Ps2Gpu* gpu, Ps2GpuInfo* out);
 int ps2_gpu_set_scale(Ps2Gpu* gpu, int multiple);
+/* The multiple ps2_gpu_set_scale(gpu, multiple) would apply, asking for
+ * nothing: the device's limits never change, so any thread may ask. */
+int ps2_gpu_scale_for(const Ps2Gpu* gpu, int multiple);
 void ps2_gpu_set_native(Ps2Gpu* gpu, int width, int height);
 void ps2_gpu_flush(Ps2Gpu* gpu);
 /* Draws what is pending, writes every target back and forgets them all. */

@@ -758,7 +758,14 @@ int ps2_mcard_delete(Ps2Mcard* card, Ps2McardInfo* info, Ps2McardFile files[3], 
                 return PS2_MCARD_NOTEMPTY;
         }
     }
-    return remove_entry(card, info, files, port, r.at.loc, r.at.page);
+    const int removed = remove_entry(card, info, files, port, r.at.loc, r.at.page);
+    // The current directory deleted: paths relative to it would walk freed
+    // clusters (and a new entry would go into one), so it becomes the root.
+    if (removed == 0 && r.at.loc == Loc{info->cur_cluster, info->cur_entry}) {
+        info->cur_cluster = info->root_cluster;
+        info->cur_entry = 0;
+    }
+    return removed;
 }
 
 int ps2_mcard_setinfo(Ps2Mcard* card, Ps2McardInfo* info, const char* path, const uint8_t row[64], uint32_t flags) {

@@ -198,7 +198,9 @@ int ps2_mcard_path(const char* folder, int port, char* buf, size_t cap) {
     return n > 0 && size_t(n) < cap ? 1 : 0;
 }
 
-int ps2_mcard_save(Ps2Mcard* card, const char* path) {
+int ps2_mcard_save(Ps2Mcard* card, const char* path) { return ps2_mcard_save_to(card, path, 1); }
+
+int ps2_mcard_save_to(Ps2Mcard* card, const char* path, int rotate) {
     if (!card || !path) {
         errno = EINVAL;
         return -1;
@@ -230,7 +232,7 @@ int ps2_mcard_save(Ps2Mcard* card, const char* path) {
     }
     if (!ok)
         return fail(err);
-    if (full_size_file(path) && rename(path, bak) != 0)
+    if (rotate && full_size_file(path) && rename(path, bak) != 0)
         return fail(errno);
     if (rename(tmp, path) != 0)
         return fail(errno);
@@ -328,6 +330,111 @@ int ps2_mcard_load_or_create(Ps2Mcard* card, const char* folder, int port, const
         return 1;
     }
     return r;
+}
+
+int ps2_mcard_take(Ps2Mcard* card, const char* folder, int port, const Ps2McardClock* clock, Ps2McardTaken* taken) {
+    Ps2McardTaken local;
+    Ps2McardTaken* t = taken ? taken : &local;
+    std::memset(t, 0, sizeof *t);
+    if (!card || !folder)
+        return ps2_mcard_load_or_create(card, folder, port, clock);
+    char path[kCardPathCap], tmp[kSuffixPathCap], bak[kSuffixPathCap];
+    if (!ps2_mcard_path(folder, port, path, sizeof path) || !with_suffix(tmp, path, ".tmp") ||
+        !with_suffix(bak, path, ".bak"))
+        return ps2_mcard_load_or_create(card, folder, port, clock);
+
+    // The backup as the check sees it: 1 passes (loaded into *out), 0 not.
+    auto backup = [&](Ps2Mcard* out) {
+        struct stat st;
+        if (stat(bak, &st) != 0)
+            return 0;
+        if (!S_ISREG(st.st_mode) || st.st_size != PS2_MCARD_IMAGE_BYTES) {
+            std::snprintf(t->backup_reason, sizeof t->backup_reason, "%lld bytes instead of %d",
+                          static_cast<long long>(st.st_size), int(PS2_MCARD_IMAGE_BYTES));
+            return 0;
+        }
+        int err;
+        if (load_file(out, bak, &err) != 0) {
+            std::snprintf(t->backup_reason, sizeof t->backup_reason, "unreadable: %s", std::strerror(err ? err : EIO));
+            return 0;
+        }
+        if (ps2_mcard_check(out, t->backup_reason, sizeof t->backup_reason) != 0) {
+            ps2_mcard_free(out);
+            return 0;
+        }
+        return 1;
+    };
+
+    struct stat st;
+    const bool had_card = stat(path, &st) == 0;
+    // A card of the wrong size is restored from the backup only when the
+    // backup passes; a complete ".tmp" (a cut-off save) is tried first, as
+    // load_or_create does, and checked below like any card.
+    if (had_card && S_ISREG(st.st_mode) && st.st_size != PS2_MCARD_IMAGE_BYTES && !full_size_file(tmp)) {
+        Ps2Mcard b{};
+        const int ok = backup(&b);
+        ps2_mcard_free(&b);
+        if (!ok) {
+            ps2_mcard_free(card);
+            card->dirty = 0;
+            std::snprintf(t->card_reason, sizeof t->card_reason, "%lld bytes instead of %d",
+                          static_cast<long long>(st.st_size), int(PS2_MCARD_IMAGE_BYTES));
+            return -3;
+        }
+    }
+    errno = 0;
+    int r = ps2_mcard_load_or_create(card, folder, port, clock);
+    if (r < 0) {
+        const int err = errno;
+        // Nothing at the card's name after a failure: the folder did not take
+        // the card (created, restored or copied back from ".bak").
+        if (r != -4 && stat(path, &st) != 0 && errno == ENOENT) {
+            t->no_room = 1;
+            t->err = err ? err : EIO;
+        }
+        return r;
+    }
+    if (r == 1 || ps2_mcard_check(card, t->card_reason, sizeof t->card_reason) == 0) {
+        t->card_reason[0] = 0;
+        return r;
+    }
+    Ps2Mcard b{};
+    if (!backup(&b)) {
+        t->damaged = 1;
+        return 5;
+    }
+    // Keep the damaged card under a name nobody uses yet, then put the
+    // backup at the card's name (the backup itself stays as it is).
+    char kept[kSuffixPathCap] = "";
+    char suffix[32] = "";
+    for (int n = 1; n < 100 && !kept[0]; ++n) {
+        char name[kSuffixPathCap];
+        std::snprintf(suffix, sizeof suffix, n == 1 ? ".damaged" : ".damaged.%d", n);
+        if (with_suffix(name, path, suffix) && lstat(name, &st) != 0 && errno == ENOENT)
+            std::memcpy(kept, name, sizeof kept);
+    }
+    if (!kept[0] || rename(path, kept) != 0) {
+        // No name to keep it under: the damaged card stays where it is.
+        ps2_mcard_free(&b);
+        t->backup_unused = 1;
+        t->damaged = 1;
+        return 5;
+    }
+    b.dirty = 1;
+    if (ps2_mcard_save_to(&b, path, 0) != 0) {
+        const int err = errno;
+        ps2_mcard_free(&b);
+        rename(kept, path);
+        ps2_mcard_free(card);
+        card->dirty = 0;
+        t->no_room = 1;
+        t->err = err ? err : EIO;
+        return -2;
+    }
+    ps2_mcard_free(card);
+    *card = b;
+    std::snprintf(t->kept, sizeof t->kept, "card%d.ps2%s", port, suffix);
+    return 4;
 }
 
 int ps2_mcard_stamp(const char* path, Ps2McardStamp* stamp) {

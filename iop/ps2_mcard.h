@@ -135,6 +135,11 @@ int ps2_mcard_erase_block(Ps2Mcard* card, uint32_t block);
 void ps2_mcard_format(Ps2Mcard* card, const Ps2McardTime* time);
 /* 0 valid, -2 not a valid formatted card. */
 int ps2_mcard_probe(const Ps2Mcard* card, Ps2McardInfo* info);
+/* The check of a card taken into a port: the superblock, the whole FAT and
+ * every live chain (directories and files) as the card server follows them,
+ * with no cluster of a chain free or in two chains. 0 passes; -2 fails, with
+ * a one-line English reason in reason (cap bytes, may be null). */
+int ps2_mcard_check(const Ps2Mcard* card, char* reason, size_t cap);
 /* Free clusters, or -100 when the FAT cannot be walked. */
 int ps2_mcard_free_clusters(const Ps2Mcard* card, const Ps2McardInfo* info);
 

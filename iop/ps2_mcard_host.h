@@ -41,6 +41,9 @@ int ps2_mcard_path(const char* folder, int port, char* buf, size_t cap);
  * tells why in both). The previous card is kept as ".bak"; a failure leaves
  * it in place. */
 int ps2_mcard_save(Ps2Mcard* card, const char* path);
+/* The same; with rotate 0 the file at path is replaced and ".bak" left alone
+ * (the runner rotates once a run, and never a card that failed the check). */
+int ps2_mcard_save_to(Ps2Mcard* card, const char* path, int rotate);
 /* 0 loaded, -2 cannot open or read (errno tells why), -3 not exactly the
  * image size, -4 out of memory. */
 int ps2_mcard_load_file(Ps2Mcard* card, const char* path);
@@ -49,6 +52,27 @@ int ps2_mcard_load_file(Ps2Mcard* card, const char* path);
  * -1 path problem, -2 input/output failure, -3 wrong size without a usable
  * backup, -4 out of memory. */
 int ps2_mcard_load_or_create(Ps2Mcard* card, const char* folder, int port, const Ps2McardClock* clock);
+
+/* What taking a card into a port found, for the runner's line. */
+typedef struct Ps2McardTaken {
+    int32_t damaged;      /* the card in memory failed the check and is used as it is */
+    int32_t backup_unused; /* a good ".bak" left unused: no free name to keep the damaged card under */
+    int32_t no_room;      /* the card could not be written into the folder; err tells why */
+    int32_t err;
+    char card_reason[192];   /* why card<port>.ps2 failed the check; empty when it passed */
+    char backup_reason[192]; /* why ".bak" could not be used; empty when there is none */
+    char kept[64];           /* the name the damaged card is kept under (result 4) */
+} Ps2McardTaken;
+
+/* load_or_create, then the check of the card (ps2_mcard_check). Its results,
+ * and: 4 the card failed the check and ".bak" passed: ".bak" is copied to the
+ * card path and used, the damaged card kept as ".damaged" (".damaged.2" and on
+ * when that name is taken; it is never deleted); 5 the card failed the check
+ * and no backup passes: the card is used as it is. A card of the wrong size
+ * is restored only from a ".bak" that passes (else -3, both reasons given).
+ * When the folder cannot take the card (a failed create, restore or copy),
+ * no_room is set with the errno value. taken may be null. */
+int ps2_mcard_take(Ps2Mcard* card, const char* folder, int port, const Ps2McardClock* clock, Ps2McardTaken* taken);
 
 /* Returns stamp->exists. */
 int ps2_mcard_stamp(const char* path, Ps2McardStamp* stamp);

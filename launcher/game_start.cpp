@@ -3,6 +3,7 @@
 #include "launcher/launcher.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -122,12 +123,125 @@ static bool ran_without_sound(const char* log_path) {
     return mute;
 }
 
+// halvard's English reason for a card that failed its check, in French; a
+// reason it does not know is shown as it stands.
+static std::string card_reason_fr(std::string en) {
+    static const char* const kReasons[][2] = {
+        {"not a formatted card", "carte non formatee"},
+        {"the superblock leads outside the card", "superbloc hors de la carte"},
+        {"the superblock's FAT list leads outside the card", "liste de la FAT du superbloc hors de la carte"},
+        {"the FAT leads outside the card", "FAT hors de la carte"},
+        {"the root directory cannot be read", "racine illisible"},
+        {"a chain leads outside the card", "chaine de clusters hors de la carte"},
+        {"two chains share a cluster", "cluster partage par deux chaines"},
+        {"a chain runs into a free cluster", "chaine passant par un cluster libre"},
+        {"a chain is shorter than what it holds", "chaine trop courte pour son contenu"},
+        {"a directory does not point back to its entry", "dossier mal relie a son entree"},
+        {"a directory lost its \".\" or \"..\" entry", "dossier sans ses entrees . et .."},
+    };
+    for (const auto& r : kReasons) {
+        const size_t n = std::strlen(r[0]);
+        if (en.compare(0, n, r[0]) != 0)
+            continue;
+        if (en.size() == n)
+            return r[1];
+        if (en.compare(n, 4, " in ") == 0)
+            return std::string(r[1]) + " dans " + en.substr(n + 4);
+    }
+    long long bytes = 0;
+    int image = 0;
+    char tail = 0;
+    if (std::sscanf(en.c_str(), "%lld bytes instead of %d%c", &bytes, &image, &tail) == 2)
+        return std::to_string(bytes) + " octets au lieu de " + std::to_string(image);
+    if (en.compare(0, 12, "unreadable: ") == 0)
+        return "illisible : " + en.substr(12);
+    return en;
+}
+
+// halvard's last line about a damaged memory card in the log, as the player's
+// three lines; false when there is none.
+static bool card_damage_lines(const char* log, const char* save, char lines[3][160]) {
+    size_t size = 0;
+    char* text = static_cast<char*>(SDL_LoadFile(log, &size));
+    if (!text)
+        return false;
+    const std::string all(text, size);
+    SDL_free(text);
+    static const char kStart[] = "runner: memory card 0: card0.ps2 is damaged (";
+    static const char kGame[] = "runner: memory card 0: the game's card fails the check (";
+    const size_t start = all.rfind(kStart), game = all.rfind(kGame);
+    if (start == std::string::npos && game == std::string::npos)
+        return false;
+    const bool from_game = game != std::string::npos && (start == std::string::npos || game > start);
+    const size_t at = from_game ? game + sizeof kGame - 1 : start + sizeof kStart - 1;
+    const std::string line = all.substr(at, all.find('\n', at) - at);
+    // The reason runs up to what the line says next.
+    auto reason_before = [&](const char* next) {
+        const size_t end = line.find(next);
+        return end == std::string::npos ? std::string() : card_reason_fr(line.substr(0, end));
+    };
+    std::snprintf(lines[2], 160, "Details dans le journal : %s", log);
+    if (from_game) {
+        static const char kKept[] = "); it is kept as ";
+        const std::string why = reason_before(kKept);
+        const size_t name = line.find(kKept);
+        const size_t from = name + sizeof kKept - 1;
+        const std::string kept =
+            name == std::string::npos ? std::string() : line.substr(from, line.find(',', from) - from);
+        std::snprintf(lines[0], 160, "La carte modifiee par le jeu est abimee (%s) : elle est gardee a part.",
+                      why.c_str());
+        std::snprintf(lines[1], 160, "%s/%s ; card0.ps2 garde la derniere bonne carte.", save, kept.c_str());
+        return true;
+    }
+    const bool no_card = line.find("; no card in port 0") != std::string::npos;
+    char used[160];
+    if (no_card)
+        std::snprintf(used, sizeof used, "Le jeu a tourne sans carte memoire. Les fichiers restent dans %s", save);
+    else
+        std::snprintf(used, sizeof used, "Le jeu a pris la carte telle quelle : %s/card0.ps2", save);
+    static const char kUsed[] = "); its backup is used, the damaged card is kept as ";
+    const size_t used_at = line.find(kUsed);
+    if (used_at != std::string::npos) {
+        const std::string kept = line.substr(used_at + sizeof kUsed - 1);
+        std::snprintf(lines[0], 160, "Carte memoire abimee (%s) : sa copie de secours a ete prise a sa place.",
+                      card_reason_fr(line.substr(0, used_at)).c_str());
+        std::snprintf(lines[1], 160, "La carte abimee est gardee : %s/%s", save, kept.c_str());
+    } else if (line.find("), and so is its backup (") != std::string::npos) {
+        std::snprintf(lines[0], 160, "La carte memoire et sa copie de secours sont abimees (%s).",
+                      reason_before("), and so is its backup (").c_str());
+        std::snprintf(lines[1], 160, "%s", used);
+    } else if (line.find(") and has no backup") != std::string::npos) {
+        std::snprintf(lines[0], 160, "La carte memoire est abimee (%s) et n'a pas de copie de secours.",
+                      reason_before(") and has no backup").c_str());
+        std::snprintf(lines[1], 160, "%s", used);
+    } else {
+        std::snprintf(lines[0], 160, "La carte memoire est abimee (%s) : sa copie de secours n'a pas ete prise.",
+                      reason_before("); its backup is not used").c_str());
+        std::snprintf(lines[1], 160, "Aucun nom libre pour garder la carte abimee dans %s", save);
+    }
+    return true;
+}
+
+// Whether halvard refused the card folder because its disk is full.
+static bool card_folder_full(const char* log) {
+    size_t size = 0;
+    char* text = static_cast<char*>(SDL_LoadFile(log, &size));
+    if (!text)
+        return false;
+    const std::string want = std::string(" cannot be used: ") + std::strerror(ENOSPC) + ": not started\n";
+    const bool full = std::string(text, size).find(want) != std::string::npos;
+    SDL_free(text);
+    return full;
+}
+
 bool game_end_message(int status, const char* data, char lines[3][160]) {
     for (int i = 0; i < 3; ++i)
         lines[i][0] = 0;
     char log[kPathCap], save[kPathCap];
     path_join(log, sizeof log, data, "game.log");
     path_join(save, sizeof save, data, "save");
+    if (status != 7 && status != 8 && status != 9 && card_damage_lines(log, save, lines))
+        return true;
     if (status == 0 || status == 5) {
         if (!ran_without_sound(log))
             return false;
@@ -139,6 +253,12 @@ bool game_end_message(int status, const char* data, char lines[3][160]) {
     if (status == 7) {
         std::snprintf(lines[0], 160, "Le jeu est deja lance.");
         std::snprintf(lines[1], 160, "Une seule partie a la fois, pour proteger ta sauvegarde.");
+        return true;
+    }
+    if (status == 8 && card_folder_full(log)) {
+        std::snprintf(lines[0], 160, "Le disque est plein : la carte memoire ne peut pas etre creee dans %s", save);
+        std::snprintf(lines[1], 160, "Il faut 25 952 256 octets libres (3 x 8 650 752 : carte, .bak et .tmp).");
+        std::snprintf(lines[2], 160, "Details dans le journal : %s", log);
         return true;
     }
     if (status == 8) {

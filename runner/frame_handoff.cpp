@@ -4,6 +4,7 @@
 
 #include "gpu/ps2_gpu.h"
 #include "runner/frame_pacer.h"
+#include "runtime/ps2_gs.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -80,15 +81,24 @@ void frame_mark(void* user, Ps2Gs* gs, uint64_t v) {
     for (int32_t i = 0; i < frames->scale_count; ++i)
         if (frames->scale_at[i] == v)
             ps2_gpu_set_scale(frames->scale_gpu, frames->scale_to[i]);
-    if (!ps2_live_capture(gs, &frames->capture, &frames->capture_capacity, &frames->capture_width,
-                          &frames->capture_height, static_cast<uint32_t>(v & 1))) {
-        frames->capture_width = 0;
-        frames->capture_height = 0;
+    if (frames->capture_on) {
+        if (!ps2_live_capture(gs, &frames->capture, &frames->capture_capacity, &frames->capture_width,
+                              &frames->capture_height, static_cast<uint32_t>(v & 1))) {
+            frames->capture_width = 0;
+            frames->capture_height = 0;
+        }
+        frame_sum(frames, v);
+    } else if (gs && gs->hooks.on_flush && !gs->hooks.on_picture) {
+        // No picture to take: the mark only keeps the game thread in step.
+        // A renderer that draws into GS memory (the CPU renderer, with its
+        // queue of jobs) draws what it holds, as a read-out would make it,
+        // so no backlog builds up behind the mark. A GPU renderer's images
+        // stay where they are: writing them back is what a read-out avoids.
+        gs->hooks.on_flush(gs->hooks.user);
     }
-    frame_sum(frames, v);
     {
         std::lock_guard<std::mutex> lock(frames->mutex);
-        if (frames->live) {
+        if (frames->live && frames->capture_on) {
             std::swap(frames->capture, frames->latest);
             std::swap(frames->capture_capacity, frames->latest_capacity);
             frames->latest_width = frames->capture_width;
@@ -134,6 +144,8 @@ int frame_present_piped(Ps2FrameHandoff* frames, uint64_t v, int pal, void (*mar
     *wait_ns += frame_wait_marked(frames, v);
     if (!frames->live)
         return 1;
+    if (!frames->capture_on)
+        return ps2_live_present(frames->live, nullptr, 0, 0, pal);
     ps2_live_wait_due(frames->live, pal);
     uint32_t w = 0, h = 0;
     if (frame_take_latest(frames, &w, &h))

@@ -51,6 +51,8 @@ bool frame_write_ppm(std::FILE* f, const uint32_t* rgba, uint32_t width, uint32_
 void frame_snap(Ps2FrameHandoff* frames, uint64_t vblank);
 void frame_sum(Ps2FrameHandoff* frames, uint64_t vblank);
 // The graphics pipe's mark callback, on the GS worker; user is the hand-off.
+// It captures (and sums) a picture only while capture_on is 1; else it has
+// a renderer without a picture hook (the CPU one) draw what it holds.
 void frame_mark(void* user, Ps2Gs* gs, uint64_t mark);
 
 // Game thread, with workers: waits until the GS worker has marked vblank
@@ -63,7 +65,8 @@ bool frame_take_latest(Ps2FrameHandoff* frames, uint32_t* width, uint32_t* heigh
 // The game thread's side with workers: mark(mark_user, v) puts the mark into
 // the pipe, then the wait for the GS worker (its ns added to *wait_ns), and
 // with a window the pacing wait and the newest picture, or the previous one
-// again when none came. 0 when the window refused it.
+// again when none came (no picture at all while capture_on is 0). 0 when
+// the window refused it.
 int frame_present_piped(Ps2FrameHandoff* frames, uint64_t v, int pal, void (*mark)(void* user, uint64_t v),
                         void* mark_user, uint64_t* wait_ns);
 

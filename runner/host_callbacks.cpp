@@ -5,7 +5,10 @@
 #include "game_adaptation/tvk_graft.h"
 #include "gpu/ps2_gpu.h"
 #include "runner/display_settings.h"
+#include "runner/frame_handoff.h"
 #include "runner/frame_pacer.h"
+#include "runtime/gfx_pipe.h"
+#include "runtime/ps2_hw.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,10 +44,35 @@ void tty(void*, const char* bytes, size_t count) { std::fwrite(bytes, 1, count, 
 
 // ---- Settings menu and grafts ----
 
-int runner_set_scale(void* gpu, int multiple) { return ps2_gpu_set_scale(static_cast<Ps2Gpu*>(gpu), multiple); }
+namespace {
+// With workers a change of scale asked for on the game thread reaches the
+// renderer through the pipe, at the point of the game's stream where it was
+// asked (after the mark of the vblank that asked), as without workers: a
+// picture never depends on how far the GS worker has got.
+Ps2Pipe* scale_pipe() { return frames.hw ? frames.hw->pipe : nullptr; }
+
+void scale_on_worker(void* gpu, uint64_t multiple) { ps2_gpu_set_scale(static_cast<Ps2Gpu*>(gpu), int(multiple)); }
+
+void native_on_worker(void* gpu, uint64_t size) {
+    ps2_gpu_set_native(static_cast<Ps2Gpu*>(gpu), int32_t(uint32_t(size)), int32_t(uint32_t(size >> 32)));
+}
+} // namespace
+
+int runner_set_scale(void* gpu, int multiple) {
+    auto* g = static_cast<Ps2Gpu*>(gpu);
+    if (Ps2Pipe* pipe = scale_pipe()) {
+        ps2_pipe_call(pipe, scale_on_worker, g, uint64_t(uint32_t(multiple)));
+        return ps2_gpu_scale_for(g, multiple);
+    }
+    return ps2_gpu_set_scale(g, multiple);
+}
 
 void runner_set_native(void* gpu, int width, int height) {
-    ps2_gpu_set_native(static_cast<Ps2Gpu*>(gpu), width, height);
+    auto* g = static_cast<Ps2Gpu*>(gpu);
+    if (Ps2Pipe* pipe = scale_pipe())
+        ps2_pipe_call(pipe, native_on_worker, g, uint64_t(uint32_t(width)) | uint64_t(uint32_t(height)) << 32);
+    else
+        ps2_gpu_set_native(g, width, height);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The memory card in port 0: the folder lock and card0.ps2 at start-up, and the
 // save that the memory card server asks for whenever the game changed the card.
 #include "runner/runner.h"
+#include "runner/exit_status.h"
 
 #include "iop/ps2_iop.h"
 #include "iop/iop_mcserv.h"
@@ -40,15 +41,41 @@ int folder_error(const Ps2RunnerCard& rc, bool cut) {
     return 0;
 }
 
+// folder/card0-YYYYMMDD-HHMMSS<tail>.ps2 at the card clock's time.
+void dated_name(const Ps2RunnerCard* rc, const char* tail, char* name, size_t cap) {
+    Ps2McardClock t;
+    ps2_mcard_now(&t);
+    std::snprintf(name, cap, "%s/card0-%04u%02u%02u-%02u%02u%02u%s.ps2", rc->folder, unsigned(t.year),
+                  unsigned(t.month), unsigned(t.day), unsigned(t.hour), unsigned(t.minute), unsigned(t.second), tail);
+}
+
+// The start's line for a card that failed the check.
+void print_damage(const Ps2McardTaken& t, int r) {
+    const char* then = r < 0 ? "no card in port 0" : "the card is used as it is";
+    if (r == 4)
+        std::fprintf(stderr,
+                     "runner: memory card 0: card0.ps2 is damaged (%s); its backup is used, the damaged card is kept "
+                     "as %s\n",
+                     t.card_reason, t.kept);
+    else if (t.backup_unused)
+        std::fprintf(stderr,
+                     "runner: memory card 0: card0.ps2 is damaged (%s); its backup is not used: no free name to keep "
+                     "the damaged card under; %s\n",
+                     t.card_reason, then);
+    else if (t.backup_reason[0])
+        std::fprintf(stderr, "runner: memory card 0: card0.ps2 is damaged (%s), and so is its backup (%s); %s\n",
+                     t.card_reason, t.backup_reason, then);
+    else
+        std::fprintf(stderr, "runner: memory card 0: card0.ps2 is damaged (%s) and has no backup; %s\n",
+                     t.card_reason, then);
+}
+
 } // namespace
 
 void card_keep(Ps2RunnerCard* rc, int slot) {
-    Ps2McardClock t;
-    ps2_mcard_now(&t);
     char name[1200];
-    std::snprintf(name, sizeof name, "%s/card0-%04u%02u%02u-%02u%02u%02u.ps2", rc->folder, unsigned(t.year),
-                  unsigned(t.month), unsigned(t.day), unsigned(t.hour), unsigned(t.minute), unsigned(t.second));
-    int r = ps2_mcard_save(&rc->slots[slot], name);
+    dated_name(rc, "", name, sizeof name);
+    int r = ps2_mcard_save_to(&rc->slots[slot], name, 0);
     const int err = errno;
     ++rc->kept;
     note_save(rc, r == 0);
@@ -72,7 +99,35 @@ void runner_mcard_changed(void* user, int) {
         rc->slots[rc->active].dirty = 0;
         return;
     }
-    if (ps2_mcard_save(&rc->slots[rc->active], rc->card_path) != 0) {
+    Ps2Mcard* card = &rc->slots[rc->active];
+    char why[192];
+    const bool good = ps2_mcard_check(card, why, sizeof why) == 0;
+    if (!good && rc->disk_good) {
+        // The game's writes left a card that fails the check (a fault in the
+        // middle of them): it goes beside the good card0.ps2, which the next
+        // run takes. One such file a run, rewritten by later saves.
+        const bool first = !rc->beside[0];
+        if (first)
+            dated_name(rc, "-damaged", rc->beside, sizeof rc->beside);
+        const int r = ps2_mcard_save_to(card, rc->beside, 0);
+        const int err = errno;
+        note_save(rc, r == 0);
+        const char* base = std::strrchr(rc->beside, '/') + 1;
+        if (r != 0)
+            std::fprintf(stderr, "runner: memory card 0: the game's card fails the check (%s) and could not be kept as %s: %s\n",
+                         why, base, std::strerror(err));
+        else if (first)
+            std::fprintf(stderr,
+                         "runner: memory card 0: the game's card fails the check (%s); it is kept as %s, card0.ps2 "
+                         "keeps the last good card\n",
+                         why, base);
+        card->dirty = 0;
+        return;
+    }
+    // The backup is the card as this run took it: only the run's first save
+    // moves card0.ps2 there, and only a card0.ps2 that passed the check.
+    const int rotate = !rc->rotated && rc->disk_good;
+    if (ps2_mcard_save_to(card, rc->card_path, rotate) != 0) {
         const int err = errno;
         note_save(rc, false);
         // The game saves often; a folder that keeps refusing is not reported every time.
@@ -81,6 +136,9 @@ void runner_mcard_changed(void* user, int) {
         return;
     }
     note_save(rc, true);
+    if (rotate)
+        rc->rotated = 1;
+    rc->disk_good = good ? 1 : 0;
     ps2_mcard_stamp(rc->card_path, &rc->saved);
     print_saved(++rc->saves);
 }
@@ -99,6 +157,7 @@ int runner_card_start(Ps2Iop* iop) {
     Ps2McardClock clock;
     ps2_mcard_now(&clock);
     int r = -1;
+    Ps2McardTaken taken{};
     if (rcard.folder[0]) {
         int err = folder_error(rcard, cut);
         if (!err)
@@ -106,14 +165,22 @@ int runner_card_start(Ps2Iop* iop) {
         if (err == PS2_MCARD_LOCK_HELD) {
             std::fprintf(stderr, "runner: memory card folder %s is used by a game already running: not started\n",
                          rcard.folder);
-            return 7;
+            return kExitCardBusy;
         }
         if (err) {
             std::fprintf(stderr, "runner: memory card folder %s cannot be used: %s: not started\n",
                          cut ? env : rcard.folder, std::strerror(err));
-            return 8;
+            return kExitCardFolder;
         }
-        r = ps2_mcard_load_or_create(&rcard.slots[0], rcard.folder, 0, &clock);
+        r = ps2_mcard_take(&rcard.slots[0], rcard.folder, 0, &clock, &taken);
+        if (r < 0 && taken.no_room) {
+            // No card can be made there: as a folder that takes no files.
+            ps2_mcard_unlock(card_lock);
+            card_lock = nullptr;
+            std::fprintf(stderr, "runner: memory card folder %s cannot be used: %s: not started\n", rcard.folder,
+                         std::strerror(taken.err));
+            return kExitCardFolder;
+        }
     }
     const char* state = "none";
     const char* file = "error";
@@ -126,13 +193,17 @@ int runner_card_start(Ps2Iop* iop) {
         ps2_mcard_stamp(rcard.card_path, &rcard.saved);
         iop->card_changed = runner_mcard_changed;
         iop->card_changed_user = &rcard;
+        rcard.disk_good = r == 5 ? 0 : 1;
         file = "card0.ps2";
         state = r == 0   ? "loaded"
                 : r == 1 ? "created formatted"
                 : r == 3 ? "recovered from card0.ps2.tmp (damaged file kept as .bad)"
                          : "recovered from card0.ps2.bak (damaged file kept as .bad)";
     }
-    std::fprintf(stderr, "runner: memory card 0: %s (%s)\n", state, file);
+    if (taken.card_reason[0])
+        print_damage(taken, r);
+    else
+        std::fprintf(stderr, "runner: memory card 0: %s (%s)\n", state, file);
     return 0;
 }
 
@@ -170,7 +241,15 @@ void runner_card_check(Ps2RunnerCard* rc) {
         rc->saved = now;
         rc->pending = Ps2McardStamp{};
         rc->present = 1;
-        std::fprintf(stderr, "runner: memory card 0: card0.ps2 changed on the disk, inserted as a new card\n");
+        char why[192];
+        rc->disk_good = ps2_mcard_check(&rc->slots[other], why, sizeof why) == 0 ? 1 : 0;
+        if (rc->disk_good)
+            std::fprintf(stderr, "runner: memory card 0: card0.ps2 changed on the disk, inserted as a new card\n");
+        else
+            std::fprintf(stderr,
+                         "runner: memory card 0: card0.ps2 changed on the disk, inserted as a new card; it is damaged "
+                         "(%s)\n",
+                         why);
         return;
     }
     if (rc->present) {

@@ -1,6 +1,7 @@
 // The end of a run: once the kernel runs, every end is a fault. The fault hook
 // records it and jumps back into main, which turns it into the exit status.
 #include "runner/runner.h"
+#include "runner/exit_status.h"
 
 #include "iop/ps2_iop.h"
 #include "runtime/ps2_kernel.h"
@@ -71,18 +72,18 @@ int fault_status(const Ps2Ctx* c, const Ps2Kernel* k, const Ps2Iop* iop) {
                          static_cast<unsigned long long>(vblank_limit));
             print_peeks(c);
             dump_threads(c, k);
-            return 6;
+            return kExitVblankLimit;
         }
         if (menu_quit) {
             std::fprintf(stderr, "runner: EXIT chosen on the game's title menu at VBLANK %llu (DEC-097)\n",
                          static_cast<unsigned long long>(k->vblank_count));
-            return 0;
+            return kExitGameEnd;
         }
         std::fprintf(stderr, "runner: stopped by the user at VBLANK %llu\n",
                      static_cast<unsigned long long>(k->vblank_count));
         export_log();
         dump_threads(c, k);
-        return 5;
+        return kExitWindowClosed;
     default:
         std::fflush(stdout);
         std::fprintf(stderr, "runner: %s fault at pc=%08x addr=%08x\n", ps2_fault_name(fault_kind), fault_pc,
@@ -94,6 +95,6 @@ int fault_status(const Ps2Ctx* c, const Ps2Kernel* k, const Ps2Iop* iop) {
             std::fprintf(stderr, "runner: iop fault: %s (server/command %08x, function %u)\n",
                          is.fault_message ? is.fault_message : "?", is.fault_code, is.fault_detail);
         }
-        return 100 + static_cast<int>(fault_kind);
+        return kExitFault + static_cast<int>(fault_kind);
     }
 }

@@ -96,12 +96,16 @@ void dump_threads(const Ps2Ctx* c, const Ps2Kernel* k);
 
 // Installed before anything starts SDL: the first signal asks the run to end
 // at the next vblank as a closed window does (exit 5, card saved); a second
-// one ends the process at once.
+// one ends the process once the card is saved, a third at once.
 void runner_stop_signals_install();
 // The signal that asked the run to end, 0 while none did.
 int runner_stop_signal();
 // The default actions again, for the held last picture: a signal ends it.
 void runner_stop_signals_default();
+// After the end-of-run card save (nothing without a stop signal): the
+// default actions again, and a second signal that came meanwhile, which
+// only waited for that save, ends the process now.
+void runner_stop_signals_release();
 
 // ---- Per-vblank work (vblank_hook.cpp) ----
 
@@ -133,6 +137,9 @@ struct Ps2RunnerCard {
     uint64_t saves, kept, changed_outside, removed;
     uint64_t failed_saves;
     int32_t last_save_failed; // the card's last save (or dated copy) could not be written
+    int32_t disk_good;        // card0.ps2 as last written or read passes the card check
+    int32_t rotated;          // this run has moved card0.ps2 to card0.ps2.bak once already
+    char beside[1200];        // where a card the game left failing the check is saved, this run
 };
 extern Ps2RunnerCard rcard;
 

@@ -3,6 +3,7 @@
 // that jumps back here. A failed start-up step returns its exit code at once
 // (the process ends, so nothing is freed on that way).
 #include "runner/runner.h"
+#include "runner/exit_status.h"
 
 #include "fileformats/ps2_disc.h"
 #include "game_adaptation/ps2_mods.h"
@@ -191,7 +192,7 @@ int start_renderer() {
             // Only a named renderer ends the run; "auto" asked for no API.
             if (runner_renderer_explicit && matched) {
                 std::fprintf(stderr, "runner: %s\n", error);
-                return 77;
+                return kExitNoRenderer;
             }
             std::fprintf(stderr, "runner: GPU renderer unavailable (%s): CPU renderer\n", error);
             name = "cpu";
@@ -218,14 +219,14 @@ int start_renderer() {
         sw = ps2_sw_create();
         if (!sw) {
             std::fprintf(stderr, "runner: out of memory\n");
-            return 2;
+            return kExitStartup;
         }
         ps2_sw_attach(sw, &gs);
         std::fprintf(stderr, "runner: renderer CPU\n");
     } else if (!gpu && std::strcmp(name, "none") != 0) {
         std::fprintf(stderr, "runner: unknown PS2_RUNNER_RENDERER '%s' (auto, vulkan, opengl, direct3d11, cpu, none)\n",
                      name);
-        return 2;
+        return kExitStartup;
     }
     runner_hw_scan(nullptr, stderr);
     hw_profile = runner_hw_profile(gpu, sw != nullptr, std::getenv("PS2_RUNNER_PROFILE"), stderr);
@@ -238,7 +239,7 @@ int start_renderer() {
 
 int usage() {
     std::fprintf(stderr, "usage: runner <image.bin> <entry-hex> [display.ppm]\n");
-    return 2;
+    return kExitStartup;
 }
 
 const TvkGraftHost host = {&ctx, graft_get, graft_set, graft_quit};
@@ -466,10 +467,11 @@ int finish(const char* picture_path) {
     ps2_disc_close(disc);
     disc = nullptr;
     runner_card_finish(&rcard);
+    runner_stop_signals_release();
     // The game believed it saved: a run whose last save failed says so.
     if (rcard.last_save_failed && status < 100) {
         std::fprintf(stderr, "runner: the last save of memory card 0 failed (exit 9)\n");
-        status = 9;
+        status = kExitSaveFailed;
     }
     Ps2GsStats gss;
     Ps2HwStats hws;
@@ -496,7 +498,7 @@ int finish(const char* picture_path) {
     if (picture_path && !write_final_picture(frames.gs, picture_path)) {
         std::fprintf(stderr, "runner: no displayable picture\n");
         if (status == 0)
-            status = 4;
+            status = kExitNoPicture;
     }
 
     if (gpu) {
@@ -565,7 +567,7 @@ int start_memory(const char* image_path) {
     ctx.ram = static_cast<uint8_t*>(std::calloc(1, PS2_RAM_SIZE));
     if (!load_image(image_path, ctx.ram)) {
         std::fprintf(stderr, "runner: bad image\n");
-        return 2;
+        return kExitStartup;
     }
     ctx.spr = scratchpad;
     return 0;
@@ -575,7 +577,7 @@ int start_memory(const char* image_path) {
 // the TTY writer and the kernel.
 int start_game_code() {
     if (!load_gamelib())
-        return 2;
+        return kExitStartup;
     ctx.funcs = gl_funcs;
     ctx.func_count = gl_func_count;
     if (!std::getenv("PS2_RUNNER_NO_GRAFTS"))
@@ -606,7 +608,7 @@ int start_gs() {
     gs_mem = static_cast<uint32_t*>(std::calloc(1, 4u << 20));
     if (!gs_mem) {
         std::fprintf(stderr, "runner: GS memory: out of memory\n");
-        return 2;
+        return kExitStartup;
     }
     ps2_gs_init(&gs, gs_mem);
     ps2_hw_install(&ctx, &hw, &gs);
@@ -618,13 +620,13 @@ int start_disc() {
     const char* iso = std::getenv("PS2_RUNNER_ISO");
     if (!iso) {
         std::fprintf(stderr, "runner: disc: %s\n", "PS2_RUNNER_ISO not set");
-        return 2;
+        return kExitStartup;
     }
     char disc_text[256] = "";
     disc = ps2_disc_open(iso, disc_text, sizeof disc_text);
     if (!disc) {
         std::fprintf(stderr, "runner: disc: %s\n", disc_text);
-        return 2;
+        return kExitStartup;
     }
     disc_slots = {disc, disc_find, disc_read};
     return 0;
@@ -641,7 +643,7 @@ int start_iop() {
     iop.disc_read = disc_slots.read;
     if (!ps2_iop_install(&ctx, &kernel, &hw, &iop)) {
         std::fprintf(stderr, "runner: IOP install failed\n");
-        return 2;
+        return kExitStartup;
     }
     return 0;
 }
@@ -707,7 +709,7 @@ int start_frame_records() {
         frames.sums = std::fopen(sums, "w");
         if (!frames.sums) {
             std::fprintf(stderr, "runner: cannot write %s\n", sums);
-            return 2;
+            return kExitStartup;
         }
         frames.capture_on = 1;
     }
@@ -738,7 +740,7 @@ int start_worker_threads() {
     }
     if (!ps2_hw_pipe_start(&hw)) {
         std::fprintf(stderr, "runner: worker threads not started\n");
-        return 2;
+        return kExitStartup;
     }
     ps2_pipe_on_mark(hw.pipe, frame_mark, &frames);
     return 0;
@@ -752,7 +754,7 @@ int start_hooks() {
     if (const char* press = std::getenv("PS2_RUNNER_PRESS")) {
         if (!runner_press_install(press, &iop, &kernel)) {
             std::fprintf(stderr, "runner: PS2_RUNNER_PRESS: bad list (button@vblank[+n],...)\n");
-            return 2;
+            return kExitStartup;
         }
     }
     const char* cross = std::getenv("TVK_CONFIRM_CROSS");
@@ -776,7 +778,7 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // Command line.
     if (argc == 2 && std::strcmp(argv[1], "--check-lib") == 0)
-        return load_gamelib() ? 0 : 1;
+        return load_gamelib() ? kExitGameEnd : kExitLibraryRefused;
     if (argc != 3 && argc != 4)
         return usage();
     const char* picture_path = argc == 4 ? argv[3] : nullptr;

@@ -84,11 +84,15 @@ int present(void* u, uint64_t v) {
     auto* h = static_cast<HookState*>(u);
     Ps2FrameHandoff* frames = h->frames;
     const int pal = frames->kernel->pal;
+    // With workers the mark goes in whether or not a picture is wanted: it
+    // keeps the game thread at most one vblank ahead of the GS worker, which
+    // would otherwise fall behind by as much as the rings hold, all of it to
+    // be drawn before the run can end.
+    if (Ps2Pipe* pipe = frames->hw ? frames->hw->pipe : nullptr)
+        return frame_present_piped(frames, v, pal, mark_pipe, pipe, &ee_wait_ns);
     // No picture is needed: the pacer still keeps time and counts.
     if (!frames->capture_on)
         return frames->live ? ps2_live_present(frames->live, nullptr, 0, 0, pal) : 1;
-    if (Ps2Pipe* pipe = frames->hw ? frames->hw->pipe : nullptr)
-        return frame_present_piped(frames, v, pal, mark_pipe, pipe, &ee_wait_ns);
     if (!ps2_live_capture(frames->gs, &frames->capture, &frames->capture_capacity, &frames->capture_width,
                           &frames->capture_height, frames->gs ? frames->gs->field : 0)) {
         frames->capture_width = 0;

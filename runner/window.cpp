@@ -1,4 +1,5 @@
 #include "runner/window.h"
+#include "runner/exit_status.h"
 
 #include "runner/picture_fit.h"
 
@@ -303,7 +304,7 @@ void ps2_window_apply(Ps2Window* w, const Ps2DisplaySettings* s) {
             w->sdl_renderer = make_renderer(w->sdl_window, false, s->vsync);
         if (!w->sdl_renderer) {
             std::fprintf(stderr, "window: no renderer after the HDR change: %s\n", SDL_GetError());
-            std::exit(2);
+            std::exit(kExitStartup);
         }
         build_hdr_state(w);
         ps2_window_set_vsync(w, s->vsync);

@@ -301,6 +301,9 @@ void vif_worker(void* arg) {
             p->scan.in_tag = 0;
             ring_new(&p->ring_b, rec->kind, rec->pos, rec->a, rec->b);
             break;
+        case PS2_PIPE_CALL:
+            ring_new(&p->ring_b, rec->kind, rec->pos, rec->a, rec->b, data, rec->len);
+            break;
         default:
             ring_new(&p->ring_b, rec->kind, rec->pos, rec->a, rec->b);
             break;
@@ -347,6 +350,14 @@ void gs_worker(void* arg) {
             if (p->mark_fn)
                 p->mark_fn(p->mark_user, gs, rec->a);
             break;
+        case PS2_PIPE_CALL: {
+            Ps2PipeCallFn fn;
+            uint64_t value;
+            std::memcpy(&fn, payload(rec), sizeof fn);
+            std::memcpy(&value, payload(rec) + 8, sizeof value);
+            fn(reinterpret_cast<void*>(uintptr_t(rec->a)), value);
+            break;
+        }
         default:
             break;
         }
@@ -483,6 +494,16 @@ void ps2_pipe_gif_reset(Ps2Pipe* p) {
 void ps2_pipe_mark(Ps2Pipe* p, uint64_t value) {
     ring_new(&p->ring_a, PS2_PIPE_MARK, ++p->seq, value, 0);
     ring_publish(&p->ring_a);
+}
+
+void ps2_pipe_call(Ps2Pipe* p, Ps2PipeCallFn fn, void* user, uint64_t value) {
+    // Three values for a record's two fields: the function and the value go
+    // in the payload.
+    uint8_t bytes[16] = {};
+    static_assert(sizeof fn <= 8, "a function pointer fits 8 bytes");
+    std::memcpy(bytes, &fn, sizeof fn);
+    std::memcpy(bytes + 8, &value, sizeof value);
+    ring_new(&p->ring_a, PS2_PIPE_CALL, ++p->seq, uint64_t(uintptr_t(user)), 0, bytes, sizeof bytes);
 }
 
 void ps2_pipe_flush(Ps2Pipe* p) { ring_publish(&p->ring_a); }

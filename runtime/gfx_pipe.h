@@ -35,7 +35,8 @@ enum {
     PS2_PIPE_GIF_DATA = 5,
     PS2_PIPE_GS_PRIV = 6,
     PS2_PIPE_GIF_RESET = 7,
-    PS2_PIPE_MARK = 8
+    PS2_PIPE_MARK = 8,
+    PS2_PIPE_CALL = 9
 };
 
 /* The 32-byte header in front of each record's payload (padded to 16). */
@@ -72,6 +73,7 @@ typedef struct Ps2PipeLogEntry {
 } Ps2PipeLogEntry;
 
 typedef void (*Ps2PipeMarkFn)(void* user, Ps2Gs* gs, uint64_t mark);
+typedef void (*Ps2PipeCallFn)(void* user, uint64_t value);
 
 typedef struct Ps2Pipe {
     Ps2Gs* gs;
@@ -113,6 +115,10 @@ void ps2_pipe_vu_fbrst(Ps2Pipe* p, uint32_t value);
 void ps2_pipe_gs_priv(Ps2Pipe* p, uint32_t offset, uint64_t value);
 void ps2_pipe_gif_reset(Ps2Pipe* p);
 void ps2_pipe_mark(Ps2Pipe* p, uint64_t value);
+/* fn(user, value) on the GS worker, after everything written before it and
+ * before anything written after it: a change the GS side must see at this
+ * point of the stream, as it would without workers. */
+void ps2_pipe_call(Ps2Pipe* p, Ps2PipeCallFn fn, void* user, uint64_t value);
 void ps2_pipe_flush(Ps2Pipe* p);
 
 /* Waits, game thread only. */

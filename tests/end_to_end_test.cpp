@@ -1,15 +1,19 @@
 // The demo disc all the way: trennel's C, built into a game library the way
 // the launcher builds it, run by halvard with scripted pad presses; its
 // pictures, its sound and its memory card are checked from outside.
+#include "iop/mcard_internal.h"
+#include "iop/ps2_mcard.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 namespace fs = std::filesystem;
 using namespace tvk_test;
@@ -52,12 +56,12 @@ protected:
     // resolution, so their pictures are the committed CPU ones.
     // The vblank limit only guards against a demo that never ends.
     // presses: PS2_RUNNER_PRESS, the demo's own script when empty.
+    // settings: the display settings file.
     Outcome halvard(const std::string& cards, const std::string& extra_env, const std::string& args,
-                    std::string presses = "") {
+                    std::string presses = "", const std::string& settings = "vsync = 0\ninternal_scale = off\n") {
         if (presses.empty())
             presses = first_line(DEMO_DIR "/presses.txt");
         const std::string game = fixture("demo_game");
-        const std::string settings = "vsync = 0\ninternal_scale = off\n";
         save("display.ini", std::vector<uint8_t>(settings.begin(), settings.end()));
         std::string out = path("out"), err = path("err"), sums = path("sums");
         fs::remove(sums);
@@ -213,6 +217,36 @@ TEST_F(EndToEnd, DemoPicturesMatchOnOpenGl) {
         "opengl");
 }
 
+// At the automatic internal scale the pacer asks for a larger picture, for
+// the window, right after the first frame is read out. With the pipe's
+// workers that request travels through the pipe to its place in the stream,
+// so a run's sums never depend on how far the GS worker had got: every run
+// gives the game thread's own.
+TEST_F(EndToEnd, FirstFramesAtTheAutoScaleDoNotDependOnTheWorkers) {
+    const std::string settings = "vsync = 0\ninternal_scale = auto\n";
+    std::string alone;
+    for (const char* threads : {"0", "1"})
+        for (int run = 0; run < 20; ++run) {
+            SCOPED_TRACE(std::string("PS2_RUNNER_THREADS=") + threads + ", run " + std::to_string(run));
+            fs::remove_all(path("cards"));
+            Outcome r = halvard(path("cards"),
+                                std::string("PS2_RUNNER_RENDERER=vulkan PS2_RUNNER_VBLANKS=3 PS2_RUNNER_THREADS=") +
+                                    threads,
+                                run_args(), "", settings);
+            ASSERT_EQ(r.status, 6) << r.err;
+            if (alone.empty()) {
+                alone = r.sums;
+                ASSERT_EQ(std::count(alone.begin(), alone.end(), '\n'), 3) << alone;
+                // The scale changed after the first frame: the case worth testing.
+                const size_t one = alone.find(' '), two = alone.find('\n') + 2;
+                EXPECT_NE(alone.substr(one, alone.find(' ', one + 1) - one),
+                          alone.substr(two, alone.find(' ', two + 1) - two))
+                    << alone;
+            }
+            ASSERT_EQ(r.sums, alone);
+        }
+}
+
 // The run counter on the memory card: each run reads what the one before saved.
 // START as soon as the pad answers: the counter is kept before the first frame.
 TEST_F(EndToEnd, SecondRunReadsTheSavedCounter) {
@@ -225,6 +259,143 @@ TEST_F(EndToEnd, SecondRunReadsTheSavedCounter) {
     expect_clean(second);
     EXPECT_NE(second.out.find("demo: card counter read 1\n"), std::string::npos) << second.out;
     EXPECT_NE(second.out.find("demo: card counter saved 2\n"), std::string::npos) << second.out;
+}
+
+// What a card image holds for the demo: its run counter (-1 when the image
+// is no card or the counter cannot be read) and whether /TVKDEMO exists.
+struct DemoCard {
+    int counter = -1;
+    bool has_dir = false;
+};
+
+DemoCard demo_card(const std::vector<uint8_t>& bytes) {
+    DemoCard d;
+    Ps2Mcard card{};
+    Ps2McardInfo info{};
+    Ps2McardFile files[3]{};
+    const Ps2McardTime t{};
+    if (!ps2_mcard_init_image(&card, bytes.data(), bytes.size()) || ps2_mcard_probe(&card, &info) != 0) {
+        ps2_mcard_free(&card);
+        return d;
+    }
+    int dir = ps2_mcard_open(&card, &info, files, 0, "/TVKDEMO", 0, &t);
+    d.has_dir = dir >= 0;
+    files[0] = files[1] = files[2] = Ps2McardFile{};
+    int fd = ps2_mcard_open(&card, &info, files, 0, "/TVKDEMO/COUNTER", PS2_MCARD_O_READ, &t);
+    int32_t v = 0;
+    if (fd >= 0 && ps2_mcard_read(&card, &info, &files[fd], &v, 4) == 4)
+        d.counter = v;
+    ps2_mcard_free(&card);
+    return d;
+}
+
+// Damaged cards made from a card the demo wrote, each with a good backup and
+// without: with a good backup the game boots with the backup's save, the
+// damaged card is kept beside, the backup is never replaced, and the line says
+// what happened; without one, the card is used as it is and nothing is
+// rotated over anything. The first run's two saves rotate once: the backup is
+// the blank card the run created.
+TEST_F(EndToEnd, DamagedCardFallsBackToItsBackup) {
+    const std::string quick = "start@40+2";
+    const std::string base = path("base");
+    Outcome first = halvard(base, "", run_args(), quick);
+    expect_clean(first);
+    const std::vector<uint8_t> good1 = read_bytes(base + "/card0.ps2");
+    EXPECT_EQ(demo_card(good1).counter, 1);
+    const DemoCard blank = demo_card(read_bytes(base + "/card0.ps2.bak"));
+    EXPECT_FALSE(blank.has_dir) << "the backup is the card as the run took it, not its first save";
+    Outcome second = halvard(base, "", run_args(), quick);
+    expect_clean(second);
+    const std::vector<uint8_t> good2 = read_bytes(base + "/card0.ps2");
+    ASSERT_EQ(demo_card(good2).counter, 2);
+    ASSERT_EQ(read_bytes(base + "/card0.ps2.bak"), good1);
+
+    // Where the tables lie in this card.
+    Ps2Mcard card{};
+    Ps2McardInfo info{};
+    Ps2McardFile files[3]{};
+    const Ps2McardTime t{};
+    ASSERT_TRUE(ps2_mcard_init_image(&card, good2.data(), good2.size()));
+    ASSERT_EQ(ps2_mcard_probe(&card, &info), 0);
+    const int fd = ps2_mcard_open(&card, &info, files, 0, "/TVKDEMO/COUNTER", PS2_MCARD_O_READ, &t);
+    ASSERT_GE(fd, 0);
+    uint32_t fat_page = 0, fat_offset = 0;
+    ASSERT_TRUE(mcard::fat_slot(&card, &info, uint32_t(files[fd].first_cluster), &fat_page, &fat_offset));
+    const size_t demo_entry = size_t(ps2_mcard_dir_entry(&card, &info, 0, 2) - card.image);
+    ASSERT_EQ(std::string(reinterpret_cast<const char*>(card.image + demo_entry + mcard::kName)), "TVKDEMO");
+    ps2_mcard_free(&card);
+    auto flipped = [&](size_t at, uint8_t mask) {
+        std::vector<uint8_t> b = good2;
+        b.at(at) ^= mask;
+        return b;
+    };
+    const std::string damaged = "runner: memory card 0: card0.ps2 is damaged (";
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::string reason;
+        bool wrong_size;
+    };
+    const Case cases[] = {
+        {"superblock FAT list", flipped(81, 0xFF), "the superblock's FAT list leads outside the card", false},
+        {"FAT entry in a chain", flipped(size_t(fat_page) * PS2_MCARD_PAGE_BYTES + fat_offset + 3, 0xFF),
+         "a chain runs into a free cluster in /TVKDEMO/COUNTER", false},
+        {"indirect FAT entry", flipped(32 * PS2_MCARD_PAGE_BYTES + 1, 0xFF), "the FAT leads outside the card", false},
+        {"root entry's cluster", flipped(demo_entry + mcard::kCluster, 0x01),
+         "a chain is shorter than what it holds in /TVKDEMO", false},
+        {"truncated", std::vector<uint8_t>(good2.begin(), good2.begin() + 4 * 1024 * 1024),
+         "4194304 bytes instead of 8650752", true},
+        {"zero-filled", std::vector<uint8_t>(good2.size(), 0), "not a formatted card", false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        for (bool with_bak : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (with_bak ? ", good backup" : ", no backup"));
+            const std::string cards = path("cards_" + std::to_string(n++));
+            fs::create_directories(cards);
+            write_bytes(cards + "/card0.ps2", c.bytes);
+            if (with_bak)
+                write_bytes(cards + "/card0.ps2.bak", good1);
+            Outcome r = halvard(cards, "", run_args(), quick);
+            const size_t at = r.err.find("runner: memory card 0: ");
+            ASSERT_NE(at, std::string::npos) << r.err;
+            const std::string line = r.err.substr(at, r.err.find('\n', at) + 1 - at);
+            if (with_bak) {
+                expect_clean(r);
+                EXPECT_NE(r.out.find("demo: card counter read 1\n"), std::string::npos) << r.out;
+                if (c.wrong_size) {
+                    EXPECT_EQ(line, "runner: memory card 0: recovered from card0.ps2.bak (damaged file kept as .bad) "
+                                    "(card0.ps2)\n");
+                    EXPECT_EQ(read_bytes(cards + "/card0.ps2.bad"), c.bytes);
+                } else {
+                    const std::string tail = "); its backup is used, the damaged card is kept as card0.ps2.damaged\n";
+                    EXPECT_EQ(line.rfind(damaged + c.reason, 0), 0u) << line;
+                    ASSERT_GT(line.size(), tail.size());
+                    EXPECT_EQ(line.substr(line.size() - tail.size()), tail);
+                    EXPECT_EQ(read_bytes(cards + "/card0.ps2.damaged"), c.bytes);
+                }
+                EXPECT_EQ(read_bytes(cards + "/card0.ps2.bak"), good1);
+                const std::vector<uint8_t> now = read_bytes(cards + "/card0.ps2");
+                Ps2Mcard saved{};
+                ASSERT_TRUE(ps2_mcard_init_image(&saved, now.data(), now.size()));
+                EXPECT_EQ(ps2_mcard_check(&saved, nullptr, 0), 0);
+                ps2_mcard_free(&saved);
+                EXPECT_EQ(demo_card(now).counter, 2);
+            } else {
+                const std::string tail =
+                    c.wrong_size ? ") and has no backup; no card in port 0\n" : ") and has no backup; the card is used as it is\n";
+                EXPECT_EQ(line.rfind(damaged + c.reason, 0), 0u) << line;
+                ASSERT_GT(line.size(), tail.size());
+                EXPECT_EQ(line.substr(line.size() - tail.size()), tail);
+                EXPECT_TRUE(fs::exists(cards + "/card0.ps2"));
+                EXPECT_FALSE(fs::exists(cards + "/card0.ps2.bak")) << "a damaged card never becomes the backup";
+                EXPECT_FALSE(fs::exists(cards + "/card0.ps2.damaged"));
+                if (c.wrong_size) {
+                    EXPECT_EQ(read_bytes(cards + "/card0.ps2"), c.bytes);
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -584,3 +584,108 @@ TEST_F(Card, FullCard) {
     ASSERT_EQ(ps2_mcard_delete(&card, &info, files, 0, "/BIG", 0), 0);
     EXPECT_EQ(ps2_mcard_free_clusters(&card, &info), 8000 - 1);
 }
+
+// Deleting the current directory moves the current directory to the root:
+// a path relative to the deleted one would lead into freed clusters.
+TEST_F(Card, DeletingTheCurrentDirectoryGoesBackToTheRoot) {
+    ASSERT_EQ(mkdir("/SAVE"), 0);
+    char out[1024];
+    ASSERT_EQ(ps2_mcard_chdir(&card, &info, "/SAVE", out), 0);
+    ASSERT_EQ(ps2_mcard_delete(&card, &info, files, 0, "/SAVE", 0), 0);
+    EXPECT_EQ(info.cur_cluster, info.root_cluster);
+    EXPECT_EQ(info.cur_entry, 0u);
+    ASSERT_EQ(save("NEW", {1, 2, 3}), 3);
+    EXPECT_NE(entry("/NEW"), nullptr);
+    EXPECT_EQ(ps2_mcard_check(&card, nullptr, 0), 0);
+}
+
+// The check a card gets when it is taken into a port: a card these operations
+// made passes; each kind of damage fails with its reason, and bytes the card
+// server never follows do not count.
+TEST_F(Card, CheckFindsDamageTheServerWouldMeetLater) {
+    ASSERT_EQ(mkdir("/SAVE"), 0);
+    ASSERT_EQ(save("/SAVE/DATA", pattern_bytes(2500, 1)), 2500); // three clusters
+    ASSERT_EQ(save("/SAVE/EMPTY", {}), 0);
+    ASSERT_EQ(save("/SAVE/GONE", {1, 2}), 2);
+    ASSERT_EQ(ps2_mcard_delete(&card, &info, files, 0, "/SAVE/GONE", 0), 0);
+    ASSERT_EQ(save("/TOP", {5}), 1);
+    char why[192];
+    ASSERT_EQ(ps2_mcard_check(&card, why, sizeof why), 0) << why;
+
+    const uint8_t* data_entry = entry("/SAVE/DATA");
+    ASSERT_NE(data_entry, nullptr);
+    const uint32_t first = rd32(data_entry + kCluster);
+    const uint32_t second = fat(first) & kLinkMask, third = fat(second) & kLinkMask;
+    ASSERT_EQ(fat(third), 0xFFFFFFFFu);
+    auto fat_byte = [&](uint32_t n) {
+        uint32_t page = 0, offset = 0;
+        EXPECT_TRUE(fat_slot(&card, &info, n, &page, &offset));
+        return size_t(page) * PS2_MCARD_PAGE_BYTES + offset;
+    };
+    auto entry_byte = [&](const char* path, size_t field) {
+        return size_t(entry(path) - card.image) + field;
+    };
+    const size_t save_dot = size_t(ps2_mcard_dir_entry(&card, &info, rd32(entry("/SAVE") + kCluster), 0) - card.image);
+    const size_t root_dot = size_t(ps2_mcard_dir_entry(&card, &info, 0, 0) - card.image);
+    const size_t gone = size_t(ps2_mcard_dir_entry(&card, &info, rd32(entry("/SAVE") + kCluster), 4) - card.image);
+    ASSERT_EQ(rd16(card.image + gone + kMode) & PS2_MCARD_EXISTS, 0);
+    struct Case {
+        const char* name;
+        size_t at;
+        uint32_t value; // written as a u32 there (one byte when below 0x100 and one_byte)
+        bool one_byte;
+        const char* reason; // nullptr: still passes
+    };
+    const Case cases[] = {
+        {"magic", 0, 'X', true, "not a formatted card"},
+        {"superblock FAT list", 80, 16 ^ 0xFF00, false, "the superblock's FAT list leads outside the card"},
+        {"indirect FAT entry", 32 * PS2_MCARD_PAGE_BYTES, 17 ^ 0xFF00, false, "the FAT leads outside the card"},
+        {"a chain's cluster marked free", fat_byte(second), 0x7FFFFFFF, false,
+         "a chain runs into a free cluster in /SAVE/DATA"},
+        {"a chain ending early", fat_byte(second), 0xFFFFFFFF, false,
+         "a chain is shorter than what it holds in /SAVE/DATA"},
+        {"a chain into the root's cluster", fat_byte(second), 0x80000000u, false,
+         "two chains share a cluster in /SAVE/DATA"},
+        {"a chain looping", fat_byte(third), 0x80000000u | first, false, "two chains share a cluster in /SAVE/DATA"},
+        {"a chain outside the card", fat_byte(second), 0x80000000u | 8150, false,
+         "a chain leads outside the card in /SAVE/DATA"},
+        {"a file longer than its chain", entry_byte("/SAVE/DATA", kLength), 3073, false,
+         "a chain is shorter than what it holds in /SAVE/DATA"},
+        {"an empty file with a size", entry_byte("/SAVE/EMPTY", kLength), 1, false,
+         "a chain is shorter than what it holds in /SAVE/EMPTY"},
+        {"a directory's back pointer", save_dot + kEntry, 7, false,
+         "a directory does not point back to its entry in /SAVE"},
+        {"a directory entry's cluster", entry_byte("/SAVE", kCluster), 9000, false,
+         "a chain leads outside the card in /SAVE"},
+        {"the root's length", root_dot + kLength, 0x10000, false, "a chain is shorter than what it holds in /"},
+        {"the root's mode", root_dot + kMode, 0x8426, false, "the root directory cannot be read"},
+        {"the root's length below two", root_dot + kLength, 1, false, "a directory lost its \".\" or \"..\" entry in /"},
+        {"a directory's \"..\" gone", save_dot + PS2_MCARD_PAGE_BYTES + kMode, 0x0427, false,
+         "a directory lost its \".\" or \"..\" entry in /SAVE"},
+        // What the server does not follow.
+        {"card type", 336, 0, true, nullptr},
+        {"a free FAT entry", fat_byte(4000), 0x7FFFFF00, false, nullptr},
+        {"a deleted entry's cluster", gone + kCluster, 9000, false, nullptr},
+        {"a file's name", entry_byte("/TOP", kName), 'U', true, nullptr},
+        {"a file's data", size_t(cluster_page(&info, first, 0)) * PS2_MCARD_PAGE_BYTES + 7, 0, true, nullptr},
+    };
+    const std::vector<uint8_t> good(card.image, card.image + PS2_MCARD_IMAGE_BYTES);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::memcpy(card.image, good.data(), good.size());
+        if (c.one_byte)
+            card.image[c.at] = uint8_t(c.value);
+        else
+            wr32(card.image + c.at, c.value);
+        if (!c.reason) {
+            EXPECT_EQ(ps2_mcard_check(&card, why, sizeof why), 0) << why;
+            continue;
+        }
+        EXPECT_EQ(ps2_mcard_check(&card, why, sizeof why), -2);
+        EXPECT_STREQ(why, c.reason);
+    }
+    std::memset(card.image, 0, PS2_MCARD_IMAGE_BYTES);
+    EXPECT_EQ(ps2_mcard_check(&card, why, sizeof why), -2);
+    EXPECT_STREQ(why, "not a formatted card");
+    std::memcpy(card.image, good.data(), good.size());
+}

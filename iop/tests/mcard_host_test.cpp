@@ -352,6 +352,113 @@ TEST_F(HostCards, FolderLockRefusesASecondProcess) {
     EXPECT_EQ(ps2_mcard_lock((root + "/plain").c_str()), nullptr);
 }
 
+namespace {
+
+// A formatted card told apart from others by a byte the card server never reads.
+std::vector<uint8_t> good_card(uint8_t tag) {
+    Ps2Mcard c{};
+    EXPECT_EQ(ps2_mcard_init_blank(&c), 1);
+    const Ps2McardTime t = {0, 1, 2, 3, 4, 5, 2024};
+    ps2_mcard_format(&c, &t);
+    c.image[1000] = tag;
+    std::vector<uint8_t> b(c.image, c.image + PS2_MCARD_IMAGE_BYTES);
+    ps2_mcard_free(&c);
+    return b;
+}
+
+// The same card with its magic gone: it fails the check.
+std::vector<uint8_t> damaged_card(uint8_t tag) {
+    std::vector<uint8_t> b = good_card(tag);
+    b[0] = 'X';
+    return b;
+}
+
+} // namespace
+
+// Taking a card checks it: a damaged card with a good backup is kept aside and
+// the backup used; with no good backup the card is used as it is; nothing is
+// deleted and the backup is never replaced.
+TEST_F(HostCards, TakeChecksTheCardAndFallsBackToAGoodBackup) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> card, bak;
+        bool with_bak;
+        bool damaged_before; // a card0.ps2.damaged from an earlier run
+        int result;
+        const char* card_reason;
+        const char* backup_reason;
+        uint8_t in_port; // the tag of the card in memory (0: none)
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"good card", good_card(2), good_card(1), true, false, 0, "", "", 2, ""},
+        {"damaged card, good backup", damaged_card(2), good_card(1), true, false, 4, "not a formatted card", "", 1,
+         "card0.ps2.damaged"},
+        {"a second damaged card", damaged_card(2), good_card(1), true, true, 4, "not a formatted card", "", 1,
+         "card0.ps2.damaged.2"},
+        {"both damaged", damaged_card(2), damaged_card(1), true, false, 5, "not a formatted card",
+         "not a formatted card", 2, ""},
+        {"damaged card, no backup", damaged_card(2), {}, false, false, 5, "not a formatted card", "", 2, ""},
+        {"damaged card, backup of the wrong size", damaged_card(2), std::vector<uint8_t>(10, 0), true, false, 5,
+         "not a formatted card", "10 bytes instead of 8650752", 2, ""},
+        {"truncated card, damaged backup", std::vector<uint8_t>(100, 7), damaged_card(1), true, false, -3,
+         "100 bytes instead of 8650752", "not a formatted card", 0, ""},
+        {"truncated card, good backup", std::vector<uint8_t>(100, 7), good_card(1), true, false, 2, "", "", 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        put(card, c.card);
+        if (c.with_bak)
+            put(card + ".bak", c.bak);
+        if (c.damaged_before)
+            put(card + ".damaged", {9});
+        Ps2McardTaken t;
+        ASSERT_EQ(ps2_mcard_take(&mc, dir.c_str(), 0, &kClock, &t), c.result);
+        EXPECT_STREQ(t.card_reason, c.card_reason);
+        EXPECT_STREQ(t.backup_reason, c.backup_reason);
+        EXPECT_STREQ(t.kept, c.kept);
+        EXPECT_EQ(t.damaged, c.result == 5 ? 1 : 0);
+        EXPECT_EQ(t.no_room, 0);
+        if (c.in_port) {
+            ASSERT_NE(mc.image, nullptr);
+            EXPECT_EQ(mc.image[1000], c.in_port);
+            EXPECT_EQ(mc.dirty, 0);
+            EXPECT_EQ(read_bytes(card), std::vector<uint8_t>(mc.image, mc.image + PS2_MCARD_IMAGE_BYTES));
+        } else {
+            EXPECT_EQ(mc.image, nullptr);
+            EXPECT_EQ(read_bytes(card), c.card);
+        }
+        if (c.kept[0]) {
+            EXPECT_EQ(read_bytes(dir + "/" + c.kept), c.card);
+        }
+        if (c.damaged_before) {
+            EXPECT_EQ(read_bytes(card + ".damaged"), std::vector<uint8_t>{9});
+        }
+        if (c.with_bak) {
+            EXPECT_EQ(read_bytes(card + ".bak"), c.bak);
+        } else {
+            EXPECT_FALSE(exists(card + ".bak"));
+        }
+        ps2_mcard_free(&mc);
+    }
+}
+
+// A save that does not rotate replaces the card and leaves the backup alone.
+TEST_F(HostCards, SaveWithoutRotationKeepsTheBackup) {
+    ASSERT_EQ(save_image(0x11), 0);
+    ASSERT_EQ(save_image(0x22), 0); // .bak holds 0x11
+    auto bytes = image(0x33);
+    ASSERT_EQ(ps2_mcard_init_image(&mc, bytes.data(), bytes.size()), 1);
+    mc.dirty = 1;
+    ASSERT_EQ(ps2_mcard_save_to(&mc, card.c_str(), 0), 0);
+    EXPECT_EQ(mc.dirty, 0);
+    EXPECT_EQ(read_bytes(card), image(0x33));
+    EXPECT_EQ(read_bytes(card + ".bak"), image(0x11));
+    EXPECT_FALSE(exists(card + ".tmp"));
+}
+
 TEST(McardClock, NineHoursAheadOfUtc) {
     struct tm tm = {};
     tm.tm_year = 2026 - 1900;

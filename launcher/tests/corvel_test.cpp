@@ -75,8 +75,9 @@ protected:
                quote(tools_.string()) + " " + env + " " + quote((pkg_ / "corvel").string()) + " " + args;
     }
 
-    Result corvel(const std::string& args, const std::string& env = "") const {
-        return shell(corvel_command(args, env));
+    // wrap: a command line that runs the rest (env and corvel) as its arguments.
+    Result corvel(const std::string& args, const std::string& env = "", const std::string& wrap = "") const {
+        return shell(wrap + (wrap.empty() ? "" : " ") + corvel_command(args, env));
     }
 
     // A shell command in the test's folder, with what it printed on both outputs.
@@ -575,11 +576,27 @@ TEST_F(Corvel, ScriptedWindowTellsWhyTheGameEnded) {
         EXPECT_TRUE(build_is_current(&t, iso.c_str()));
         set_env("CC", nullptr);
     };
-    auto play = [&](const std::string& env) {
+    auto play = [&](const std::string& env, const std::string& wrap) {
         return corvel("", "CC=cc SDL_RENDER_DRIVER=software SDL_AUDIO_DRIVER=dummy VK_ICD_FILENAMES=/nonexistent.json "
                           "XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) + " " + env +
-                          " PS2_LAUNCHER_SCRIPT=ok,wait,wait,wait");
+                          " PS2_LAUNCHER_SCRIPT=ok,wait,wait,wait", wrap);
     };
+    // The card game's own run, as an earlier game would have left the card.
+    auto earlier_run = [&] {
+        tvk_test::run("env -i SDL_VIDEO_DRIVER=dummy PS2_RUNNER_AUDIO=0 PS2_RUNNER_HOLD=0 PS2_RUNNER_GAMELIB=" +
+                      quote((game / "game.so").string()) + " PS2_RUNNER_ISO=" + quote(iso) +
+                      " PS2_RUNNER_MC_DIR=" + quote((data_ / "save").string()) + " " + quote(HALVARD_PATH) + " " +
+                      quote((game / "image.bin").string()) + " 100000 >/dev/null 2>&1");
+        ASSERT_TRUE(fs::exists(data_ / "save/card0.ps2"));
+    };
+    // The save folder on a file system of 3 MiB: room for the game's log, not for the card.
+    const std::string save_dir = (data_ / "save").string();
+    const std::string full_disk = "unshare -m --propagation private sh -c 'mount -t tmpfs -o size=3m tmpfs " +
+                                  save_dir + " && exec \"$@\"' sh";
+    fs::create_directories(data_ / "save");
+    const bool can_mount =
+        std::system(("unshare -m --propagation private sh -c 'mount -t tmpfs -o size=3m tmpfs " + save_dir +
+                     "' >/dev/null 2>&1").c_str()) == 0;
     const std::string d = data_.string();
     const std::string log = d + "/game.log";
     // A stand-in for halvard that ends as a run without sound does.
@@ -590,6 +607,7 @@ TEST_F(Corvel, ScriptedWindowTellsWhyTheGameEnded) {
         std::string standin; // a script in halvard's place, else halvard itself
         std::string env;
         std::string message; // empty: the game ends quietly
+        std::string wrap = "";
     };
     const Case cases[] = {
         {"a game that ran with sound", nullptr, "echo 'runner: audio output driver=dummy'\n", "", ""},
@@ -602,17 +620,40 @@ TEST_F(Corvel, ScriptedWindowTellsWhyTheGameEnded) {
         {"a save that cannot be written",
          [&] {
              // The card from an earlier run, then a folder where the save's new file would go.
-             tvk_test::run("env -i SDL_VIDEO_DRIVER=dummy PS2_RUNNER_AUDIO=0 PS2_RUNNER_HOLD=0 PS2_RUNNER_GAMELIB=" +
-                           quote((game / "game.so").string()) + " PS2_RUNNER_ISO=" + quote(iso) +
-                           " PS2_RUNNER_MC_DIR=" + quote((data_ / "save").string()) + " " + quote(HALVARD_PATH) + " " +
-                           quote((game / "image.bin").string()) + " 100000 >/dev/null 2>&1");
-             ASSERT_TRUE(fs::exists(data_ / "save/card0.ps2"));
+             earlier_run();
              fs::create_directories(data_ / "save/card0.ps2.tmp");
          },
          "", "",
          "corvel: La sauvegarde n'a pas pu etre ecrite dans " + d +
              "/save / Il faut 25 952 256 octets libres (3 x 8 650 752 : carte, .bak et .tmp). / Details dans le "
              "journal : " + log + "\n"},
+        {"a damaged card with a good backup",
+         [&] {
+             fs::remove_all(data_ / "save");
+             earlier_run();
+             fs::copy_file(data_ / "save/card0.ps2", data_ / "save/card0.ps2.bak",
+                           fs::copy_options::overwrite_existing);
+             std::vector<uint8_t> card = tvk_test::read_bytes((data_ / "save/card0.ps2").string());
+             card[0] ^= 0xFF; // the superblock's magic
+             tvk_test::write_bytes((data_ / "save/card0.ps2").string(), card);
+         },
+         "", "",
+         "corvel: Carte memoire abimee (carte non formatee) : sa copie de secours a ete prise a sa place. / La carte "
+         "abimee est gardee : " + d + "/save/card0.ps2.damaged / Details dans le journal : " + log + "\n"},
+        {"a damaged card without a backup",
+         [&] {
+             fs::remove(data_ / "save/card0.ps2.bak");
+             fs::rename(data_ / "save/card0.ps2.damaged", data_ / "save/card0.ps2");
+         },
+         "", "",
+         "corvel: La carte memoire est abimee (carte non formatee) et n'a pas de copie de secours. / Le jeu a pris la "
+         "carte telle quelle : " + d + "/save/card0.ps2 / Details dans le journal : " + log + "\n"},
+        {"a full disk for the card",
+         [&] { fs::remove_all(data_ / "save"); fs::create_directories(data_ / "save"); }, "", "",
+         "corvel: Le disque est plein : la carte memoire ne peut pas etre creee dans " + d +
+             "/save / Il faut 25 952 256 octets libres (3 x 8 650 752 : carte, .bak et .tmp). / Details dans le "
+             "journal : " + log + "\n",
+         full_disk},
         {"a save folder that is a file",
          [&] {
              fs::remove_all(data_ / "save");
@@ -624,6 +665,10 @@ TEST_F(Corvel, ScriptedWindowTellsWhyTheGameEnded) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (!c.wrap.empty() && !can_mount) {
+            std::printf("no private mount namespace here: \"%s\" is not tried\n", c.name);
+            continue;
+        }
         fs::remove(tools_ / "halvard");
         if (c.standin.empty())
             fs::create_symlink(HALVARD_PATH, tools_ / "halvard");
@@ -632,7 +677,7 @@ TEST_F(Corvel, ScriptedWindowTellsWhyTheGameEnded) {
         if (c.prepare)
             c.prepare();
         make_current();
-        Result r = play(c.env);
+        Result r = play(c.env, c.wrap);
         ASSERT_EQ(r.status, 0) << r.out;
         const std::string game_log = slurp(log);
         if (c.message.empty()) {

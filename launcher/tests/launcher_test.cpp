@@ -464,6 +464,78 @@ TEST(LauncherGame, RunWithoutSound) {
     std::filesystem::remove_all(data);
 }
 
+// halvard's lines about a damaged card become French ones after the game,
+// whatever its status (a refused folder and a failed save say their own).
+TEST(LauncherGame, DamagedCardLinesInFrench) {
+    char data[] = "/tmp/corvel_card_XXXXXX";
+    ASSERT_TRUE(mkdtemp(data));
+    const std::string d = data, log = d + "/game.log";
+    const std::string card = "runner: memory card 0: card0.ps2 is damaged (";
+    struct Case {
+        std::string text;
+        int status;
+        const char* lines[2];
+    } cases[] = {
+        {card + "a chain runs into a free cluster in /TVKDEMO/COUNTER); its backup is used, the damaged card is kept "
+                "as card0.ps2.damaged.2\n",
+         0,
+         {"Carte memoire abimee (chaine passant par un cluster libre dans /TVKDEMO/COUNTER) : sa copie de secours a "
+          "ete prise a sa place.",
+          "La carte abimee est gardee : SAVE/card0.ps2.damaged.2"}},
+        {card + "the FAT leads outside the card), and so is its backup (not a formatted card); the card is used as "
+                "it is\n",
+         114,
+         {"La carte memoire et sa copie de secours sont abimees (FAT hors de la carte).",
+          "Le jeu a pris la carte telle quelle : SAVE/card0.ps2"}},
+        {card + "4194304 bytes instead of 8650752) and has no backup; no card in port 0\n", 1,
+         {"La carte memoire est abimee (4194304 octets au lieu de 8650752) et n'a pas de copie de secours.",
+          "Le jeu a tourne sans carte memoire. Les fichiers restent dans SAVE"}},
+        {card + "the superblock's FAT list leads outside the card); its backup is not used: no free name to keep the "
+                "damaged card under; the card is used as it is\n",
+         5,
+         {"La carte memoire est abimee (liste de la FAT du superbloc hors de la carte) : sa copie de secours n'a pas "
+          "ete prise.",
+          "Aucun nom libre pour garder la carte abimee dans SAVE"}},
+        {"runner: memory card 0: loaded (card0.ps2)\nrunner: memory card 0: the game's card fails the check (two "
+         "chains share a cluster in /A); it is kept as card0-20270101-090000-damaged.ps2, card0.ps2 keeps the last "
+         "good card\n",
+         0,
+         {"La carte modifiee par le jeu est abimee (cluster partage par deux chaines dans /A) : elle est gardee a "
+          "part.",
+          "SAVE/card0-20270101-090000-damaged.ps2 ; card0.ps2 garde la derniere bonne carte."}},
+        {card + "something new); its backup is used, the damaged card is kept as card0.ps2.damaged\n", 0,
+         {"Carte memoire abimee (something new) : sa copie de secours a ete prise a sa place.",
+          "La carte abimee est gardee : SAVE/card0.ps2.damaged"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        tvk_test::write_bytes(log, std::vector<uint8_t>(c.text.begin(), c.text.end()));
+        char lines[3][160];
+        ASSERT_TRUE(game_end_message(c.status, data, lines));
+        auto with_save = [&](const char* s) {
+            std::string t = s;
+            const size_t at = t.find("SAVE");
+            return at == std::string::npos ? t : t.replace(at, 4, d + "/save");
+        };
+        EXPECT_EQ(lines[0], with_save(c.lines[0]));
+        EXPECT_EQ(lines[1], with_save(c.lines[1]));
+        EXPECT_EQ(lines[2], "Details dans le journal : " + log);
+    }
+    // A full disk under the card folder is said so; another refusal keeps its line.
+    const std::string full = "runner: memory card folder " + d + "/save cannot be used: " + std::strerror(ENOSPC) +
+                             ": not started\n";
+    tvk_test::write_bytes(log, std::vector<uint8_t>(full.begin(), full.end()));
+    char lines[3][160];
+    ASSERT_TRUE(game_end_message(8, data, lines));
+    EXPECT_EQ(lines[0], "Le disque est plein : la carte memoire ne peut pas etre creee dans " + d + "/save");
+    const std::string other = "runner: memory card folder " + d + "/save cannot be used: " + std::strerror(EROFS) +
+                              ": not started\n";
+    tvk_test::write_bytes(log, std::vector<uint8_t>(other.begin(), other.end()));
+    ASSERT_TRUE(game_end_message(8, data, lines));
+    EXPECT_EQ(lines[0], "Le dossier des sauvegardes est inutilisable : " + d + "/save");
+    std::filesystem::remove_all(data);
+}
+
 TEST(LauncherGame, DisplayDefaults) {
     char data[] = "/tmp/corvel_display_XXXXXX";
     ASSERT_TRUE(mkdtemp(data));

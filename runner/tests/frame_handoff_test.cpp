@@ -134,6 +134,7 @@ TEST(FrameMark, CapturesAndHandsTheLatestPictureOnOnlyWithAWindow) {
     ASSERT_EQ(ps2_gs_display(&g.gs, reinterpret_cast<uint8_t*>(want.data()), want.size(), &w, &h), 1);
 
     Ps2FrameHandoff f;
+    f.capture_on = 1;
     frame_mark(&f, &g.gs, 4);
     EXPECT_EQ(f.marked, 4u);
     EXPECT_EQ(f.capture_width, 8u);
@@ -156,6 +157,24 @@ TEST(FrameMark, CapturesAndHandsTheLatestPictureOnOnlyWithAWindow) {
     std::free(f.capture);
     std::free(f.latest);
     std::free(f.present);
+}
+
+// Nobody wants a picture (a headless run without sums or snapshots): the
+// mark still counts, for the game thread's wait, and has the renderer draw
+// what it holds, but reads nothing out.
+TEST(FrameMark, WithoutCaptureOnlyMarks) {
+    ShownGs g;
+    int flushes = 0;
+    g.gs.hooks.on_flush = [](void* u) { ++*static_cast<int*>(u); };
+    g.gs.hooks.user = &flushes;
+    Ps2FrameHandoff f;
+    f.live = reinterpret_cast<Ps2Live*>(&f); // only tested for null here
+    frame_mark(&f, &g.gs, 7);
+    EXPECT_EQ(flushes, 1);
+    EXPECT_EQ(f.marked, 7u);
+    EXPECT_EQ(f.capture, nullptr);
+    EXPECT_EQ(f.capture_width, 0u);
+    EXPECT_EQ(f.latest, nullptr);
 }
 
 TEST(FrameMark, GameThreadWaitsUntilOneVblankAhead) {

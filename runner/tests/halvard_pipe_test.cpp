@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,54 @@ TEST(HalvardPipe, FrameSumsWithWorkersMatchTheGameThread) {
     EXPECT_EQ(alone.rfind("1 64x32 ", 0), 0u) << alone.substr(0, 80);
     EXPECT_EQ(piped, alone);
     EXPECT_EQ(frames.marked, kVblanks);
+}
+
+// Nobody wants a picture (headless, no sums, no snapshots): the hook still
+// marks each vblank and waits, so the game thread never runs more than one
+// vblank ahead of the GS worker, and what the run's end has to drain is
+// never more than that.
+TEST(HalvardPipe, WithoutPicturesTheGameThreadStaysOneVblankAhead) {
+    std::vector<uint32_t> mem(PS2_GS_MEM_WORDS, 0);
+    Ps2Gs gs;
+    ps2_gs_init(&gs, mem.data());
+    Ps2Sw* sw = ps2_sw_create();
+    ps2_sw_attach(sw, &gs);
+    Ps2Hw hw{};
+    hw.gs = &gs;
+    Ps2Kernel k{};
+    Ps2Ctx c{};
+    frames.gs = &gs;
+    frames.hw = &hw;
+    frames.kernel = &k;
+    frames.capture_on = 0;
+    frames.capture_width = 12345; // no read-out changes it
+    frames.marked = frames.presented = 0;
+    ASSERT_EQ(ps2_hw_pipe_start(&hw), 1);
+    ps2_pipe_on_mark(hw.pipe, frame_mark, &frames);
+    uint64_t worst = 0;
+    for (uint64_t v = 1; v <= kVblanks; ++v) {
+        std::vector<uint8_t> p = sprite(v);
+        // Several packets a vblank: the GS worker has more to do than the game thread.
+        for (int i = 0; i < 8; ++i)
+            ps2_pipe_gif(hw.pipe, p.data(), p.size() / 16);
+        k.vblank_count = v;
+        runner_vblank(&c, &frames);
+        uint64_t marked;
+        {
+            std::lock_guard<std::mutex> lock(frames.mutex);
+            marked = frames.marked;
+        }
+        worst = std::max(worst, v - marked);
+    }
+    EXPECT_LE(worst, 1u);
+    ps2_hw_pipe_stop(&hw);
+    EXPECT_EQ(frames.marked, kVblanks);
+    EXPECT_EQ(frames.capture_width, 12345u);
+    frames.capture_width = 0;
+    ps2_sw_destroy(sw);
+    frames.gs = nullptr;
+    frames.hw = nullptr;
+    frames.kernel = nullptr;
 }
 
 } // namespace

@@ -151,6 +151,67 @@ TEST_F(Card, ChangedFileIsInsertedOnceItHasSettled) {
               "runner: memory card 0: changed outside the game 2, removed 1, kept copies 1\n");
 }
 
+// A run moves card0.ps2 to the backup once, at its first save, so the backup
+// is the card as the run took it; a card the game leaves failing the check
+// goes beside card0.ps2, which keeps the last good card.
+TEST_F(Card, OneRotationARunAndNeverOverTheGoodCard) {
+    const std::vector<uint8_t> taken = read_bytes(card);
+    auto save = [&] {
+        ::testing::internal::CaptureStderr();
+        runner_mcard_changed(&rcard, 0);
+        return ::testing::internal::GetCapturedStderr();
+    };
+    game_writes(1);
+    EXPECT_EQ(save(), "runner: memory card 0 saved (1)\n");
+    game_writes(2);
+    EXPECT_EQ(save(), "runner: memory card 0 saved (2)\n");
+    EXPECT_EQ(on_disk(card), 2);
+    EXPECT_EQ(read_bytes(card + ".bak"), taken);
+
+    iop.cards[0]->image[0] = 'X'; // the superblock's magic gone
+    game_writes(3);
+    const std::string err = save();
+    const std::string lead = "runner: memory card 0: the game's card fails the check (not a formatted card); it is kept as card0-";
+    const std::string tail = "-damaged.ps2, card0.ps2 keeps the last good card\n";
+    ASSERT_EQ(err.rfind(lead, 0), 0u) << err;
+    ASSERT_GT(err.size(), lead.size() + tail.size());
+    EXPECT_EQ(err.substr(err.size() - tail.size()), tail);
+    const std::string beside = path(err.substr(lead.size() - 6, err.size() - tail.size() - lead.size() + 6 + 12));
+    EXPECT_EQ(on_disk(beside), 3);
+    EXPECT_EQ(iop.cards[0]->dirty, 0);
+    game_writes(4);
+    EXPECT_EQ(save(), "") << "the same copy, said once";
+    EXPECT_EQ(on_disk(beside), 4);
+    EXPECT_EQ(on_disk(card), 2);
+    EXPECT_EQ(read_bytes(card + ".bak"), taken);
+
+    iop.cards[0]->image[0] = 'S';
+    game_writes(5);
+    EXPECT_EQ(save(), "runner: memory card 0 saved (3)\n");
+    EXPECT_EQ(on_disk(card), 5);
+    EXPECT_EQ(read_bytes(card + ".bak"), taken);
+    EXPECT_EQ(rcard.last_save_failed, 0);
+}
+
+// A damaged card another program puts in place goes into the port as it is,
+// said so, and its saves never move it to the backup.
+TEST_F(Card, DamagedCardPutInPlaceIsNeverRotated) {
+    std::vector<uint8_t> b = read_bytes(card);
+    b[0] = 'X';
+    write_bytes(card + ".new", b);
+    fs::rename(card + ".new", card);
+    EXPECT_EQ(checked(), "");
+    EXPECT_EQ(checked(), "runner: memory card 0: card0.ps2 changed on the disk, inserted as a new card; it is "
+                         "damaged (not a formatted card)\n");
+    game_writes(7);
+    ::testing::internal::CaptureStderr();
+    runner_mcard_changed(&rcard, 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "runner: memory card 0 saved (1)\n");
+    EXPECT_EQ(on_disk(card), 7);
+    EXPECT_EQ(read_bytes(card)[0], 'X');
+    EXPECT_FALSE(fs::exists(card + ".bak"));
+}
+
 TEST_F(Card, RunEndSavesADirtyCardAndFreesTheFolder) {
     game_writes(0x66);
     ::testing::internal::CaptureStderr();

@@ -678,6 +678,16 @@ TEST_F(Runner, UnusableCardFolderHasItsOwnLineAndStatus) {
         cases.push_back({"read-only", ro, EACCES, [ro] { chmod(ro.c_str(), 0555); }});
     else
         std::printf("no mount namespace and running as root: the read-only folder is not tried\n");
+    // Room for the lock file and not for the card.
+    const std::string full = path("full_disk");
+    fs::create_directories(full);
+    if (mounts)
+        cases.push_back({"a full disk", full, ENOSPC, [full] {
+                             if (!own_mounts() || mount("tmpfs", full.c_str(), "tmpfs", 0, "size=3m") != 0)
+                                 _exit(99);
+                         }});
+    else
+        std::printf("no mount namespace: the full disk is not tried\n");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Env env = game();
@@ -1547,6 +1557,99 @@ TEST_F(Runner, SignalsEndAWindowlessRunWithTheCardSaved) {
         EXPECT_NE(r.err.find("runner: stopped by the user at VBLANK "), std::string::npos) << r.err;
         EXPECT_NE(r.err.find("runner: memory card 0 saved (1)\n"), std::string::npos) << r.err;
         EXPECT_EQ(game_file_on(path("cards_" + name + "/card0.ps2")), data);
+    }
+}
+
+// With the pipe's workers and nothing asking for pictures (a window nobody
+// sees, no frame sums, no snapshots) the game thread still stays at most one
+// vblank ahead of the GS worker: a stop signal ends the run at once with the
+// card the game left open saved. A second signal soon after waits for that
+// save, even while the game thread is still busy before its next vblank.
+// Before, the game ran ahead by up to both rings (32 MiB of drawing here,
+// minutes of it), all drawn before the card was saved, and a second signal
+// ended the process without the save.
+TEST_F(Runner, SignalEndsAHeadlessThreadedRunAtOnceWithTheCardSaved) {
+    const std::vector<uint8_t> data = {0x11, 0x11, 0x11, 0x11, 0x22, 0x22, 0x22, 0x22,
+                                       0x33, 0x33, 0x33, 0x33, 0x44, 0x44, 0x44, 0x44};
+    // Sixteen 256x256 sprites every vblank.
+    std::vector<std::pair<uint64_t, uint64_t>> writes = {{0x4C, uint64_t{4} << 16},                     // FRAME_1: FBW 4
+                                                         {0x4E, (uint64_t{1} << 32) | 0x40},            // ZBUF_1: masked
+                                                         {0x47, 0x30000},                               // TEST_1: ALWAYS
+                                                         {0x40, (uint64_t{255} << 48) | (255u << 16)}, // SCISSOR_1
+                                                         {0x00, 6},                                     // PRIM: sprite
+                                                         {0x01, 0x80406080u}};                          // RGBAQ
+    for (int i = 0; i < 16; ++i) {
+        writes.push_back({0x05, 0});
+        writes.push_back({0x05, (uint64_t{256 * 16} << 16) | (256 * 16)});
+    }
+    const std::vector<uint8_t> gif = ad_packet(writes);
+    struct Case {
+        const char* name;
+        bool twice;       // SIGINT 0.2 s after the SIGTERM
+        uint32_t busy_ms; // host time the game thread spends on each frame
+    } cases[] = {{"SIGTERM", false, 0},
+                 {"SIGTERM, then SIGINT", true, 0},
+                 {"SIGTERM, then SIGINT, the game thread busy for 1 s a frame", true, 1000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> head = word(uint32_t(gif.size() / 16)), busy = word(c.busy_ms);
+        head.insert(head.end(), busy.begin(), busy.end());
+        const std::string image =
+            save("gif.bin", image_bin({{0x00100f00u, 8u, head}, {0x00101000u, uint32_t(gif.size()), gif}}));
+        const std::string folder = path(std::string("cards_") + std::to_string(&c - cases));
+        Env env = game("rn_card");
+        env["PS2_RUNNER_ISO"] = fixture("iop_test.iso");
+        env["PS2_RUNNER_MC_DIR"] = folder;
+        env["PS2_RUNNER_THREADS"] = std::string("1");
+        env["PS2_RUNNER_RENDERER"] = std::string("cpu");
+        fs::remove(path("stdout"));
+        std::chrono::steady_clock::time_point sent, ended;
+        bool killed = false;
+        auto signal_after_a_second = [&](pid_t pid) {
+            for (int i = 0; i < 6000 && (!fs::exists(path("stdout")) ||
+                                         text_of(path("stdout")).find("written\n") == std::string::npos);
+                 ++i)
+                usleep(10000);
+            // Time for the old backlog to build up.
+            usleep(1000000);
+            sent = std::chrono::steady_clock::now();
+            kill(pid, SIGTERM);
+            if (c.twice) {
+                usleep(200000);
+                kill(pid, SIGINT);
+            }
+            // The old way took minutes to drain: it is cut short, not waited for.
+            siginfo_t info{};
+            for (int i = 0; i < 2000; ++i) {
+                info.si_pid = 0;
+                if (waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid)
+                    break;
+                usleep(10000);
+            }
+            ended = std::chrono::steady_clock::now();
+            if (info.si_pid != pid) {
+                killed = true;
+                kill(pid, SIGKILL);
+            }
+        };
+        Result r = run({image, "100300"}, env, false, signal_after_a_second);
+        ASSERT_FALSE(killed) << "still running 20 s after the signal\n" << r.err;
+        // Well under a second here (sanitizers included) past the frame the
+        // game thread is busy with; the margin is for a loaded machine. The
+        // old way took minutes.
+        EXPECT_LT(ended - sent, std::chrono::milliseconds(3000 + c.busy_ms));
+        EXPECT_EQ(r.out, "written\n");
+        if (c.twice) {
+            // Either the run had ended before the second signal came, or the
+            // signal waited for the card to be saved and then ended it.
+            EXPECT_TRUE(r.code == 5 || r.code == 1000 + SIGINT) << r.code << "\n" << r.err;
+        } else {
+            EXPECT_EQ(r.code, 5) << r.err;
+        }
+        EXPECT_NE(r.err.find("runner: SIGTERM received at VBLANK "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("runner: pipe records="), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("runner: memory card 0 saved (1)\n"), std::string::npos) << r.err;
+        EXPECT_EQ(game_file_on(folder + "/card0.ps2"), data);
     }
 }
 

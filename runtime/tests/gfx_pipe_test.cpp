@@ -369,6 +369,40 @@ TEST(Pipe, MarksReachTheCallbackInOrderAndNothingIsLost) {
         ASSERT_EQ(marks[i], i);
 }
 
+// A call runs on the GS worker exactly where it was written: after the
+// marks and GS writes before it, before those after it, with the GS worker
+// far behind the game thread.
+TEST(Pipe, CallsRunOnTheGsWorkerInStreamOrder) {
+    struct Seen {
+        PipeRig* rig;
+        std::vector<std::pair<uint64_t, uint64_t>> calls; // value, the marks then
+        std::thread::id thread;
+    } seen;
+    PipeRig t;
+    seen.rig = &t;
+    t.hold = true;
+    auto called = [](void* u, uint64_t value) {
+        auto* s = static_cast<Seen*>(u);
+        // The write just before the call is in the GS, the one after is not.
+        EXPECT_EQ(s->rig->rig.gs.regs[PS2_GS_XYOFFSET_1], value);
+        s->calls.emplace_back(value, s->rig->marks.size());
+        s->thread = std::this_thread::get_id();
+    };
+    for (uint64_t i = 1; i <= 200; ++i) {
+        ps2_pipe_mark(t.pipe, i);
+        t.gif(ad_packet({ad(PS2_GS_XYOFFSET_1, i)}));
+        ps2_pipe_call(t.pipe, called, &seen, i);
+        t.gif(ad_packet({ad(PS2_GS_XYOFFSET_1, 1000 + i)}));
+    }
+    EXPECT_TRUE(seen.calls.empty());
+    t.hold = false;
+    ps2_pipe_sync(t.pipe);
+    ASSERT_EQ(seen.calls.size(), 200u);
+    for (uint64_t i = 1; i <= 200; ++i)
+        ASSERT_EQ(seen.calls[i - 1], std::make_pair(i, i));
+    EXPECT_NE(seen.thread, std::this_thread::get_id());
+}
+
 TEST(Pipe, StopsWhileBothWorkersWait) {
     PipeRig t(false);
     // Both workers asleep on their empty rings first: a loaded machine may

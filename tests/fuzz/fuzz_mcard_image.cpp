@@ -1,6 +1,8 @@
 // Card images: a formatted card holding a few saves, with bytes of its used
-// pages overwritten by the input, then probed, walked and run through the card
-// operations that the rest of the input names.
+// pages overwritten by the input, then checked, probed, walked and run through
+// the card operations that the rest of the input names. A card that passes
+// the check never meets a table leading outside the card, and the operations
+// keep it passing.
 #include "tests/fuzz/mcard_script.h"
 
 #include <cstring>
@@ -68,10 +70,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (uint32_t k = 0; k < n && at + k < PS2_MCARD_PAGE_DATA; ++k)
             p[at + k] = s.byte();
     }
+    const bool sound = ps2_mcard_check(&card, nullptr, 0) == 0;
     Ps2McardInfo info;
     if (ps2_mcard_probe(&card, &info) == 0) {
-        ps2_mcard_free_clusters(&card, &info);
-        mcard_run(&card, &info, s, [] {});
+        FUZZ_CHECK(!sound || ps2_mcard_free_clusters(&card, &info) >= 0);
+        // A change of directory past the depth the server can name is refused
+        // with the same code; that is a limit, not damage.
+        mcard_run(&card, &info, s, [&](int op, int r) {
+            FUZZ_CHECK(!sound || op == 6 || r != PS2_MCARD_DAMAGED);
+        });
+        FUZZ_CHECK(!sound || ps2_mcard_check(&card, nullptr, 0) == 0);
+    } else {
+        FUZZ_CHECK(!sound);
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 // Card operations on a freshly formatted card: any sequence of them leaves a
-// card that still probes as valid and whose allocation table can be walked.
+// card that still probes as valid, whose allocation table can be walked, and
+// that passes the check a card gets when it goes into a port.
 #include "tests/fuzz/mcard_script.h"
 
 #include <cstring>
@@ -27,11 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(ps2_mcard_probe(&card, &info) == 0);
     int before = ps2_mcard_free_clusters(&card, &info);
     FUZZ_CHECK(before > 0);
-    mcard_run(&card, &info, McardScript{data, size}, [&] {
+    mcard_run(&card, &info, McardScript{data, size}, [&](int, int r) {
+        FUZZ_CHECK(r != PS2_MCARD_DAMAGED);
         Ps2McardInfo again;
         FUZZ_CHECK(ps2_mcard_probe(&card, &again) == 0);
         int free_now = ps2_mcard_free_clusters(&card, &again);
         FUZZ_CHECK(free_now >= 0 && free_now <= before);
     });
+    FUZZ_CHECK(ps2_mcard_check(&card, nullptr, 0) == 0);
     return 0;
 }

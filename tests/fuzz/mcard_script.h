@@ -41,7 +41,8 @@ inline Ps2McardTime mcard_fuzz_time() {
     return t;
 }
 
-// Runs the script on a probed card; after every step `after` is called.
+// Runs the script on a probed card; after every step `after` is called with
+// the step's operation number and its result (0 for steps without one).
 template <typename After> void mcard_run(Ps2Mcard* card, Ps2McardInfo* info, McardScript s, After after) {
     static const uint32_t kFlags[] = {PS2_MCARD_O_READ,
                                       PS2_MCARD_O_WRITE,
@@ -58,18 +59,19 @@ template <typename After> void mcard_run(Ps2Mcard* card, Ps2McardInfo* info, Mca
     static uint8_t buf[65536];
     for (int step = 0; s.left && step < 64; ++step) {
         uint8_t op = s.byte() % 10;
+        int r = 0;
         switch (op) {
         case 0: {
             std::string path = s.path();
             uint32_t flags = kFlags[s.byte() % 6];
-            ps2_mcard_open(card, info, files, 0, path.c_str(), flags, &t);
+            r = ps2_mcard_open(card, info, files, 0, path.c_str(), flags, &t);
             break;
         }
         case 1: {
             Ps2McardFile& f = files[s.byte() % 3];
             uint32_t len = s.u16();
             if (f.open)
-                ps2_mcard_read(card, info, &f, buf, len);
+                r = ps2_mcard_read(card, info, &f, buf, len);
             break;
         }
         case 2: {
@@ -77,21 +79,21 @@ template <typename After> void mcard_run(Ps2Mcard* card, Ps2McardInfo* info, Mca
             uint32_t len = s.u16();
             std::memset(buf, s.byte(), len);
             if (f.open)
-                ps2_mcard_write(card, info, &f, buf, len, &t);
+                r = ps2_mcard_write(card, info, &f, buf, len, &t);
             break;
         }
         case 3: {
             Ps2McardFile& f = files[s.byte() % 3];
             if (f.open && f.modified) {
                 f.modified = 0;
-                ps2_mcard_update_entry(card, info, &f, &t);
+                r = ps2_mcard_update_entry(card, info, &f, &t);
             }
             f.open = 0;
             break;
         }
         case 4: {
             std::string path = s.path();
-            ps2_mcard_delete(card, info, files, 0, path.c_str(), 0);
+            r = ps2_mcard_delete(card, info, files, 0, path.c_str(), 0);
             break;
         }
         case 5: {
@@ -99,13 +101,14 @@ template <typename After> void mcard_run(Ps2Mcard* card, Ps2McardInfo* info, Mca
             int cont = s.byte() & 1;
             int limit = 1 + s.byte() % 8;
             uint8_t rows[8 * 64];
-            ps2_mcard_getdir(card, info, &scan, path.c_str(), cont, cont ? limit : -1, cont ? rows : nullptr);
+            r = ps2_mcard_getdir(card, info, &scan, path.c_str(), cont, cont ? limit : -1, cont ? rows : nullptr);
             break;
         }
         case 6: {
             std::string path = s.path();
             char out[1024];
-            if (ps2_mcard_chdir(card, info, path.c_str(), out) == 0)
+            r = ps2_mcard_chdir(card, info, path.c_str(), out);
+            if (r == 0)
                 FUZZ_CHECK(std::memchr(out, 0, sizeof out) != nullptr);
             break;
         }
@@ -114,12 +117,12 @@ template <typename After> void mcard_run(Ps2Mcard* card, Ps2McardInfo* info, Mca
             uint8_t row[64];
             for (uint8_t& b : row)
                 b = s.byte();
-            ps2_mcard_setinfo(card, info, path.c_str(), row, s.byte());
+            r = ps2_mcard_setinfo(card, info, path.c_str(), row, s.byte());
             break;
         }
         case 8: {
             std::string path = s.path();
-            ps2_mcard_entspace(card, info, path.c_str());
+            r = ps2_mcard_entspace(card, info, path.c_str());
             break;
         }
         default: {
@@ -129,6 +132,6 @@ template <typename After> void mcard_run(Ps2Mcard* card, Ps2McardInfo* info, Mca
             break;
         }
         }
-        after();
+        after(op, r);
     }
 }
