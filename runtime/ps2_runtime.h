@@ -1202,13 +1202,14 @@ PS2_STUB_TARGET void ps2_st_slow(Ps2StorePushed* p) {
 }
 
 /* Stubs between the accesses below and their slow paths. An aligned
- * scratchpad access is served on the spot with two scratch registers; any
- * other address, a misaligned scratchpad one included, saves every register
+ * scratchpad access, and an aligned RAM access through a segment other than
+ * the first, is served on the spot with two scratch registers; any other
+ * address, a misaligned one included, saves every register
  * the slow path may change, so an access clobbers no integer register. The
  * SSE registers are saved too unless the access already declares them lost
  * (PS2_HOST_CLOBBERS). */
-PS2_STATIC_ASSERT(offsetof(Ps2Ctx, spr) == 1224 && PS2_SPR_SIZE == 0x4000,
-                  "the stubs reach the scratchpad at this offset and size");
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, ram) == 1216 && offsetof(Ps2Ctx, spr) == 1224 && PS2_SPR_SIZE == 0x4000,
+                  "the stubs reach RAM and the scratchpad at these offsets and size");
 #ifdef __AVX__
 #define PS2_STUB_SSE_SAVE ""
 #define PS2_STUB_SSE_LOAD ""
@@ -1226,13 +1227,17 @@ PS2_STATIC_ASSERT(offsetof(Ps2Ctx, spr) == 1224 && PS2_SPR_SIZE == 0x4000,
     "movaps 160(%rsp), %xmm10\n\tmovaps 176(%rsp), %xmm11\n\tmovaps 192(%rsp), %xmm12\n\t"                \
     "movaps 208(%rsp), %xmm13\n\tmovaps 224(%rsp), %xmm14\n\tmovaps 240(%rsp), %xmm15\n\t"
 #endif
-/* Entered with rax and rcx pushed, the pushed block at 24(%rsp): the address
- * in ecx less the scratchpad's start, the width in eax; jumps on to label 9
- * for the slow path. */
-#define PS2_STUB_SPR_TEST(width_at)                                                                       \
-    "movl 32(%rsp), %ecx\n\tsubl $0x70000000, %ecx\n\tcmpl $0x4000, %ecx\n\tjae 9f\n\t"                  \
-    "movl " width_at "(%rsp), %eax\n\tleal -1(%rax), %eax\n\ttestl %eax, %ecx\n\tjnz 9f\n\t"             \
-    "movq 24(%rsp), %rax\n\taddq 1224(%rax), %rcx\n\t"
+/* Entered with rax and rcx pushed, the pushed block at 24(%rsp): the host
+ * address of an aligned scratchpad access, or of an aligned RAM access
+ * through any segment (the test of ps2_ram_direct), in rcx, the width in
+ * eax; every other address jumps on to label 9 for the slow path. */
+#define PS2_STUB_QUICK_TEST(width_at)                                                                     \
+    "movl 32(%rsp), %ecx\n\tmovl " width_at "(%rsp), %eax\n\tleal -1(%rax), %eax\n\ttestl %eax, %ecx\n\tjnz 9f\n\t" \
+    "subl $0x70000000, %ecx\n\tcmpl $0x4000, %ecx\n\tjae 5f\n\t"                                          \
+    "movq 24(%rsp), %rax\n\taddq 1224(%rax), %rcx\n\tjmp 6f\n"                                           \
+    "5:\n\tmovl 32(%rsp), %ecx\n\ttestl $0x1E000000, %ecx\n\tjnz 9f\n\t"                                  \
+    "andl $0x1FFFFFFF, %ecx\n\tmovq 24(%rsp), %rax\n\taddq 1216(%rax), %rcx\n"                          \
+    "6:\n\t"
 #define PS2_STUB_SLOW(name, target)                                                                       \
     "9:\n\t" PS2_CFI(".cfi_adjust_cfa_offset 16\n\t")                                                    \
     "pushq %rdx\n\tpushq %rsi\n\tpushq %rdi\n\tpushq %r8\n\tpushq %r9\n\tpushq %r10\n\tpushq %r11\n\t"  \
@@ -1246,14 +1251,14 @@ PS2_STATIC_ASSERT(offsetof(Ps2Ctx, spr) == 1224 && PS2_SPR_SIZE == 0x4000,
     ".pushsection .text\n\t.p2align 4\n\t.type " name ", @function\n" name ":\n\t" PS2_CFI(".cfi_startproc\n\t") \
     "pushq %rax\n\tpushq %rcx\n\t" PS2_CFI(".cfi_adjust_cfa_offset 16\n\t")
 #define PS2_STUB_QUICK_END "popq %rcx\n\tpopq %rax\n\t" PS2_CFI(".cfi_adjust_cfa_offset -16\n\t") "ret\n"
-__asm__(PS2_STUB_START("ps2_ld_stub") PS2_STUB_SPR_TEST("40")
+__asm__(PS2_STUB_START("ps2_ld_stub") PS2_STUB_QUICK_TEST("40")
         "cmpb $4, 40(%rsp)\n\tje 4f\n\tcmpb $8, 40(%rsp)\n\tje 8f\n\tcmpb $2, 40(%rsp)\n\tje 2f\n\t"
         "movzbl (%rcx), %eax\n\tjmp 7f\n"
         "2:\n\tmovzwl (%rcx), %eax\n\tjmp 7f\n"
         "4:\n\tmovl (%rcx), %eax\n\tjmp 7f\n"
         "8:\n\tmovq (%rcx), %rax\n"
         "7:\n\tmovq %rax, 32(%rsp)\n\t" PS2_STUB_QUICK_END PS2_STUB_SLOW("ps2_ld_stub", "ps2_ld_slow"));
-__asm__(PS2_STUB_START("ps2_st_stub") PS2_STUB_SPR_TEST("48")
+__asm__(PS2_STUB_START("ps2_st_stub") PS2_STUB_QUICK_TEST("48")
         "movq 40(%rsp), %rax\n\t"
         "cmpb $4, 48(%rsp)\n\tje 4f\n\tcmpb $8, 48(%rsp)\n\tje 8f\n\tcmpb $2, 48(%rsp)\n\tje 2f\n\t"
         "movb %al, (%rcx)\n\tjmp 7f\n"
@@ -1271,25 +1276,32 @@ __asm__(PS2_STUB_START("ps2_st_stub") PS2_STUB_SPR_TEST("48")
  * which may change that memory) is such a statement, they all stay in program
  * order whatever their widths. The plain loads and stores above serve only
  * the slow paths, which are functions of their own. */
-/* Each guest access is one asm statement (see "Block and loop marks"): the
- * RAM test of ps2_ram_direct, the access at the RAM offset, and every other
- * address through the stub. The width and the pc may be pushed as
- * immediates: the pc goes sign-extended, since a pushed immediate has 32
- * bits, and only its low half is read. The RAM pointer is an operand read on
- * every path, so the compiler can keep it out of loops. */
-#define PS2_LD_ASM(access, extend, ctx, address, width, pc, value)                                          \
+/* Each guest access is one asm statement (see "Block and loop marks"): one
+ * compare, the access, and every other address through the stub. The
+ * address rotated right by log2 of the width is below the RAM size over the
+ * width exactly when the access is aligned and within the first 32 MiB of
+ * the first segment, where the physical address is the address itself; the
+ * access then indexes RAM with the rotated address scaled by the width. The
+ * other segments' RAM takes the stub's quick way (ps2_ram_direct there). The
+ * cold path rotates the address back before pushing it. The width and the
+ * pc may be pushed as immediates: the pc goes sign-extended, since a pushed
+ * immediate has 32 bits, and only its low half is read. The RAM pointer is
+ * an operand read on every path, so the compiler can keep it out of loops. */
+#define PS2_ROT(n) "ror $" #n ", %k[a]\n\t"
+#define PS2_UNROT(n) "rol $" #n ", %k[a]\n\t"
+#define PS2_LD_ASM(rot, unrot, access, extend, ctx, address, width, pc, value)                                          \
     do {                                                                                                  \
-        uint64_t ps2_cycles_v = (ctx)->cycles, ps2_deadline_v = (ctx)->deadline;                              \
-        __asm__ volatile("test %k[mask], %k[addr]\n\tjnz 2f\n\t" access PS2_ACCESS_COLD(                  \
-                             "push %[deadline]\n\tpush %[cycles]\n\tpush %[at]\n\tpush %[wd]\n\t"      \
-                             "push %[addr]\n\tpush %[c]\n\t",                                             \
+        uint64_t ps2_cycles_v = (ctx)->cycles, ps2_deadline_v = (ctx)->deadline, ps2_a_v = (uint32_t)(address);                            \
+        __asm__ volatile(rot "cmp %[lim], %k[a]\n\tjae 2f\n\t" access PS2_ACCESS_COLD(         \
+                             unrot "push %[deadline]\n\tpush %[cycles]\n\tpush %[at]\n\tpush %[wd]\n\t" \
+                             "push %[a]\n\tpush %[c]\n\t",                                             \
                              "ps2_ld_stub",                                                               \
                              "add $8, %%rsp\n\tpop %[v]\n\t" extend "add $16, %%rsp\n\tpop %[cycles]\n\t" \
                              "pop %[deadline]\n\t")                                                       \
-                         : [v] "=r"(value), [cycles] "+r"(ps2_cycles_v), [deadline] "+r"(ps2_deadline_v)  \
-                         : [c] "r"(ctx), [ram] "r"((ctx)->ram), [addr] "r"((uint64_t)(address)),               \
-                           [off] "r"((uint64_t)((address) & 0x1FFFFFFFu)),                                 \
-                           [mask] "ri"(0x1E000000u | ((width) - 1u)), [wd] "ri"((uint64_t)(width)),     \
+                         : [v] "=r"(value), [cycles] "+r"(ps2_cycles_v), [deadline] "+r"(ps2_deadline_v), \
+                           [a] "+r"(ps2_a_v)                                                               \
+                         : [c] "r"(ctx), [ram] "r"((ctx)->ram),                                           \
+                           [lim] "i"(PS2_RAM_SIZE / (width)), [wd] "ri"((uint64_t)(width)),               \
                            [at] "ri"((uint64_t)(int64_t)(int32_t)(pc))                                     \
                          : PS2_HOST_CLOBBERS);                                                             \
         (ctx)->cycles = ps2_cycles_v;                                                                       \
@@ -1302,38 +1314,37 @@ static inline __attribute__((always_inline)) uint64_t ps2_ld(Ps2Ctx* c, uint32_t
     switch (width) {
     case 1:
         if (is_signed)
-            PS2_LD_ASM("movsbq (%[ram],%[off]), %q[v]", "movsbq %b[v], %q[v]\n\t", c, address, 1u, pc, v);
+            PS2_LD_ASM("", "", "movsbq (%[ram],%[a],1), %q[v]", "movsbq %b[v], %q[v]\n\t", c, address, 1u, pc, v);
         else
-            PS2_LD_ASM("movzbl (%[ram],%[off]), %k[v]", "movzbl %b[v], %k[v]\n\t", c, address, 1u, pc, v);
+            PS2_LD_ASM("", "", "movzbl (%[ram],%[a],1), %k[v]", "movzbl %b[v], %k[v]\n\t", c, address, 1u, pc, v);
         break;
     case 2:
         if (is_signed)
-            PS2_LD_ASM("movswq (%[ram],%[off]), %q[v]", "movswq %w[v], %q[v]\n\t", c, address, 2u, pc, v);
+            PS2_LD_ASM(PS2_ROT(1), PS2_UNROT(1), "movswq (%[ram],%[a],2), %q[v]", "movswq %w[v], %q[v]\n\t", c, address, 2u, pc, v);
         else
-            PS2_LD_ASM("movzwl (%[ram],%[off]), %k[v]", "movzwl %w[v], %k[v]\n\t", c, address, 2u, pc, v);
+            PS2_LD_ASM(PS2_ROT(1), PS2_UNROT(1), "movzwl (%[ram],%[a],2), %k[v]", "movzwl %w[v], %k[v]\n\t", c, address, 2u, pc, v);
         break;
     case 4:
         if (is_signed)
-            PS2_LD_ASM("movslq (%[ram],%[off]), %q[v]", "movslq %k[v], %q[v]\n\t", c, address, 4u, pc, v);
+            PS2_LD_ASM(PS2_ROT(2), PS2_UNROT(2), "movslq (%[ram],%[a],4), %q[v]", "movslq %k[v], %q[v]\n\t", c, address, 4u, pc, v);
         else
-            PS2_LD_ASM("movl (%[ram],%[off]), %k[v]", "movl %k[v], %k[v]\n\t", c, address, 4u, pc, v);
+            PS2_LD_ASM(PS2_ROT(2), PS2_UNROT(2), "movl (%[ram],%[a],4), %k[v]", "movl %k[v], %k[v]\n\t", c, address, 4u, pc, v);
         break;
-    default: PS2_LD_ASM("movq (%[ram],%[off]), %q[v]", "", c, address, 8u, pc, v); break;
+    default: PS2_LD_ASM(PS2_ROT(3), PS2_UNROT(3), "movq (%[ram],%[a],8), %q[v]", "", c, address, 8u, pc, v); break;
     }
     return v;
 }
 
-#define PS2_ST_ASM(access, ctx, address, width, value, pc)                                                  \
+#define PS2_ST_ASM(rot, unrot, access, ctx, address, width, value, pc)                                                  \
     do {                                                                                                  \
-        uint64_t ps2_cycles_v = (ctx)->cycles, ps2_deadline_v = (ctx)->deadline;                              \
-        __asm__ volatile("test %k[mask], %k[addr]\n\tjnz 2f\n\t" access PS2_ACCESS_COLD(                  \
-                             "push %[deadline]\n\tpush %[cycles]\n\tpush %[at]\n\tpush %[wd]\n\t"      \
-                             "push %[val]\n\tpush %[addr]\n\tpush %[c]\n\t",                                \
+        uint64_t ps2_cycles_v = (ctx)->cycles, ps2_deadline_v = (ctx)->deadline, ps2_a_v = (uint32_t)(address);                            \
+        __asm__ volatile(rot "cmp %[lim], %k[a]\n\tjae 2f\n\t" access PS2_ACCESS_COLD(         \
+                             unrot "push %[deadline]\n\tpush %[cycles]\n\tpush %[at]\n\tpush %[wd]\n\t" \
+                             "push %[val]\n\tpush %[a]\n\tpush %[c]\n\t",                                \
                              "ps2_st_stub", "add $40, %%rsp\n\tpop %[cycles]\n\tpop %[deadline]\n\t")     \
-                         : [cycles] "+r"(ps2_cycles_v), [deadline] "+r"(ps2_deadline_v)                   \
-                         : [c] "r"(ctx), [ram] "r"((ctx)->ram), [addr] "r"((uint64_t)(address)),               \
-                           [off] "r"((uint64_t)((address) & 0x1FFFFFFFu)), [val] "r"((uint64_t)(value)),     \
-                           [mask] "ri"(0x1E000000u | ((width) - 1u)), [wd] "ri"((uint64_t)(width)),     \
+                         : [cycles] "+r"(ps2_cycles_v), [deadline] "+r"(ps2_deadline_v), [a] "+r"(ps2_a_v) \
+                         : [c] "r"(ctx), [ram] "r"((ctx)->ram), [val] "r"((uint64_t)(value)),               \
+                           [lim] "i"(PS2_RAM_SIZE / (width)), [wd] "ri"((uint64_t)(width)),               \
                            [at] "ri"((uint64_t)(int64_t)(int32_t)(pc))                                     \
                          : PS2_HOST_CLOBBERS);                                                             \
         (ctx)->cycles = ps2_cycles_v;                                                                       \
@@ -1343,10 +1354,10 @@ static inline __attribute__((always_inline)) uint64_t ps2_ld(Ps2Ctx* c, uint32_t
 static inline __attribute__((always_inline)) void ps2_st(Ps2Ctx* c, uint32_t address, unsigned width,
                                                          uint64_t value, uint32_t pc) {
     switch (width) {
-    case 1: PS2_ST_ASM("movb %b[val], (%[ram],%[off])", c, address, 1u, value, pc); break;
-    case 2: PS2_ST_ASM("movw %w[val], (%[ram],%[off])", c, address, 2u, value, pc); break;
-    case 4: PS2_ST_ASM("movl %k[val], (%[ram],%[off])", c, address, 4u, value, pc); break;
-    default: PS2_ST_ASM("movq %q[val], (%[ram],%[off])", c, address, 8u, value, pc); break;
+    case 1: PS2_ST_ASM("", "", "movb %b[val], (%[ram],%[a],1)", c, address, 1u, value, pc); break;
+    case 2: PS2_ST_ASM("ror $1, %k[a]\n\t", "rol $1, %k[a]\n\t", "movw %w[val], (%[ram],%[a],2)", c, address, 2u, value, pc); break;
+    case 4: PS2_ST_ASM("ror $2, %k[a]\n\t", "rol $2, %k[a]\n\t", "movl %k[val], (%[ram],%[a],4)", c, address, 4u, value, pc); break;
+    default: PS2_ST_ASM("ror $3, %k[a]\n\t", "rol $3, %k[a]\n\t", "movq %q[val], (%[ram],%[a],8)", c, address, 8u, value, pc); break;
     }
 }
 #else

@@ -476,7 +476,7 @@ TEST_P(GameLibTest, LoopKeepsItsRegistersAcrossHostCalls) {
 }
 
 // Every width of access to the scratchpad from compiled code, against the same
-// accesses to RAM (directly and through the uncached mirror), and the faults
+// accesses to RAM (directly and through the other segments), and the faults
 // just outside it.
 TEST_P(GameLibTest, ScratchpadAccessesInEveryWidth) {
     GameLib lib(GetParam());
@@ -493,7 +493,14 @@ TEST_P(GameLibTest, ScratchpadAccessesInEveryWidth) {
         {0x70000000, 0, 0},
         {0x70003FF8, 0, 0}, // the last doubleword
         {0x00200000, 0, 0},
-        {0x20200008, 0, 0}, // RAM through the slow path
+        {0x01FFFFF8, 0, 0}, // the last doubleword of RAM
+        {0x20200008, 0, 0}, // RAM through another segment: the stub's quick way
+        {0x80200000, 0, 0},
+        {0xA1FFFFF8, 0, 0},
+        {0x30200000, 0, 0}, // RAM through the slow path
+        {0x02000000, PS2_FAULT_ADDRESS, 0x001004c0},
+        {0x81FFFFFC, PS2_FAULT_ALIGNMENT, 0x001004c0},
+        {0x00200004, PS2_FAULT_ALIGNMENT, 0x001004c0},
         {0x70004000, PS2_FAULT_ADDRESS, 0x001004c0},
         {0x6FFFFFF8, PS2_FAULT_ADDRESS, 0x001004c0},
         {0x70000004, PS2_FAULT_ALIGNMENT, 0x001004c0},
