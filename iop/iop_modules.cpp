@@ -8,10 +8,10 @@
 // Each start allocates the module's state in its Ps2Iop slot (freeing an
 // earlier one) and answers 1; each free releases it and nulls the slot.
 #include "iop/iop_internal.h"
-#include "iop/ps2_iop_am.h"
-#include "iop/iop_mcserv.h"
-#include "iop/iop_padman.h"
-#include "iop/ps2_iop_cri.h"
+#include "iop/sound/ps2_iop_am.h"
+#include "iop/card/iop_mcserv.h"
+#include "iop/pad/iop_padman.h"
+#include "iop/adx/ps2_iop_cri.h"
 
 namespace ps2_iop_detail {
 

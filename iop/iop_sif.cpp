@@ -2,10 +2,10 @@
 // the EE's SIF system calls, the SIF registers, the two packet queues, delivery
 // into EE RAM, the kernel's polling hooks and the disc file lookup.
 #include "iop/iop_internal.h"
-#include "iop/ps2_iop_cri.h"
+#include "iop/adx/ps2_iop_cri.h"
 
-#include "iop/iop_padman.h"
-#include "iop/ps2_iop_am.h"
+#include "iop/pad/iop_padman.h"
+#include "iop/sound/ps2_iop_am.h"
 #include "runtime/ps2_hw.h"
 #include "runtime/ps2_kernel.h"
 

@@ -1,8 +1,8 @@
 // The demo disc all the way: trennel's C, built into a game library the way
 // the launcher builds it, run by halvard with scripted pad presses; its
 // pictures, its sound and its memory card are checked from outside.
-#include "iop/mcard_internal.h"
-#include "iop/ps2_mcard.h"
+#include "iop/card/mcard_internal.h"
+#include "iop/card/ps2_mcard.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>

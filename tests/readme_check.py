@@ -100,11 +100,11 @@ def main():
 
     found = sorted((top / "runner").rglob("exit_status.h"))
     if not found:
-        sys.exit("readme: runner/exit_status.h not found")
+        sys.exit("readme: runner/run/exit_status.h not found")
     header = strip_comments(found[0].read_text())
     statuses = {int(v) for v in re.findall(r"\bkExit\w+\s*=\s*(\d+)", header)}
     if not statuses:
-        errors.append("runner/exit_status.h: no kExit constants found")
+        errors.append("runner/run/exit_status.h: no kExit constants found")
     rows = tables(section(readme, "Exit statuses"))
     table = set()
     for r in (rows[0] if rows else []):

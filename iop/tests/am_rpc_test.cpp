@@ -1,7 +1,7 @@
 // The sound driver module through SIF RPC on server 17: replies and faults,
 // the IOP heap use of init, bank transfers driven by the guest, the catch-up
 // from the kernel's IOP poll at exact tick times, and mixing into a block.
-#include "iop/ps2_iop_am.h"
+#include "iop/sound/ps2_iop_am.h"
 #include "iop/tests/am_test_util.h"
 #include "iop/tests/iop_env.h"
 

@@ -2,7 +2,7 @@
 // faults thrown back to the test, and a sequence data block builder.
 #pragma once
 
-#include "iop/ps2_iop_am.h"
+#include "iop/sound/ps2_iop_am.h"
 
 #include <memory>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 // functions directly and record what reaches the audio sink.
 #pragma once
 
-#include "iop/ps2_iop_cri.h"
+#include "iop/adx/ps2_iop_cri.h"
 #include "iop/tests/iop_env.h"
 
 #include <functional>

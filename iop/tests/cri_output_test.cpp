@@ -1,7 +1,7 @@
 // The PCM players and the sound output: doubling against the reference
 // stream, the tap mixer's volumes, master volume factors, the timing of
 // blocks against the cycle clock, and a sine played end to end into the sink.
-#include "iop/ps2_iop_am.h"
+#include "iop/sound/ps2_iop_am.h"
 #include "iop/tests/cri_env.h"
 
 using namespace tvk_iop_test;

@@ -2,7 +2,7 @@
 // writers and a dry-ring read-out through the mix.
 #pragma once
 
-#include "iop/ps2_hsyn.h"
+#include "iop/sound/ps2_hsyn.h"
 
 #include <cstring>
 #include <memory>

@@ -1,8 +1,8 @@
 // The memory card server under a running kernel: a guest script asks for the
 // card's information, creates a file, writes it and closes it by SIF RPC; the
 // close is where the host hears that the card changed.
-#include "iop/iop_mcserv.h"
-#include "iop/ps2_mcard.h"
+#include "iop/card/iop_mcserv.h"
+#include "iop/card/ps2_mcard.h"
 #include "iop/tests/kernel_guest.h"
 
 using namespace tvk_iop_test;

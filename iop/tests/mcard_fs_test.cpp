@@ -1,6 +1,6 @@
 // Card file operations on a freshly formatted image.
-#include "iop/mcard_internal.h"
-#include "iop/ps2_mcard.h"
+#include "iop/card/mcard_internal.h"
+#include "iop/card/ps2_mcard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Card files on the host: folders, save with ".tmp" and ".bak", loading with
 // recovery, stamps, the folder lock and the card clock.
-#include "iop/ps2_mcard_host.h"
+#include "iop/card/ps2_mcard_host.h"
 
 #include "tests/support/test_support.h"
 

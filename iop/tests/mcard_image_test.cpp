@@ -1,6 +1,6 @@
 // Card image: ECC, page write rule, format layout, probe and the FAT.
-#include "iop/mcard_internal.h"
-#include "iop/ps2_mcard.h"
+#include "iop/card/mcard_internal.h"
+#include "iop/card/ps2_mcard.h"
 
 #include <gtest/gtest.h>
 

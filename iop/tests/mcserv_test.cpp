@@ -1,7 +1,7 @@
 // The memory card server through SIF RPC: MCSERV loaded by LOADFILE from the
 // test disc, its functions called on a formatted card image in port 0.
-#include "iop/iop_mcserv.h"
-#include "iop/ps2_mcard.h"
+#include "iop/card/iop_mcserv.h"
+#include "iop/card/ps2_mcard.h"
 #include "iop/tests/iop_env.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // library's server and opens port 0 by SIF RPC, then waits in idle until the
 // vblanks, polled by the kernel's event advance, have published valid frames
 // into both halves of its pad buffer.
-#include "iop/iop_padman.h"
+#include "iop/pad/iop_padman.h"
 #include "iop/pad/ds2_model.h"
 #include "iop/tests/kernel_guest.h"
 

@@ -1,7 +1,7 @@
 // The pad server through SIF RPC: PADMAN loaded by LOADFILE from the test
 // disc, its commands, and the per-vblank update that the IOP poll runs as the
 // kernel's vblank count moves, with the DualShock 2 model behind port 0.
-#include "iop/iop_padman.h"
+#include "iop/pad/iop_padman.h"
 #include "iop/pad/ds2_model.h"
 #include "iop/tests/iop_env.h"
 

@@ -1,8 +1,8 @@
 // Audio output: the queue policy on SDL's dummy driver, the bytes that reach
 // the disk driver's output file, a device that cannot open, and the WAV
 // recording against Python's wave module.
-#include "runner/audio_out.h"
-#include "runner/runner_audio.h"
+#include "runner/audio/audio_out.h"
+#include "runner/audio/runner_audio.h"
 
 #include "tests/support/test_support.h"
 

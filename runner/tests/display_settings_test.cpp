@@ -1,7 +1,7 @@
 // display.ini: what the reader takes and refuses, the exact text the writer
 // produces, the round trip, and the file on disk (reading, atomic saving).
-#include "runner/display_settings.h"
-#include "runner/display_startup.h"
+#include "runner/window/display_settings.h"
+#include "runner/window/display_startup.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>

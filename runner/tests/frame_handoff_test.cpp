@@ -1,6 +1,6 @@
 // Frame sums and snapshots against the Python reference, the GS worker's mark
 // and the game thread's wait and take.
-#include "runner/frame_handoff.h"
+#include "runner/window/frame_handoff.h"
 
 #include "frame_sum_reference.h"
 #include "runtime/ps2_gs.h"

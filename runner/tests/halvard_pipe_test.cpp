@@ -1,7 +1,7 @@
 // The per-vblank hook with the graphics pipe's workers: pictures are taken by
 // the GS worker at each vblank's mark, and the frame sums match those of the
 // game thread drawing alone, vblank for vblank.
-#include "runner/runner.h"
+#include "runner/run/runner.h"
 
 #include "runtime/gfx_pipe.h"
 #include "runtime/ps2_gs.h"

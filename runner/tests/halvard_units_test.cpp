@@ -1,12 +1,12 @@
 // halvard's own units linked from its library: the memory card in port 0
 // (saves, the file check, the run end), the grafts' settings host, the log
 // copy, the per-vblank hook's card check and the fault hook.
-#include "runner/runner.h"
+#include "runner/run/runner.h"
 
 #include "game_adaptation/tvk_graft.h"
 #include "iop/ps2_iop.h"
-#include "iop/ps2_mcard.h"
-#include "runner/frame_pacer.h"
+#include "iop/card/ps2_mcard.h"
+#include "runner/window/frame_pacer.h"
 #include "runtime/ps2_kernel.h"
 #include "tests/support/test_support.h"
 

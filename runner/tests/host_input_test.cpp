@@ -1,6 +1,6 @@
 // Host input against SDL's virtual joysticks: which pad is active, what the
 // sample carries, the mapping databases, guessed layouts and rumble.
-#include "runner/host_input.h"
+#include "runner/input/host_input.h"
 
 #include <cstring>
 

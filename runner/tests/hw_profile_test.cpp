@@ -1,8 +1,8 @@
 // The profile's rules on given figures, the benchmark's score arithmetic, and
 // its mixing pass against results worked out by a separate Python program.
 // The benchmark's speed itself is never judged here.
-#include "runner/hw_profile.h"
-#include "runner/hw_startup.h"
+#include "runner/hw/hw_profile.h"
+#include "runner/hw/hw_startup.h"
 
 #include "hw_mix_reference.h"
 

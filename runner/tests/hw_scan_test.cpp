@@ -1,8 +1,8 @@
 // The hardware scan against fake machines (trees of /proc, /etc, /usr/lib and
 // /sys files under tests/hw), the text readers on their own, the device
 // class, the texture budgets and the report line.
-#include "runner/hw_scan.h"
-#include "runner/hw_startup.h"
+#include "runner/hw/hw_scan.h"
+#include "runner/hw/hw_startup.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // sleeping advances it, so every decision can be checked without timing.
 #pragma once
 
-#include "runner/frame_pacer.h"
-#include "runner/pacer_report.h"
+#include "runner/window/frame_pacer.h"
+#include "runner/window/pacer_report.h"
 
 #include <gtest/gtest.h>
 

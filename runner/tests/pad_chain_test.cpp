@@ -1,6 +1,6 @@
 // Scripted presses and the confirm swap as tables, through the IOP's pad
 // callback slot as the pad server calls it.
-#include "runner/pad_chain.h"
+#include "runner/input/pad_chain.h"
 
 #include "iop/pad/ds2_model.h"
 #include "runtime/ps2_kernel.h"

@@ -1,6 +1,6 @@
 // Where pictures land in the window, the automatic resolution multiple, and
 // stepping through the window size table.
-#include "runner/picture_fit.h"
+#include "runner/window/picture_fit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The hold decision as a table, and the final picture byte for byte.
-#include "runner/run_end_steps.h"
+#include "runner/run/run_end_steps.h"
 
 #include "runtime/ps2_gs.h"
 

@@ -1,8 +1,8 @@
 // halvard run as a child process: command line, game library, image.bin,
 // disc, code variants, and the exit status of each way a run ends.
 #include "fileformats/ps2_disc.h"
-#include "iop/ps2_mcard.h"
-#include "iop/ps2_mcard_host.h"
+#include "iop/card/ps2_mcard.h"
+#include "iop/card/ps2_mcard_host.h"
 #include "tests/support/child_run.h"
 #include "tests/support/test_support.h"
 

@@ -2,8 +2,8 @@
 // own), the dump text from a fake memory map, picking up threads from a fake
 // task folder, and a short real run over a busy loop whose dump is read back.
 // Nothing here depends on how many samples a stretch of time gives.
-#include "runner/sampler.h"
-#include "runner/sampler_internal.h"
+#include "runner/sampler/sampler.h"
+#include "runner/sampler/sampler_internal.h"
 #include "tests/support/child_run.h"
 #include "tests/support/test_support.h"
 

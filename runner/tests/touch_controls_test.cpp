@@ -1,6 +1,6 @@
 // The on-screen controller: where the controls sit, what a point hits, how
 // fingers hold and slide, the packed word and its merge into a sample.
-#include "runner/touch_controls.h"
+#include "runner/window/touch_controls.h"
 
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The per-vblank work's order and periods, the poke list and the live period
 // line, each driven with recording steps.
-#include "runner/vblank_work.h"
+#include "runner/run/vblank_work.h"
 
 #include "runtime/ps2_runtime.h"
 

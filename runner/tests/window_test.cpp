@@ -1,7 +1,7 @@
 // The window runs headless on SDL's dummy video driver with the software
 // renderer, so what was presented can be read back pixel by pixel.
-#include "runner/window.h"
-#include "runner/touch_controls.h"
+#include "runner/window/window.h"
+#include "runner/window/touch_controls.h"
 
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Display settings files: read any text; the text written for the result reads
 // back whole to the same settings.
-#include "runner/display_settings.h"
+#include "runner/window/display_settings.h"
 #include "tests/fuzz/fuzz_support.h"
 
 #include <string>

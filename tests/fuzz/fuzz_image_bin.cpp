@@ -1,6 +1,6 @@
 // image.bin, the memory image halvard loads: any file either loads into guest
 // RAM or is refused, and never writes outside it.
-#include "runner/runner.h"
+#include "runner/run/runner.h"
 #include "tests/fuzz/fuzz_support.h"
 
 #include <cstdlib>

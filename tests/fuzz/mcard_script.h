@@ -3,7 +3,7 @@
 // taken from the fuzz input.
 #pragma once
 
-#include "iop/ps2_mcard.h"
+#include "iop/card/ps2_mcard.h"
 #include "tests/fuzz/fuzz_support.h"
 
 #include <cstring>

@@ -1,0 +1,194 @@
+// The pad callback chain: host input, scripted presses, confirm swap.
+#include "runner/input/pad_chain.h"
+
+#include "game_adaptation/tvk_graft.h"
+#include "runner/input/host_input.h"
+#include "runner/window/touch_controls.h"
+#include "runner/window/window.h"
+#include "runtime/ps2_kernel.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+Ps2ScriptedPress presses[PS2_PRESS_MAX];
+int32_t npresses;
+uint64_t presses_applied;
+Ps2Kernel* press_k;
+uint64_t confirm_swapped;
+int (*confirm_in_fight)(void) = tvk_graft_in_fight;
+
+namespace {
+Ps2PadInputFn press_inner;
+void* press_inner_user;
+Ps2PadInputFn confirm_inner;
+void* confirm_inner_user;
+uint8_t confirm_was[2];
+
+struct PressName {
+    const char* name;
+    uint16_t buttons;
+    uint8_t stick;
+};
+
+const PressName press_names[] = {
+    {"select", 0x0001, 0}, {"start", 0x0008, 0},    {"up", 0x0010, 0},     {"right", 0x0020, 0},
+    {"down", 0x0040, 0},   {"left", 0x0080, 0},     {"l2", 0x0100, 0},     {"r2", 0x0200, 0},
+    {"l1", 0x0400, 0},     {"r1", 0x0800, 0},       {"triangle", 0x1000, 0}, {"circle", 0x2000, 0},
+    {"cross", 0x4000, 0},  {"square", 0x8000, 0},   {"lup", 0, 1},         {"lright", 0, 2},
+    {"ldown", 0, 3},       {"lleft", 0, 4},
+};
+
+// A decimal number right at s; false when no digit is there.
+bool number(const char*& s, uint64_t* out) {
+    char* end;
+    *out = std::strtoull(s, &end, 10);
+    if (end == s)
+        return false;
+    s = end;
+    return true;
+}
+
+bool parse_item(const std::string& item, Ps2ScriptedPress* p) {
+    size_t at = item.find('@');
+    if (at == std::string::npos)
+        return false;
+    std::string name = item.substr(0, at);
+    const PressName* found = nullptr;
+    for (const PressName& n : press_names)
+        if (name == n.name)
+            found = &n;
+    if (!found)
+        return false;
+    const char* s = item.c_str() + at + 1;
+    uint64_t first, held = 6, period = 0, last = 0;
+    if (!number(s, &first))
+        return false;
+    if (*s == '+' && !number(++s, &held))
+        return false;
+    if (*s == '%' && !number(++s, &period))
+        return false;
+    if (*s == '~' && !number(++s, &last))
+        return false;
+    if (*s || held == 0 || (period && period < held))
+        return false;
+    *p = {found->buttons, found->stick, first, first + held, period, last};
+    return true;
+}
+} // namespace
+
+int32_t ps2_press_parse(const char* text, Ps2ScriptedPress* out, int32_t max) {
+    if (!text)
+        return -1;
+    std::string all(text, strnlen(text, 32767));
+    int32_t n = 0;
+    size_t at = 0;
+    while (at <= all.size()) {
+        size_t comma = all.find(',', at);
+        if (comma == std::string::npos)
+            comma = all.size();
+        std::string item = all.substr(at, comma - at);
+        at = comma + 1;
+        if (item.empty())
+            continue;
+        if (n == max || !parse_item(item, &out[n]))
+            return -1;
+        ++n;
+    }
+    return n ? n : -1;
+}
+
+bool ps2_press_active(const Ps2ScriptedPress* p, uint64_t v) {
+    if (!p->period)
+        return p->first <= v && v < p->end;
+    return p->first <= v && v <= p->last - 1 && (v - p->first) % p->period < p->end - p->first;
+}
+
+uint64_t ps2_press_apply(const Ps2ScriptedPress* list, int32_t count, uint64_t v, Ps2Ds2* pad) {
+    uint64_t applied = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const Ps2ScriptedPress& p = list[i];
+        if (!ps2_press_active(&p, v))
+            continue;
+        pad->buttons |= p.buttons;
+        switch (p.stick) {
+        case 1: pad->sticks[1] = 0; break;
+        case 2: pad->sticks[0] = 255; break;
+        case 3: pad->sticks[1] = 255; break;
+        case 4: pad->sticks[0] = 0; break;
+        default: break;
+        }
+        ++applied;
+    }
+    return applied;
+}
+
+bool runner_press_install(const char* text, Ps2Iop* iop, Ps2Kernel* k) {
+    int32_t n = ps2_press_parse(text, presses, PS2_PRESS_MAX);
+    if (n < 0)
+        return false;
+    npresses = n;
+    press_inner = iop->pad_input;
+    press_inner_user = iop->pad_input_user;
+    press_k = k;
+    iop->pad_input = runner_pad_script;
+    iop->pad_input_user = nullptr;
+    return true;
+}
+
+void runner_pad_script(void*, int port, Ps2Ds2* pad) {
+    if (press_inner) {
+        press_inner(press_inner_user, port, pad);
+    } else if (port == 0) {
+        pad->buttons = 0;
+        pad->sticks[0] = 0x80;
+        pad->sticks[1] = 0x80;
+    }
+    if (port != 0)
+        return;
+    presses_applied += ps2_press_apply(presses, npresses, press_k->vblank_count, pad);
+}
+
+void runner_confirm_install(Ps2Iop* iop) {
+    confirm_inner = iop->pad_input;
+    confirm_inner_user = iop->pad_input_user;
+    iop->pad_input = runner_pad_confirm;
+    iop->pad_input_user = nullptr;
+}
+
+void runner_pad_confirm(void*, int port, Ps2Ds2* pad) {
+    int i = port & 1;
+    if (confirm_was[i])
+        ps2_input_swap_confirm(&pad->buttons);
+    if (confirm_inner)
+        confirm_inner(confirm_inner_user, port, pad);
+    confirm_was[i] = confirm_in_fight() == 0 ? 1 : 0;
+    if (confirm_was[i]) {
+        ps2_input_swap_confirm(&pad->buttons);
+        ++confirm_swapped;
+    }
+}
+
+void runner_pad_input(void* user, int port, Ps2Ds2* pad) {
+    auto* rin = static_cast<Ps2RunnerInput*>(user);
+    if (port != 0 || !rin->input)
+        return;
+    uint16_t low = 0, high = 0;
+    ps2_input_rumble(pad, &low, &high);
+    ps2_host_input_rumble(rin->input, low, high);
+    Ps2InputSample sample;
+    ps2_host_input_sample(rin->input, &sample);
+    ps2_window_touch_gamepad(ps2_host_input_count(rin->input) > 0);
+    ps2_touch_merge(ps2_window_touch_state(), &sample);
+    ps2_input_apply(&rin->map, &sample, &pad->buttons);
+    ++rin->samples;
+}
+
+void runner_input_install(Ps2Iop* iop, Ps2RunnerInput* rin, Ps2HostInput* input, const char* input_env) {
+    if (input_env && input_env[0] == '0')
+        return;
+    rin->input = input;
+    ps2_input_map_default(&rin->map);
+    iop->pad_input = runner_pad_input;
+    iop->pad_input_user = rin;
+}
