@@ -48,21 +48,39 @@ std::vector<uint8_t> sprite(uint64_t v) {
     return b;
 }
 
-std::string frame_sums(bool workers) {
-    std::vector<uint32_t> mem(PS2_GS_MEM_WORDS, 0);
+// GS memory, the CPU renderer and the records the hook reads, wired into the
+// hook's frames for one test; the destructor unwires them.
+struct HookRig {
+    std::vector<uint32_t> mem = std::vector<uint32_t>(PS2_GS_MEM_WORDS, 0);
     Ps2Gs gs;
-    ps2_gs_init(&gs, mem.data());
-    Ps2Sw* sw = ps2_sw_create();
-    ps2_sw_attach(sw, &gs);
+    Ps2Sw* sw;
     Ps2Hw hw{};
-    hw.gs = &gs;
     Ps2Kernel k{};
     Ps2Ctx c{};
-    frames.gs = &gs;
-    frames.hw = &hw;
-    frames.kernel = &k;
-    frames.capture_on = 1;
-    frames.marked = frames.presented = 0;
+
+    explicit HookRig(int capture_on) {
+        ps2_gs_init(&gs, mem.data());
+        sw = ps2_sw_create();
+        ps2_sw_attach(sw, &gs);
+        hw.gs = &gs;
+        frames.gs = &gs;
+        frames.hw = &hw;
+        frames.kernel = &k;
+        frames.capture_on = capture_on;
+        frames.marked = frames.presented = 0;
+    }
+    ~HookRig() {
+        ps2_sw_destroy(sw);
+        frames.gs = nullptr;
+        frames.hw = nullptr;
+        frames.kernel = nullptr;
+    }
+};
+
+std::string frame_sums(bool workers) {
+    HookRig rig(1);
+    Ps2Gs& gs = rig.gs;
+    Ps2Hw& hw = rig.hw;
     std::FILE* sums = std::tmpfile();
     frames.sums = sums;
     // The display: circuit 1 showing the 64x32 frame buffer.
@@ -83,8 +101,8 @@ std::string frame_sums(bool workers) {
             ps2_pipe_gif(hw.pipe, p.data(), p.size() / 16);
         else
             ps2_gs_gif(&gs, p.data(), p.size() / 16);
-        k.vblank_count = v;
-        runner_vblank(&c, &frames);
+        rig.k.vblank_count = v;
+        runner_vblank(&rig.c, &frames);
     }
     // The run end stops the pipe before it closes the sums.
     ps2_hw_pipe_stop(&hw);
@@ -95,10 +113,6 @@ std::string frame_sums(bool workers) {
     while (std::fgets(line, sizeof line, sums))
         text += line;
     std::fclose(sums);
-    ps2_sw_destroy(sw);
-    frames.gs = nullptr;
-    frames.hw = nullptr;
-    frames.kernel = nullptr;
     return text;
 }
 
@@ -116,21 +130,9 @@ TEST(HalvardPipe, FrameSumsWithWorkersMatchTheGameThread) {
 // vblank ahead of the GS worker, and what the run's end has to drain is
 // never more than that.
 TEST(HalvardPipe, WithoutPicturesTheGameThreadStaysOneVblankAhead) {
-    std::vector<uint32_t> mem(PS2_GS_MEM_WORDS, 0);
-    Ps2Gs gs;
-    ps2_gs_init(&gs, mem.data());
-    Ps2Sw* sw = ps2_sw_create();
-    ps2_sw_attach(sw, &gs);
-    Ps2Hw hw{};
-    hw.gs = &gs;
-    Ps2Kernel k{};
-    Ps2Ctx c{};
-    frames.gs = &gs;
-    frames.hw = &hw;
-    frames.kernel = &k;
-    frames.capture_on = 0;
+    HookRig rig(0);
+    Ps2Hw& hw = rig.hw;
     frames.capture_width = 12345; // no read-out changes it
-    frames.marked = frames.presented = 0;
     ASSERT_EQ(ps2_hw_pipe_start(&hw), 1);
     ps2_pipe_on_mark(hw.pipe, frame_mark, &frames);
     uint64_t worst = 0;
@@ -139,8 +141,8 @@ TEST(HalvardPipe, WithoutPicturesTheGameThreadStaysOneVblankAhead) {
         // Several packets a vblank: the GS worker has more to do than the game thread.
         for (int i = 0; i < 8; ++i)
             ps2_pipe_gif(hw.pipe, p.data(), p.size() / 16);
-        k.vblank_count = v;
-        runner_vblank(&c, &frames);
+        rig.k.vblank_count = v;
+        runner_vblank(&rig.c, &frames);
         uint64_t marked;
         {
             std::lock_guard<std::mutex> lock(frames.mutex);
@@ -153,10 +155,6 @@ TEST(HalvardPipe, WithoutPicturesTheGameThreadStaysOneVblankAhead) {
     EXPECT_EQ(frames.marked, kVblanks);
     EXPECT_EQ(frames.capture_width, 12345u);
     frames.capture_width = 0;
-    ps2_sw_destroy(sw);
-    frames.gs = nullptr;
-    frames.hw = nullptr;
-    frames.kernel = nullptr;
 }
 
 } // namespace

@@ -35,6 +35,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// One GIF quadword, low doubleword first, little-endian.
+void qw(std::vector<uint8_t>& b, uint64_t lo, uint64_t hi) {
+    for (int i = 0; i < 8; ++i)
+        b.push_back(uint8_t(lo >> (8 * i)));
+    for (int i = 0; i < 8; ++i)
+        b.push_back(uint8_t(hi >> (8 * i)));
+}
+
 struct Result {
     int code = -1;
     std::string out, err;
@@ -1145,12 +1153,6 @@ TEST_F(Runner, RendererChoice) {
 // The final picture is read out of GS memory after the CPU renderer, or the
 // Vulkan renderer on the software driver, drew a sprite sent through GIF DMA.
 TEST_F(Runner, FinalPictureShowsTheSpriteDrawnThroughTheGif) {
-    auto qw = [](std::vector<uint8_t>& b, uint64_t lo, uint64_t hi) {
-        for (int i = 0; i < 8; ++i)
-            b.push_back(uint8_t(lo >> (8 * i)));
-        for (int i = 0; i < 8; ++i)
-            b.push_back(uint8_t(hi >> (8 * i)));
-    };
     std::vector<uint8_t> packet;
     // GIF tag: 8 loops of A+D, end of packet, packed.
     qw(packet, 8u | (1u << 15) | (uint64_t{1} << 60), 0xE);
@@ -1203,12 +1205,6 @@ TEST_F(Runner, FinalPictureShowsTheSpriteDrawnThroughTheGif) {
 // and counted, on the game thread and on the graphics pipe's GS worker, and
 // the run ends as the game asks.
 TEST_F(Runner, UploadWhoseFormatTurnsUnusableIsRefused) {
-    auto qw = [](std::vector<uint8_t>& b, uint64_t lo, uint64_t hi) {
-        for (int i = 0; i < 8; ++i)
-            b.push_back(uint8_t(lo >> (8 * i)));
-        for (int i = 0; i < 8; ++i)
-            b.push_back(uint8_t(hi >> (8 * i)));
-    };
     std::vector<uint8_t> packet;
     qw(packet, 8u | (1u << 15) | (uint64_t{1} << 60), 0xE);
     qw(packet, 0, 0x50);                        // BITBLTBUF: PSMCT32 at 0
@@ -1238,15 +1234,9 @@ namespace {
 // GIF data: a tag of n A+D writes with the end-of-packet bit, then the writes.
 std::vector<uint8_t> ad_packet(const std::vector<std::pair<uint64_t, uint64_t>>& writes) {
     std::vector<uint8_t> b;
-    auto qw = [&](uint64_t lo, uint64_t hi) {
-        for (int i = 0; i < 8; ++i)
-            b.push_back(uint8_t(lo >> (8 * i)));
-        for (int i = 0; i < 8; ++i)
-            b.push_back(uint8_t(hi >> (8 * i)));
-    };
-    qw(writes.size() | (1u << 15) | (uint64_t{1} << 60), 0xE);
+    qw(b, writes.size() | (1u << 15) | (uint64_t{1} << 60), 0xE);
     for (const auto& [reg, value] : writes)
-        qw(value, reg);
+        qw(b, value, reg);
     return b;
 }
 

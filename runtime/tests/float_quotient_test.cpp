@@ -5,6 +5,7 @@
 // pair of exponents with both signs and mantissas at both ends and between,
 // the edges of the result range, and a seeded random set.
 #include "runtime/tests/float_forms.h"
+#include "runtime/tests/float_rng.h"
 
 #include <gtest/gtest.h>
 
@@ -38,15 +39,7 @@ void vu_exported(const char* vu, Ps2Ctx* c, unsigned fs, unsigned fsf, unsigned 
         ps2_vrsqrt(c, fs, fsf, ft, ftf);
 }
 
-struct Rng {
-    uint64_t s;
-    uint32_t next() {
-        s ^= s << 13;
-        s ^= s >> 7;
-        s ^= s << 17;
-        return (uint32_t)(s >> 16);
-    }
-};
+using Rng = FloatRng;
 
 // FCR31 words to start from: clear, every flag and sticky bit and the
 // condition, the I and D flags alone.

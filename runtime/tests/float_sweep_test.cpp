@@ -5,6 +5,7 @@
 // C++ in the runtime) and the inline ones (built as C, as compiled code gets
 // them).
 #include "runtime/tests/float_forms.h"
+#include "runtime/tests/float_rng.h"
 
 #include <gtest/gtest.h>
 
@@ -171,16 +172,7 @@ Outcome expect(Kind k, uint32_t fs, uint32_t ft, uint32_t acc, uint32_t fcr31) {
     }
 }
 
-struct Rng {
-    uint64_t s;
-    uint32_t next() {
-        s ^= s << 13;
-        s ^= s >> 7;
-        s ^= s << 17;
-        return (uint32_t)(s >> 16);
-    }
-    int range(int lo, int hi) { return lo + (int)(next() % (uint32_t)(hi - lo + 1)); }
-};
+using Rng = FloatRng;
 
 uint32_t with_exponent(uint32_t x, int e) {
     e = e < 0 ? 0 : e > 255 ? 255 : e;
