@@ -143,7 +143,7 @@ done < <(grep '^ctest' "$t/calls")
 
 # `./tvk play` checks its command line, then the disc with corvel's own check,
 # before the game is built. The script runs from a copy of the source tree's
-# scripts, where the stand-in cmake puts the real corvel when it is built.
+# scripts, where the fake cmake puts the real corvel when it is built.
 mkdir -p "$t/top/cmake"
 cp "$top/tvk" "$t/top/"
 cp "$top/cmake/jobs.sh" "$top/cmake/build_game.sh" "$t/top/cmake/"
@@ -178,7 +178,7 @@ play_case "with another game's disc" 2 \
 play_case "with a file that is no disc" 2 \
   "tvk: $fixtures/demo.elf: ISO illisible: ce fichier n'est pas une image de disque (trop court)" \
   "corvel/" "$fixtures/demo.elf"
-# The disc passes: the tools are built (the stand-in builds nothing, so the game build fails after).
+# The disc passes: the tools are built (the fake cmake builds nothing, so the game build fails after).
 play_case "with the game's disc" 1 "" "corvel/trennel quorrel halvard corvel fixture_demo_iso/" "$fixtures/demo.iso"
 grep -q -- '-DTVK_WERROR' "$t/calls" && fail "./tvk play changed the warning setting"
 
