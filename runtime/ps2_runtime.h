@@ -123,17 +123,20 @@ struct Ps2Ctx {
     struct Ps2Kernel* kernel;
     struct Ps2Hw* hw;
     Ps2Cop2Hook cop2_hook;
-    uint32_t intr_disabled; /* with call_depth: saved as one 8-byte pair */
+    /* intr_disabled, deadline and idle_loop are volatile: compiled code never
+     * keeps them in registers, so a tick reads and writes them in place and
+     * their stores stay in order with the checks (see "Block and loop marks"). */
+    volatile uint32_t intr_disabled; /* with call_depth: saved as one 8-byte pair */
     uint32_t call_depth;
     uint32_t max_call_depth; /* 0 = PS2_DEFAULT_CALL_DEPTH */
     uint64_t cycles;         /* 294,912,000 per guest second */
-    uint64_t deadline;       /* all ones: never tick; 0: tick at the next block */
+    volatile uint64_t deadline; /* all ones: never tick; 0: tick at the next block */
     Ps2TickHook tick_hook;
     uint64_t progress; /* ticks and counted I/O reads */
     uint64_t idle_progress;
     uint64_t idle_clock;
     uint64_t idle_skipped;
-    uint32_t idle_loop;
+    volatile uint32_t idle_loop;
     uint32_t io_neutral;
     uint32_t variant;
 };
@@ -814,14 +817,14 @@ PS2_RUNTIME_API void ps2_ctc2(Ps2Ctx* c, unsigned reg, uint32_t value, uint32_t 
  * file of the running code and leave it as they found it: interrupt handlers
  * save and restore it around themselves, a thread switch saves it and loads
  * the same values back, and I/O hooks never touch it. What they read of the
- * context goes with the call, pushed, and the stub writes it out: the clock
- * and the deadline, and for a tick also intr_disabled and idle_loop
- * (call_depth is always current in memory). What they may move comes back
- * as outputs: the clock and the deadline, and after a tick also idle_loop (interrupt handlers and other
- * threads run guest code). So the compiler may keep the clock and the
- * deadline in registers through a loop and store them only where it leaves
- * the loop or calls out. Guest memory, which they may change too, is only
- * ever read by asm statements (below), which stay in order with these.
+ * context is the clock, which goes with the call, pushed, and which the stub
+ * writes out and the call may move (interrupt handlers and other threads run
+ * guest code), so it comes back as an output; the deadline, intr_disabled,
+ * idle_loop and call_depth are always current in memory. So the compiler
+ * may keep the clock in a register through a loop and store it only where
+ * it leaves the loop or calls out, and holds nothing else of the check in
+ * registers. Guest memory, which they may change too, is only ever read by
+ * asm statements (below), which stay in order with these.
  *
  * Each block check and each guest access is one asm statement: the test,
  * for an access the access itself, and the call in the cold section, which
@@ -841,21 +844,91 @@ PS2_RUNTIME_API void ps2_ctc2(Ps2Ctx* c, unsigned reg, uint32_t value, uint32_t 
 #else
 #define PS2_CFI(text)
 #endif
-/* The trampoline keeps the SSE registers' low 128 bits only: code that may
- * hold wider values lets the compiler know they are lost. */
-#ifdef __AVX512F__
-#define PS2_HOST_CLOBBERS                                                                                  \
-    "cc", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11",  \
-        "xmm12", "xmm13", "xmm14", "xmm15", "xmm16", "xmm17", "xmm18", "xmm19", "xmm20", "xmm21", "xmm22",  \
-        "xmm23", "xmm24", "xmm25", "xmm26", "xmm27", "xmm28", "xmm29", "xmm30", "xmm31", "k0", "k1", "k2",  \
-        "k3", "k4", "k5", "k6", "k7"
-#elif defined(__AVX__)
-#define PS2_HOST_CLOBBERS                                                                                  \
-    "cc", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11",  \
-        "xmm12", "xmm13", "xmm14", "xmm15"
-#else
+/* The trampoline keeps the SSE registers' low 128 bits. Code built for
+ * wider vector registers keeps the rest in its stubs (PS2_STUB_VEC_SAVE), so
+ * no asm statement declares a vector register lost and the compiler keeps
+ * float values in them across checks and accesses. */
 #define PS2_HOST_CLOBBERS "cc"
+#ifdef __AVX512F__
+#ifdef __AVX512BW__
+#define PS2_KMOV "kmovq"
+#else
+#define PS2_KMOV "kmovw"
 #endif
+#define PS2_STUB_VEC_SIZE "2112"
+#define PS2_STUB_VEC_SAVE \
+    "vmovdqu64 %zmm0, 0(%rsp)\n\tvmovdqu64 %zmm1, 64(%rsp)\n\tvmovdqu64 %zmm2, 128(%rsp)\n\t" \
+    "vmovdqu64 %zmm3, 192(%rsp)\n\tvmovdqu64 %zmm4, 256(%rsp)\n\tvmovdqu64 %zmm5, 320(%rsp)\n\t" \
+    "vmovdqu64 %zmm6, 384(%rsp)\n\tvmovdqu64 %zmm7, 448(%rsp)\n\tvmovdqu64 %zmm8, 512(%rsp)\n\t" \
+    "vmovdqu64 %zmm9, 576(%rsp)\n\tvmovdqu64 %zmm10, 640(%rsp)\n\tvmovdqu64 %zmm11, 704(%rsp)\n\t" \
+    "vmovdqu64 %zmm12, 768(%rsp)\n\tvmovdqu64 %zmm13, 832(%rsp)\n\tvmovdqu64 %zmm14, 896(%rsp)\n\t" \
+    "vmovdqu64 %zmm15, 960(%rsp)\n\tvmovdqu64 %zmm16, 1024(%rsp)\n\tvmovdqu64 %zmm17, 1088(%rsp)\n\t" \
+    "vmovdqu64 %zmm18, 1152(%rsp)\n\tvmovdqu64 %zmm19, 1216(%rsp)\n\tvmovdqu64 %zmm20, 1280(%rsp)\n\t" \
+    "vmovdqu64 %zmm21, 1344(%rsp)\n\tvmovdqu64 %zmm22, 1408(%rsp)\n\tvmovdqu64 %zmm23, 1472(%rsp)\n\t" \
+    "vmovdqu64 %zmm24, 1536(%rsp)\n\tvmovdqu64 %zmm25, 1600(%rsp)\n\tvmovdqu64 %zmm26, 1664(%rsp)\n\t" \
+    "vmovdqu64 %zmm27, 1728(%rsp)\n\tvmovdqu64 %zmm28, 1792(%rsp)\n\tvmovdqu64 %zmm29, 1856(%rsp)\n\t" \
+    "vmovdqu64 %zmm30, 1920(%rsp)\n\tvmovdqu64 %zmm31, 1984(%rsp)\n\t" \
+    PS2_KMOV " %k0, 2048(%rsp)\n\t" \
+    PS2_KMOV " %k1, 2056(%rsp)\n\t" \
+    PS2_KMOV " %k2, 2064(%rsp)\n\t" \
+    PS2_KMOV " %k3, 2072(%rsp)\n\t" \
+    PS2_KMOV " %k4, 2080(%rsp)\n\t" \
+    PS2_KMOV " %k5, 2088(%rsp)\n\t" \
+    PS2_KMOV " %k6, 2096(%rsp)\n\t" \
+    PS2_KMOV " %k7, 2104(%rsp)\n\t"
+#define PS2_STUB_VEC_LOAD \
+    "vmovdqu64 0(%rsp), %zmm0\n\tvmovdqu64 64(%rsp), %zmm1\n\tvmovdqu64 128(%rsp), %zmm2\n\t" \
+    "vmovdqu64 192(%rsp), %zmm3\n\tvmovdqu64 256(%rsp), %zmm4\n\tvmovdqu64 320(%rsp), %zmm5\n\t" \
+    "vmovdqu64 384(%rsp), %zmm6\n\tvmovdqu64 448(%rsp), %zmm7\n\tvmovdqu64 512(%rsp), %zmm8\n\t" \
+    "vmovdqu64 576(%rsp), %zmm9\n\tvmovdqu64 640(%rsp), %zmm10\n\tvmovdqu64 704(%rsp), %zmm11\n\t" \
+    "vmovdqu64 768(%rsp), %zmm12\n\tvmovdqu64 832(%rsp), %zmm13\n\tvmovdqu64 896(%rsp), %zmm14\n\t" \
+    "vmovdqu64 960(%rsp), %zmm15\n\tvmovdqu64 1024(%rsp), %zmm16\n\tvmovdqu64 1088(%rsp), %zmm17\n\t" \
+    "vmovdqu64 1152(%rsp), %zmm18\n\tvmovdqu64 1216(%rsp), %zmm19\n\tvmovdqu64 1280(%rsp), %zmm20\n\t" \
+    "vmovdqu64 1344(%rsp), %zmm21\n\tvmovdqu64 1408(%rsp), %zmm22\n\tvmovdqu64 1472(%rsp), %zmm23\n\t" \
+    "vmovdqu64 1536(%rsp), %zmm24\n\tvmovdqu64 1600(%rsp), %zmm25\n\tvmovdqu64 1664(%rsp), %zmm26\n\t" \
+    "vmovdqu64 1728(%rsp), %zmm27\n\tvmovdqu64 1792(%rsp), %zmm28\n\tvmovdqu64 1856(%rsp), %zmm29\n\t" \
+    "vmovdqu64 1920(%rsp), %zmm30\n\tvmovdqu64 1984(%rsp), %zmm31\n\t" \
+    PS2_KMOV " 2048(%rsp), %k0\n\t" \
+    PS2_KMOV " 2056(%rsp), %k1\n\t" \
+    PS2_KMOV " 2064(%rsp), %k2\n\t" \
+    PS2_KMOV " 2072(%rsp), %k3\n\t" \
+    PS2_KMOV " 2080(%rsp), %k4\n\t" \
+    PS2_KMOV " 2088(%rsp), %k5\n\t" \
+    PS2_KMOV " 2096(%rsp), %k6\n\t" \
+    PS2_KMOV " 2104(%rsp), %k7\n\t"
+#elif defined(__AVX__)
+#define PS2_STUB_VEC_SIZE "512"
+#define PS2_STUB_VEC_SAVE \
+    "vmovdqu %ymm0, 0(%rsp)\n\tvmovdqu %ymm1, 32(%rsp)\n\tvmovdqu %ymm2, 64(%rsp)\n\t" \
+    "vmovdqu %ymm3, 96(%rsp)\n\tvmovdqu %ymm4, 128(%rsp)\n\tvmovdqu %ymm5, 160(%rsp)\n\t" \
+    "vmovdqu %ymm6, 192(%rsp)\n\tvmovdqu %ymm7, 224(%rsp)\n\tvmovdqu %ymm8, 256(%rsp)\n\t" \
+    "vmovdqu %ymm9, 288(%rsp)\n\tvmovdqu %ymm10, 320(%rsp)\n\tvmovdqu %ymm11, 352(%rsp)\n\t" \
+    "vmovdqu %ymm12, 384(%rsp)\n\tvmovdqu %ymm13, 416(%rsp)\n\tvmovdqu %ymm14, 448(%rsp)\n\t" \
+    "vmovdqu %ymm15, 480(%rsp)\n\t"
+#define PS2_STUB_VEC_LOAD \
+    "vmovdqu 0(%rsp), %ymm0\n\tvmovdqu 32(%rsp), %ymm1\n\tvmovdqu 64(%rsp), %ymm2\n\t" \
+    "vmovdqu 96(%rsp), %ymm3\n\tvmovdqu 128(%rsp), %ymm4\n\tvmovdqu 160(%rsp), %ymm5\n\t" \
+    "vmovdqu 192(%rsp), %ymm6\n\tvmovdqu 224(%rsp), %ymm7\n\tvmovdqu 256(%rsp), %ymm8\n\t" \
+    "vmovdqu 288(%rsp), %ymm9\n\tvmovdqu 320(%rsp), %ymm10\n\tvmovdqu 352(%rsp), %ymm11\n\t" \
+    "vmovdqu 384(%rsp), %ymm12\n\tvmovdqu 416(%rsp), %ymm13\n\tvmovdqu 448(%rsp), %ymm14\n\t" \
+    "vmovdqu 480(%rsp), %ymm15\n\t"
+#else
+#define PS2_STUB_VEC_SIZE "256"
+#define PS2_STUB_VEC_SAVE \
+    "movups %xmm0, 0(%rsp)\n\tmovups %xmm1, 16(%rsp)\n\tmovups %xmm2, 32(%rsp)\n\tmovups %xmm3, 48(%rsp)\n\t" \
+    "movups %xmm4, 64(%rsp)\n\tmovups %xmm5, 80(%rsp)\n\tmovups %xmm6, 96(%rsp)\n\tmovups %xmm7, 112(%rsp)\n\t" \
+    "movups %xmm8, 128(%rsp)\n\tmovups %xmm9, 144(%rsp)\n\tmovups %xmm10, 160(%rsp)\n\tmovups %xmm11, 176(%rsp)\n\t" \
+    "movups %xmm12, 192(%rsp)\n\tmovups %xmm13, 208(%rsp)\n\tmovups %xmm14, 224(%rsp)\n\tmovups %xmm15, 240(%rsp)\n\t"
+#define PS2_STUB_VEC_LOAD \
+    "movups 0(%rsp), %xmm0\n\tmovups 16(%rsp), %xmm1\n\tmovups 32(%rsp), %xmm2\n\tmovups 48(%rsp), %xmm3\n\t" \
+    "movups 64(%rsp), %xmm4\n\tmovups 80(%rsp), %xmm5\n\tmovups 96(%rsp), %xmm6\n\tmovups 112(%rsp), %xmm7\n\t" \
+    "movups 128(%rsp), %xmm8\n\tmovups 144(%rsp), %xmm9\n\tmovups 160(%rsp), %xmm10\n\tmovups 176(%rsp), %xmm11\n\t" \
+    "movups 192(%rsp), %xmm12\n\tmovups 208(%rsp), %xmm13\n\tmovups 224(%rsp), %xmm14\n\tmovups 240(%rsp), %xmm15\n\t"
+#endif
+/* The save area goes below the stub's stack pointer: ENTER makes room and
+ * saves, LEAVE loads and gives the room back. */
+#define PS2_STUB_VEC_ENTER "subq $" PS2_STUB_VEC_SIZE ", %rsp\n\t" PS2_STUB_VEC_SAVE
+#define PS2_STUB_VEC_LEAVE PS2_STUB_VEC_LOAD "addq $" PS2_STUB_VEC_SIZE ", %rsp\n\t"
 
 #define PS2_STUB_ENTER(name)                                                                              \
     ".pushsection .text\n\t.p2align 4\n\t.type " name ", @function\n" name ":\n\t" PS2_CFI(".cfi_startproc\n\t") \
@@ -867,43 +940,37 @@ PS2_RUNTIME_API void ps2_ctc2(Ps2Ctx* c, unsigned reg, uint32_t value, uint32_t 
 #define PS2_ACCESS_COLD(pushes, stub, pops)                                                               \
     "\n1:\n\t.pushsection .text.unlikely\n2:\n\tlea -128(%%rsp), %%rsp\n\t" pushes "call " stub "\n\t" pops \
     "lea 128(%%rsp), %%rsp\n\tjmp 1b\n\t.popsection"
-/* Pushed: context, clock, deadline, intr_disabled, idle_loop; the clock, the
- * deadline and idle_loop go back in their places. */
-PS2_STATIC_ASSERT(offsetof(Ps2Ctx, cycles) == 1328 && offsetof(Ps2Ctx, deadline) == 1336 &&
-                      offsetof(Ps2Ctx, intr_disabled) == 1312 && offsetof(Ps2Ctx, idle_loop) == 1384,
-                  "the tick stub writes and reads these fields at these offsets");
+/* Pushed: the context and the clock, which goes back in its place. The
+ * deadline, intr_disabled and idle_loop are volatile and so always current
+ * in memory: the check compares with the deadline there and the tick reads
+ * and writes all three in place. */
+PS2_STATIC_ASSERT(offsetof(Ps2Ctx, cycles) == 1328 && offsetof(Ps2Ctx, deadline) == 1336,
+                  "the tick stub and the check reach these fields at these offsets");
 __asm__(PS2_STUB_ENTER("ps2_tick_stub")
-        "movq 48(%rsp), %rdi\n\t"
-        "movq 56(%rsp), %rax\n\tmovq %rax, 1328(%rdi)\n\tmovq 64(%rsp), %rax\n\tmovq %rax, 1336(%rdi)\n\t"
-        "movl 72(%rsp), %eax\n\tmovl %eax, 1312(%rdi)\n\tmovl 80(%rsp), %eax\n\tmovl %eax, 1384(%rdi)\n\t"
+        "movq 48(%rsp), %rdi\n\tmovq 56(%rsp), %rax\n\tmovq %rax, 1328(%rdi)\n\t"
+        PS2_STUB_VEC_ENTER PS2_CFI(".cfi_adjust_cfa_offset " PS2_STUB_VEC_SIZE "\n\t")
         "movq ps2_tick@GOTPCREL(%rip), %rax\n\tcall *ps2_host_call_saved@GOTPCREL(%rip)\n\t"
-        "movq 1328(%rdi), %rax\n\tmovq %rax, 56(%rsp)\n\tmovq 1336(%rdi), %rax\n\tmovq %rax, 64(%rsp)\n\t"
-        "movl 1384(%rdi), %eax\n\tmovq %rax, 80(%rsp)\n\t"
+        PS2_STUB_VEC_LEAVE PS2_CFI(".cfi_adjust_cfa_offset -" PS2_STUB_VEC_SIZE "\n\t")
+        "movq 1328(%rdi), %rax\n\tmovq %rax, 56(%rsp)\n\t"
         PS2_STUB_LEAVE("ps2_tick_stub"));
 
-/* The stub wrote the pushed fields behind the compiler's back: storing the
- * same values again in C tells it what memory holds, so it drops no later
- * store as one of a value already there.
+/* The stub wrote the clock behind the compiler's back: storing the same
+ * value again in C tells it what memory holds, so it drops no later store
+ * as one of a value already there.
  *
  * call_depth is not read here: calls keep it current in memory themselves
  * (ps2_enter, ps2_leave), so a check after a call does not read 8 bytes
  * over the call's 4-byte store of the depth, which the host cannot serve
- * from that store and waits for. intr_disabled, which DI and EI write as
- * plain stores, goes with the call. */
+ * from that store and waits for. The volatile fields' stores (DI, EI, the
+ * start of an idle loop) are emitted in order with the check. */
 static inline __attribute__((always_inline)) void ps2_block_check(Ps2Ctx* c, uint64_t count) {
-    uint64_t cycles = c->cycles + count, deadline = c->deadline;
-    uint32_t intr = c->intr_disabled, idle = c->idle_loop;
-    __asm__ volatile("cmp %[deadline], %[cycles]\n\tjae 2f" PS2_ACCESS_COLD(
-                         "push %q[idle]\n\tpush %q[intr]\n\tpush %[deadline]\n\tpush %[cycles]\n\tpush %[c]\n\t",
-                         "ps2_tick_stub",
-                         "add $8, %%rsp\n\tpop %[cycles]\n\tpop %[deadline]\n\tadd $8, %%rsp\n\tpop %q[idle]\n\t")
-                     : [cycles] "+r"(cycles), [deadline] "+r"(deadline), [idle] "+r"(idle)
-                     : [c] "r"(c), [intr] "r"(intr)
+    uint64_t cycles = c->cycles + count;
+    __asm__ volatile("cmp 1336(%[c]), %[cycles]\n\tjae 2f" PS2_ACCESS_COLD(
+                         "push %[cycles]\n\tpush %[c]\n\t", "ps2_tick_stub", "add $8, %%rsp\n\tpop %[cycles]\n\t")
+                     : [cycles] "+r"(cycles)
+                     : [c] "r"(c)
                      : PS2_HOST_CLOBBERS);
     c->cycles = cycles;
-    c->deadline = deadline;
-    c->idle_loop = idle;
-    c->intr_disabled = intr;
 }
 #define PS2_BLOCK(c, address, count) ps2_block_check((c), (uint64_t)(count) * PS2_CYCLES_PER_INSN)
 #endif
@@ -1167,15 +1234,15 @@ static inline void ps2_st_map(Ps2Ctx* c, uint32_t address, unsigned width, uint6
 
 #ifdef PS2_ASM_MEMORY
 /* What an access pushes for its stub (the first pushed lands deepest); the
- * slow path writes a loaded value in the address's place and the clock and
- * the deadline back in theirs. */
+ * slow path writes a loaded value in the address's place and the clock back
+ * in its own. */
 typedef struct {
     Ps2Ctx* c;
-    uint64_t address, width, pc, cycles, deadline;
+    uint64_t address, width, pc, cycles;
 } Ps2LoadPushed;
 typedef struct {
     Ps2Ctx* c;
-    uint64_t address, value, width, pc, cycles, deadline;
+    uint64_t address, value, width, pc, cycles;
 } Ps2StorePushed;
 
 /* The I/O hooks are host code: they run in the host's float mode. */
@@ -1183,10 +1250,8 @@ PS2_STUB_TARGET void ps2_ld_slow(Ps2LoadPushed* p) {
     Ps2Ctx* c = p->c;
     unsigned mode = ps2_host_float_enter();
     c->cycles = p->cycles;
-    c->deadline = p->deadline;
     p->address = ps2_ld_map(c, (uint32_t)p->address, (unsigned)p->width, (uint32_t)p->pc);
     p->cycles = c->cycles;
-    p->deadline = c->deadline;
     ps2_host_float_leave(mode);
 }
 
@@ -1194,10 +1259,8 @@ PS2_STUB_TARGET void ps2_st_slow(Ps2StorePushed* p) {
     Ps2Ctx* c = p->c;
     unsigned mode = ps2_host_float_enter();
     c->cycles = p->cycles;
-    c->deadline = p->deadline;
     ps2_st_map(c, (uint32_t)p->address, (unsigned)p->width, p->value, (uint32_t)p->pc);
     p->cycles = c->cycles;
-    p->deadline = c->deadline;
     ps2_host_float_leave(mode);
 }
 
@@ -1205,28 +1268,10 @@ PS2_STUB_TARGET void ps2_st_slow(Ps2StorePushed* p) {
  * scratchpad access, and an aligned RAM access through a segment other than
  * the first, is served on the spot with two scratch registers; any other
  * address, a misaligned one included, saves every register
- * the slow path may change, so an access clobbers no integer register. The
- * SSE registers are saved too unless the access already declares them lost
- * (PS2_HOST_CLOBBERS). */
+ * the slow path may change, vector registers included, so an access
+ * clobbers no register. */
 PS2_STATIC_ASSERT(offsetof(Ps2Ctx, ram) == 1216 && offsetof(Ps2Ctx, spr) == 1224 && PS2_SPR_SIZE == 0x4000,
                   "the stubs reach RAM and the scratchpad at these offsets and size");
-#ifdef __AVX__
-#define PS2_STUB_SSE_SAVE ""
-#define PS2_STUB_SSE_LOAD ""
-#else
-#define PS2_STUB_SSE_SAVE                                                                                 \
-    "subq $256, %rsp\n\tmovaps %xmm0, (%rsp)\n\tmovaps %xmm1, 16(%rsp)\n\tmovaps %xmm2, 32(%rsp)\n\t"     \
-    "movaps %xmm3, 48(%rsp)\n\tmovaps %xmm4, 64(%rsp)\n\tmovaps %xmm5, 80(%rsp)\n\tmovaps %xmm6, 96(%rsp)\n\t" \
-    "movaps %xmm7, 112(%rsp)\n\tmovaps %xmm8, 128(%rsp)\n\tmovaps %xmm9, 144(%rsp)\n\t"                   \
-    "movaps %xmm10, 160(%rsp)\n\tmovaps %xmm11, 176(%rsp)\n\tmovaps %xmm12, 192(%rsp)\n\t"                \
-    "movaps %xmm13, 208(%rsp)\n\tmovaps %xmm14, 224(%rsp)\n\tmovaps %xmm15, 240(%rsp)\n\t"
-#define PS2_STUB_SSE_LOAD                                                                                 \
-    "movaps (%rsp), %xmm0\n\tmovaps 16(%rsp), %xmm1\n\tmovaps 32(%rsp), %xmm2\n\tmovaps 48(%rsp), %xmm3\n\t" \
-    "movaps 64(%rsp), %xmm4\n\tmovaps 80(%rsp), %xmm5\n\tmovaps 96(%rsp), %xmm6\n\t"                      \
-    "movaps 112(%rsp), %xmm7\n\tmovaps 128(%rsp), %xmm8\n\tmovaps 144(%rsp), %xmm9\n\t"                   \
-    "movaps 160(%rsp), %xmm10\n\tmovaps 176(%rsp), %xmm11\n\tmovaps 192(%rsp), %xmm12\n\t"                \
-    "movaps 208(%rsp), %xmm13\n\tmovaps 224(%rsp), %xmm14\n\tmovaps 240(%rsp), %xmm15\n\t"
-#endif
 /* Entered with rax and rcx pushed, the pushed block at 24(%rsp): the host
  * address of an aligned scratchpad access, or of an aligned RAM access
  * through any segment (the test of ps2_ram_direct), in rcx, the width in
@@ -1242,8 +1287,8 @@ PS2_STATIC_ASSERT(offsetof(Ps2Ctx, ram) == 1216 && offsetof(Ps2Ctx, spr) == 1224
     "9:\n\t" PS2_CFI(".cfi_adjust_cfa_offset 16\n\t")                                                    \
     "pushq %rdx\n\tpushq %rsi\n\tpushq %rdi\n\tpushq %r8\n\tpushq %r9\n\tpushq %r10\n\tpushq %r11\n\t"  \
     "pushq %rbp\n\t" PS2_CFI(".cfi_adjust_cfa_offset 64\n\t") "leaq 88(%rsp), %rdi\n\tmovq %rsp, %rbp\n\t" \
-    PS2_CFI(".cfi_def_cfa_register %rbp\n\t") "andq $-16, %rsp\n\t" PS2_STUB_SSE_SAVE "call " target "\n\t" \
-    PS2_STUB_SSE_LOAD "movq %rbp, %rsp\n\t" PS2_CFI(".cfi_def_cfa_register %rsp\n\t")                      \
+    PS2_CFI(".cfi_def_cfa_register %rbp\n\t") "andq $-16, %rsp\n\t" PS2_STUB_VEC_ENTER "call " target "\n\t" \
+    PS2_STUB_VEC_LEAVE "movq %rbp, %rsp\n\t" PS2_CFI(".cfi_def_cfa_register %rsp\n\t")                      \
     "popq %rbp\n\tpopq %r11\n\tpopq %r10\n\tpopq %r9\n\tpopq %r8\n\tpopq %rdi\n\tpopq %rsi\n\tpopq %rdx\n\t" \
     "popq %rcx\n\tpopq %rax\n\t" PS2_CFI(".cfi_adjust_cfa_offset -80\n\t") "ret\n\t"                     \
     PS2_CFI(".cfi_endproc\n\t") ".size " name ", .-" name "\n\t.popsection\n"
@@ -1291,21 +1336,19 @@ __asm__(PS2_STUB_START("ps2_st_stub") PS2_STUB_QUICK_TEST("48")
 #define PS2_UNROT(n) "rol $" #n ", %k[a]\n\t"
 #define PS2_LD_ASM(rot, unrot, access, extend, ctx, address, width, pc, value)                                          \
     do {                                                                                                  \
-        uint64_t ps2_cycles_v = (ctx)->cycles, ps2_deadline_v = (ctx)->deadline, ps2_a_v = (uint32_t)(address);                            \
+        uint64_t ps2_cycles_v = (ctx)->cycles, ps2_a_v = (uint32_t)(address);                            \
         __asm__ volatile(rot "cmp %[lim], %k[a]\n\tjae 2f\n\t" access PS2_ACCESS_COLD(         \
-                             unrot "push %[deadline]\n\tpush %[cycles]\n\tpush %[at]\n\tpush %[wd]\n\t" \
+                             unrot "push %[cycles]\n\tpush %[at]\n\tpush %[wd]\n\t" \
                              "push %[a]\n\tpush %[c]\n\t",                                             \
                              "ps2_ld_stub",                                                               \
-                             "add $8, %%rsp\n\tpop %[v]\n\t" extend "add $16, %%rsp\n\tpop %[cycles]\n\t" \
-                             "pop %[deadline]\n\t")                                                       \
-                         : [v] "=r"(value), [cycles] "+r"(ps2_cycles_v), [deadline] "+r"(ps2_deadline_v), \
+                             "add $8, %%rsp\n\tpop %[v]\n\t" extend "add $16, %%rsp\n\tpop %[cycles]\n\t") \
+                         : [v] "=r"(value), [cycles] "+r"(ps2_cycles_v), \
                            [a] "+r"(ps2_a_v)                                                               \
                          : [c] "r"(ctx), [ram] "r"((ctx)->ram),                                           \
                            [lim] "i"(PS2_RAM_SIZE / (width)), [wd] "ri"((uint64_t)(width)),               \
                            [at] "ri"((uint64_t)(int64_t)(int32_t)(pc))                                     \
                          : PS2_HOST_CLOBBERS);                                                             \
         (ctx)->cycles = ps2_cycles_v;                                                                       \
-        (ctx)->deadline = ps2_deadline_v;                                                                   \
     } while (0)
 
 static inline __attribute__((always_inline)) uint64_t ps2_ld(Ps2Ctx* c, uint32_t address, unsigned width,
@@ -1337,18 +1380,17 @@ static inline __attribute__((always_inline)) uint64_t ps2_ld(Ps2Ctx* c, uint32_t
 
 #define PS2_ST_ASM(rot, unrot, access, ctx, address, width, value, pc)                                                  \
     do {                                                                                                  \
-        uint64_t ps2_cycles_v = (ctx)->cycles, ps2_deadline_v = (ctx)->deadline, ps2_a_v = (uint32_t)(address);                            \
+        uint64_t ps2_cycles_v = (ctx)->cycles, ps2_a_v = (uint32_t)(address);                            \
         __asm__ volatile(rot "cmp %[lim], %k[a]\n\tjae 2f\n\t" access PS2_ACCESS_COLD(         \
-                             unrot "push %[deadline]\n\tpush %[cycles]\n\tpush %[at]\n\tpush %[wd]\n\t" \
+                             unrot "push %[cycles]\n\tpush %[at]\n\tpush %[wd]\n\t" \
                              "push %[val]\n\tpush %[a]\n\tpush %[c]\n\t",                                \
-                             "ps2_st_stub", "add $40, %%rsp\n\tpop %[cycles]\n\tpop %[deadline]\n\t")     \
-                         : [cycles] "+r"(ps2_cycles_v), [deadline] "+r"(ps2_deadline_v), [a] "+r"(ps2_a_v) \
+                             "ps2_st_stub", "add $40, %%rsp\n\tpop %[cycles]\n\t")     \
+                         : [cycles] "+r"(ps2_cycles_v), [a] "+r"(ps2_a_v) \
                          : [c] "r"(ctx), [ram] "r"((ctx)->ram), [val] "r"((uint64_t)(value)),               \
                            [lim] "i"(PS2_RAM_SIZE / (width)), [wd] "ri"((uint64_t)(width)),               \
                            [at] "ri"((uint64_t)(int64_t)(int32_t)(pc))                                     \
                          : PS2_HOST_CLOBBERS);                                                             \
         (ctx)->cycles = ps2_cycles_v;                                                                       \
-        (ctx)->deadline = ps2_deadline_v;                                                                   \
     } while (0)
 
 static inline __attribute__((always_inline)) void ps2_st(Ps2Ctx* c, uint32_t address, unsigned width,

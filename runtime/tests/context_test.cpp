@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,33 @@ void scribble_registers() {
                      : "rax", "rcx", "rdx", "rsi", "rdi", "r8", "r9", "r10", "r11", "xmm0", "xmm1", "xmm2", "xmm3",
                        "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11", "xmm12", "xmm13", "xmm14",
                        "xmm15", "cc");
+    // The wider registers too, where there are any: host code built for any
+    // processor (the C library's string functions among it) may use them.
+    // The compiler of this file uses none of them, so none is declared.
+    if (__builtin_cpu_supports("avx512f"))
+        __asm__ volatile("vpternlogd $0xff, %%zmm0, %%zmm0, %%zmm0\n\t"
+#define SCRIBBLE_Z(n) "vpternlogd $0xff, %%zmm" #n ", %%zmm" #n ", %%zmm" #n "\n\t"
+                         SCRIBBLE_Z(1) SCRIBBLE_Z(2) SCRIBBLE_Z(3) SCRIBBLE_Z(4) SCRIBBLE_Z(5) SCRIBBLE_Z(6)
+                         SCRIBBLE_Z(7) SCRIBBLE_Z(8) SCRIBBLE_Z(9) SCRIBBLE_Z(10) SCRIBBLE_Z(11) SCRIBBLE_Z(12)
+                         SCRIBBLE_Z(13) SCRIBBLE_Z(14) SCRIBBLE_Z(15) SCRIBBLE_Z(16) SCRIBBLE_Z(17) SCRIBBLE_Z(18)
+                         SCRIBBLE_Z(19) SCRIBBLE_Z(20) SCRIBBLE_Z(21) SCRIBBLE_Z(22) SCRIBBLE_Z(23) SCRIBBLE_Z(24)
+                         SCRIBBLE_Z(25) SCRIBBLE_Z(26) SCRIBBLE_Z(27) SCRIBBLE_Z(28) SCRIBBLE_Z(29) SCRIBBLE_Z(30)
+                         SCRIBBLE_Z(31)
+#undef SCRIBBLE_Z
+                         "kxnorw %%k0, %%k0, %%k0\n\tkxnorw %%k1, %%k1, %%k1\n\tkxnorw %%k2, %%k2, %%k2\n\t"
+                         "kxnorw %%k3, %%k3, %%k3\n\tkxnorw %%k4, %%k4, %%k4\n\tkxnorw %%k5, %%k5, %%k5\n\t"
+                         "kxnorw %%k6, %%k6, %%k6\n\tkxnorw %%k7, %%k7, %%k7" ::: "xmm0", "xmm1", "xmm2", "xmm3",
+                         "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11", "xmm12", "xmm13",
+                         "xmm14", "xmm15");
+    else if (__builtin_cpu_supports("avx"))
+        __asm__ volatile("vpcmpeqd %%ymm0, %%ymm0, %%ymm0\n\t"
+#define SCRIBBLE_Y(n) "vpcmpeqd %%ymm" #n ", %%ymm" #n ", %%ymm" #n "\n\t"
+                         SCRIBBLE_Y(1) SCRIBBLE_Y(2) SCRIBBLE_Y(3) SCRIBBLE_Y(4) SCRIBBLE_Y(5) SCRIBBLE_Y(6)
+                         SCRIBBLE_Y(7) SCRIBBLE_Y(8) SCRIBBLE_Y(9) SCRIBBLE_Y(10) SCRIBBLE_Y(11) SCRIBBLE_Y(12)
+                         SCRIBBLE_Y(13) SCRIBBLE_Y(14) SCRIBBLE_Y(15)
+#undef SCRIBBLE_Y
+                         ::: "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9",
+                         "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15");
 }
 #endif
 
@@ -74,7 +102,7 @@ void scribble_registers() {
 TEST_P(GameLibTest, LoadsWithImmediateBindingAndRuns) {
     GameLib lib(GetParam());
     ASSERT_TRUE(lib.handle);
-    ASSERT_EQ(lib.count, 23u);
+    ASSERT_EQ(lib.count, 24u);
     ASSERT_TRUE(lib.variants);
     EXPECT_EQ(*lib.variants, 1u);
     GuestEnv g;
@@ -473,6 +501,74 @@ TEST_P(GameLibTest, LoopKeepsItsRegistersAcrossHostCalls) {
     Fault f = catch_fault([&] { ps2_call(&g.c, 0x00100480, 0); });
     EXPECT_EQ(f.kind, unsigned(PS2_FAULT_ADDRESS));
     EXPECT_EQ(f.pc, 0x001004a8u);
+}
+
+// The same with floats: compiled code keeps guest float values in vector
+// registers through a loop, whole or in part, across a tick and an I/O load
+// whose host code overwrites every vector register, at every width the
+// processor has.
+TEST_P(GameLibTest, FloatLoopKeepsItsValuesAcrossHostCalls) {
+    GameLib lib(GetParam());
+    ASSERT_TRUE(lib.handle);
+    GuestEnv g;
+    lib.attach(g.c);
+    static int ticks, loads;
+    ticks = loads = 0;
+    g.c.tick_hook = [](Ps2Ctx* c) {
+        ++ticks;
+#ifdef PS2_HOST_CALL_TRAMPOLINE
+        scribble_registers();
+#endif
+        c->deadline = c->cycles + 1;
+    };
+    g.c.load_hook = [](Ps2Ctx* c, uint32_t a, uint32_t w, uint64_t* v, uint32_t) {
+        if (a != 0x10000000u || w != 4)
+            return 0;
+        ++loads;
+#ifdef PS2_HOST_CALL_TRAMPOLINE
+        scribble_registers();
+#endif
+        (void)c;
+        *v = uint64_t(loads);
+        return 1;
+    };
+    const uint32_t passes = 20;
+    auto bits = [](float f) {
+        uint32_t u;
+        std::memcpy(&u, &f, 4);
+        return u;
+    };
+    g.c.cycles = 0;
+    g.c.deadline = 1;
+    for (unsigned k = 1; k <= 8; ++k) {
+        g.c.fpr[k] = bits(float(1000 * k));
+        g.c.fpr[k + 8] = bits(float(k));
+    }
+    g.c.fpr[17] = bits(0.5f);
+    g.c.fpr[18] = bits(0.25f);
+    g.c.gpr[2][0] = 0;
+    g.c.gpr[4][0] = passes;
+    g.c.gpr[5][0] = 0x10000000u;
+    Fault f = catch_fault([&] { ps2_call(&g.c, 0x001005c0, 0); });
+    ASSERT_FALSE(f.raised);
+    g.c.call_depth = 0;
+    EXPECT_EQ(ticks, 2 * int(passes) + 1);
+    EXPECT_EQ(loads, int(passes));
+    // Small integers and quarters: exact whatever the order.
+    float sum17 = 0.5f, sum18 = 0.25f;
+    for (uint32_t p = 1; p <= passes; ++p)
+        for (unsigned k = 1; k <= 8; ++k) {
+            sum17 += float(1000 * k + p * k);
+            sum18 += float(1000 * k + p * k) + (k == 1 ? float(p) : 0.0f);
+        }
+    for (unsigned k = 1; k <= 8; ++k) {
+        EXPECT_EQ(g.c.fpr[k], bits(float(1000 * k + passes * k))) << "f" << k;
+        EXPECT_EQ(g.c.fpr[k + 8], bits(float(k))) << "f" << k + 8;
+    }
+    EXPECT_EQ(g.c.fpr[17], bits(sum17));
+    EXPECT_EQ(g.c.fpr[18], bits(sum18));
+    EXPECT_EQ(g.c.gpr[2][0], uint64_t(passes * (passes + 1) / 2));
+    EXPECT_EQ(g.c.deadline, g.c.cycles + 1);
 }
 
 // Every width of access to the scratchpad from compiled code, against the same

@@ -36,6 +36,7 @@ void f_001004c0(Ps2Ctx* c);
 void f_00100500(Ps2Ctx* c);
 void f_00100540(Ps2Ctx* c);
 void f_00100580(Ps2Ctx* c);
+void f_001005c0(Ps2Ctx* c);
 
 /* v0 = (a0 + a1) * 2: the doubling is a direct call into the other part. */
 void f_00100000(Ps2Ctx* c) {
@@ -187,6 +188,7 @@ PS2_EXPORT const Ps2FuncEntry ps2_module_functions[] = {
     {0x00100500u, f_00100500},
     {0x00100540u, f_00100540},
     {0x00100580u, f_00100580},
+    {0x001005c0u, f_001005c0},
 };
-PS2_EXPORT const size_t ps2_module_function_count = 23;
+PS2_EXPORT const size_t ps2_module_function_count = 24;
 PS2_EXPORT const uint32_t ps2_module_code_variants = 0x1u;

@@ -36,6 +36,7 @@ void f_001004c0(Ps2Ctx* c);
 void f_00100500(Ps2Ctx* c);
 void f_00100540(Ps2Ctx* c);
 void f_00100580(Ps2Ctx* c);
+void f_001005c0(Ps2Ctx* c);
 
 void f_00100040(Ps2Ctx* c) {
     PS2_BLOCK(c, 0x00100040u, 2u);
@@ -178,6 +179,53 @@ L_00100480:
     if (t0) goto L_00100480; else goto L_001004b8;
 L_001004b8:
     PS2_BLOCK(c, 0x001004b8u, 1u);
+    return;
+}
+
+/* Float sums through a loop: f1..f8 grow by f9..f16, then a block later,
+ * and again after a load from a1 (its integer converted into f18), f17
+ * gathers f1..f8 and f18 gathers f1..f8 too; v0 adds the loaded values up. */
+void f_001005c0(Ps2Ctx* c) {
+    uint64_t t0 = 0;
+L_001005c0:
+    PS2_BLOCK(c, 0x001005c0u, 8u);
+    ps2_add_s(c, 1, 1, 9);
+    ps2_add_s(c, 2, 2, 10);
+    ps2_add_s(c, 3, 3, 11);
+    ps2_add_s(c, 4, 4, 12);
+    ps2_add_s(c, 5, 5, 13);
+    ps2_add_s(c, 6, 6, 14);
+    ps2_add_s(c, 7, 7, 15);
+    ps2_add_s(c, 8, 8, 16);
+    goto L_001005e0;
+L_001005e0:
+    PS2_BLOCK(c, 0x001005e0u, 21u);
+    ps2_add_s(c, 17, 17, 1);
+    ps2_add_s(c, 17, 17, 2);
+    ps2_add_s(c, 17, 17, 3);
+    ps2_add_s(c, 17, 17, 4);
+    ps2_add_s(c, 17, 17, 5);
+    ps2_add_s(c, 17, 17, 6);
+    ps2_add_s(c, 17, 17, 7);
+    ps2_add_s(c, 17, 17, 8);
+    c->gpr[15][0] = ps2_ld(c, (uint32_t)(c->gpr[5][0]), 4, 1, 0x00100600u);
+    c->fpr[0] = (uint32_t)c->gpr[15][0];
+    ps2_cvt_s_w(c, 19, 0, 0);
+    ps2_add_s(c, 18, 18, 19);
+    ps2_add_s(c, 18, 18, 1);
+    ps2_add_s(c, 18, 18, 2);
+    ps2_add_s(c, 18, 18, 3);
+    ps2_add_s(c, 18, 18, 4);
+    ps2_add_s(c, 18, 18, 5);
+    ps2_add_s(c, 18, 18, 6);
+    ps2_add_s(c, 18, 18, 7);
+    ps2_add_s(c, 18, 18, 8);
+    c->gpr[2][0] = ps2_sext32(c->gpr[2][0] + c->gpr[15][0]);
+    c->gpr[4][0] = ps2_sext32(c->gpr[4][0] + UINT64_C(0xffffffffffffffff));
+    t0 = (uint64_t)(c->gpr[4][0] != UINT64_C(0));
+    if (t0) goto L_001005c0; else goto L_00100634;
+L_00100634:
+    PS2_BLOCK(c, 0x00100634u, 1u);
     return;
 }
 
