@@ -533,27 +533,44 @@ static inline unsigned ps2_host_float_enter(void) {
 static inline void ps2_host_float_leave(unsigned mode) { _mm_setcsr(mode); }
 
 /* Volatile, so the compiler neither folds them in its own rounding nor moves
- * them past a change of mode. */
-static inline __attribute__((always_inline)) uint32_t ps2f_add_rz(uint32_t a, uint32_t b) {
-    float x = ps2f_host(a), y = ps2f_host(b);
+ * them past a change of mode. They take and give host singles: a value then
+ * goes from one operation to the next in a vector register, and its bits
+ * reach an integer register only for the result test, beside the chain. With
+ * AVX the three-operand forms leave the operands in place. */
+static inline __attribute__((always_inline)) uint32_t ps2f_bits(float x) {
     uint32_t r;
-    __asm__ volatile("addss %1, %0" : "+x"(x) : "x"(y));
     memcpy(&r, &x, 4);
     return r;
 }
-static inline __attribute__((always_inline)) uint32_t ps2f_sub_rz(uint32_t a, uint32_t b) {
-    float x = ps2f_host(a), y = ps2f_host(b);
-    uint32_t r;
-    __asm__ volatile("subss %1, %0" : "+x"(x) : "x"(y));
-    memcpy(&r, &x, 4);
-    return r;
+#ifdef __AVX__
+#define PS2F_HOST_OP(name, insn)                                                             \
+    static inline __attribute__((always_inline)) float name(float x, float y) {             \
+        float r;                                                                             \
+        __asm__ volatile("v" insn " %2, %1, %0" : "=x"(r) : "x"(x), "x"(y));                \
+        return r;                                                                            \
+    }
+#else
+#define PS2F_HOST_OP(name, insn)                                                             \
+    static inline __attribute__((always_inline)) float name(float x, float y) {             \
+        __asm__ volatile(insn " %1, %0" : "+x"(x) : "x"(y));                                 \
+        return x;                                                                            \
+    }
+#endif
+PS2F_HOST_OP(ps2f_add_x, "addss")
+PS2F_HOST_OP(ps2f_sub_x, "subss")
+PS2F_HOST_OP(ps2f_mul_x, "mulss")
+PS2F_HOST_OP(ps2f_div_x, "divss")
+#undef PS2F_HOST_OP
+static inline __attribute__((always_inline)) float ps2f_sqrt_x(float x) {
+#ifdef __AVX__
+    __asm__ volatile("vsqrtss %0, %0, %0" : "+x"(x));
+#else
+    __asm__ volatile("sqrtss %0, %0" : "+x"(x));
+#endif
+    return x;
 }
-static inline __attribute__((always_inline)) uint32_t ps2f_mul_rz(uint32_t a, uint32_t b) {
-    float x = ps2f_host(a), y = ps2f_host(b);
-    uint32_t r;
-    __asm__ volatile("mulss %1, %0" : "+x"(x) : "x"(y));
-    memcpy(&r, &x, 4);
-    return r;
+static inline __attribute__((always_inline)) float ps2f_rsqrt_x(float s, float t) {
+    return ps2f_div_x(s, ps2f_sqrt_x(t));
 }
 
 /* The short way, or the exact one when the result is not one the short way
@@ -571,21 +588,22 @@ static inline __attribute__((always_inline)) uint32_t ps2_fpu_raise(uint32_t fcr
 }
 #define PS2_FPU_RZ(name, dest, op, exact)                                                                      \
     static inline __attribute__((always_inline)) void name(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) { \
-        uint32_t s = c->fpr[fs & 31], t = c->fpr[ft & 31], r = op(s, t);                                       \
+        uint32_t s = c->fpr[fs & 31], t = c->fpr[ft & 31];                                                     \
+        float x = op(ps2f_host(s), ps2f_host(t));                                                              \
         uint32_t fcr = c->fcr31 & ~PS2_FPU_OVER_UNDER;                                                         \
         (void)fd;                                                                                              \
-        if (!PS2F_LIKELY(ps2f_host_result(r))) {                                                               \
-            uint64_t x = exact(s, t);                                                                          \
-            r = (uint32_t)x;                                                                                   \
-            fcr = ps2_fpu_raise(fcr, PS2_FPU_OVER_UNDER, (uint32_t)(x >> 32));                                 \
+        if (!PS2F_LIKELY(ps2f_host_result(ps2f_bits(x)))) {                                                    \
+            uint64_t e = exact(s, t);                                                                          \
+            x = ps2f_host((uint32_t)e);                                                                        \
+            fcr = ps2_fpu_raise(fcr, PS2_FPU_OVER_UNDER, (uint32_t)(e >> 32));                                 \
         }                                                                                                      \
-        dest = r;                                                                                              \
+        dest = ps2f_bits(x);                                                                                   \
         c->fcr31 = fcr;                                                                                        \
     }
-PS2_FPU_RZ(ps2_add_s_rz, c->fpr[fd & 31], ps2f_add_rz, ps2f_add_flags)
-PS2_FPU_RZ(ps2_sub_s_rz, c->fpr[fd & 31], ps2f_sub_rz, ps2f_sub_flags)
-PS2_FPU_RZ(ps2_adda_s_rz, c->fpu_acc, ps2f_add_rz, ps2f_add_flags)
-PS2_FPU_RZ(ps2_suba_s_rz, c->fpu_acc, ps2f_sub_rz, ps2f_sub_flags)
+PS2_FPU_RZ(ps2_add_s_rz, c->fpr[fd & 31], ps2f_add_x, ps2f_add_flags)
+PS2_FPU_RZ(ps2_sub_s_rz, c->fpr[fd & 31], ps2f_sub_x, ps2f_sub_flags)
+PS2_FPU_RZ(ps2_adda_s_rz, c->fpu_acc, ps2f_add_x, ps2f_add_flags)
+PS2_FPU_RZ(ps2_suba_s_rz, c->fpu_acc, ps2f_sub_x, ps2f_sub_flags)
 #undef PS2_FPU_RZ
 
 /* Either factor with exponent 0: a product the short way gives as a zero,
@@ -597,19 +615,20 @@ static inline int ps2f_zero_factor(uint32_t s, uint32_t t) {
 
 #define PS2_FPU_MUL_RZ(name, dest)                                                                             \
     static inline __attribute__((always_inline)) void name(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) { \
-        uint32_t s = c->fpr[fs & 31], t = c->fpr[ft & 31], r = ps2f_mul_rz(s, t);                              \
+        uint32_t s = c->fpr[fs & 31], t = c->fpr[ft & 31];                                                     \
+        float x = ps2f_mul_x(ps2f_host(s), ps2f_host(t));                                                      \
         uint32_t fcr = c->fcr31 & ~PS2_FPU_OVER_UNDER;                                                         \
         (void)fd;                                                                                              \
-        if (!PS2F_LIKELY(ps2f_host_result(r))) {                                                               \
+        if (!PS2F_LIKELY(ps2f_host_result(ps2f_bits(x)))) {                                                    \
             if (ps2f_zero_factor(s, t)) {                                                                      \
-                r = (s ^ t) & PS2F_SIGN;                                                                       \
+                x = ps2f_host((s ^ t) & PS2F_SIGN);                                                            \
             } else {                                                                                           \
-                uint64_t x = ps2f_mul_flags(s, t);                                                             \
-                r = (uint32_t)x;                                                                               \
-                fcr = ps2_fpu_raise(fcr, PS2_FPU_OVER_UNDER, (uint32_t)(x >> 32));                             \
+                uint64_t e = ps2f_mul_flags(s, t);                                                             \
+                x = ps2f_host((uint32_t)e);                                                                    \
+                fcr = ps2_fpu_raise(fcr, PS2_FPU_OVER_UNDER, (uint32_t)(e >> 32));                             \
             }                                                                                                  \
         }                                                                                                      \
-        dest = r;                                                                                              \
+        dest = ps2f_bits(x);                                                                                   \
         c->fcr31 = fcr;                                                                                        \
     }
 PS2_FPU_MUL_RZ(ps2_mul_s_rz, c->fpr[fd & 31])
@@ -621,25 +640,25 @@ PS2_FPU_MUL_RZ(ps2_mula_s_rz, c->fpu_acc)
 #define PS2_FPU_MAC_RZ(name, dest, op, subtract)                                                               \
     static inline __attribute__((always_inline)) void name(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) { \
         uint32_t s = c->fpr[fs & 31], t = c->fpr[ft & 31], acc = c->fpu_acc;                                   \
-        uint32_t p = ps2f_mul_rz(s, t), r = op(acc, p);                                                        \
+        float p = ps2f_mul_x(ps2f_host(s), ps2f_host(t)), x = op(ps2f_host(acc), p);                           \
         uint32_t fcr = c->fcr31 & ~PS2_FPU_OVER_UNDER;                                                         \
         (void)fd;                                                                                              \
-        if (!PS2F_LIKELY(ps2f_host_result(p) & ps2f_host_result(r))) {                                         \
+        if (!PS2F_LIKELY(ps2f_host_result(ps2f_bits(p)) & ps2f_host_result(ps2f_bits(x)))) {                   \
             if (ps2f_zero_factor(s, t)) {                                                                      \
-                r = ps2f_exponent(acc) ? acc : ((s ^ t) & acc & PS2F_SIGN);                                    \
+                x = ps2f_host(ps2f_exponent(acc) ? acc : ((s ^ t) & acc & PS2F_SIGN));                         \
             } else {                                                                                           \
-                uint64_t x = ps2f_mac_flags(acc, s, t, subtract);                                              \
-                r = (uint32_t)x;                                                                               \
-                fcr = ps2_fpu_raise(fcr, PS2_FPU_OVER_UNDER, (uint32_t)(x >> 32));                             \
+                uint64_t e = ps2f_mac_flags(acc, s, t, subtract);                                              \
+                x = ps2f_host((uint32_t)e);                                                                    \
+                fcr = ps2_fpu_raise(fcr, PS2_FPU_OVER_UNDER, (uint32_t)(e >> 32));                             \
             }                                                                                                  \
         }                                                                                                      \
-        dest = r;                                                                                              \
+        dest = ps2f_bits(x);                                                                                   \
         c->fcr31 = fcr;                                                                                        \
     }
-PS2_FPU_MAC_RZ(ps2_madd_s_rz, c->fpr[fd & 31], ps2f_add_rz, 0u)
-PS2_FPU_MAC_RZ(ps2_msub_s_rz, c->fpr[fd & 31], ps2f_sub_rz, 1u)
-PS2_FPU_MAC_RZ(ps2_madda_s_rz, c->fpu_acc, ps2f_add_rz, 0u)
-PS2_FPU_MAC_RZ(ps2_msuba_s_rz, c->fpu_acc, ps2f_sub_rz, 1u)
+PS2_FPU_MAC_RZ(ps2_madd_s_rz, c->fpr[fd & 31], ps2f_add_x, 0u)
+PS2_FPU_MAC_RZ(ps2_msub_s_rz, c->fpr[fd & 31], ps2f_sub_x, 1u)
+PS2_FPU_MAC_RZ(ps2_madda_s_rz, c->fpu_acc, ps2f_add_x, 0u)
+PS2_FPU_MAC_RZ(ps2_msuba_s_rz, c->fpu_acc, ps2f_sub_x, 1u)
 #undef PS2_FPU_MAC_RZ
 
 /* Quotients and roots the same way: one host divide or square root of two
@@ -651,41 +670,24 @@ PS2_FPU_MAC_RZ(ps2_msuba_s_rz, c->fpu_acc, ps2f_sub_rz, 1u)
  * truncates the root to a single first, as the console does. The rest take
  * the exact routines. Each of the three leaves the I and D flags as the
  * operation raised them, and the short way raises neither. */
-static inline __attribute__((always_inline)) uint32_t ps2f_div_rz(uint32_t a, uint32_t b) {
-    float x = ps2f_host(a), y = ps2f_host(b);
-    uint32_t r;
-    __asm__ volatile("divss %1, %0" : "+x"(x) : "x"(y));
-    memcpy(&r, &x, 4);
-    return r;
-}
-static inline __attribute__((always_inline)) uint32_t ps2f_sqrt_rz(uint32_t a) {
-    float x = ps2f_host(a);
-    uint32_t r;
-    __asm__ volatile("sqrtss %0, %0" : "+x"(x));
-    memcpy(&r, &x, 4);
-    return r;
-}
-static inline __attribute__((always_inline)) uint32_t ps2f_rsqrt_rz(uint32_t s, uint32_t t) {
-    return ps2f_div_rz(s, ps2f_sqrt_rz(t));
-}
-
 #define PS2_FPU_INV_DIV (PS2F_INVALID | PS2F_DIVZERO)
 #define PS2_FPU_QUOT_RZ(name, fast, slow, ...)                                                                 \
     static inline __attribute__((always_inline)) void name(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) { \
-        uint32_t s = c->fpr[fs & 31], t = c->fpr[ft & 31], r = fast(__VA_ARGS__);                              \
+        uint32_t s = c->fpr[fs & 31], t = c->fpr[ft & 31];                                                     \
+        float hs = ps2f_host(s), ht = ps2f_host(t), x = fast;                                                  \
         uint32_t fcr = c->fcr31 & ~PS2_FPU_INV_DIV;                                                            \
-        (void)s;                                                                                               \
-        if (!PS2F_LIKELY(ps2f_host_result(r))) {                                                               \
-            uint64_t x = slow(__VA_ARGS__);                                                                    \
-            r = (uint32_t)x;                                                                                   \
-            fcr = ps2_fpu_raise(fcr, PS2_FPU_INV_DIV, (uint32_t)(x >> 32));                                    \
+        (void)hs;                                                                                              \
+        if (!PS2F_LIKELY(ps2f_host_result(ps2f_bits(x)))) {                                                    \
+            uint64_t e = slow(__VA_ARGS__);                                                                    \
+            x = ps2f_host((uint32_t)e);                                                                        \
+            fcr = ps2_fpu_raise(fcr, PS2_FPU_INV_DIV, (uint32_t)(e >> 32));                                    \
         }                                                                                                      \
-        c->fpr[fd & 31] = r;                                                                                   \
+        c->fpr[fd & 31] = ps2f_bits(x);                                                                        \
         c->fcr31 = fcr;                                                                                        \
     }
-PS2_FPU_QUOT_RZ(ps2_div_s_rz, ps2f_div_rz, ps2f_div_flags, s, t)
-PS2_FPU_QUOT_RZ(ps2_sqrt_s_rz, ps2f_sqrt_rz, ps2f_sqrt_flags, t)
-PS2_FPU_QUOT_RZ(ps2_rsqrt_s_rz, ps2f_rsqrt_rz, ps2f_rsqrt_flags, s, t)
+PS2_FPU_QUOT_RZ(ps2_div_s_rz, ps2f_div_x(hs, ht), ps2f_div_flags, s, t)
+PS2_FPU_QUOT_RZ(ps2_sqrt_s_rz, ps2f_sqrt_x(ht), ps2f_sqrt_flags, t)
+PS2_FPU_QUOT_RZ(ps2_rsqrt_s_rz, ps2f_rsqrt_x(hs, ht), ps2f_rsqrt_flags, s, t)
 #undef PS2_FPU_QUOT_RZ
 
 /* The VU0 macro forms write Q and keep no flags. vf0 reads as (0, 0, 0, 1). */
@@ -698,16 +700,16 @@ static inline uint32_t ps2_vu0_lane(const Ps2Ctx* c, unsigned r, unsigned lane) 
 }
 static inline __attribute__((always_inline)) void ps2_vdiv_rz(Ps2Ctx* c, unsigned fs, unsigned fsf, unsigned ft,
                                                               unsigned ftf) {
-    uint32_t s = ps2_vu0_lane(c, fs, fsf), t = ps2_vu0_lane(c, ft, ftf), r = ps2f_div_rz(s, t);
+    uint32_t s = ps2_vu0_lane(c, fs, fsf), t = ps2_vu0_lane(c, ft, ftf), r = ps2f_bits(ps2f_div_x(ps2f_host(s), ps2f_host(t)));
     c->q = PS2F_LIKELY(ps2f_host_result(r)) ? r : (uint32_t)ps2f_div_flags(s, t);
 }
 static inline __attribute__((always_inline)) void ps2_vsqrt_rz(Ps2Ctx* c, unsigned ft, unsigned ftf) {
-    uint32_t t = ps2_vu0_lane(c, ft, ftf), r = ps2f_sqrt_rz(t);
+    uint32_t t = ps2_vu0_lane(c, ft, ftf), r = ps2f_bits(ps2f_sqrt_x(ps2f_host(t)));
     c->q = PS2F_LIKELY(ps2f_host_result(r)) ? r : (uint32_t)ps2f_sqrt_flags(t);
 }
 static inline __attribute__((always_inline)) void ps2_vrsqrt_rz(Ps2Ctx* c, unsigned fs, unsigned fsf, unsigned ft,
                                                                 unsigned ftf) {
-    uint32_t s = ps2_vu0_lane(c, fs, fsf), t = ps2_vu0_lane(c, ft, ftf), r = ps2f_rsqrt_rz(s, t);
+    uint32_t s = ps2_vu0_lane(c, fs, fsf), t = ps2_vu0_lane(c, ft, ftf), r = ps2f_bits(ps2f_rsqrt_x(ps2f_host(s), ps2f_host(t)));
     c->q = PS2F_LIKELY(ps2f_host_result(r)) ? r : (uint32_t)ps2f_rsqrt_flags(s, t);
 }
 
@@ -1334,6 +1336,32 @@ __asm__(PS2_STUB_START("ps2_st_stub") PS2_STUB_QUICK_TEST("48")
  * an operand read on every path, so the compiler can keep it out of loops. */
 #define PS2_ROT(n) "ror $" #n ", %k[a]\n\t"
 #define PS2_UNROT(n) "rol $" #n ", %k[a]\n\t"
+/* With the address an input left as it is: bytes test and index with the
+ * address itself, zero-extended; with BMI2 the other widths rotate its low
+ * half into another register (rorx), the loaded value's for a load, so the
+ * address needs no extension. The cold path pushes the register unchanged:
+ * the stubs read the address's low half only. */
+#ifdef __BMI2__
+#define PS2_ACCESS_KEEPS_ADDRESS 1
+#else
+#define PS2_ACCESS_KEEPS_ADDRESS 0
+#endif
+#define PS2_LD_ASM_KEPT(rot, index, access, extend, atype, ctx, address, width, pc, value)                 \
+    do {                                                                                                  \
+        uint64_t ps2_cycles_v = (ctx)->cycles;                                                            \
+        atype ps2_a_v = (uint32_t)(address);                                                              \
+        __asm__ volatile(rot "cmp %[lim], %k[" index "]\n\tjae 2f\n\t" access PS2_ACCESS_COLD(            \
+                             "push %[cycles]\n\tpush %[at]\n\tpush %[wd]\n\tpush %q[a]\n\tpush %[c]\n\t",  \
+                             "ps2_ld_stub",                                                               \
+                             "add $8, %%rsp\n\tpop %[v]\n\t" extend "add $16, %%rsp\n\tpop %[cycles]\n\t") \
+                         : [v] "=&r"(value), [cycles] "+r"(ps2_cycles_v)                                  \
+                         : [a] "r"(ps2_a_v), [c] "r"(ctx), [ram] "r"((ctx)->ram),                         \
+                           [lim] "i"(PS2_RAM_SIZE / (width)), [wd] "ri"((uint64_t)(width)),               \
+                           [at] "ri"((uint64_t)(int64_t)(int32_t)(pc))                                     \
+                         : PS2_HOST_CLOBBERS);                                                             \
+        (ctx)->cycles = ps2_cycles_v;                                                                       \
+    } while (0)
+#define PS2_RORX(n) "rorx $" #n ", %k[a], %k[v]\n\t"
 #define PS2_LD_ASM(rot, unrot, access, extend, ctx, address, width, pc, value)                                          \
     do {                                                                                                  \
         uint64_t ps2_cycles_v = (ctx)->cycles, ps2_a_v = (uint32_t)(address);                            \
@@ -1357,10 +1385,25 @@ static inline __attribute__((always_inline)) uint64_t ps2_ld(Ps2Ctx* c, uint32_t
     switch (width) {
     case 1:
         if (is_signed)
-            PS2_LD_ASM("", "", "movsbq (%[ram],%[a],1), %q[v]", "movsbq %b[v], %q[v]\n\t", c, address, 1u, pc, v);
+            PS2_LD_ASM_KEPT("", "a", "movsbq (%[ram],%[a],1), %q[v]", "movsbq %b[v], %q[v]\n\t", uint64_t, c, address, 1u, pc, v);
         else
-            PS2_LD_ASM("", "", "movzbl (%[ram],%[a],1), %k[v]", "movzbl %b[v], %k[v]\n\t", c, address, 1u, pc, v);
+            PS2_LD_ASM_KEPT("", "a", "movzbl (%[ram],%[a],1), %k[v]", "movzbl %b[v], %k[v]\n\t", uint64_t, c, address, 1u, pc, v);
         break;
+#if PS2_ACCESS_KEEPS_ADDRESS
+    case 2:
+        if (is_signed)
+            PS2_LD_ASM_KEPT(PS2_RORX(1), "v", "movswq (%[ram],%q[v],2), %q[v]", "movswq %w[v], %q[v]\n\t", uint32_t, c, address, 2u, pc, v);
+        else
+            PS2_LD_ASM_KEPT(PS2_RORX(1), "v", "movzwl (%[ram],%q[v],2), %k[v]", "movzwl %w[v], %k[v]\n\t", uint32_t, c, address, 2u, pc, v);
+        break;
+    case 4:
+        if (is_signed)
+            PS2_LD_ASM_KEPT(PS2_RORX(2), "v", "movslq (%[ram],%q[v],4), %q[v]", "movslq %k[v], %q[v]\n\t", uint32_t, c, address, 4u, pc, v);
+        else
+            PS2_LD_ASM_KEPT(PS2_RORX(2), "v", "movl (%[ram],%q[v],4), %k[v]", "movl %k[v], %k[v]\n\t", uint32_t, c, address, 4u, pc, v);
+        break;
+    default: PS2_LD_ASM_KEPT(PS2_RORX(3), "v", "movq (%[ram],%q[v],8), %q[v]", "", uint32_t, c, address, 8u, pc, v); break;
+#else
     case 2:
         if (is_signed)
             PS2_LD_ASM(PS2_ROT(1), PS2_UNROT(1), "movswq (%[ram],%[a],2), %q[v]", "movswq %w[v], %q[v]\n\t", c, address, 2u, pc, v);
@@ -1374,9 +1417,44 @@ static inline __attribute__((always_inline)) uint64_t ps2_ld(Ps2Ctx* c, uint32_t
             PS2_LD_ASM(PS2_ROT(2), PS2_UNROT(2), "movl (%[ram],%[a],4), %k[v]", "movl %k[v], %k[v]\n\t", c, address, 4u, pc, v);
         break;
     default: PS2_LD_ASM(PS2_ROT(3), PS2_UNROT(3), "movq (%[ram],%[a],8), %q[v]", "", c, address, 8u, pc, v); break;
+#endif
     }
     return v;
 }
+
+/* Stores the same way; with BMI2 the rotated address goes to a scratch
+ * register. */
+#define PS2_ST_ASM_KEPT(rot, index, access, ctx, address, width, value, pc)                                \
+    do {                                                                                                  \
+        uint64_t ps2_cycles_v = (ctx)->cycles, ps2_t_v;                                                   \
+        uint32_t ps2_a_v = (uint32_t)(address);                                                           \
+        __asm__ volatile(rot "cmp %[lim], %k[" index "]\n\tjae 2f\n\t" access PS2_ACCESS_COLD(            \
+                             "push %[cycles]\n\tpush %[at]\n\tpush %[wd]\n\tpush %[val]\n\tpush %q[a]\n\t" \
+                             "push %[c]\n\t",                                                             \
+                             "ps2_st_stub", "add $40, %%rsp\n\tpop %[cycles]\n\t")                        \
+                         : [cycles] "+r"(ps2_cycles_v), [t] "=&r"(ps2_t_v)                                 \
+                         : [a] "r"(ps2_a_v), [c] "r"(ctx), [ram] "r"((ctx)->ram),                         \
+                           [val] "r"((uint64_t)(value)), [lim] "i"(PS2_RAM_SIZE / (width)),                \
+                           [wd] "ri"((uint64_t)(width)), [at] "ri"((uint64_t)(int64_t)(int32_t)(pc))       \
+                         : PS2_HOST_CLOBBERS);                                                             \
+        (void)ps2_t_v;                                                                                      \
+        (ctx)->cycles = ps2_cycles_v;                                                                       \
+    } while (0)
+#define PS2_ST_ASM_BYTE(access, ctx, address, value, pc)                                                  \
+    do {                                                                                                  \
+        uint64_t ps2_cycles_v = (ctx)->cycles, ps2_a_v = (uint32_t)(address);                             \
+        __asm__ volatile("cmp %[lim], %k[a]\n\tjae 2f\n\t" access PS2_ACCESS_COLD(                        \
+                             "push %[cycles]\n\tpush %[at]\n\tpush %[wd]\n\tpush %[val]\n\tpush %[a]\n\t"  \
+                             "push %[c]\n\t",                                                             \
+                             "ps2_st_stub", "add $40, %%rsp\n\tpop %[cycles]\n\t")                        \
+                         : [cycles] "+r"(ps2_cycles_v)                                                     \
+                         : [a] "r"(ps2_a_v), [c] "r"(ctx), [ram] "r"((ctx)->ram),                         \
+                           [val] "r"((uint64_t)(value)), [lim] "i"(PS2_RAM_SIZE), [wd] "i"((uint64_t)1),   \
+                           [at] "ri"((uint64_t)(int64_t)(int32_t)(pc))                                     \
+                         : PS2_HOST_CLOBBERS);                                                             \
+        (ctx)->cycles = ps2_cycles_v;                                                                       \
+    } while (0)
+#define PS2_RORX_T(n) "rorx $" #n ", %k[a], %k[t]\n\t"
 
 #define PS2_ST_ASM(rot, unrot, access, ctx, address, width, value, pc)                                                  \
     do {                                                                                                  \
@@ -1396,10 +1474,16 @@ static inline __attribute__((always_inline)) uint64_t ps2_ld(Ps2Ctx* c, uint32_t
 static inline __attribute__((always_inline)) void ps2_st(Ps2Ctx* c, uint32_t address, unsigned width,
                                                          uint64_t value, uint32_t pc) {
     switch (width) {
-    case 1: PS2_ST_ASM("", "", "movb %b[val], (%[ram],%[a],1)", c, address, 1u, value, pc); break;
+    case 1: PS2_ST_ASM_BYTE("movb %b[val], (%[ram],%[a],1)", c, address, value, pc); break;
+#if PS2_ACCESS_KEEPS_ADDRESS
+    case 2: PS2_ST_ASM_KEPT(PS2_RORX_T(1), "t", "movw %w[val], (%[ram],%q[t],2)", c, address, 2u, value, pc); break;
+    case 4: PS2_ST_ASM_KEPT(PS2_RORX_T(2), "t", "movl %k[val], (%[ram],%q[t],4)", c, address, 4u, value, pc); break;
+    default: PS2_ST_ASM_KEPT(PS2_RORX_T(3), "t", "movq %q[val], (%[ram],%q[t],8)", c, address, 8u, value, pc); break;
+#else
     case 2: PS2_ST_ASM("ror $1, %k[a]\n\t", "rol $1, %k[a]\n\t", "movw %w[val], (%[ram],%[a],2)", c, address, 2u, value, pc); break;
     case 4: PS2_ST_ASM("ror $2, %k[a]\n\t", "rol $2, %k[a]\n\t", "movl %k[val], (%[ram],%[a],4)", c, address, 4u, value, pc); break;
     default: PS2_ST_ASM("ror $3, %k[a]\n\t", "rol $3, %k[a]\n\t", "movq %q[val], (%[ram],%[a],8)", c, address, 8u, value, pc); break;
+#endif
     }
 }
 #else

@@ -206,10 +206,11 @@ struct KernelKind {
     const char* name;
     BufferFn host;
     bool exact; // the guest result equals the host's
+    uint32_t units;
 };
 
 const KernelKind kKinds[] = {
-#define BENCH_KERNEL(name, exact) {#name, name, (exact) != 0},
+#define BENCH_KERNEL(name, exact, units) {#name, name, (exact) != 0, units},
 #include "tests/guest/bench/kernels.def"
 #undef BENCH_KERNEL
 };
@@ -261,10 +262,7 @@ void kernel_kind(benchmark::State& state) {
             failure = "guest and host results differ";
         return t;
     };
-    // n such that the host takes about 10 ms for it.
-    uint32_t n = 16, result = 0;
-    while (n < (1u << 28) && native(n, &result) < 0.010)
-        n *= 2;
+    const uint32_t n = k.units;
     std::vector<double> ratios, native_ms, guest_ms;
     for (auto _ : state) {
         for (int round = 0; round < 9 && failure.empty(); ++round) {

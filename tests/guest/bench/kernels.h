@@ -12,7 +12,7 @@
 extern "C" {
 #endif
 
-#define BENCH_KERNEL(name, exact) uint32_t name(uint8_t* buf, uint32_t size, uint32_t n, uint32_t seed);
+#define BENCH_KERNEL(name, exact, units) uint32_t name(uint8_t* buf, uint32_t size, uint32_t n, uint32_t seed);
 #include "kernels.def"
 #undef BENCH_KERNEL
 

@@ -3,7 +3,7 @@
 #include "kernels.h"
 
 void* bk_table[] = {
-#define BENCH_KERNEL(name, exact) (void*)name,
+#define BENCH_KERNEL(name, exact, units) (void*)name,
 #include "kernels.def"
 #undef BENCH_KERNEL
 };
@@ -12,7 +12,7 @@ void bk_reach_all(void);
 
 /* Called from _start; never run by the bench, which calls each kernel. */
 void bk_reach_all(void) {
-#define BENCH_KERNEL(name, exact) name(0, 0, 0, 0);
+#define BENCH_KERNEL(name, exact, units) name(0, 0, 0, 0);
 #include "kernels.def"
 #undef BENCH_KERNEL
     __asm__ volatile("");
