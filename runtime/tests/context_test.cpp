@@ -437,10 +437,11 @@ TEST_P(GameLibTest, IoStoreThatZeroesTheDeadlineTicksNext) {
     EXPECT_EQ(g.c.cycles, 5u * 4u + 1u);
 }
 
-// Compiled code keeps the clock, the deadline and more values than there are
-// callee-saved registers in host registers through a loop: a tick and an I/O
-// load that overwrite every caller-saved register and move the clock and the
-// deadline must leave the loop's values exact and the clock where they put it.
+// Compiled code keeps the clock and more values than there are callee-saved
+// registers in host registers through a loop, and floats in vector registers:
+// a tick and an I/O load that overwrite every caller-saved register and move
+// the clock and the deadline must leave the loop's values exact and the clock
+// where they put it.
 TEST_P(GameLibTest, LoopKeepsItsRegistersAcrossHostCalls) {
     GameLib lib(GetParam());
     ASSERT_TRUE(lib.handle);
@@ -501,38 +502,11 @@ TEST_P(GameLibTest, LoopKeepsItsRegistersAcrossHostCalls) {
     Fault f = catch_fault([&] { ps2_call(&g.c, 0x00100480, 0); });
     EXPECT_EQ(f.kind, unsigned(PS2_FAULT_ADDRESS));
     EXPECT_EQ(f.pc, 0x001004a8u);
-}
-
-// The same with floats: compiled code keeps guest float values in vector
-// registers through a loop, whole or in part, across a tick and an I/O load
-// whose host code overwrites every vector register, at every width the
-// processor has.
-TEST_P(GameLibTest, FloatLoopKeepsItsValuesAcrossHostCalls) {
-    GameLib lib(GetParam());
-    ASSERT_TRUE(lib.handle);
-    GuestEnv g;
-    lib.attach(g.c);
-    static int ticks, loads;
+    g.c.call_depth = 0;
+    // Floats: f1..f8 live in vector registers, whole or in part, across the
+    // tick and the load, whose host code overwrites every vector register at
+    // every width the processor has.
     ticks = loads = 0;
-    g.c.tick_hook = [](Ps2Ctx* c) {
-        ++ticks;
-#ifdef PS2_HOST_CALL_TRAMPOLINE
-        scribble_registers();
-#endif
-        c->deadline = c->cycles + 1;
-    };
-    g.c.load_hook = [](Ps2Ctx* c, uint32_t a, uint32_t w, uint64_t* v, uint32_t) {
-        if (a != 0x10000000u || w != 4)
-            return 0;
-        ++loads;
-#ifdef PS2_HOST_CALL_TRAMPOLINE
-        scribble_registers();
-#endif
-        (void)c;
-        *v = uint64_t(loads);
-        return 1;
-    };
-    const uint32_t passes = 20;
     auto bits = [](float f) {
         uint32_t u;
         std::memcpy(&u, &f, 4);
@@ -549,8 +523,8 @@ TEST_P(GameLibTest, FloatLoopKeepsItsValuesAcrossHostCalls) {
     g.c.gpr[2][0] = 0;
     g.c.gpr[4][0] = passes;
     g.c.gpr[5][0] = 0x10000000u;
-    Fault f = catch_fault([&] { ps2_call(&g.c, 0x001005c0, 0); });
-    ASSERT_FALSE(f.raised);
+    Fault ff = catch_fault([&] { ps2_call(&g.c, 0x001005c0, 0); });
+    ASSERT_FALSE(ff.raised);
     g.c.call_depth = 0;
     EXPECT_EQ(ticks, 2 * int(passes) + 1);
     EXPECT_EQ(loads, int(passes));
@@ -570,6 +544,7 @@ TEST_P(GameLibTest, FloatLoopKeepsItsValuesAcrossHostCalls) {
     EXPECT_EQ(g.c.gpr[2][0], uint64_t(passes * (passes + 1) / 2));
     EXPECT_EQ(g.c.deadline, g.c.cycles + 1);
 }
+
 
 // Every width of access to the scratchpad from compiled code, against the same
 // accesses to RAM (directly and through the other segments), and the faults
