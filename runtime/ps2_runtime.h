@@ -847,57 +847,34 @@ PS2_RUNTIME_API void ps2_ctc2(Ps2Ctx* c, unsigned reg, uint32_t value, uint32_t 
 #define PS2_CFI(text)
 #endif
 /* The trampoline keeps the SSE registers' low 128 bits. Code built for
- * wider vector registers keeps the rest in its stubs (PS2_STUB_VEC_SAVE), so
- * no asm statement declares a vector register lost and the compiler keeps
- * float values in them across checks and accesses. */
-#define PS2_HOST_CLOBBERS "cc"
+ * wider vector registers keeps the first sixteen whole in its stubs
+ * (PS2_STUB_VEC_SAVE), so the compiler keeps float values in them across
+ * checks and accesses. With AVX-512 the other sixteen and the mask registers
+ * are declared lost instead: saving them too would triple the cost of every
+ * slow access, and compiled code seldom needs them. */
 #ifdef __AVX512F__
-#ifdef __AVX512BW__
-#define PS2_KMOV "kmovq"
+#define PS2_HOST_CLOBBERS                                                                                  \
+    "cc", "xmm16", "xmm17", "xmm18", "xmm19", "xmm20", "xmm21", "xmm22", "xmm23", "xmm24", "xmm25",         \
+        "xmm26", "xmm27", "xmm28", "xmm29", "xmm30", "xmm31", "k0", "k1", "k2", "k3", "k4", "k5", "k6", "k7"
 #else
-#define PS2_KMOV "kmovw"
+#define PS2_HOST_CLOBBERS "cc"
 #endif
-#define PS2_STUB_VEC_SIZE "2112"
+#ifdef __AVX512F__
+#define PS2_STUB_VEC_SIZE "1024"
 #define PS2_STUB_VEC_SAVE \
     "vmovdqu64 %zmm0, 0(%rsp)\n\tvmovdqu64 %zmm1, 64(%rsp)\n\tvmovdqu64 %zmm2, 128(%rsp)\n\t" \
     "vmovdqu64 %zmm3, 192(%rsp)\n\tvmovdqu64 %zmm4, 256(%rsp)\n\tvmovdqu64 %zmm5, 320(%rsp)\n\t" \
     "vmovdqu64 %zmm6, 384(%rsp)\n\tvmovdqu64 %zmm7, 448(%rsp)\n\tvmovdqu64 %zmm8, 512(%rsp)\n\t" \
     "vmovdqu64 %zmm9, 576(%rsp)\n\tvmovdqu64 %zmm10, 640(%rsp)\n\tvmovdqu64 %zmm11, 704(%rsp)\n\t" \
     "vmovdqu64 %zmm12, 768(%rsp)\n\tvmovdqu64 %zmm13, 832(%rsp)\n\tvmovdqu64 %zmm14, 896(%rsp)\n\t" \
-    "vmovdqu64 %zmm15, 960(%rsp)\n\tvmovdqu64 %zmm16, 1024(%rsp)\n\tvmovdqu64 %zmm17, 1088(%rsp)\n\t" \
-    "vmovdqu64 %zmm18, 1152(%rsp)\n\tvmovdqu64 %zmm19, 1216(%rsp)\n\tvmovdqu64 %zmm20, 1280(%rsp)\n\t" \
-    "vmovdqu64 %zmm21, 1344(%rsp)\n\tvmovdqu64 %zmm22, 1408(%rsp)\n\tvmovdqu64 %zmm23, 1472(%rsp)\n\t" \
-    "vmovdqu64 %zmm24, 1536(%rsp)\n\tvmovdqu64 %zmm25, 1600(%rsp)\n\tvmovdqu64 %zmm26, 1664(%rsp)\n\t" \
-    "vmovdqu64 %zmm27, 1728(%rsp)\n\tvmovdqu64 %zmm28, 1792(%rsp)\n\tvmovdqu64 %zmm29, 1856(%rsp)\n\t" \
-    "vmovdqu64 %zmm30, 1920(%rsp)\n\tvmovdqu64 %zmm31, 1984(%rsp)\n\t" \
-    PS2_KMOV " %k0, 2048(%rsp)\n\t" \
-    PS2_KMOV " %k1, 2056(%rsp)\n\t" \
-    PS2_KMOV " %k2, 2064(%rsp)\n\t" \
-    PS2_KMOV " %k3, 2072(%rsp)\n\t" \
-    PS2_KMOV " %k4, 2080(%rsp)\n\t" \
-    PS2_KMOV " %k5, 2088(%rsp)\n\t" \
-    PS2_KMOV " %k6, 2096(%rsp)\n\t" \
-    PS2_KMOV " %k7, 2104(%rsp)\n\t"
+    "vmovdqu64 %zmm15, 960(%rsp)\n\t"
 #define PS2_STUB_VEC_LOAD \
     "vmovdqu64 0(%rsp), %zmm0\n\tvmovdqu64 64(%rsp), %zmm1\n\tvmovdqu64 128(%rsp), %zmm2\n\t" \
     "vmovdqu64 192(%rsp), %zmm3\n\tvmovdqu64 256(%rsp), %zmm4\n\tvmovdqu64 320(%rsp), %zmm5\n\t" \
     "vmovdqu64 384(%rsp), %zmm6\n\tvmovdqu64 448(%rsp), %zmm7\n\tvmovdqu64 512(%rsp), %zmm8\n\t" \
     "vmovdqu64 576(%rsp), %zmm9\n\tvmovdqu64 640(%rsp), %zmm10\n\tvmovdqu64 704(%rsp), %zmm11\n\t" \
     "vmovdqu64 768(%rsp), %zmm12\n\tvmovdqu64 832(%rsp), %zmm13\n\tvmovdqu64 896(%rsp), %zmm14\n\t" \
-    "vmovdqu64 960(%rsp), %zmm15\n\tvmovdqu64 1024(%rsp), %zmm16\n\tvmovdqu64 1088(%rsp), %zmm17\n\t" \
-    "vmovdqu64 1152(%rsp), %zmm18\n\tvmovdqu64 1216(%rsp), %zmm19\n\tvmovdqu64 1280(%rsp), %zmm20\n\t" \
-    "vmovdqu64 1344(%rsp), %zmm21\n\tvmovdqu64 1408(%rsp), %zmm22\n\tvmovdqu64 1472(%rsp), %zmm23\n\t" \
-    "vmovdqu64 1536(%rsp), %zmm24\n\tvmovdqu64 1600(%rsp), %zmm25\n\tvmovdqu64 1664(%rsp), %zmm26\n\t" \
-    "vmovdqu64 1728(%rsp), %zmm27\n\tvmovdqu64 1792(%rsp), %zmm28\n\tvmovdqu64 1856(%rsp), %zmm29\n\t" \
-    "vmovdqu64 1920(%rsp), %zmm30\n\tvmovdqu64 1984(%rsp), %zmm31\n\t" \
-    PS2_KMOV " 2048(%rsp), %k0\n\t" \
-    PS2_KMOV " 2056(%rsp), %k1\n\t" \
-    PS2_KMOV " 2064(%rsp), %k2\n\t" \
-    PS2_KMOV " 2072(%rsp), %k3\n\t" \
-    PS2_KMOV " 2080(%rsp), %k4\n\t" \
-    PS2_KMOV " 2088(%rsp), %k5\n\t" \
-    PS2_KMOV " 2096(%rsp), %k6\n\t" \
-    PS2_KMOV " 2104(%rsp), %k7\n\t"
+    "vmovdqu64 960(%rsp), %zmm15\n\t"
 #elif defined(__AVX__)
 #define PS2_STUB_VEC_SIZE "512"
 #define PS2_STUB_VEC_SAVE \
