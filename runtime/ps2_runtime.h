@@ -1356,6 +1356,17 @@ __asm__(PS2_STUB_START("ps2_st_stub") PS2_STUB_QUICK_TEST("48")
         (ctx)->cycles = ps2_cycles_v;                                                                       \
     } while (0)
 
+/* Loads wider than a byte: rotated into the value's register with BMI2, in
+ * place otherwise. */
+#if PS2_ACCESS_KEEPS_ADDRESS
+#define PS2_LD_WIDE(n, scale, insn, dst, extend, ctx, address, width, pc, value)                            \
+    PS2_LD_ASM_KEPT(PS2_RORX(n), "v", insn " (%[ram],%q[v]," scale "), " dst, extend, uint32_t, ctx, address, \
+                    width, pc, value)
+#else
+#define PS2_LD_WIDE(n, scale, insn, dst, extend, ctx, address, width, pc, value)                            \
+    PS2_LD_ASM(PS2_ROT(n), PS2_UNROT(n), insn " (%[ram],%[a]," scale "), " dst, extend, ctx, address, width, pc, value)
+#endif
+
 static inline __attribute__((always_inline)) uint64_t ps2_ld(Ps2Ctx* c, uint32_t address, unsigned width,
                                                              int is_signed, uint32_t pc) {
     uint64_t v;
@@ -1366,35 +1377,19 @@ static inline __attribute__((always_inline)) uint64_t ps2_ld(Ps2Ctx* c, uint32_t
         else
             PS2_LD_ASM_KEPT("", "a", "movzbl (%[ram],%[a],1), %k[v]", "movzbl %b[v], %k[v]\n\t", uint64_t, c, address, 1u, pc, v);
         break;
-#if PS2_ACCESS_KEEPS_ADDRESS
     case 2:
         if (is_signed)
-            PS2_LD_ASM_KEPT(PS2_RORX(1), "v", "movswq (%[ram],%q[v],2), %q[v]", "movswq %w[v], %q[v]\n\t", uint32_t, c, address, 2u, pc, v);
+            PS2_LD_WIDE(1, "2", "movswq", "%q[v]", "movswq %w[v], %q[v]\n\t", c, address, 2u, pc, v);
         else
-            PS2_LD_ASM_KEPT(PS2_RORX(1), "v", "movzwl (%[ram],%q[v],2), %k[v]", "movzwl %w[v], %k[v]\n\t", uint32_t, c, address, 2u, pc, v);
+            PS2_LD_WIDE(1, "2", "movzwl", "%k[v]", "movzwl %w[v], %k[v]\n\t", c, address, 2u, pc, v);
         break;
     case 4:
         if (is_signed)
-            PS2_LD_ASM_KEPT(PS2_RORX(2), "v", "movslq (%[ram],%q[v],4), %q[v]", "movslq %k[v], %q[v]\n\t", uint32_t, c, address, 4u, pc, v);
+            PS2_LD_WIDE(2, "4", "movslq", "%q[v]", "movslq %k[v], %q[v]\n\t", c, address, 4u, pc, v);
         else
-            PS2_LD_ASM_KEPT(PS2_RORX(2), "v", "movl (%[ram],%q[v],4), %k[v]", "movl %k[v], %k[v]\n\t", uint32_t, c, address, 4u, pc, v);
+            PS2_LD_WIDE(2, "4", "movl", "%k[v]", "movl %k[v], %k[v]\n\t", c, address, 4u, pc, v);
         break;
-    default: PS2_LD_ASM_KEPT(PS2_RORX(3), "v", "movq (%[ram],%q[v],8), %q[v]", "", uint32_t, c, address, 8u, pc, v); break;
-#else
-    case 2:
-        if (is_signed)
-            PS2_LD_ASM(PS2_ROT(1), PS2_UNROT(1), "movswq (%[ram],%[a],2), %q[v]", "movswq %w[v], %q[v]\n\t", c, address, 2u, pc, v);
-        else
-            PS2_LD_ASM(PS2_ROT(1), PS2_UNROT(1), "movzwl (%[ram],%[a],2), %k[v]", "movzwl %w[v], %k[v]\n\t", c, address, 2u, pc, v);
-        break;
-    case 4:
-        if (is_signed)
-            PS2_LD_ASM(PS2_ROT(2), PS2_UNROT(2), "movslq (%[ram],%[a],4), %q[v]", "movslq %k[v], %q[v]\n\t", c, address, 4u, pc, v);
-        else
-            PS2_LD_ASM(PS2_ROT(2), PS2_UNROT(2), "movl (%[ram],%[a],4), %k[v]", "movl %k[v], %k[v]\n\t", c, address, 4u, pc, v);
-        break;
-    default: PS2_LD_ASM(PS2_ROT(3), PS2_UNROT(3), "movq (%[ram],%[a],8), %q[v]", "", c, address, 8u, pc, v); break;
-#endif
+    default: PS2_LD_WIDE(3, "8", "movq", "%q[v]", "", c, address, 8u, pc, v); break;
     }
     return v;
 }
