@@ -29,6 +29,7 @@
 #include <ctime>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 extern char** environ;
@@ -227,15 +228,26 @@ double median(std::vector<double> v) {
 }
 
 // Each round times n and 2n units on the host and in the guest, alternating,
-// and keeps t(2n) - t(n): the set-up both share drops out.
+// and keeps t(2n) - t(n): the set-up both share drops out. With
+// TVK_BENCH_AGAINST naming another build of the kernels' game library (a
+// change's before or after), each round also times that build between the
+// same host runs, first or second in turn, so that both see the same
+// machine; against_per_this is its time over this build's.
 void kernel_kind(benchmark::State& state) {
     const KernelKind& k = kKinds[state.range(0)];
     state.SetLabel(k.name);
     static GuestGame game("bench_kernels", false);
-    game.cycle_limit = uint64_t(1) << 40; // runs of seconds
-    if (!game.error.empty()) {
-        state.SkipWithError(game.error.c_str());
-        return;
+    static const char* against_path = std::getenv("TVK_BENCH_AGAINST");
+    static std::unique_ptr<GuestGame> against =
+        against_path && *against_path ? std::make_unique<GuestGame>("bench_kernels", false, against_path) : nullptr;
+    for (GuestGame* g : {&game, against.get()}) {
+        if (!g)
+            continue;
+        g->cycle_limit = uint64_t(1) << 40; // runs of seconds
+        if (!g->error.empty()) {
+            state.SkipWithError((g->library_path() + ": " + g->error).c_str());
+            return;
+        }
     }
     const uint32_t at = game.address(k.name);
     if (!at) {
@@ -251,32 +263,45 @@ void kernel_kind(benchmark::State& state) {
         return thread_seconds() - t0;
     };
     std::string failure;
-    auto guest = [&](uint32_t n, uint32_t want) {
-        game.fill_buffer(42, kSize);
+    auto guest = [&](GuestGame& g, uint32_t n, uint32_t want) {
+        g.fill_buffer(42, kSize);
         double t0 = thread_seconds();
-        CallResult r = game.call_buffer(at, kSize, n, kSeed);
+        CallResult r = g.call_buffer(at, kSize, n, kSeed);
         double t = thread_seconds() - t0;
         if (r.fault)
-            failure = r.fault_text;
-        else if (k.exact && (uint32_t(r.v0) != want || std::memcmp(game.buffer(), host.data(), kSize) != 0))
-            failure = "guest and host results differ";
+            failure = g.library_path() + ": " + r.fault_text;
+        else if (k.exact && (uint32_t(r.v0) != want || std::memcmp(g.buffer(), host.data(), kSize) != 0))
+            failure = g.library_path() + ": guest and host results differ";
         return t;
     };
+    // Both guest builds at n units, or at 2n, in the round's order.
+    auto guests = [&](int round, uint32_t n, uint32_t want, double* mine, double* theirs) {
+        if (against && round % 2)
+            *theirs = guest(*against, n, want);
+        *mine = guest(game, n, want);
+        if (against && round % 2 == 0)
+            *theirs = guest(*against, n, want);
+    };
     const uint32_t n = k.units;
-    std::vector<double> ratios, native_ms, guest_ms;
+    std::vector<double> ratios, native_ms, guest_ms, against_ratios, against_ms;
     for (auto _ : state) {
         for (int round = 0; round < 9 && failure.empty(); ++round) {
             uint32_t r1 = 0, r2 = 0;
+            double a1 = 0, a2 = 0, g1 = 0, g2 = 0;
             double n1 = native(n, &r1);
-            double g1 = guest(n, r1);
+            guests(round, n, r1, &g1, &a1);
             double n2 = native(2 * n, &r2);
-            double g2 = guest(2 * n, r2);
-            double dn = n2 - n1, dg = g2 - g1;
-            if (dn <= 0 || dg <= 0)
+            guests(round, 2 * n, r2, &g2, &a2);
+            double dn = n2 - n1, dg = g2 - g1, da = a2 - a1;
+            if (dn <= 0 || dg <= 0 || (against && da <= 0))
                 continue; // a round the machine disturbed
             ratios.push_back(dg / dn);
             native_ms.push_back(dn * 1e3);
             guest_ms.push_back(dg * 1e3);
+            if (against) {
+                against_ratios.push_back(da / dg);
+                against_ms.push_back(da * 1e3);
+            }
         }
         if (!failure.empty()) {
             state.SkipWithError(failure.c_str());
@@ -291,6 +316,13 @@ void kernel_kind(benchmark::State& state) {
     state.counters["guest_per_native"] = benchmark::Counter(median(ratios));
     state.counters["lowest"] = benchmark::Counter(ratios.empty() ? 0 : ratios.front());
     state.counters["highest"] = benchmark::Counter(ratios.empty() ? 0 : ratios.back());
+    if (against) {
+        std::sort(against_ratios.begin(), against_ratios.end());
+        state.counters["against_ms"] = benchmark::Counter(median(against_ms));
+        state.counters["against_per_this"] = benchmark::Counter(median(against_ratios));
+        state.counters["against_lowest"] = benchmark::Counter(against_ratios.empty() ? 0 : against_ratios.front());
+        state.counters["against_highest"] = benchmark::Counter(against_ratios.empty() ? 0 : against_ratios.back());
+    }
 }
 BENCHMARK(kernel_kind)->DenseRange(0, int(std::size(kKinds)) - 1)->Iterations(1)->UseManualTime()->Unit(
     benchmark::kMillisecond);

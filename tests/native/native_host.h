@@ -127,8 +127,11 @@ public:
     bool n32;
     uint64_t cycle_limit = kCycleLimit; // of one call
 
-    GuestGame(const std::string& name, bool n32_abi) : n32(n32_abi) {
+    // library: another build of the same program's game library, in place
+    // of the fixture's own.
+    GuestGame(const std::string& name, bool n32_abi, const std::string& library = "") : n32(n32_abi) {
         dir_ = tvk_test::fixture(name + "_game");
+        library_ = library.empty() ? dir_ + "/game.so" : library;
         ram_.reset(static_cast<uint8_t*>(std::calloc(PS2_RAM_SIZE, 1)));
         spr_.reset(static_cast<uint8_t*>(std::calloc(PS2_SPR_SIZE, 1)));
         try {
@@ -168,7 +171,7 @@ public:
     GuestGame(const GuestGame&) = delete;
     GuestGame& operator=(const GuestGame&) = delete;
 
-    std::string library_path() const { return dir_ + "/game.so"; }
+    std::string library_path() const { return library_; }
     Ps2Ctx& context() { return c_; }
     uint64_t function_count() const { return count_; }
 
@@ -298,7 +301,7 @@ private:
     struct Free {
         void operator()(uint8_t* p) const { std::free(p); }
     };
-    std::string dir_;
+    std::string dir_, library_;
     std::unique_ptr<uint8_t, Free> ram_, spr_;
     std::map<std::string, uint32_t> symbols_;
     std::vector<std::pair<size_t, std::vector<uint8_t>>> loaded_;
