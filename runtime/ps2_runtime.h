@@ -48,6 +48,22 @@ extern "C" {
 #endif
 #endif
 
+#ifdef PS2_ASM_MEMORY
+/* The trampoline keeps the SSE registers' low 128 bits. Code built for
+ * wider vector registers keeps the first sixteen whole in its stubs
+ * (PS2_STUB_VEC_SAVE), so the compiler keeps float values in them across
+ * checks and accesses. With AVX-512 the other sixteen and the mask registers
+ * are declared lost instead: saving them too would triple the cost of every
+ * slow access, and compiled code seldom needs them. */
+#ifdef __AVX512F__
+#define PS2_HOST_CLOBBERS                                                                                  \
+    "cc", "xmm16", "xmm17", "xmm18", "xmm19", "xmm20", "xmm21", "xmm22", "xmm23", "xmm24", "xmm25",         \
+        "xmm26", "xmm27", "xmm28", "xmm29", "xmm30", "xmm31", "k0", "k1", "k2", "k3", "k4", "k5", "k6", "k7"
+#else
+#define PS2_HOST_CLOBBERS "cc"
+#endif
+#endif
+
 /* Fault kinds: the only way a guest-level failure ends the run. */
 enum {
     PS2_FAULT_ADDRESS = 1,
@@ -573,37 +589,96 @@ static inline __attribute__((always_inline)) float ps2f_rsqrt_x(float s, float t
     return ps2f_div_x(s, ps2f_sqrt_x(t));
 }
 
+/* The exact cores from the short forms' cold paths. Compiled code calls
+ * them through ps2f_exact_stub (see "Block and loop marks"), which keeps
+ * every register but the result's: a plain call there would make the
+ * compiler give up every vector register across each float operation, and
+ * keep a loop's float values and constants in memory instead. */
+#ifdef PS2_ASM_MEMORY
+#define PS2F_EXACT_CALL(core)                                                                                  \
+    static inline __attribute__((always_inline)) uint64_t ps2f_exact_##core(uint64_t a, uint64_t b, uint64_t x, \
+                                                                           uint64_t y) {                       \
+        uint64_t r;                                                                                            \
+        __asm__ volatile("lea -128(%%rsp), %%rsp\n\tpush %[y]\n\tpush %[x]\n\tpush %[b]\n\tpush %[a]\n\t"      \
+                         "pushq ps2f_" #core "_flags@GOTPCREL(%%rip)\n\tcall ps2f_exact_stub\n\tpop %[r]\n\t"   \
+                         "lea 160(%%rsp), %%rsp"                                                               \
+                         : [r] "=r"(r)                                                                         \
+                         : [a] "re"(a), [b] "re"(b), [x] "re"(x), [y] "re"(y)                                  \
+                         : PS2_HOST_CLOBBERS);                                                                 \
+        return r;                                                                                              \
+    }
+#else
+#define PS2F_EXACT_CALL(core)                                                                                  \
+    static inline uint64_t ps2f_exact_##core(uint64_t a, uint64_t b, uint64_t x, uint64_t y) {                \
+        return PS2F_EXACT_DIRECT_##core;                                                                       \
+    }
+#define PS2F_EXACT_DIRECT_add ((void)x, (void)y, ps2f_add_flags((uint32_t)a, (uint32_t)b))
+#define PS2F_EXACT_DIRECT_sub ((void)x, (void)y, ps2f_sub_flags((uint32_t)a, (uint32_t)b))
+#define PS2F_EXACT_DIRECT_mul ((void)x, (void)y, ps2f_mul_flags((uint32_t)a, (uint32_t)b))
+#define PS2F_EXACT_DIRECT_mac ps2f_mac_flags((uint32_t)a, (uint32_t)b, (uint32_t)x, (uint32_t)y)
+#define PS2F_EXACT_DIRECT_div ((void)x, (void)y, ps2f_div_flags((uint32_t)a, (uint32_t)b))
+#define PS2F_EXACT_DIRECT_sqrt ((void)b, (void)x, (void)y, ps2f_sqrt_flags((uint32_t)a))
+#define PS2F_EXACT_DIRECT_rsqrt ((void)x, (void)y, ps2f_rsqrt_flags((uint32_t)a, (uint32_t)b))
+#endif
+PS2F_EXACT_CALL(add)
+PS2F_EXACT_CALL(sub)
+PS2F_EXACT_CALL(mul)
+PS2F_EXACT_CALL(mac)
+PS2F_EXACT_CALL(div)
+PS2F_EXACT_CALL(sqrt)
+PS2F_EXACT_CALL(rsqrt)
+#undef PS2F_EXACT_CALL
+
+/* Sums the short way gives as a zero are common (a zero operand, operands
+ * that cancel); the exact rules for those raise nothing and take no call. */
+static inline int ps2f_add_zero(uint32_t a, uint32_t b, uint32_t* r) {
+    if ((a & 0x7F800000u) == 0) {
+        *r = (b & 0x7F800000u) ? b : (a & b & PS2F_SIGN);
+        return 1;
+    }
+    if ((b & 0x7F800000u) == 0) {
+        *r = a;
+        return 1;
+    }
+    *r = 0;
+    return a == (b ^ PS2F_SIGN);
+}
+
 /* The short way, or the exact one when the result is not one the short way
  * gives. Every form below reads its operands and FCR31 once and writes its
  * destination and FCR31 once, on every path: the compiler then keeps them
  * in host registers through a loop and stores them where it leaves it (a
  * store on some paths only, or through a pointer or with another type,
- * would keep them in memory). The exact way is a const call that takes
- * values and gives the result with the flags raised in its upper half, so
- * the compiler need not store the register file around it either. */
+ * would keep them in memory). The exact way takes values and gives the
+ * result with the flags raised in its upper half, so the compiler need not
+ * store the register file around it either. */
 static inline __attribute__((always_inline)) uint32_t ps2_fpu_raise(uint32_t fcr31, uint32_t pair,
                                                                      uint32_t raised) {
     raised &= pair;
     return fcr31 | raised | (raised >> 11);
 }
-#define PS2_FPU_RZ(name, dest, op, exact)                                                                      \
+#define PS2_FPU_RZ(name, dest, op, exact, flip)                                                                \
     static inline __attribute__((always_inline)) void name(Ps2Ctx* c, unsigned fd, unsigned fs, unsigned ft) { \
-        uint32_t s = c->fpr[fs & 31], t = c->fpr[ft & 31];                                                     \
+        uint32_t s = c->fpr[fs & 31], t = c->fpr[ft & 31], z;                                                  \
         float x = op(ps2f_host(s), ps2f_host(t));                                                              \
         uint32_t fcr = c->fcr31 & ~PS2_FPU_OVER_UNDER;                                                         \
         (void)fd;                                                                                              \
         if (!PS2F_LIKELY(ps2f_host_result(ps2f_bits(x)))) {                                                    \
-            uint64_t e = exact(s, t);                                                                          \
-            x = ps2f_host((uint32_t)e);                                                                        \
-            fcr = ps2_fpu_raise(fcr, PS2_FPU_OVER_UNDER, (uint32_t)(e >> 32));                                 \
+            if (ps2f_add_zero(s, t ^ (flip), &z)) {                                                            \
+                x = ps2f_host(z);                                                                              \
+            } else {                                                                                           \
+                uint64_t e = exact(s, t, 0, 0);                                                                \
+                x = ps2f_host((uint32_t)e);                                                                    \
+                fcr = ps2_fpu_raise(fcr, PS2_FPU_OVER_UNDER, (uint32_t)(e >> 32));                             \
+            }                                                                                                  \
         }                                                                                                      \
         dest = ps2f_bits(x);                                                                                   \
         c->fcr31 = fcr;                                                                                        \
     }
-PS2_FPU_RZ(ps2_add_s_rz, c->fpr[fd & 31], ps2f_add_x, ps2f_add_flags)
-PS2_FPU_RZ(ps2_sub_s_rz, c->fpr[fd & 31], ps2f_sub_x, ps2f_sub_flags)
-PS2_FPU_RZ(ps2_adda_s_rz, c->fpu_acc, ps2f_add_x, ps2f_add_flags)
-PS2_FPU_RZ(ps2_suba_s_rz, c->fpu_acc, ps2f_sub_x, ps2f_sub_flags)
+PS2_FPU_RZ(ps2_add_s_rz, c->fpr[fd & 31], ps2f_add_x, ps2f_exact_add, 0u)
+PS2_FPU_RZ(ps2_sub_s_rz, c->fpr[fd & 31], ps2f_sub_x, ps2f_exact_sub, PS2F_SIGN)
+PS2_FPU_RZ(ps2_adda_s_rz, c->fpu_acc, ps2f_add_x, ps2f_exact_add, 0u)
+PS2_FPU_RZ(ps2_suba_s_rz, c->fpu_acc, ps2f_sub_x, ps2f_exact_sub, PS2F_SIGN)
 #undef PS2_FPU_RZ
 
 /* Either factor with exponent 0: a product the short way gives as a zero,
@@ -623,7 +698,7 @@ static inline int ps2f_zero_factor(uint32_t s, uint32_t t) {
             if (ps2f_zero_factor(s, t)) {                                                                      \
                 x = ps2f_host((s ^ t) & PS2F_SIGN);                                                            \
             } else {                                                                                           \
-                uint64_t e = ps2f_mul_flags(s, t);                                                             \
+                uint64_t e = ps2f_exact_mul(s, t, 0, 0);                                                             \
                 x = ps2f_host((uint32_t)e);                                                                    \
                 fcr = ps2_fpu_raise(fcr, PS2_FPU_OVER_UNDER, (uint32_t)(e >> 32));                             \
             }                                                                                                  \
@@ -647,7 +722,7 @@ PS2_FPU_MUL_RZ(ps2_mula_s_rz, c->fpu_acc)
             if (ps2f_zero_factor(s, t)) {                                                                      \
                 x = ps2f_host(ps2f_exponent(acc) ? acc : ((s ^ t) & acc & PS2F_SIGN));                         \
             } else {                                                                                           \
-                uint64_t e = ps2f_mac_flags(acc, s, t, subtract);                                              \
+                uint64_t e = ps2f_exact_mac(acc, s, t, subtract);                                              \
                 x = ps2f_host((uint32_t)e);                                                                    \
                 fcr = ps2_fpu_raise(fcr, PS2_FPU_OVER_UNDER, (uint32_t)(e >> 32));                             \
             }                                                                                                  \
@@ -678,16 +753,16 @@ PS2_FPU_MAC_RZ(ps2_msuba_s_rz, c->fpu_acc, ps2f_sub_x, 1u)
         uint32_t fcr = c->fcr31 & ~PS2_FPU_INV_DIV;                                                            \
         (void)hs;                                                                                              \
         if (!PS2F_LIKELY(ps2f_host_result(ps2f_bits(x)))) {                                                    \
-            uint64_t e = slow(__VA_ARGS__);                                                                    \
+            uint64_t e = slow(__VA_ARGS__, 0, 0);                                                                    \
             x = ps2f_host((uint32_t)e);                                                                        \
             fcr = ps2_fpu_raise(fcr, PS2_FPU_INV_DIV, (uint32_t)(e >> 32));                                    \
         }                                                                                                      \
         c->fpr[fd & 31] = ps2f_bits(x);                                                                        \
         c->fcr31 = fcr;                                                                                        \
     }
-PS2_FPU_QUOT_RZ(ps2_div_s_rz, ps2f_div_x(hs, ht), ps2f_div_flags, s, t)
-PS2_FPU_QUOT_RZ(ps2_sqrt_s_rz, ps2f_sqrt_x(ht), ps2f_sqrt_flags, t)
-PS2_FPU_QUOT_RZ(ps2_rsqrt_s_rz, ps2f_rsqrt_x(hs, ht), ps2f_rsqrt_flags, s, t)
+PS2_FPU_QUOT_RZ(ps2_div_s_rz, ps2f_div_x(hs, ht), ps2f_exact_div, s, t)
+PS2_FPU_QUOT_RZ(ps2_sqrt_s_rz, ps2f_sqrt_x(ht), ps2f_exact_sqrt, t, 0)
+PS2_FPU_QUOT_RZ(ps2_rsqrt_s_rz, ps2f_rsqrt_x(hs, ht), ps2f_exact_rsqrt, s, t)
 #undef PS2_FPU_QUOT_RZ
 
 /* The VU0 macro forms write Q and keep no flags. vf0 reads as (0, 0, 0, 1). */
@@ -701,16 +776,16 @@ static inline uint32_t ps2_vu0_lane(const Ps2Ctx* c, unsigned r, unsigned lane) 
 static inline __attribute__((always_inline)) void ps2_vdiv_rz(Ps2Ctx* c, unsigned fs, unsigned fsf, unsigned ft,
                                                               unsigned ftf) {
     uint32_t s = ps2_vu0_lane(c, fs, fsf), t = ps2_vu0_lane(c, ft, ftf), r = ps2f_bits(ps2f_div_x(ps2f_host(s), ps2f_host(t)));
-    c->q = PS2F_LIKELY(ps2f_host_result(r)) ? r : (uint32_t)ps2f_div_flags(s, t);
+    c->q = PS2F_LIKELY(ps2f_host_result(r)) ? r : (uint32_t)ps2f_exact_div(s, t, 0, 0);
 }
 static inline __attribute__((always_inline)) void ps2_vsqrt_rz(Ps2Ctx* c, unsigned ft, unsigned ftf) {
     uint32_t t = ps2_vu0_lane(c, ft, ftf), r = ps2f_bits(ps2f_sqrt_x(ps2f_host(t)));
-    c->q = PS2F_LIKELY(ps2f_host_result(r)) ? r : (uint32_t)ps2f_sqrt_flags(t);
+    c->q = PS2F_LIKELY(ps2f_host_result(r)) ? r : (uint32_t)ps2f_exact_sqrt(t, 0, 0, 0);
 }
 static inline __attribute__((always_inline)) void ps2_vrsqrt_rz(Ps2Ctx* c, unsigned fs, unsigned fsf, unsigned ft,
                                                                 unsigned ftf) {
     uint32_t s = ps2_vu0_lane(c, fs, fsf), t = ps2_vu0_lane(c, ft, ftf), r = ps2f_bits(ps2f_rsqrt_x(ps2f_host(s), ps2f_host(t)));
-    c->q = PS2F_LIKELY(ps2f_host_result(r)) ? r : (uint32_t)ps2f_rsqrt_flags(s, t);
+    c->q = PS2F_LIKELY(ps2f_host_result(r)) ? r : (uint32_t)ps2f_exact_rsqrt(s, t, 0, 0);
 }
 
 /* Toward zero, the host's conversion drops the bits below 24 significant ones. */
@@ -846,19 +921,6 @@ PS2_RUNTIME_API void ps2_ctc2(Ps2Ctx* c, unsigned reg, uint32_t value, uint32_t 
 #else
 #define PS2_CFI(text)
 #endif
-/* The trampoline keeps the SSE registers' low 128 bits. Code built for
- * wider vector registers keeps the first sixteen whole in its stubs
- * (PS2_STUB_VEC_SAVE), so the compiler keeps float values in them across
- * checks and accesses. With AVX-512 the other sixteen and the mask registers
- * are declared lost instead: saving them too would triple the cost of every
- * slow access, and compiled code seldom needs them. */
-#ifdef __AVX512F__
-#define PS2_HOST_CLOBBERS                                                                                  \
-    "cc", "xmm16", "xmm17", "xmm18", "xmm19", "xmm20", "xmm21", "xmm22", "xmm23", "xmm24", "xmm25",         \
-        "xmm26", "xmm27", "xmm28", "xmm29", "xmm30", "xmm31", "k0", "k1", "k2", "k3", "k4", "k5", "k6", "k7"
-#else
-#define PS2_HOST_CLOBBERS "cc"
-#endif
 #ifdef __AVX512F__
 #define PS2_STUB_VEC_SIZE "1024"
 #define PS2_STUB_VEC_SAVE \
@@ -932,6 +994,16 @@ __asm__(PS2_STUB_ENTER("ps2_tick_stub")
         PS2_STUB_VEC_LEAVE PS2_CFI(".cfi_adjust_cfa_offset -" PS2_STUB_VEC_SIZE "\n\t")
         "movq 1328(%rdi), %rax\n\tmovq %rax, 56(%rsp)\n\t"
         PS2_STUB_LEAVE("ps2_tick_stub"));
+
+/* The exact float cores' way in (ps2f_exact_##core): pushed, the core's
+ * address and its four arguments; the result goes back in the address's
+ * place. */
+__asm__(PS2_STUB_ENTER("ps2f_exact_stub")
+        "movq 56(%rsp), %rdi\n\tmovq 64(%rsp), %rsi\n\tmovq 72(%rsp), %rdx\n\tmovq 80(%rsp), %rcx\n\t"
+        "movq 48(%rsp), %rax\n\t" PS2_STUB_VEC_ENTER PS2_CFI(".cfi_adjust_cfa_offset " PS2_STUB_VEC_SIZE "\n\t")
+        "call *ps2_host_call_saved@GOTPCREL(%rip)\n\t"
+        PS2_STUB_VEC_LEAVE PS2_CFI(".cfi_adjust_cfa_offset -" PS2_STUB_VEC_SIZE "\n\t")
+        "movq %rax, 48(%rsp)\n\t" PS2_STUB_LEAVE("ps2f_exact_stub"));
 
 /* The stub wrote the clock behind the compiler's back: storing the same
  * value again in C tells it what memory holds, so it drops no later store
