@@ -505,7 +505,7 @@ TEST_P(GameLibTest, LoopKeepsItsRegistersAcrossHostCalls) {
     g.c.call_depth = 0;
     // Floats: f1..f8 live in vector registers, whole or in part, across the
     // tick and the load, whose host code overwrites every vector register at
-    // every width the processor has.
+    // every width the processor has, and across the exact way of a product.
     ticks = loads = 0;
     auto bits = [](float f) {
         uint32_t u;
@@ -520,6 +520,8 @@ TEST_P(GameLibTest, LoopKeepsItsRegistersAcrossHostCalls) {
     }
     g.c.fpr[17] = bits(0.5f);
     g.c.fpr[18] = bits(0.25f);
+    g.c.fpr[21] = 0x7F000000u;
+    g.c.fcr31 = 0;
     g.c.gpr[2][0] = 0;
     g.c.gpr[4][0] = passes;
     g.c.gpr[5][0] = 0x10000000u;
@@ -541,6 +543,10 @@ TEST_P(GameLibTest, LoopKeepsItsRegistersAcrossHostCalls) {
     }
     EXPECT_EQ(g.c.fpr[17], bits(sum17));
     EXPECT_EQ(g.c.fpr[18], bits(sum18));
+    // The overflow saturates and raises O with its sticky bit; the sums
+    // after it clear O, the sticky bit stays.
+    EXPECT_EQ(g.c.fpr[20], 0x7FFFFFFFu);
+    EXPECT_EQ(g.c.fcr31, uint32_t(PS2F_OVERFLOW >> 11));
     EXPECT_EQ(g.c.gpr[2][0], uint64_t(passes * (passes + 1) / 2));
     EXPECT_EQ(g.c.deadline, g.c.cycles + 1);
 }

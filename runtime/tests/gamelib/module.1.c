@@ -184,11 +184,14 @@ L_001004b8:
 
 /* Float sums through a loop: f1..f8 grow by f9..f16, then a block later,
  * and again after a load from a1 (its integer converted into f18), f17
- * gathers f1..f8 and f18 gathers f1..f8 too; v0 adds the loaded values up. */
+ * gathers f1..f8 and f18 gathers f1..f8 too; v0 adds the loaded values up.
+ * Between the sums, f20 = f21 * f21 overflows, which takes the exact way
+ * while f1..f8 are live. */
 void f_001005c0(Ps2Ctx* c) {
     uint64_t t0 = 0;
 L_001005c0:
-    PS2_BLOCK(c, 0x001005c0u, 8u);
+    PS2_BLOCK(c, 0x001005c0u, 9u);
+    ps2_mul_s(c, 20, 21, 21);
     ps2_add_s(c, 1, 1, 9);
     ps2_add_s(c, 2, 2, 10);
     ps2_add_s(c, 3, 3, 11);
