@@ -644,6 +644,16 @@ static inline int ps2f_add_zero(uint32_t a, uint32_t b, uint32_t* r) {
     return a == (b ^ PS2F_SIGN);
 }
 
+/* A result's bits for the register file, born in the vector register that
+ * holds the result: a float register carried around a loop then stays
+ * where the next operation reads it, instead of going out to an integer
+ * register and back on every pass. */
+static inline __attribute__((always_inline)) uint32_t ps2f_bits_x(float x) {
+    uint32_t r;
+    __asm__("" : "=x"(r) : "0"(x));
+    return r;
+}
+
 /* The short way, or the exact one when the result is not one the short way
  * gives. Every form below reads its operands and FCR31 once and writes its
  * destination and FCR31 once, on every path: the compiler then keeps them
@@ -672,7 +682,7 @@ static inline __attribute__((always_inline)) uint32_t ps2_fpu_raise(uint32_t fcr
                 fcr = ps2_fpu_raise(fcr, PS2_FPU_OVER_UNDER, (uint32_t)(e >> 32));                             \
             }                                                                                                  \
         }                                                                                                      \
-        dest = ps2f_bits(x);                                                                                   \
+        dest = ps2f_bits_x(x);                                                                                   \
         c->fcr31 = fcr;                                                                                        \
     }
 PS2_FPU_RZ(ps2_add_s_rz, c->fpr[fd & 31], ps2f_add_x, ps2f_exact_add, 0u)
@@ -703,7 +713,7 @@ static inline int ps2f_zero_factor(uint32_t s, uint32_t t) {
                 fcr = ps2_fpu_raise(fcr, PS2_FPU_OVER_UNDER, (uint32_t)(e >> 32));                             \
             }                                                                                                  \
         }                                                                                                      \
-        dest = ps2f_bits(x);                                                                                   \
+        dest = ps2f_bits_x(x);                                                                                   \
         c->fcr31 = fcr;                                                                                        \
     }
 PS2_FPU_MUL_RZ(ps2_mul_s_rz, c->fpr[fd & 31])
@@ -727,7 +737,7 @@ PS2_FPU_MUL_RZ(ps2_mula_s_rz, c->fpu_acc)
                 fcr = ps2_fpu_raise(fcr, PS2_FPU_OVER_UNDER, (uint32_t)(e >> 32));                             \
             }                                                                                                  \
         }                                                                                                      \
-        dest = ps2f_bits(x);                                                                                   \
+        dest = ps2f_bits_x(x);                                                                                   \
         c->fcr31 = fcr;                                                                                        \
     }
 PS2_FPU_MAC_RZ(ps2_madd_s_rz, c->fpr[fd & 31], ps2f_add_x, 0u)
@@ -757,7 +767,7 @@ PS2_FPU_MAC_RZ(ps2_msuba_s_rz, c->fpu_acc, ps2f_sub_x, 1u)
             x = ps2f_host((uint32_t)e);                                                                        \
             fcr = ps2_fpu_raise(fcr, PS2_FPU_INV_DIV, (uint32_t)(e >> 32));                                    \
         }                                                                                                      \
-        c->fpr[fd & 31] = ps2f_bits(x);                                                                        \
+        c->fpr[fd & 31] = ps2f_bits_x(x);                                                                        \
         c->fcr31 = fcr;                                                                                        \
     }
 PS2_FPU_QUOT_RZ(ps2_div_s_rz, ps2f_div_x(hs, ht), ps2f_exact_div, s, t)
