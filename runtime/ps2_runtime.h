@@ -379,12 +379,26 @@ static inline int ps2f_host_result(uint32_t r) {
     return (uint32_t)(r << 1) - 0x01000002u <= 0xFDFFFFFAu;
 }
 
+/* A zero operand reads as zero and operands that cancel give +0: sums that
+ * raise nothing, common enough that the short forms' cold paths take them
+ * here without a call. */
+static inline int ps2f_add_zero(uint32_t a, uint32_t b, uint32_t* r) {
+    if ((a & 0x7F800000u) == 0) {
+        *r = (b & 0x7F800000u) ? b : (a & b & PS2F_SIGN);
+        return 1;
+    }
+    if ((b & 0x7F800000u) == 0) {
+        *r = a;
+        return 1;
+    }
+    *r = 0;
+    return a == (b ^ PS2F_SIGN);
+}
+
 static inline uint32_t ps2f_add_inline(uint32_t a, uint32_t b, uint32_t* flags) {
     uint32_t r;
-    if ((a & 0x7F800000u) == 0)
-        return (b & 0x7F800000u) ? b : (a & b & PS2F_SIGN);
-    if ((b & 0x7F800000u) == 0)
-        return a;
+    if (ps2f_add_zero(a, b, &r))
+        return r;
     /* Exact in double unless the smaller operand is far below the larger,
      * and then the double is the larger operand: such sums take the exact way
      * too. */
@@ -628,21 +642,6 @@ PS2F_EXACT_CALL(div)
 PS2F_EXACT_CALL(sqrt)
 PS2F_EXACT_CALL(rsqrt)
 #undef PS2F_EXACT_CALL
-
-/* Sums the short way gives as a zero are common (a zero operand, operands
- * that cancel); the exact rules for those raise nothing and take no call. */
-static inline int ps2f_add_zero(uint32_t a, uint32_t b, uint32_t* r) {
-    if ((a & 0x7F800000u) == 0) {
-        *r = (b & 0x7F800000u) ? b : (a & b & PS2F_SIGN);
-        return 1;
-    }
-    if ((b & 0x7F800000u) == 0) {
-        *r = a;
-        return 1;
-    }
-    *r = 0;
-    return a == (b ^ PS2F_SIGN);
-}
 
 /* A result's bits for the register file, born in the vector register that
  * holds the result: a float register carried around a loop then stays
