@@ -263,11 +263,14 @@ void kernel_kind(benchmark::State& state) {
         return thread_seconds() - t0;
     };
     std::string failure;
+    uint64_t insns = 0; // guest instructions of this build's last run
     auto guest = [&](GuestGame& g, uint32_t n, uint32_t want) {
         g.fill_buffer(42, kSize);
         double t0 = thread_seconds();
         CallResult r = g.call_buffer(at, kSize, n, kSeed);
         double t = thread_seconds() - t0;
+        if (&g == &game)
+            insns = g.context().cycles / PS2_CYCLES_PER_INSN;
         if (r.fault)
             failure = g.library_path() + ": " + r.fault_text;
         else if (k.exact && (uint32_t(r.v0) != want || std::memcmp(g.buffer(), host.data(), kSize) != 0))
@@ -284,14 +287,17 @@ void kernel_kind(benchmark::State& state) {
     };
     const uint32_t n = k.units;
     std::vector<double> ratios, native_ms, guest_ms, against_ratios, against_ms;
+    uint64_t guest_insns = 0; // of n units: the same in every round
     for (auto _ : state) {
         for (int round = 0; round < 9 && failure.empty(); ++round) {
             uint32_t r1 = 0, r2 = 0;
             double a1 = 0, a2 = 0, g1 = 0, g2 = 0;
             double n1 = native(n, &r1);
             guests(round, n, r1, &g1, &a1);
+            uint64_t i1 = insns;
             double n2 = native(2 * n, &r2);
             guests(round, 2 * n, r2, &g2, &a2);
+            guest_insns = insns - i1;
             double dn = n2 - n1, dg = g2 - g1, da = a2 - a1;
             if (dn <= 0 || dg <= 0 || (against && da <= 0))
                 continue; // a round the machine disturbed
@@ -314,6 +320,11 @@ void kernel_kind(benchmark::State& state) {
     state.counters["native_ms"] = benchmark::Counter(median(native_ms));
     state.counters["guest_ms"] = benchmark::Counter(median(guest_ms));
     state.counters["guest_per_native"] = benchmark::Counter(median(ratios));
+    // What the guest's own compiler made of the kernel: its instructions for
+    // the work timed, and the host time each takes.
+    state.counters["guest_minsn"] = benchmark::Counter(double(guest_insns) * 1e-6);
+    state.counters["guest_ns_per_insn"] =
+        benchmark::Counter(guest_insns ? median(guest_ms) * 1e6 / double(guest_insns) : 0);
     state.counters["lowest"] = benchmark::Counter(ratios.empty() ? 0 : ratios.front());
     state.counters["highest"] = benchmark::Counter(ratios.empty() ? 0 : ratios.back());
     if (against) {
