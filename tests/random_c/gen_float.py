@@ -50,7 +50,10 @@ def expression(rng, depth):
         return "(f_%s(%s, %s) ? %s : %s)" % (rng.choice(["lt", "le", "eq"]), sub(), sub(), sub(), sub())
     if k < 0.93:
         return "f_of_int(f_to_int(%s))" % sub()
-    return "f_of_int(f_to_int(%s) %s %d)" % (sub(), rng.choice(["+", "^", "&"]), rng.randrange(-1000, 1000))
+    # In unsigned arithmetic: a saturated conversion plus a constant would
+    # overflow a signed int, which lets the host's compiler assume it away.
+    return "f_of_int((int32_t)((uint32_t)f_to_int(%s) %s (uint32_t)%d))" % (
+        sub(), rng.choice(["+", "^", "&"]), rng.randrange(-1000, 1000))
 
 
 def main():
