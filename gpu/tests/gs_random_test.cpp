@@ -9,7 +9,8 @@
 // where pixels share GS memory words: with a scissor that reaches past the
 // buffer width and past the end of GS memory (rows 1,638 and up at FBW 10),
 // and with the Z buffer on the frame's pages. A mismatch names the seed and
-// the first primitive of the stream after which the two memories differ.
+// the first primitive of the stream after which the two memories differ;
+// TVK_GS_RANDOM_SEEDS=FIRST-LAST runs other seeds.
 #include "gpu/ps2_gpu.h"
 #include "runtime/ps2_gs.h"
 #include "runtime/ps2_sw.h"
@@ -305,8 +306,15 @@ void check(Path p, Reach reach = Reach::frame) {
     Ps2RenderStats before, after;
     ps2_gpu_stats(&before, renderer.gpu);
     int failed = 0;
-    const uint32_t streams = reach == Reach::frame ? kStreams : kReachStreams;
-    for (uint32_t seed = 1; seed <= streams && failed < 3; ++seed) {
+    // TVK_GS_RANDOM_SEEDS=FIRST-LAST draws other streams than CI's, to search.
+    uint32_t first = 1, last = reach == Reach::frame ? kStreams : kReachStreams;
+    if (const char* seeds = std::getenv("TVK_GS_RANDOM_SEEDS")) {
+        unsigned a = 0, b = 0;
+        ASSERT_EQ(std::sscanf(seeds, "%u-%u", &a, &b), 2) << "TVK_GS_RANDOM_SEEDS is FIRST-LAST, not " << seeds;
+        first = a;
+        last = b;
+    }
+    for (uint32_t seed = first; seed <= last && failed < 3; ++seed) {
         const std::vector<Step> s = stream(seed, reach);
         const std::vector<uint32_t> start = memory(seed);
         size_t count = 0;
