@@ -468,7 +468,7 @@ void pixel_blocks(u32 base, u32 width, const Rect& r, u32* first, u32* end) {
 // write-back would keep only one of the copies.
 bool aliases(const Ps2Gpu* g, const Intake& in, bool batch_z) {
     const Rect& r = in.r;
-    if (r.x1 >= i32(in.fbw * 64) || u32(r.y1 / 32) * in.fbw + u32(r.x1 / 64) >= kPages)
+    if (rect_shares_words(r, in.fbw))
         return true;
     if (!in.zte && !batch_z)
         return false;
@@ -528,6 +528,13 @@ void take_prim(Ps2Gpu* g, const Ps2GsPrim& p) {
         g->batch_z = batch_z;
         hand_over(g, p, in);
         return;
+    }
+    // Rectangles apart may span one that shares words (a row near the end
+    // of memory and a column far right): the batch's rectangle must not.
+    if (!g->prims.empty() && rect_shares_words(unite(g->batch_rect, in.r), in.fbw)) {
+        Use use(g);
+        draw_pending(g);
+        g->batch_z = in.zte;
     }
     Prim rec = pack_record(p, in);
     if (in.tme)

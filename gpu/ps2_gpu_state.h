@@ -188,6 +188,13 @@ inline bool ranges_overlap(u32 af, u32 ae, u32 bf, u32 be) {
     return (b - a + PS2_GS_BLOCKS) % PS2_GS_BLOCKS < an || (a - b + PS2_GS_BLOCKS) % PS2_GS_BLOCKS < bn;
 }
 
+// Whether two pixels of a rectangle of a buffer `width` pages wide share a
+// GS memory word: past the width the addressing wraps to the next page row,
+// past 512 pages to the start of memory.
+inline bool rect_shares_words(const Rect& r, u32 width) {
+    return !r.empty() && (r.x1 >= i32(width * 64) || u32(r.y1 / 32) * width + u32(r.x1 / 64) >= kPages);
+}
+
 // The whole page rows of a buffer that a rectangle's rows lie in.
 inline void rect_rows(u32 base, u32 width, const Rect& r, u32* first, u32* end) {
     *first = base * 32 + u32(r.y0 / 32) * width * 32;

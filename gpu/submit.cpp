@@ -78,6 +78,19 @@ void make_coherent(Ps2Gpu* g, Batch& b) {
             o->valid = Rect{};
         }
     }
+    // The batch's own two targets, too: what one holds beyond the batch's
+    // rows may lie on the other's rows (a Z buffer wraps past the end of
+    // memory onto the frame's first pages).
+    if (tz) {
+        if (rows_overlap(*t, t->valid, zf, ze)) {
+            resolve(g, *t);
+            t->valid = Rect{};
+        }
+        if (rows_overlap(*tz, tz->valid, ff, fe)) {
+            resolve(g, *tz);
+            tz->valid = Rect{};
+        }
+    }
     if (g->batch_tex)
         for (Target* o : g->targets) {
             if (o->dirty.empty())
@@ -92,7 +105,10 @@ void make_coherent(Ps2Gpu* g, Batch& b) {
         if (contains(target->valid, g->batch_rect))
             return;
         resolve(g, *target);
-        *up = target->valid.empty() ? g->batch_rect : unite(target->valid, g->batch_rect);
+        // The target's pixels must stay one copy per word.
+        *up = target->valid.empty() || rect_shares_words(unite(target->valid, g->batch_rect), target->width)
+                  ? g->batch_rect
+                  : unite(target->valid, g->batch_rect);
         move_rect(g->gs->mem, target->is_z, target->base * 32, target->width, *up, stage_words);
         target->valid = *up;
     };

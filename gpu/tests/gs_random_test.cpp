@@ -237,13 +237,16 @@ const char* reach_name(Reach r) {
 struct Renderer {
     Ps2Gpu* gpu = nullptr;
     std::string error;
-    explicit Renderer(Path p) {
+    explicit Renderer(Path p, const char* batch = nullptr) {
         if (p == Path::vulkan_tiles)
             setenv("PS2_GPU_TILES", "1", 1);
+        if (batch)
+            setenv("PS2_GPU_BATCH", batch, 1);
         const Ps2GpuOptions options{1, 1, 0, p == Path::opengl ? 1 : 0, 0};
         char text[256] = {0};
         gpu = ps2_gpu_create(&options, text, sizeof text);
         unsetenv("PS2_GPU_TILES");
+        unsetenv("PS2_GPU_BATCH");
         error = text;
         if (gpu && bool(ps2_gpu_tiles(gpu)) != (p == Path::vulkan_tiles))
             error = "tile pass not chosen as asked";
@@ -308,13 +311,33 @@ void check(Path p, Reach reach = Reach::frame) {
     int failed = 0;
     // TVK_GS_RANDOM_SEEDS=FIRST-LAST draws other streams than CI's, to search.
     uint32_t first = 1, last = reach == Reach::frame ? kStreams : kReachStreams;
-    if (const char* seeds = std::getenv("TVK_GS_RANDOM_SEEDS")) {
+    std::vector<uint32_t> extra;
+    if (const char* range = std::getenv("TVK_GS_RANDOM_SEEDS")) {
         unsigned a = 0, b = 0;
-        ASSERT_EQ(std::sscanf(seeds, "%u-%u", &a, &b), 2) << "TVK_GS_RANDOM_SEEDS is FIRST-LAST, not " << seeds;
+        ASSERT_EQ(std::sscanf(range, "%u-%u", &a, &b), 2) << "TVK_GS_RANDOM_SEEDS is FIRST-LAST, not " << range;
         first = a;
         last = b;
+    } else if (reach == Reach::past) {
+        // Streams in which the frame target or the Z target of a batch held
+        // pages that the other one drew: a Z buffer past the end of memory
+        // lies on the frame's first pages.
+        extra = {
+            1014, // a textured, blended line strip with the alpha and destination alpha tests on such pages
+            1148, // a Gouraud, fogged triangle fan with Z on such pages
+            1162, // a textured sprite with Z rows past the end of memory, then a textured line with Z on those pages
+        };
+    } else if (reach == Reach::z_on_frame) {
+        extra = {
+            1226, // Z at page 139, on the frame's last rows, which the frame target held from an earlier batch
+            1257, // the same Z buffer under other primitives
+        };
     }
-    for (uint32_t seed = first; seed <= last && failed < 3; ++seed) {
+    std::vector<uint32_t> seeds;
+    for (uint64_t seed = first; seed <= last; ++seed)
+        seeds.push_back(uint32_t(seed));
+    seeds.insert(seeds.end(), extra.begin(), extra.end());
+    for (size_t at = 0; at < seeds.size() && failed < 3; ++at) {
+        const uint32_t seed = seeds[at];
         const std::vector<Step> s = stream(seed, reach);
         const std::vector<uint32_t> start = memory(seed);
         size_t count = 0;
@@ -362,6 +385,42 @@ TEST(GsRandom, OpenGlMatchesTheCpuRenderer) {
 TEST(GsRandom, PastTheBufferAndTheEndOfMemory) {
     for (Path p : {Path::vulkan_groups, Path::vulkan_tiles, Path::opengl})
         check(p, Reach::past);
+}
+
+// Two sprites whose rectangles share no word, but whose bounding rectangle
+// does: a wide one at the top (pixel (10, 5) on page 0) and a narrow one on
+// rows 1,632 to 1,640 (pages 510 and 511), which together span (138, 1637)
+// on page 512, the same word as (10, 5). Then the wide one again. In one
+// batch, and with one primitive a batch, where a target's valid rectangle
+// grows over both.
+TEST(GsRandom, RectanglesThatJoinPastTheEndOfMemory) {
+    Step s;
+    auto sprite = [&](uint32_t rgba, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1) {
+        s.writes.push_back({PS2_GS_RGBAQ, rgba});
+        s.writes.push_back({PS2_GS_XYZ2, uint64_t(x0 * 16) | uint64_t(y0 * 16) << 16});
+        s.writes.push_back({PS2_GS_XYZ2, uint64_t(x1 * 16) | uint64_t(y1 * 16) << 16});
+    };
+    s.writes = {{PS2_GS_PRMODECONT, 1},
+                {PS2_GS_FRAME_1, uint64_t(FBW) << 16},
+                {PS2_GS_XYOFFSET_1, 0},
+                {PS2_GS_SCISSOR_1, 2047ull << 16 | 2047ull << 48},
+                {PS2_GS_TEST_1, 0},
+                {PS2_GS_PRIM, 6}};
+    sprite(0x11223344, 0, 0, 201, 11);
+    sprite(0x55667788, 0, 1632, 101, 1641);
+    sprite(0x99aabbcc, 0, 0, 201, 11);
+    const std::vector<Step> steps{s};
+    const std::vector<uint32_t> start = memory(7);
+    const std::vector<uint32_t> cpu = draw(start, steps, 1, nullptr);
+    for (Path p : {Path::vulkan_groups, Path::vulkan_tiles, Path::opengl})
+        for (const char* batch : {static_cast<const char*>(nullptr), "1"}) {
+            Renderer renderer(p, batch);
+            ASSERT_NE(renderer.gpu, nullptr) << renderer.error;
+            size_t count = 0;
+            EXPECT_EQ(first_difference(cpu, draw(start, steps, 1, renderer.gpu), &count), "")
+                << path_name(p) << (batch ? ", one primitive a batch" : "") << ": " << count << " words differ";
+            EXPECT_EQ(ps2_gpu_handed_over(renderer.gpu), 0u);
+        }
 }
 
 TEST(GsRandom, ZOnTheFramesPages) {
