@@ -105,10 +105,22 @@ void make_coherent(Ps2Gpu* g, Batch& b) {
         if (contains(target->valid, g->batch_rect))
             return;
         resolve(g, *target);
-        // The target's pixels must stay one copy per word.
-        *up = target->valid.empty() || rect_shares_words(unite(target->valid, g->batch_rect), target->width)
-                  ? g->batch_rect
-                  : unite(target->valid, g->batch_rect);
+        // What the target held grows by the batch's rectangle only while it
+        // keeps one copy of each word, and none of a word that another
+        // target holds: a later write-back of the grown rectangle would put
+        // its copies back over what was drawn meanwhile.
+        *up = g->batch_rect;
+        if (!target->valid.empty()) {
+            const Rect joined = unite(target->valid, g->batch_rect);
+            u32 f, e;
+            rect_rows(target->base, target->width, joined, &f, &e);
+            bool apart = !rect_shares_words(joined, target->width);
+            for (const Target* o : g->targets)
+                if (apart && o != target && rows_overlap(*o, o->valid, f, e))
+                    apart = false;
+            if (apart)
+                *up = joined;
+        }
         move_rect(g->gs->mem, target->is_z, target->base * 32, target->width, *up, stage_words);
         target->valid = *up;
     };

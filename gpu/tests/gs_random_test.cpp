@@ -325,6 +325,7 @@ void check(Path p, Reach reach = Reach::frame) {
             1014, // a textured, blended line strip with the alpha and destination alpha tests on such pages
             1148, // a Gouraud, fogged triangle fan with Z on such pages
             1162, // a textured sprite with Z rows past the end of memory, then a textured line with Z on those pages
+            1176, // Z far down and far up: the Z target's rectangle, grown over both, took in the frame target's rows
         };
     } else if (reach == Reach::z_on_frame) {
         extra = {
