@@ -472,8 +472,11 @@ constexpr FixedCodes fixed_codes = make_fixed();
 
 int fixed(State& s) { return codes(s, fixed_codes.lit, fixed_codes.dist); }
 
-// A code is usable when complete, or incomplete with a single symbol.
-bool usable(int built, const Huffman& h, int n) { return built == 0 || (built > 0 && n - h.count[0] == 1); }
+// A code is usable when complete, or incomplete with a single symbol of one
+// bit: zlib refuses a lone symbol with a longer code, and so does this reader.
+bool usable(int built, const Huffman& h, int n) {
+    return built == 0 || (built > 0 && n - h.count[0] == 1 && h.count[1] == 1);
+}
 
 int dynamic(State& s) {
     int64_t hlit = s.bits(5), hdist = s.bits(5), hclen = s.bits(4);

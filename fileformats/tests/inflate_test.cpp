@@ -272,7 +272,7 @@ TEST(Inflate, HandMadeStreamsAgreeWithZlib) {
         }
     }
     std::fclose(f);
-    EXPECT_EQ(cases, 7);
+    EXPECT_EQ(cases, 11);
 }
 
 TEST(Inflate, ZlibFraming) {
