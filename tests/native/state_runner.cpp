@@ -1,0 +1,108 @@
+// Runs recompiled guest functions from register files given as text and writes
+// the register files they leave, for random_insns.py.
+//
+//   state_runner GAME_FOLDER IN OUT
+//
+// Each input line: the function's address, then the state in this order, all
+// hexadecimal: 32 GPRs as low and high halves, LO, LO1, HI, HI1, SA, 32 FPU
+// registers, FCR31, the FPU accumulator, and the 256-byte data buffer at
+// kBufferAddress as 32 little-endian doublewords. Each output line is the
+// state in the same order after the call, then the fault kind (0 for none),
+// its pc and its address.
+#include "tests/native/native_host.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <iostream>
+
+using namespace tvk_native;
+
+namespace {
+
+constexpr int kBufferWords = 32;
+
+bool read_state(std::istream& in, uint32_t& at, Ps2Ctx& c, uint8_t* buffer) {
+    std::string line;
+    if (!std::getline(in, line) || line.empty())
+        return false;
+    std::istringstream f(line);
+    f >> std::hex;
+    uint64_t v = 0;
+    auto next = [&]() {
+        if (!(f >> v))
+            throw std::runtime_error("short state line");
+        return v;
+    };
+    at = static_cast<uint32_t>(next());
+    for (auto& r : c.gpr) {
+        r[0] = next();
+        r[1] = next();
+    }
+    c.lo[0] = next();
+    c.lo[1] = next();
+    c.hi[0] = next();
+    c.hi[1] = next();
+    c.sa = static_cast<uint32_t>(next());
+    for (uint32_t& r : c.fpr)
+        r = static_cast<uint32_t>(next());
+    c.fcr31 = static_cast<uint32_t>(next());
+    c.fpu_acc = static_cast<uint32_t>(next());
+    for (int i = 0; i < kBufferWords; ++i) {
+        uint64_t w = next();
+        std::memcpy(buffer + 8 * i, &w, 8);
+    }
+    return true;
+}
+
+void write_state(std::FILE* out, const Ps2Ctx& c, const uint8_t* buffer, const CallResult& r) {
+    for (const auto& g : c.gpr)
+        std::fprintf(out, "%" PRIx64 " %" PRIx64 " ", g[0], g[1]);
+    std::fprintf(out, "%" PRIx64 " %" PRIx64 " %" PRIx64 " %" PRIx64 " %x", c.lo[0], c.lo[1], c.hi[0], c.hi[1], c.sa);
+    for (uint32_t f : c.fpr)
+        std::fprintf(out, " %x", f);
+    std::fprintf(out, " %x %x", c.fcr31, c.fpu_acc);
+    for (int i = 0; i < kBufferWords; ++i) {
+        uint64_t w;
+        std::memcpy(&w, buffer + 8 * i, 8);
+        std::fprintf(out, " %" PRIx64, w);
+    }
+    std::fprintf(out, " %x %x %x\n", r.fault ? r.fault_kind : 0, r.fault_pc, r.fault_addr);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: state_runner GAME_FOLDER IN OUT\n");
+        return 2;
+    }
+    auto game = GuestGame::from_folder(argv[1]);
+    if (!game->error.empty()) {
+        std::fprintf(stderr, "state_runner: %s\n", game->error.c_str());
+        return 1;
+    }
+    game->cycle_limit = uint64_t(1) << 24;
+    std::ifstream in(argv[2]);
+    if (!in) {
+        std::fprintf(stderr, "state_runner: cannot read %s\n", argv[2]);
+        return 1;
+    }
+    std::FILE* out = std::fopen(argv[3], "w");
+    if (!out) {
+        std::fprintf(stderr, "state_runner: cannot write %s\n", argv[3]);
+        return 1;
+    }
+    Ps2Ctx& c = game->context();
+    uint32_t at = 0;
+    try {
+        while (read_state(in, at, c, game->buffer())) {
+            CallResult r = game->call_prepared(at);
+            write_state(out, c, game->buffer(), r);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "state_runner: %s\n", e.what());
+        std::fclose(out);
+        return 1;
+    }
+    return std::fclose(out) == 0 ? 0 : 1;
+}
