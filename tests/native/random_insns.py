@@ -37,6 +37,7 @@ DESTS = [r for r in range(32) if r not in (BASE, 29, 31)]
 FC, FI, FD, FO, FU = 1 << 23, 1 << 17, 1 << 16, 1 << 15, 1 << 14
 SI, SD, SO, SU = 1 << 6, 1 << 5, 1 << 4, 1 << 3
 UNSUPPORTED_FAULT = 7
+CALL_FAULT = 8
 
 
 def sext(v, bits):
@@ -340,6 +341,8 @@ def gen_mmi(rng):
     op = rng.choice(["pand", "por", "pxor", "pnor", "pcpyld", "pcpyud", "psubb", "paddub", "psubw", "pcpyh",
                      "qfsrv", "qfsrv", "paddub"])
     d, s, t = pick_dest(rng), pick_src(rng), pick_src(rng)
+    if rng.random() < 0.2:  # the result formed before the destination is written
+        s, t = (d, t) if rng.random() < 0.5 else (s, d)
     text = "%s %s,%s" % (op, reg(d), reg(t)) if op == "pcpyh" else "%s %s,%s,%s" % (op, reg(d), reg(s), reg(t))
     return Insn(text, lambda st: st.set_q(d, mmi_result(op, st.gpr[s], st.gpr[t], st.sa)))
 
@@ -414,6 +417,8 @@ def gen_muldiv(rng):
     base = rng.choice(["mult", "multu", "madd", "maddu", "div", "divu"])
     p = rng.randrange(2)
     op = base + ("1" if p else "")
+    if base.startswith("div") and rng.random() < 0.9:
+        t = rng.randrange(1, 32)  # what a zero divisor leaves is the implementation's choice: keep it rare
 
     def run(st):
         a, b = st.r(s) & M32, st.r(t) & M32
@@ -614,7 +619,8 @@ def gen_plain(rng):
 
 
 # MMI instructions without a translation: the call must fault at them with
-# the instruction word, leaving the state the instructions before gave.
+# the instruction word, leaving the state the instructions before gave. A
+# reserved encoding keeps the whole function out of the library.
 UNSUPPORTED3 = ("paddw psubh pcgtw pmaxw paddh pcgth pmaxh paddb pcgtb paddsw psubsw pextlw ppacw paddsh psubsh "
                 "pextlh ppach paddsb psubsb pextlb ppacb pceqw pminw pceqh pminh pceqb padduw psubuw pextuw "
                 "padduh psubuh pextuh psubub pextub pmaddw psllvw psrlvw pmsubw pinth pmultw pmaddh phmadh "
@@ -622,8 +628,28 @@ UNSUPPORTED3 = ("paddw psubh pcgtw pmaxw paddh pcgth pmaxh paddb pcgtb paddsw ps
 UNSUPPORTED2 = "pext5 ppac5 pabsw pabsh pexeh prevh pexew prot3w pexch pexcw".split()
 
 
+def reserved_word(rng):
+    """An encoding the R5900 does not define, in the families above."""
+    t, s, d, sa = rng.randrange(32), rng.randrange(32), rng.randrange(32), rng.randrange(32)
+    k = rng.randrange(5)
+    if k == 0:  # COP1 S: c.un.s, c.olt.s and the others, the MIPS round/floor/ceil forms, ...
+        funct = rng.choice([8, 9, 10, 11, 12, 13, 14, 15, 33, 37, 49, 51, 53, 55, 56, 60, 62])
+        return 0x46000000 | t << 16 | s << 11 | d << 6 | funct
+    if k == 1:  # COP1 W other than cvt.s.w
+        return 0x46800000 | t << 16 | s << 11 | d << 6 | rng.choice([0, 1, 33, 36])
+    if k == 2:  # pmfhl with sa 5 and up, pmthl with sa not 0
+        return rng.choice([0x70000030 | d << 11 | rng.randrange(5, 32) << 6,
+                           0x70000031 | s << 21 | rng.randrange(1, 32) << 6])
+    if k == 3:  # MMI funct values without an instruction
+        return 0x70000000 | s << 21 | t << 16 | d << 11 | sa << 6 | rng.choice([2, 3, 5, 6, 7, 10, 11, 12, 20, 34, 44])
+    # MMI0 sa values without an instruction
+    return 0x70000008 | s << 21 | t << 16 | d << 11 | rng.choice([11, 12, 13, 14, 15, 28, 29]) << 6
+
+
 def gen_unsupported(rng):
     d, s, t = rng.choice(DESTS), rng.randrange(32), rng.randrange(32)
+    if rng.random() < 0.25:
+        return Insn(".word 0x%08x" % reserved_word(rng), None, fault="reserved")
     k = rng.randrange(8)
     if k < 3:
         text = "%s %s,%s,%s" % (rng.choice(UNSUPPORTED3), reg(d), reg(s), reg(t))
@@ -647,7 +673,9 @@ class Branch:
 
     def __init__(self, rng):
         self.op = rng.choice(["bc1f", "bc1t", "bc1fl", "bc1tl"])
-        self.delay = gen_plain(rng) if rng.random() < 0.8 else Insn("nop", lambda st: None)
+        k = rng.random()
+        # a delay slot that changes the condition must not change the branch
+        self.delay = gen_compare(rng) if k < 0.25 else gen_plain(rng) if k < 0.85 else Insn("nop", lambda st: None)
         self.skipped = [gen_plain(rng) for _ in range(rng.randrange(1, 4))]
         self.text = "%s over %d" % (self.op, len(self.skipped))
 
@@ -684,7 +712,12 @@ def rand_float(rng, others):
     if k == 7:  # a neighbour of another value: cancellation, equal compares
         return (rng.choice(others) + rng.choice([-1, 0, 1, 2])) & M32 if others else 0
     if k == 8:
-        return cvt_s_w(rng.randrange(-1000, 1000) & M32)
+        if rng.random() < 0.5:
+            return cvt_s_w(rng.randrange(-1000, 1000) & M32)
+        # near the ends of the range, where products and sums leave it
+        e = rng.choice([1, 2, 3, 63, 64, 65, 125, 126, 127, 128, 129, 190, 191, 192, 253, 254, 255])
+        m = rng.choice([0, 0x7FFFFF, 1, 0x400000, rng.getrandbits(23)])
+        return rng.getrandbits(1) << 31 | e << 23 | m
     return rng.getrandbits(1) << 31 | rng.getrandbits(23)  # exponent 0
 
 
@@ -733,6 +766,9 @@ def make_case(seed, length):
 def expected(st, ops, tail, offsets, address):
     """The final state and the fault (kind, pc, addr) the model predicts; None when unpredictable."""
     st = st.copy()
+    if any(isinstance(op, Insn) and op.fault == "reserved" for op in ops):
+        # discovery keeps no function whose walk reaches a reserved encoding
+        return st, (CALL_FAULT, 0, address)
     try:
         for op, off in zip(ops, offsets):
             if isinstance(op, Insn) and op.fault:
@@ -830,7 +866,7 @@ def build_and_run(a, work, cases, parts):
     os.makedirs(game)
     checked([a.trennel, elf, "--select", "all", "--out", os.path.join(game, "module.c"), "--split", str(parts),
              "--image-out", os.path.join(game, "image.bin"), "--report", os.path.join(game, "recomp.json")], "trennel")
-    flags = ["-std=c11", "-O2", "-w", "-march=native", "-ffp-contract=off", "-fPIC", "-fvisibility=hidden",
+    flags = ["-std=c11", "-O2", "-w", "-march=" + a.march, "-ffp-contract=off", "-fPIC", "-fvisibility=hidden",
              "-I" + a.top]
     sources = sorted(glob.glob(os.path.join(game, "module*.c")))
     with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as ex:
@@ -863,10 +899,11 @@ def differences(want, got):
 
 
 def judge(st, ops, tail, address, word, got, fault):
-    """The list of differences between the model and the run."""
+    """The list of differences between the model and the run; None when the
+    model cannot tell (a register read after a division by zero)."""
     want, wfault = expected(st, ops, tail, op_offsets(ops), address)
     if want is None:
-        return []
+        return None
     if wfault[0] == UNSUPPORTED_FAULT:
         wfault = (wfault[0], wfault[1], word(wfault[1]))
     diffs = differences(want, got)
@@ -913,10 +950,12 @@ def main():
     p.add_argument("--length", type=int, default=24, help="instructions per case")
     p.add_argument("--batch", type=int, default=2000, help="cases per guest program")
     p.add_argument("--jobs", type=int, default=4)
+    p.add_argument("--march", default="native", help="the launcher's -march: native, or its fallback x86-64")
     a = p.parse_args()
     model_check()
     seeds = parse_seeds(a.seeds)
     failed = []
+    unpredictable = 0
     for b in range(0, len(seeds), a.batch):
         chunk = seeds[b:b + a.batch]
         made = {s: make_case(s, a.length) for s in chunk}
@@ -924,12 +963,15 @@ def main():
         syms, word, results = build_and_run(a, os.path.join(a.work, "batch"), cases, a.jobs)
         for (name, st, ops, tail), (got, fault), s in zip(cases, results, chunk):
             d = judge(st, ops, tail, syms[name], word, got, fault)
-            if d:
+            if d is None:
+                unpredictable += 1
+            elif d:
                 failed.append(s)
                 print("MISMATCH seed %d: %s" % (s, "; ".join(d[:6])), flush=True)
                 if len(failed) <= 8:
                     print("  seed %d: first difference at %s" % (s, locate(a, s, st, ops, tail)), flush=True)
-    print("%d cases, %d mismatches%s" % (len(seeds), len(failed),
+    print("%d cases (%d not judged: a result of a division by zero read), %d mismatches%s" % (
+        len(seeds), unpredictable, len(failed),
                                          (": seeds " + ",".join(map(str, failed))) if failed else ""))
     return 1 if failed else 0
 
