@@ -13,6 +13,7 @@ seed is printed, and the case is cut into prefixes to name the first
 instruction whose result differs.
 
   random_insns.py TOOLS... --seeds 1-400,9001
+  TVK_RANDOM_INSNS_SEEDS=1-20000 ctest -R random_insns   other seeds
 
 Uses only the standard library.
 """
@@ -953,7 +954,8 @@ def main():
     p.add_argument("--march", default="native", help="the launcher's -march: native, or its fallback x86-64")
     a = p.parse_args()
     model_check()
-    seeds = parse_seeds(a.seeds)
+    # other seeds than the fixed list, for a longer hunt through ctest
+    seeds = parse_seeds(os.environ.get("TVK_RANDOM_INSNS_SEEDS") or a.seeds)
     failed = []
     unpredictable = 0
     for b in range(0, len(seeds), a.batch):
