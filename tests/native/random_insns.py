@@ -230,6 +230,12 @@ class State:
     def r(self, n):
         return self.gpr[n] & M64
 
+    def q(self, n):
+        return self.r(n) | (self.gpr[n] >> 64) << 64
+
+    def r32(self, n):
+        return self.gpr[n] & M32
+
     def set_low(self, n, v):
         if n:
             self.gpr[n] = (self.gpr[n] & ~M64 & M128) | (v & M64)
@@ -345,7 +351,7 @@ def gen_mmi(rng):
     if rng.random() < 0.2:  # the result formed before the destination is written
         s, t = (d, t) if rng.random() < 0.5 else (s, d)
     text = "%s %s,%s" % (op, reg(d), reg(t)) if op == "pcpyh" else "%s %s,%s,%s" % (op, reg(d), reg(s), reg(t))
-    return Insn(text, lambda st: st.set_q(d, mmi_result(op, st.gpr[s], st.gpr[t], st.sa)))
+    return Insn(text, lambda st: st.set_q(d, mmi_result(op, st.q(s), st.q(t), st.sa)))
 
 
 def gen_alu(rng):
@@ -491,11 +497,44 @@ def gen_mem(rng):
     if op == "lq":
         return Insn(text, lambda st: st.set_q(t, st.ld(off, 16)))
     if op == "sq":
-        return Insn(text, lambda st: st.st(off, 16, st.gpr[t]))
+        return Insn(text, lambda st: st.st(off, 16, st.q(t)))
     if op[0] == "s":
         return Insn(text, lambda st: st.st(off, size, st.r(t)))
     signed = not op.endswith("u") and op != "ld"
     return Insn(text, lambda st: st.set_low(t, (sext(st.ld(off, size), 8 * size) & M64) if signed else st.ld(off, size)))
+
+
+def gen_part(rng):
+    """The unaligned loads and stores, little-endian."""
+    op = rng.choice(["lwl", "lwr", "ldl", "ldr", "swl", "swr", "sdl", "sdr"])
+    size = 8 if op[1] == "d" else 4
+    off = rng.randrange(256 - size + 1)
+    t = pick_dest(rng) if op[0] == "l" else pick_src(rng)
+    b, at = off % size, off - off % size
+    m = (1 << (8 * size)) - 1
+    left = op[2] == "l"
+    shift = 8 * (size - 1 - b) if left else 8 * b
+
+    def merge(old, word):
+        if left:
+            return (word << shift | (old & ((1 << shift) - 1))) & m
+        return (old & ~(m >> shift) & m) | (word >> shift)
+
+    def run(st):
+        if op[0] == "s":
+            old = st.ld(at, size)
+            v = st.r(t) & m
+            new = (old & ~(m >> shift) & m) | (v >> shift) if left else (old & ((1 << shift) - 1)) | ((v << shift) & m)
+            st.st(at, size, new)
+            return
+        word = st.ld(at, size)
+        if size == 8:
+            st.set_low(t, merge(st.r(t), word))
+        elif left or b == 0:  # bit 31 loaded: sign-extended
+            st.set_low(t, sx32(merge(st.r32(t), word)))
+        else:  # a part without bit 31 keeps bits 32-63 (MIPS III)
+            st.set_low(t, (st.r(t) & ~M32) | merge(st.r32(t), word))
+    return Insn("%s %s,%d(%s)" % (op, reg(t), off, reg(BASE)), run)
 
 
 def set_f(st, n, result, clear=FO | FU):
@@ -607,7 +646,7 @@ def gen_compare(rng):
 
 
 PLAIN = [(gen_mmi, 6), (gen_alu, 3), (gen_imm, 2), (gen_shift, 3), (gen_muldiv, 4), (gen_hilo, 3), (gen_mem, 3),
-         (gen_fpu, 7), (gen_compare, 1)]
+         (gen_part, 2), (gen_fpu, 7), (gen_compare, 1)]
 
 
 def gen_plain(rng):
