@@ -37,6 +37,8 @@ DESTS = [r for r in range(32) if r not in (BASE, 29, 31)]
 
 FC, FI, FD, FO, FU = 1 << 23, 1 << 17, 1 << 16, 1 << 15, 1 << 14
 SI, SD, SO, SU = 1 << 6, 1 << 5, 1 << 4, 1 << 3
+OVERFLOW_FAULT = 3
+TRAP_FAULT = 4
 UNSUPPORTED_FAULT = 7
 CALL_FAULT = 8
 
@@ -52,6 +54,14 @@ def sx32(v):
 
 class Unknown(Exception):
     pass
+
+
+class GuestFault(Exception):
+    """A fault the instruction raises at its own address; addr None: any address."""
+
+    def __init__(self, kind, addr):
+        super().__init__(kind)
+        self.kind, self.addr = kind, addr
 
 
 # ---------------------------------------------------------------- floats
@@ -708,6 +718,46 @@ def gen_unsupported(rng):
     return Insn(text, None, fault=True)
 
 
+def gen_trapping(rng):
+    """The overflow-trapping adds and subtracts and the conditional traps."""
+    d, s, t = pick_dest(rng), pick_src(rng), pick_src(rng)
+    imm = rng.choice([0, 1, 0x7FFF, 0x8000, 0xFFFF, rng.randrange(0x10000)])
+    i16 = sext(imm, 16) & M64
+    k = rng.randrange(3)
+    if k == 0:
+        op = rng.choice(["add", "sub", "dadd", "dsub", "addi", "daddi"])
+        width = 64 if op[0] == "d" else 32
+        sub = "sub" in op
+
+        def run(st):
+            a = sext(st.r(s), width)
+            b = sext(i16 if op.endswith("i") else st.r(t), width)
+            v = a - b if sub else a + b
+            if not -(1 << (width - 1)) <= v < (1 << (width - 1)):
+                raise GuestFault(OVERFLOW_FAULT, None)
+            st.set_low(d, v & M64)
+        if op.endswith("i"):
+            return Insn("%s %s,%s,%d" % (op, reg(d), reg(s), sext(imm, 16)), run)
+        return Insn("%s %s,%s,%s" % (op, reg(d), reg(s), reg(t)), run)
+    conds = {"teq": lambda a, b: a == b, "tne": lambda a, b: a != b,
+             "tlt": lambda a, b: sext(a, 64) < sext(b, 64), "tge": lambda a, b: sext(a, 64) >= sext(b, 64),
+             "tltu": lambda a, b: a < b, "tgeu": lambda a, b: a >= b}
+    op = rng.choice(sorted(conds))
+    f = conds[op]
+    if rng.random() < 0.3:
+        t = s  # equal operands
+    if k == 1:
+        def run(st):
+            if f(st.r(s), st.r(t)):
+                raise GuestFault(TRAP_FAULT, 0)
+        return Insn("%s %s,%s" % (op, reg(s), reg(t)), run)
+
+    def run_i(st):
+        if f(st.r(s), i16):
+            raise GuestFault(TRAP_FAULT, 0)
+    return Insn("%s %s,%d" % (op[:3] + "i" + op[3:], reg(s), sext(imm, 16)), run_i)
+
+
 class Branch:
     """A BC1 branch over a few instructions, with its delay slot."""
 
@@ -795,6 +845,8 @@ def make_case(seed, length):
     for _ in range(length):
         if rng.random() < 0.08:
             ops.append(Branch(rng))
+        elif rng.random() < 0.012:
+            ops.append(gen_trapping(rng))
         else:
             ops.append(gen_plain(rng))
     if rng.random() < 0.12:
@@ -812,8 +864,11 @@ def expected(st, ops, tail, offsets, address):
     try:
         for op, off in zip(ops, offsets):
             if isinstance(op, Insn) and op.fault:
-                return st, (UNSUPPORTED_FAULT, address + off, None)
-            op.run(st)
+                return st, (UNSUPPORTED_FAULT, address + off, "word")
+            try:
+                op.run(st)
+            except GuestFault as f:
+                return st, (f.kind, address + off, f.addr)
         tail.run(st)
     except Unknown:
         return None, None
@@ -834,7 +889,8 @@ def op_lines(op, label="1f"):
 
 def program(cases):
     """Assembly of a program that reaches every case: (name, ops, tail) each."""
-    out = [".set noreorder", ".set gp=64", '.section .text.entry, "ax"', ".globl _start", "_start:"]
+    # nomacro: one line is one word, or gas refuses it
+    out = [".set noreorder", ".set noat", ".set nomacro", ".set gp=64", '.section .text.entry, "ax"', ".globl _start", "_start:"]
     for name, _, _ in cases:
         out += ["    jal %s" % name, "    nop"]
     out += ["1:  j 1b", "    nop"]
@@ -944,8 +1000,10 @@ def judge(st, ops, tail, address, word, got, fault):
     want, wfault = expected(st, ops, tail, op_offsets(ops), address)
     if want is None:
         return None
-    if wfault[0] == UNSUPPORTED_FAULT:
+    if wfault[2] == "word":
         wfault = (wfault[0], wfault[1], word(wfault[1]))
+    elif wfault[2] is None:  # the overflow fault's address is the runtime's choice
+        wfault = (wfault[0], wfault[1], fault[2])
     diffs = differences(want, got)
     if wfault != fault:
         diffs.insert(0, "fault expected %x pc %08x addr %08x, got %x pc %08x addr %08x" % (wfault + fault))
