@@ -304,7 +304,17 @@ def join(ls, bits):
     return v
 
 
+# A deliberately wrong model of one instruction (--model-fault), to show that
+# the harness reports a difference with its seed and instruction.
+MODEL_FAULTS = {"paddub": "wrapping byte sums", "qfsrv": "SA read as a bit count"}
+model_fault = None
+
+
 def mmi_result(op, s, t, sa):
+    if op == model_fault == "paddub":
+        return join([a + b for a, b in zip(lanes(s, 8, 16), lanes(t, 8, 16))], 8)
+    if op == model_fault == "qfsrv":
+        return ((s << 128 | t) >> sa) & M128
     if op == "pand":
         return s & t
     if op == "por":
@@ -1049,7 +1059,10 @@ def main():
     p.add_argument("--batch", type=int, default=2000, help="cases per guest program")
     p.add_argument("--jobs", type=int, default=4)
     p.add_argument("--march", default="native", help="the launcher's -march: native, or its fallback x86-64")
+    p.add_argument("--model-fault", choices=sorted(MODEL_FAULTS), help="model one instruction wrongly")
     a = p.parse_args()
+    global model_fault
+    model_fault = a.model_fault
     model_check()
     # other seeds than the fixed list, for a longer hunt through ctest
     seeds = parse_seeds(os.environ.get("TVK_RANDOM_INSNS_SEEDS") or a.seeds)
