@@ -3,7 +3,8 @@
 
 Each seed gives one case: a leaf function of random instructions (MMI, the
 second multiply pipeline, multiplies with a destination, 64-bit shifts,
-LQ/SQ, SA, the COP1 forms with the accumulator, compares and BC1 branches)
+LQ/SQ, SA, the unaligned loads and stores, the trapping forms, the COP1
+forms with the accumulator, compares and BC1 branches, VU0 macro operations)
 and a random register file. All cases of a run go into one guest program,
 assembled by GNU as, recompiled by trennel and compiled like the launcher
 does; state_runner calls every function from its register file and writes
@@ -228,19 +229,23 @@ class State:
         self.fcr31 = 0
         self.acc = 0
         self.mem = bytearray(256)
+        self.vf = [[0] * 4 for _ in range(32)]
+        self.vacc = [0] * 4
+        self.q = 0
         self.unknown = set()  # fields whose value is the implementation's choice
 
     def copy(self):
         s = State()
         s.gpr, s.lo, s.hi, s.fpr = list(self.gpr), list(self.lo), list(self.hi), list(self.fpr)
         s.sa, s.fcr31, s.acc, s.mem, s.unknown = self.sa, self.fcr31, self.acc, bytearray(self.mem), set(self.unknown)
+        s.vf, s.vacc, s.q = [list(v) for v in self.vf], list(self.vacc), self.q
         return s
 
     # register access in the recompiler's terms: the low half, r0 reads 0
     def r(self, n):
         return self.gpr[n] & M64
 
-    def q(self, n):
+    def quad(self, n):
         return self.r(n) | (self.gpr[n] >> 64) << 64
 
     def r32(self, n):
@@ -263,6 +268,8 @@ class State:
         out += [("f%d" % n, self.fpr[n]) for n in range(32)]
         out += [("fcr31", self.fcr31), ("acc", self.acc)]
         out += [("mem+%02x" % (8 * i), struct.unpack_from("<Q", self.mem, 8 * i)[0]) for i in range(32)]
+        out += [("vf%d.%s" % (n, "xyzw"[i]), self.vf[n][i]) for n in range(32) for i in range(4)]
+        out += [("vacc.%s" % "xyzw"[i], self.vacc[i]) for i in range(4)] + [("q", self.q)]
         return out
 
     def load_fields(self, values):
@@ -277,6 +284,9 @@ class State:
         self.fcr31, self.acc = next(it), next(it)
         for i in range(32):
             struct.pack_into("<Q", self.mem, 8 * i, next(it))
+        self.vf = [[next(it) for _ in range(4)] for _ in range(32)]
+        self.vacc = [next(it) for _ in range(4)]
+        self.q = next(it)
 
     def ld(self, off, n):
         return int.from_bytes(self.mem[off:off + n], "little")
@@ -371,7 +381,7 @@ def gen_mmi(rng):
     if rng.random() < 0.2:  # the result formed before the destination is written
         s, t = (d, t) if rng.random() < 0.5 else (s, d)
     text = "%s %s,%s" % (op, reg(d), reg(t)) if op == "pcpyh" else "%s %s,%s,%s" % (op, reg(d), reg(s), reg(t))
-    return Insn(text, lambda st: st.set_q(d, mmi_result(op, st.q(s), st.q(t), st.sa)))
+    return Insn(text, lambda st: st.set_q(d, mmi_result(op, st.quad(s), st.quad(t), st.sa)))
 
 
 def gen_alu(rng):
@@ -517,7 +527,7 @@ def gen_mem(rng):
     if op == "lq":
         return Insn(text, lambda st: st.set_q(t, st.ld(off, 16)))
     if op == "sq":
-        return Insn(text, lambda st: st.st(off, 16, st.q(t)))
+        return Insn(text, lambda st: st.st(off, 16, st.quad(t)))
     if op[0] == "s":
         return Insn(text, lambda st: st.st(off, size, st.r(t)))
     signed = not op.endswith("u") and op != "ld"
@@ -665,8 +675,136 @@ def gen_compare(rng):
     return Insn("c.%s.s %s,%s" % (op, freg(s), freg(t)), run)
 
 
+VF0 = [0, 0, 0, 0x3F800000]
+
+
+def vread(st, n):
+    return list(VF0) if n == 0 else list(st.vf[n])
+
+
+def vwrite(st, n, lanes_, mask):
+    if n:
+        for i in range(4):
+            if mask >> (3 - i) & 1:
+                st.vf[n][i] = lanes_[i]
+
+
+def vacc_write(st, lanes_, mask):
+    for i in range(4):
+        if mask >> (3 - i) & 1:
+            st.vacc[i] = lanes_[i]
+
+
+def dest_text(mask):
+    return "".join(c for i, c in enumerate("xyzw") if mask >> (3 - i) & 1)
+
+
+def vreg(n):
+    return "$vf%d" % n
+
+
+def gen_vu(rng):
+    """VU0 macro instructions."""
+    d, s, t = rng.randrange(32), rng.randrange(32), rng.randrange(32)
+    if rng.random() < 0.1:
+        d = 0
+    mask = rng.choice([15, 15, 14, 8, 4, 2, 1, rng.randrange(1, 16)])
+    dt = dest_text(mask)
+    k = rng.randrange(12)
+    if k < 6:
+        base = rng.choice(["add", "sub", "mul", "madd", "msub", "max", "mini", "add", "mul", "madd"])
+        acc_form = base not in ("max", "mini") and rng.random() < 0.35
+        forms = ["vector", "bc"] + (["q"] if base not in ("max", "mini") else [])
+        form = rng.choice(forms)
+        bc = rng.randrange(4)
+        name = "v" + base + ("a" if acc_form else "") + {"vector": "", "bc": "xyzw"[bc], "q": "q"}[form]
+        dst = "$ACC" if acc_form else vreg(d)
+        second = {"vector": vreg(t), "bc": vreg(t) + "xyzw"[bc], "q": "$Q"}[form]
+        text = "%s.%s %s,%s,%s" % (name, dt, dst, vreg(s), second)
+
+        def run(st):
+            a = vread(st, s)
+            if form == "q":
+                b = [st.q] * 4
+            elif form == "bc":
+                b = [vread(st, t)[bc]] * 4
+            else:
+                b = vread(st, t)
+            out = []
+            for i in range(4):
+                if base in ("add", "sub", "mul"):
+                    r = {"add": f_add, "sub": f_sub, "mul": f_mul}[base](a[i], b[i])[0]
+                elif base in ("madd", "msub"):
+                    prod = f_mul(a[i], b[i])[0]
+                    r = (f_add if base == "madd" else f_sub)(st.vacc[i], prod)[0]
+                elif base == "max":
+                    r = b[i] if f_key(b[i]) > f_key(a[i]) else a[i]
+                else:
+                    r = b[i] if f_key(b[i]) < f_key(a[i]) else a[i]
+                out.append(r)
+            if acc_form:
+                vacc_write(st, out, mask)
+            else:
+                vwrite(st, d, out, mask)
+        return Insn(text, run)
+    if k == 6:
+        if rng.random() < 0.5:
+            def run(st):
+                a, b = vread(st, s), vread(st, t)
+                for i, (x, y) in enumerate([(1, 2), (2, 0), (0, 1)]):
+                    st.vacc[i] = f_mul(a[x], b[y])[0]
+            return Insn("vopmula.xyz $ACC,%s,%s" % (vreg(s), vreg(t)), run)
+
+        def run(st):
+            a, b = vread(st, s), vread(st, t)
+            out = [f_sub(st.vacc[i], f_mul(a[x], b[y])[0])[0] for i, (x, y) in enumerate([(1, 2), (2, 0), (0, 1)])]
+            vwrite(st, d, out + [0], 14)
+        return Insn("vopmsub.xyz %s,%s,%s" % (vreg(d), vreg(s), vreg(t)), run)
+    if k == 7:
+        rot = rng.random() < 0.5
+
+        def run(st):
+            a = vread(st, s)
+            vwrite(st, d, a[1:] + a[:1] if rot else a, mask)
+        return Insn("%s.%s %s,%s" % ("vmr32" if rot else "vmove", dt, vreg(d), vreg(s)), run)
+    if k == 8:
+        fsf, ftf = rng.randrange(4), rng.randrange(4)
+        op = rng.choice(["vdiv", "vsqrt", "vrsqrt"])
+
+        def run(st):
+            a, b = vread(st, s)[fsf], vread(st, t)[ftf]
+            if op == "vdiv":
+                st.q = f_divide(a, b)[0]
+            elif op == "vsqrt":
+                st.q = f_sqrt(b)[0]
+            else:
+                st.q = f_divide(a, f_sqrt(b)[0])[0]
+        if op == "vsqrt":
+            return Insn("vsqrt $Q,%s%s" % (vreg(t), "xyzw"[ftf]), run)
+        return Insn("%s $Q,%s%s,%s%s" % (op, vreg(s), "xyzw"[fsf], vreg(t), "xyzw"[ftf]), run)
+    if k == 9:
+        g = pick_src(rng)
+
+        def run(st):
+            v = st.quad(g)
+            if d:
+                st.vf[d] = lanes(v, 32, 4)
+        return Insn("qmtc2 %s,%s" % (reg(g), vreg(d)), run)
+    if k == 10:
+        g = pick_dest(rng)
+        return Insn("qmfc2 %s,%s" % (reg(g), vreg(s)), lambda st: st.set_q(g, join(vread(st, s), 32)))
+    off = rng.randrange(16) * 16
+    if rng.random() < 0.5:
+        def run(st):
+            v = st.ld(off, 16)
+            if d:
+                st.vf[d] = lanes(v, 32, 4)
+        return Insn("lqc2 %s,%d(%s)" % (vreg(d), off, reg(BASE)), run)
+    return Insn("sqc2 %s,%d(%s)" % (vreg(s), off, reg(BASE)), lambda st: st.st(off, 16, join(vread(st, s), 32)))
+
+
 PLAIN = [(gen_mmi, 6), (gen_alu, 3), (gen_imm, 2), (gen_shift, 3), (gen_muldiv, 4), (gen_hilo, 3), (gen_mem, 3),
-         (gen_part, 2), (gen_fpu, 7), (gen_compare, 1)]
+         (gen_part, 2), (gen_fpu, 7), (gen_compare, 1), (gen_vu, 6)]
 
 
 def gen_plain(rng):
@@ -710,6 +848,17 @@ def gen_unsupported(rng):
     d, s, t = rng.choice(DESTS), rng.randrange(32), rng.randrange(32)
     if rng.random() < 0.25:
         return Insn(".word 0x%08x" % reserved_word(rng), None, fault="reserved")
+    if rng.random() < 0.2:  # VU0 macro forms without a translation
+        v = "$vf%d" % rng.randrange(32), "$vf%d" % rng.randrange(32), "$vf%d" % rng.randrange(32)
+        return Insn(rng.choice([
+            "vaddi.xyzw %s,%s,$I" % v[:2], "vmuli.xy %s,%s,$I" % v[:2], "vmaxi.x %s,%s,$I" % v[:2],
+            "vmulai.xyzw $ACC,%s,$I" % v[1], "vabs.xyzw %s,%s" % v[:2], "vftoi0.xyzw %s,%s" % v[:2],
+            "vitof4.xyzw %s,%s" % v[:2], "vclipw.xyz %sxyz,%sw" % v[1:], "viadd $vi1,$vi2,$vi3",
+            # the outer products with the w lane (gas takes only xyz)
+            ".word 0x%08x" % (0x4BE002FE | rng.randrange(32) << 16 | rng.randrange(32) << 11),
+            ".word 0x%08x" % (0x4BE0002E | rng.randrange(32) << 16 | rng.randrange(32) << 11 | rng.randrange(32) << 6),
+            "vmtir $vi1,%sx" % v[1]]),
+            None, fault=True)
     k = rng.randrange(8)
     if k < 3:
         text = "%s %s,%s,%s" % (rng.choice(UNSUPPORTED3), reg(d), reg(s), reg(t))
@@ -851,6 +1000,10 @@ def make_case(seed, length):
     st.fcr31 = rng.getrandbits(32) & 0x83C078
     st.acc = rand_float(rng, st.fpr)
     st.mem = bytearray(rng.getrandbits(8) for _ in range(256))
+    for n in range(32):  # register 0 too: it must read as (0, 0, 0, 1.0) whatever it holds
+        st.vf[n] = [rand_float(rng, st.fpr) for _ in range(4)]
+    st.vacc = [rand_float(rng, st.fpr) for _ in range(4)]
+    st.q = rand_float(rng, st.fpr)
     ops = []
     for _ in range(length):
         if rng.random() < 0.08:

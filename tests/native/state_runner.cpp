@@ -5,8 +5,9 @@
 //
 // Each input line: the function's address, then the state in this order, all
 // hexadecimal: 32 GPRs as low and high halves, LO, LO1, HI, HI1, SA, 32 FPU
-// registers, FCR31, the FPU accumulator, and the 256-byte data buffer at
-// kBufferAddress as 32 little-endian doublewords. Each output line is the
+// registers, FCR31, the FPU accumulator, the 256-byte data buffer at
+// kBufferAddress as 32 little-endian doublewords, the 32 VU0 registers as
+// four lanes each, the VU0 accumulator's four lanes and Q. Each output line is the
 // state in the same order after the call, then the fault kind (0 for none),
 // its pc and its address.
 #include "tests/native/native_host.h"
@@ -51,6 +52,12 @@ bool read_state(std::istream& in, uint32_t& at, Ps2Ctx& c, uint8_t* buffer) {
         uint64_t w = next();
         std::memcpy(buffer + 8 * i, &w, 8);
     }
+    for (auto& r : c.vf)
+        for (uint32_t& lane : r)
+            lane = static_cast<uint32_t>(next());
+    for (uint32_t& lane : c.vacc)
+        lane = static_cast<uint32_t>(next());
+    c.q = static_cast<uint32_t>(next());
     return true;
 }
 
@@ -66,6 +73,12 @@ void write_state(std::FILE* out, const Ps2Ctx& c, const uint8_t* buffer, const C
         std::memcpy(&w, buffer + 8 * i, 8);
         std::fprintf(out, " %" PRIx64, w);
     }
+    for (const auto& r : c.vf)
+        for (uint32_t lane : r)
+            std::fprintf(out, " %x", lane);
+    for (uint32_t lane : c.vacc)
+        std::fprintf(out, " %x", lane);
+    std::fprintf(out, " %x", c.q);
     std::fprintf(out, " %x %x %x\n", r.fault ? r.fault_kind : 0, r.fault_pc, r.fault_addr);
 }
 
