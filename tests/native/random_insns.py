@@ -366,12 +366,25 @@ def freg(n):
     return "$f%d" % n
 
 
+# A case may draw its registers from a few only, so that results feed one
+# another closely (chains of float operations held in host registers).
+narrow = None  # (GPRs, FPU and VU0 registers) or None for all
+
+
 def pick_dest(rng):
+    if narrow and rng.random() > 0.04:
+        return rng.choice(narrow[0])
     return 0 if rng.random() < 0.04 else rng.choice(DESTS)
 
 
 def pick_src(rng):
+    if narrow and rng.random() > 0.06:
+        return rng.choice(narrow[0])
     return 0 if rng.random() < 0.06 else rng.randrange(32)
+
+
+def freg_pick(rng):
+    return rng.choice(narrow[1]) if narrow else rng.randrange(32)
 
 
 def gen_mmi(rng):
@@ -518,10 +531,10 @@ def gen_mem(rng):
     off = rng.randrange(256 // size) * size
     t = pick_dest(rng) if op[0] == "l" else pick_src(rng)
     if op == "lwc1":
-        t = rng.randrange(32)
+        t = freg_pick(rng)
         return Insn("lwc1 %s,%d(%s)" % (freg(t), off, reg(BASE)), lambda st: st.fpr.__setitem__(t, st.ld(off, 4)))
     if op == "swc1":
-        t = rng.randrange(32)
+        t = freg_pick(rng)
         return Insn("swc1 %s,%d(%s)" % (freg(t), off, reg(BASE)), lambda st: st.st(off, 4, st.fpr[t]))
     text = "%s %s,%d(%s)" % (op, reg(t), off, reg(BASE))
     if op == "lq":
@@ -574,7 +587,7 @@ def set_f(st, n, result, clear=FO | FU):
 
 
 def gen_fpu(rng):
-    d, s, t = rng.randrange(32), rng.randrange(32), rng.randrange(32)
+    d, s, t = freg_pick(rng), freg_pick(rng), freg_pick(rng)
     op = rng.choice(["add", "sub", "mul", "div", "sqrt", "rsqrt", "abs", "neg", "mov", "adda", "suba", "mula",
                      "madd", "msub", "madda", "msuba", "cvt.w", "cvt.s", "max", "min", "madd", "msub", "madda",
                      "msuba", "mfc1", "mtc1", "cfc1", "ctc1", "add", "sub", "mul"])
@@ -665,7 +678,7 @@ def gen_fpu(rng):
 
 
 def gen_compare(rng):
-    s, t = rng.randrange(32), rng.randrange(32)
+    s, t = freg_pick(rng), freg_pick(rng)
     op = rng.choice(["f", "eq", "lt", "le", "eq", "lt", "le"])
 
     def run(st):
@@ -705,7 +718,7 @@ def vreg(n):
 
 def gen_vu(rng):
     """VU0 macro instructions."""
-    d, s, t = rng.randrange(32), rng.randrange(32), rng.randrange(32)
+    d, s, t = freg_pick(rng), freg_pick(rng), freg_pick(rng)
     if rng.random() < 0.1:
         d = 0
     mask = rng.choice([15, 15, 14, 8, 4, 2, 1, rng.randrange(1, 16)])
@@ -1004,6 +1017,10 @@ def make_case(seed, length):
         st.vf[n] = [rand_float(rng, st.fpr) for _ in range(4)]
     st.vacc = [rand_float(rng, st.fpr) for _ in range(4)]
     st.q = rand_float(rng, st.fpr)
+    global narrow
+    narrow = None
+    if rng.random() < 0.3:
+        narrow = (rng.sample(DESTS, 4), rng.sample(range(32), 3))
     ops = []
     for _ in range(length):
         if rng.random() < 0.08:
