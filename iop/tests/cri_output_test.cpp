@@ -227,7 +227,7 @@ TEST(CriOutput, TapVolumes) {
         // Mixed in the first half, heard in the third.
         x.clock(3 * uint64_t(kHalf));
         ASSERT_EQ(x.sink.blocks, 3u);
-        EXPECT_EQ(x.m->mixed_blocks, 6u); // later halves mix silence
+        EXPECT_EQ(x.m->mixed_blocks, 12u); // two rounds a half; later ones mix silence
         EXPECT_EQ(x.sink.frames[2 * 1024], c.left) << c.taps.size() << " " << c.taps[0].second;
         EXPECT_EQ(x.sink.frames[2 * 1024 + 2 * 255], c.left);
         EXPECT_EQ(x.sink.frames[2 * 1024 + 2 * 256], 0); // the second block was mixed from nothing
@@ -328,6 +328,13 @@ TEST(CriOutput, SinePlaysIntoTheSinkExactly) {
         int16_t w;
         std::memcpy(&w, want.data() + 2 * i, 2);
         ASSERT_EQ(x.sink.frames[i], w) << "frame " << i / 2;
+    }
+    // Both sides hear the doubled stream once, in order, 1,024 frames late:
+    // no block is played twice or left out.
+    for (size_t f = 0; f < x.sink.frames.size() / 2; ++f) {
+        const int16_t w = f < 1024 ? 0 : std::clamp<int16_t>(r.out[f - 1024], -32767, 32767);
+        ASSERT_EQ(x.sink.frames[2 * f], w) << "frame " << f;
+        ASSERT_EQ(x.sink.frames[2 * f + 1], w) << "frame " << f;
     }
     Ps2IopCriStats s;
     ps2_iop_cri_stats(x.e.iop, &s);
