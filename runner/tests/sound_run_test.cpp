@@ -1,9 +1,11 @@
 // halvard playing a known PCM stream (rn_sound: the ADX stream module's
-// player on a memory joint, mono at 48,000 Hz, unity volumes): after every
-// kind of run end the WAV recording is a whole file that Python's wave
-// module and ffmpeg read with the header's format and length, and its
-// samples are the stream, heard once and in order from the start of a
-// 512-frame block, on both sides, then silence.
+// player on a memory joint, mono, no sound driver, so the master volume is
+// unity): after every kind of run end the WAV recording is a whole file that
+// Python's wave module and ffmpeg read with the header's format and length,
+// and its samples are the stream as the player and the tap mixer make it
+// (copied at 48,000 Hz, doubled with midpoints at 24,000 Hz, scaled by the
+// tap volume), heard once and in order from the start of a 512-frame block,
+// on both sides, then silence.
 #include "tests/support/child_run.h"
 #include "tests/support/test_support.h"
 
@@ -31,6 +33,33 @@ constexpr uint64_t kHalfCycles = 3145728;    // one 512-frame block
 
 int16_t stream_sample(uint32_t i) { return int16_t(uint16_t(i * 2531u + 1u)); }
 
+// What the player puts into its ring, sample by sample: the input as it is at
+// 48,000 Hz; at 24,000 Hz from rest the held 0, then for every input sample
+// x after p (0 before the first) the midpoint (p + x) >> 1 and x.
+std::vector<int16_t> player_output(uint32_t rate) {
+    std::vector<int16_t> out;
+    if (rate == 48000) {
+        for (uint32_t i = 0; i < kStream; ++i)
+            out.push_back(stream_sample(i));
+        return out;
+    }
+    out.push_back(0);
+    int32_t p = 0;
+    for (uint32_t i = 0; i < kStream; ++i) {
+        const int32_t x = stream_sample(i);
+        out.push_back(int16_t((p + x) >> 1));
+        out.push_back(int16_t(x));
+        p = x;
+    }
+    return out;
+}
+
+// One tap's share at a mixer volume, clamped as the mixer stores it.
+int16_t at_volume(int32_t s, int32_t v) {
+    const int32_t x = v == 255 ? s : v == 128 ? s >> 1 : v == 64 ? s >> 2 : (s * v) >> 8;
+    return int16_t(std::clamp(x, -32767, 32767));
+}
+
 uint16_t get_u16(const std::vector<uint8_t>& b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
 
 // The number after `key` in the report, or -1.
@@ -47,14 +76,16 @@ struct Result {
 class HalvardSound : public tvk_test::TempDirTest {
 protected:
     // steps: vblanks the guest spends before its end; busy_ms: host time per step.
+    // rate and volume: the player's sampling rate and tap volume.
     Result run(const std::string& entry, uint32_t steps, uint32_t busy_ms, const tvk_test::Env& extra,
-               const std::function<void(pid_t)>& during = nullptr) {
-        std::vector<uint8_t> words(8);
-        for (int i = 0; i < 4; ++i) {
-            words[i] = uint8_t(steps >> (8 * i));
-            words[4 + i] = uint8_t(busy_ms >> (8 * i));
-        }
-        const std::string image = save("sound.bin", tvk_test::image_bin({{0x00100f00u, 8u, words}}));
+               const std::function<void(pid_t)>& during = nullptr, uint32_t rate = 48000, uint32_t volume = 255) {
+        rate_ = rate;
+        volume_ = volume;
+        std::vector<uint8_t> words;
+        for (uint32_t w : {steps, busy_ms, rate, volume})
+            for (int i = 0; i < 4; ++i)
+                words.push_back(uint8_t(w >> (8 * i)));
+        const std::string image = save("sound.bin", tvk_test::image_bin({{0x00100f00u, 16u, words}}));
         tvk_test::Env env = {{"PS2_RUNNER_GAMELIB", fixture("rn_sound.so")},
                              {"PS2_RUNNER_ISO", fixture("demo.iso")},
                              {"PS2_RUNNER_WAV", path("run.wav")},
@@ -133,20 +164,33 @@ protected:
         ASSERT_EQ(std::memcmp(pcm.data(), b.data() + 44, pcm.size()), 0) << "ffmpeg reads other samples";
 
         // The stream: from the start of a block, once, in order, then silence.
+        // At 24,000 Hz the converter keeps one input sample back, so the
+        // stream's last block of 256 may stay in the ring: it is not judged.
+        const std::vector<int16_t> stream = player_output(rate_);
+        const uint64_t sure = rate_ == 48000 ? stream.size() : (stream.size() - 1) / 256 * 256;
         auto at = [&](uint64_t f, int side) { return int16_t(get_u16(b, 44 + 4 * f + 2 * size_t(side))); };
-        uint64_t first = 0;
+        // Where the stream begins: its first sample that is not heard as 0
+        // (the doubled one begins with the held 0) against the recording's.
+        uint64_t lead = 0, first = 0;
+        while (at_volume(stream[lead], int32_t(volume_)) == 0)
+            ++lead;
         while (first < frames && at(first, 0) == 0)
             ++first;
         ASSERT_LT(first, frames) << "silent recording\n" << r.err;
+        ASSERT_GE(first, lead);
+        first -= lead;
         EXPECT_EQ(first % 512, 0u);
         for (uint64_t f = 0; f < frames; ++f) {
-            const int16_t want = f < first || f - first >= kStream
-                                     ? 0
-                                     : std::max<int16_t>(stream_sample(uint32_t(f - first)), -32767);
+            const uint64_t k = f - first;
+            if (f >= first && k >= sure && k < (stream.size() + 255) / 256 * 256)
+                continue;
+            const int16_t want = f < first || k >= stream.size() ? 0 : at_volume(stream[k], int32_t(volume_));
             ASSERT_EQ(at(f, 0), want) << "left, frame " << f << " (stream from " << first << ")";
             ASSERT_EQ(at(f, 1), want) << "right, frame " << f << " (stream from " << first << ")";
         }
     }
+
+    uint32_t rate_ = 48000, volume_ = 255;
 };
 
 TEST_F(HalvardSound, RecordingIsWholeAfterTheGameExitsFaultsOrReachesTheVblankLimit) {
@@ -171,6 +215,21 @@ TEST_F(HalvardSound, RecordingIsWholeAfterTheGameExitsFaultsOrReachesTheVblankLi
         if (c.line) {
             EXPECT_NE(r.err.find(c.line), std::string::npos) << r.err;
         }
+        check_wav(r);
+    }
+}
+
+// A 24,000 Hz stream is doubled with midpoints; tap volumes scale it.
+TEST_F(HalvardSound, PlayerRateAndTapVolumeShapeTheRecording) {
+    struct Case {
+        uint32_t rate, volume;
+    } cases[] = {{24000, 255}, {48000, 200}, {24000, 128}, {48000, 64}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rate) + " Hz, volume " + std::to_string(c.volume));
+        fs::remove(path("run.wav"));
+        // 120 vblanks: the doubled stream lasts 1.37 s.
+        Result r = run("100000", 120, 0, {}, nullptr, c.rate, c.volume);
+        EXPECT_EQ(r.code, 0x21) << r.err;
         check_wav(r);
     }
 }

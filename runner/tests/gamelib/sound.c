@@ -1,8 +1,10 @@
 /* Plays a known PCM stream through the ADX stream module, the way a game
  * does it by SIF RPC: CRI_ADXI is loaded through LOADFILE, 32,768 mono
  * samples at 48,000 Hz go into IOP memory behind a memory joint, a player is
- * made on it and started through DTX channel 1. "playing" goes to the TTY
- * once the start command is on its way. Sample i is (int16_t)(i * 2531 + 1).
+ * made on it and started through DTX channel 1, after its sampling rate
+ * (the word at 0x00100f08) and its volume (the word at 0x00100f0c) were set.
+ * "playing" goes to the TTY once the commands are on their way. Sample i is
+ * (int16_t)(i * 2531 + 1).
  * Then the game spends one vblank's worth of cycles at a time, each with the
  * milliseconds of host time in the word at 0x00100f04; after as many as the
  * word at 0x00100f00 says, entry 0x00100000 exits with 0x21 and 0x00100100
@@ -54,12 +56,15 @@ static void start_stream(Ps2Ctx* c) {
     const uint32_t joint = call1(c, d, b, 1057, mem, 2);
     const uint32_t create[3] = {1, 0, joint};
     const uint32_t player = call1(c, d, b, 1032, create, 3);
-    /* One record, command 0 (start), sequence 1 in the trailer. */
+    /* Three records: rate (4), volume (5), start (0); sequence 1 in the trailer. */
     for (uint32_t i = 0; i < DTX_BYTES / 4; ++i)
         st32(c, DATA + 4 * i, 0);
-    st32(c, DATA, 1);
-    st32(c, DATA + 16, 0);
-    st32(c, DATA + 20, player);
+    const uint32_t records[3][4] = {
+        {4, player, ld32(c, 0x00100f08u), 0}, {5, player, 0, ld32(c, 0x00100f0cu)}, {0, player, 0, 0}};
+    st32(c, DATA, 3);
+    for (uint32_t r = 0; r < 3; ++r)
+        for (uint32_t k = 0; k < 4; ++k)
+            st32(c, DATA + 16 + 16 * r + 4 * k, records[r][k]);
     st32(c, DATA + DTX_BYTES - 4, 1);
     to_iop(c, DATA, work, DTX_BYTES);
     static const char line[] = "playing\n";
