@@ -259,4 +259,48 @@ TEST_F(HalvardSound, RecordingIsWholeAfterAStopSignal) {
     }
 }
 
+// A closed window under a real X server and window manager (Xvfb and
+// openbox, when they are installed): the player's close (openbox's Alt+F4)
+// ends the run with 5, and the recording is finished like any other.
+TEST_F(HalvardSound, RecordingIsWholeAfterTheWindowIsClosed) {
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop"})
+        if (std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) != 0)
+            GTEST_SKIP() << "no Xvfb, openbox, xdotool and xprop here";
+    const std::string d = dir_.string();
+    // Only the processes started here are ended, by their ids.
+    const std::string start =
+        "cd " + d + " && (Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>display 2>/dev/null & echo $! > xvfb.pid;"
+        " for i in $(seq 100); do [ -s display ] && break; sleep 0.05; done;"
+        " DISPLAY=:$(cat display) openbox >/dev/null 2>&1 & echo $! > wm.pid;"
+        " for i in $(seq 200); do DISPLAY=:$(cat display) xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null |"
+        " grep -q 'window id' && break; sleep 0.05; done) >/dev/null 2>&1";
+    ASSERT_EQ(std::system(start.c_str()), 0);
+    const std::vector<uint8_t> number = read_bytes(path("display"));
+    const std::string display = ":" + std::to_string(std::atoi(std::string(number.begin(), number.end()).c_str()));
+    auto close_once_playing = [&](pid_t) {
+        for (int i = 0; i < 6000; ++i) {
+            if (fs::exists(path("stdout")) && fs::file_size(path("stdout")) >= 8)
+                break;
+            usleep(10000);
+        }
+        usleep(300000);
+        const std::string close = "DISPLAY=" + display +
+                                  " sh -c 'for i in $(seq 100); do id=$(xdotool search --onlyvisible --name "
+                                  "\"^Sound run$\" | head -1); [ -n \"$id\" ] && break; sleep 0.05; done;"
+                                  " xdotool windowactivate --sync $id key --clearmodifiers alt+F4' >/dev/null 2>&1";
+        std::system(close.c_str());
+    };
+    Result r = run("100200", 0, 2,
+                   {{"SDL_VIDEO_DRIVER", "x11"}, {"SDL_RENDER_DRIVER", "software"}, {"DISPLAY", display},
+                    {"PS2_RUNNER_TITLE", "Sound run"},
+                    // X11's libraries keep allocations for the process's life.
+                    {"ASAN_OPTIONS", "detect_leaks=0"}},
+                   close_once_playing);
+    std::system(("kill $(cat " + d + "/wm.pid) $(cat " + d + "/xvfb.pid) 2>/dev/null").c_str());
+    EXPECT_EQ(r.code, 5) << r.err;
+    EXPECT_NE(r.err.find("runner: stopped by the user at VBLANK "), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(" received at VBLANK "), std::string::npos) << r.err;
+    check_wav(r);
+}
+
 } // namespace
