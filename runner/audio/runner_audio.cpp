@@ -104,8 +104,11 @@ void runner_audio_finish(Ps2RunnerAudio* ra, int report) {
     ps2_audio_close(ra->audio);
     ra->audio = nullptr;
     if (ra->wav) {
-        std::rewind(ra->wav);
-        wav_header(ra->wav, static_cast<uint32_t>(std::min<uint64_t>(ra->frames, PS2_WAV_MAX_FRAMES)));
+        // A pipe cannot go back: its reader has taken the samples after the
+        // first header (its size 0 reads as "to the end"), and a header written
+        // now would only add noise at the end of the stream.
+        if (std::fseek(ra->wav, 0, SEEK_SET) == 0)
+            wav_header(ra->wav, static_cast<uint32_t>(std::min<uint64_t>(ra->frames, PS2_WAV_MAX_FRAMES)));
         std::fclose(ra->wav);
         ra->wav = nullptr;
     }

@@ -38,7 +38,8 @@ int runner_audio_start(Ps2RunnerAudio* ra);
 
 /* Run end: the audio line when `report` is set (the callback was
  * installed), then the device closed after its statistics were read, the
- * WAV header rewritten with the final count and the file closed. */
+ * WAV header rewritten with the final count (unless the file is a pipe) and
+ * the file closed. */
 void runner_audio_finish(Ps2RunnerAudio* ra, int report);
 
 #ifdef __cplusplus

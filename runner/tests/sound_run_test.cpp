@@ -11,13 +11,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 using tvk_test::fixture;
 using tvk_test::get_u32;
@@ -162,7 +166,11 @@ protected:
         const std::string pcm = tvk_test::run(ffmpeg + " -hide_banner -loglevel error -i " + wav + " -f s16le -");
         ASSERT_EQ(pcm.size(), size_t(data));
         ASSERT_EQ(std::memcmp(pcm.data(), b.data() + 44, pcm.size()), 0) << "ffmpeg reads other samples";
+        check_samples(b, frames, r);
+    }
 
+    // The recording's samples (after the 44-byte header) against the model.
+    void check_samples(const std::vector<uint8_t>& b, uint64_t frames, const Result& r) {
         // The stream: from the start of a block, once, in order, then silence.
         // At 24,000 Hz the converter keeps one input sample back, so the
         // stream's last block of 256 may stay in the ring: it is not judged.
@@ -257,6 +265,48 @@ TEST_F(HalvardSound, RecordingIsWholeAfterAStopSignal) {
         EXPECT_NE(r.err.find("runner: stopped by the user at VBLANK "), std::string::npos) << r.err;
         check_wav(r);
     }
+}
+
+// A recording into a pipe: the reader gets the first header (its size 0
+// reads as "to the end") and every block, and nothing after the last one.
+// Before, the header meant for a file was appended at the end, 11 frames of
+// noise for the reader.
+TEST_F(HalvardSound, RecordingIntoAPipeEndsWithTheLastBlock) {
+    const std::string fifo = path("pipe.wav");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::vector<uint8_t> got;
+    std::atomic<bool> done{false};
+    std::thread reader([&] {
+        const int fd = open(fifo.c_str(), O_RDONLY | O_CLOEXEC);
+        uint8_t buf[65536];
+        ssize_t n;
+        while (fd >= 0 && (n = read(fd, buf, sizeof buf)) > 0)
+            got.insert(got.end(), buf, buf + n);
+        if (fd >= 0)
+            close(fd);
+        done = true;
+    });
+    Result r = run("100000", 90, 0, {{"PS2_RUNNER_WAV", fifo}});
+    if (!done) {
+        // halvard never opened it: a writer that comes and goes ends the read.
+        const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0)
+            close(fd);
+    }
+    reader.join();
+    EXPECT_EQ(r.code, 0x21) << r.err;
+    const long long frames = value_after(r.err, "runner: audio frames=");
+    ASSERT_GT(frames, 0) << r.err;
+    ASSERT_EQ(got.size(), 44u + 4u * uint64_t(frames));
+    EXPECT_EQ(std::string(got.begin(), got.begin() + 4), "RIFF");
+    EXPECT_EQ(get_u32(got, 40), 0u);
+    // ffmpeg reads it as a stream, to its end.
+    const std::string ffmpeg = tvk_test::tool("TVK_FFMPEG", "ffmpeg");
+    const std::string pcm = tvk_test::run("cat " + save("piped.wav", got) + " | " + ffmpeg +
+                                          " -hide_banner -loglevel error -f wav -i - -f s16le -");
+    ASSERT_EQ(pcm.size(), 4u * uint64_t(frames));
+    EXPECT_EQ(std::memcmp(pcm.data(), got.data() + 44, pcm.size()), 0);
+    check_samples(got, uint64_t(frames), r);
 }
 
 // A closed window under a real X server and window manager (Xvfb and
