@@ -211,6 +211,9 @@ def model_check():
         (cvt_w_s(0xC0200000), (-2) & M32),
         (cvt_s_w(0x01000001), 0x4B800000),
         (f_key(0) == f_key(0x80000000) == f_key(0x00400000), True),
+        (f_add(0x3F800001, 0x33800000), (0x3F800001, None)),
+        (f_mul(0x71800000, 0x71800000), (0x7FFFFFFF, "O")),
+        (f_divide(one, f_sqrt(0x40800000)[0]), (0x3F000000, None)),
     ]
     for i, (got, want) in enumerate(cases):
         if got != want:
