@@ -1155,7 +1155,7 @@ def build_and_run(a, work, cases, parts):
     with open(inp, "w") as f:
         for name, st, _, _ in cases:
             f.write(state_line(syms[name], st) + "\n")
-    checked([a.runner, game, inp, outp], "state_runner")
+    checked([a.runner, game, inp, outp] + (["tick"] if a.tick else []), "state_runner")
     results = []
     for line in open(outp):
         v = [int(x, 16) for x in line.split()]
@@ -1232,6 +1232,7 @@ def main():
     p.add_argument("--batch", type=int, default=2000, help="cases per guest program")
     p.add_argument("--jobs", type=int, default=4)
     p.add_argument("--march", default="native", help="the launcher's -march: native, or its fallback x86-64")
+    p.add_argument("--tick", action="store_true", help="a clock tick at every block start")
     p.add_argument("--model-fault", choices=sorted(MODEL_FAULTS), help="model one instruction wrongly")
     a = p.parse_args()
     global model_fault
