@@ -33,8 +33,6 @@ M32 = (1 << 32) - 1
 M64 = (1 << 64) - 1
 M128 = (1 << 128) - 1
 BUFFER = 0x00800000
-BASE = 26  # holds BUFFER; never written
-DESTS = [r for r in range(32) if r not in (BASE, 29, 31)]
 
 FC, FI, FD, FO, FU = 1 << 23, 1 << 17, 1 << 16, 1 << 15, 1 << 14
 SI, SD, SO, SU = 1 << 6, 1 << 5, 1 << 4, 1 << 3
@@ -51,6 +49,16 @@ def sext(v, bits):
 
 def sx32(v):
     return sext(v, 32) & M64
+
+
+# Registers holding BUFFER through three views of RAM (direct, uncached
+# accelerated, kseg1); never written.
+BASES = {26: BUFFER, 27: 0x30000000 | BUFFER, 25: sx32(0xA0000000 | BUFFER)}
+DESTS = [r for r in range(32) if r not in BASES and r not in (29, 31)]
+
+
+def pick_base(rng):
+    return 26 if rng.random() < 0.6 else rng.choice(sorted(BASES))
 
 
 class Unknown(Exception):
@@ -535,11 +543,11 @@ def gen_mem(rng):
     t = pick_dest(rng) if op[0] == "l" else pick_src(rng)
     if op == "lwc1":
         t = freg_pick(rng)
-        return Insn("lwc1 %s,%d(%s)" % (freg(t), off, reg(BASE)), lambda st: st.fpr.__setitem__(t, st.ld(off, 4)))
+        return Insn("lwc1 %s,%d(%s)" % (freg(t), off, reg(pick_base(rng))), lambda st: st.fpr.__setitem__(t, st.ld(off, 4)))
     if op == "swc1":
         t = freg_pick(rng)
-        return Insn("swc1 %s,%d(%s)" % (freg(t), off, reg(BASE)), lambda st: st.st(off, 4, st.fpr[t]))
-    text = "%s %s,%d(%s)" % (op, reg(t), off, reg(BASE))
+        return Insn("swc1 %s,%d(%s)" % (freg(t), off, reg(pick_base(rng))), lambda st: st.st(off, 4, st.fpr[t]))
+    text = "%s %s,%d(%s)" % (op, reg(t), off, reg(pick_base(rng)))
     if op == "lq":
         return Insn(text, lambda st: st.set_q(t, st.ld(off, 16)))
     if op == "sq":
@@ -580,7 +588,7 @@ def gen_part(rng):
             st.set_low(t, sx32(merge(st.r32(t), word)))
         else:  # a part without bit 31 keeps bits 32-63 (MIPS III)
             st.set_low(t, (st.r(t) & ~M32) | merge(st.r32(t), word))
-    return Insn("%s %s,%d(%s)" % (op, reg(t), off, reg(BASE)), run)
+    return Insn("%s %s,%d(%s)" % (op, reg(t), off, reg(pick_base(rng))), run)
 
 
 def set_f(st, n, result, clear=FO | FU):
@@ -815,8 +823,8 @@ def gen_vu(rng):
             v = st.ld(off, 16)
             if d:
                 st.vf[d] = lanes(v, 32, 4)
-        return Insn("lqc2 %s,%d(%s)" % (vreg(d), off, reg(BASE)), run)
-    return Insn("sqc2 %s,%d(%s)" % (vreg(s), off, reg(BASE)), lambda st: st.st(off, 16, join(vread(st, s), 32)))
+        return Insn("lqc2 %s,%d(%s)" % (vreg(d), off, reg(pick_base(rng))), run)
+    return Insn("sqc2 %s,%d(%s)" % (vreg(s), off, reg(pick_base(rng))), lambda st: st.st(off, 16, join(vread(st, s), 32)))
 
 
 PLAIN = [(gen_mmi, 6), (gen_alu, 3), (gen_imm, 2), (gen_shift, 3), (gen_muldiv, 4), (gen_hilo, 3), (gen_mem, 3),
@@ -1007,7 +1015,8 @@ def make_case(seed, length):
     st = State()
     for n in range(1, 32):
         st.gpr[n] = rand_half(rng) << 64 | rand_half(rng)
-    st.gpr[BASE] = (st.gpr[BASE] >> 64) << 64 | BUFFER
+    for b, v in BASES.items():
+        st.gpr[b] = (st.gpr[b] >> 64) << 64 | v
     st.lo = [rand_half(rng), rand_half(rng)]
     st.hi = [rand_half(rng), rand_half(rng)]
     st.sa = rng.randrange(16)
