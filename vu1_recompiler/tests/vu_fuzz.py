@@ -142,6 +142,8 @@ def gen_program(r):
             lw = gen_lower(r, r.choice(LOWER_PLAIN))
         if r.random() < 0.03:
             uw |= r.choice([vm.D_BIT, vm.T_BIT, vm.M_BIT])
+        if r.random() < 0.04 and (uw & vm.I_BIT or vm.decode_lower(lw) not in vm.BRANCHES or r.random() < 0.1):
+            uw |= vm.E_BIT  # an early end
         insns.append([lw, uw])
     # No branch or E bit in a delay slot unless asked for.
     for i in range(1, n):
@@ -149,7 +151,10 @@ def gen_program(r):
             insns[i][1] &= ~(vm.E_BIT | vm.I_BIT)
             insns[i][0] = gen_lower(r, "move")
     nop = vm.UPPER_ENTRY["nop"][1]
-    insns.append([gen_lower(r, "move") if r.random() < 0.5 else gen_lower(r, "iaddi"), nop | vm.E_BIT])
+    if r.random() < 0.2:
+        insns.append([rand_float(r), gen_upper(r) | vm.I_BIT | vm.E_BIT])  # LOI with the E bit
+    else:
+        insns.append([gen_lower(r, "move") if r.random() < 0.5 else gen_lower(r, "iaddi"), nop | vm.E_BIT])
     insns.append([gen_lower(r, r.choice(LOWER_PLAIN)), gen_upper(r)])
     return [tuple(x) for x in insns]
 
