@@ -118,7 +118,9 @@ def gen_lower(r, name):
 
 def gen_program(r):
     """A list of (lower, upper) words ending with an E bit and its delay slot."""
-    n = r.randint(3, 22)
+    n = r.randint(3, 22) if r.random() < 0.75 else r.randint(23, 60)
+    # One program in four dwells on the delayed results: Q and the clip flag.
+    timing = r.random() < 0.25
     insns = []
     rejected_rate = 0.02 if r.random() < 0.3 else 0.0
     for i in range(n):
@@ -138,8 +140,14 @@ def gen_program(r):
                 q = r.random()
                 off = r.randint(0, n - i - 2) if q < 0.8 else r.randint(-i - 3, -1) if q < 0.95 else r.randint(-1024, 1023)
                 lw = (lw & ~0x7FF) | (off & 0x7FF)
+        elif timing and r.random() < 0.5:
+            lw = gen_lower(r, r.choice(["div", "sqrt", "rsqrt", "waitq", "fcand", "fceq", "fcget", "fcor", "fcset"]))
         else:
             lw = gen_lower(r, r.choice(LOWER_PLAIN))
+        if timing and not uw & vm.I_BIT and r.random() < 0.5:
+            name = r.choice(["clipw", "addq", "mulq", "maddq", "msubaq", "subq", "addaq"])
+            mask, match = vm.UPPER_ENTRY[name]
+            uw = _fill(r, mask, match, [(16, pick_vf(r)), (11, pick_vf(r)), (6, pick_vf(r))]) & 0x07FFFFFF
         if r.random() < 0.03:
             uw |= r.choice([vm.D_BIT, vm.T_BIT, vm.M_BIT])
         if r.random() < 0.04 and (uw & vm.I_BIT or vm.decode_lower(lw) not in vm.BRANCHES or r.random() < 0.1):
@@ -211,6 +219,7 @@ def dump(v, out):
 
 
 def write(out_dir, seeds):
+    vm.self_check()
     os.makedirs(out_dir, exist_ok=True)
     raw, lines = [], []
     for seed in seeds:

@@ -796,3 +796,27 @@ def _run(vu, micro, insns, i, cost, trace):
                     i = (t - micro) // 8
                     continue
         i += 1
+
+
+# Known answers of the float rules; vu_fuzz.py checks them before it writes
+# any expectation, so a slip in the model cannot pass for a fault elsewhere.
+KNOWN = [
+    (f_add, (0x7F7FFFFF, 0x7F7FFFFF), 0x7FFFFFFF), (f_add, (0x7FFFFFFF, 0x7FFFFFFF), 0x7FFFFFFF),
+    (f_add, (0x00400000, 0x3F800000), 0x3F800000), (f_add, (0x80000000, 0x00000000), 0x00000000),
+    (f_sub, (0x80000000, 0x00000000), 0x80000000), (f_add, (0x3F800000, 0x30800000), 0x3F800000),
+    (f_sub, (0x3F800000, 0x30800000), 0x3F7FFFFF), (f_mul, (0x00800000, 0x00800000), 0x00000000),
+    (f_add, (0x3F800001, 0x33800000), 0x3F800001), (f_mul, (0x71800000, 0x71800000), 0x7FFFFFFF),
+    (f_div, (0x3F800000, 0x00000000), 0x7FFFFFFF), (f_div, (0xBF800000, 0x00000000), 0xFFFFFFFF),
+    (f_div, (0x00000000, 0x00000000), 0x7FFFFFFF), (f_div, (0x3F800000, 0x40400000), 0x3EAAAAAA),
+    (f_sqrt, (0xC0800000,), 0x40000000), (f_sqrt, (0x80000000,), 0x00000000),
+    (ftoi, (0x3FC00000, 4), 24), (ftoi, (0xBFC00000, 4), (-24) & 0xFFFFFFFF), (ftoi, (0x4F32D05E, 0), 0x7FFFFFFF),
+    (itof, ((-24) & 0xFFFFFFFF, 4), 0xBFC00000), (itof, (0x7FFFFFFF, 0), 0x4EFFFFFF),
+    (f_max, (0x80000000, 0x00000000), 0x80000000), (f_min, (0x00000001, 0x80000000), 0x00000001),
+]
+
+
+def self_check():
+    for fn, args, want in KNOWN:
+        got = fn(*args)
+        if got != want:
+            raise AssertionError("vu_model: %s%s gives 0x%08x, not 0x%08x" % (fn.__name__, args, got, want))
