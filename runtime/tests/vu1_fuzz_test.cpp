@@ -39,6 +39,7 @@ struct State {
 struct Case {
     uint64_t seed = 0;
     uint32_t micro = 0, entry = 0, count = 0;
+    int again = 0; // a second start at tpc, as MSCNT continues
     State in, out;
 };
 
@@ -103,7 +104,7 @@ std::vector<Case> read_cases(const std::string& path) {
         if (key != "case")
             continue;
         Case c;
-        l >> c.seed >> micro >> entry >> c.count;
+        l >> c.seed >> micro >> entry >> c.count >> c.again;
         c.micro = hex(micro), c.entry = hex(entry);
         std::getline(f, line); // "in"
         read_state(f, c.in, "out");
@@ -192,6 +193,9 @@ TEST(Vu1Fuzz, CompiledProgramsMatchTheModel) {
         ps2_vu1_mpg(v.get(), c.micro / 8, words.data(), static_cast<uint32_t>(words.size()));
         load(v.get(), c.in);
         ASSERT_EQ(ps2_vu1_start(v.get(), c.entry), 1) << "seed " << c.seed;
+        if (c.again) {
+            ASSERT_EQ(ps2_vu1_start(v.get(), v->tpc), 1) << "seed " << c.seed;
+        }
         const std::string diff = compare(v.get(), c.out);
         if (!diff.empty() && ++bad <= 10)
             ADD_FAILURE() << "seed " << c.seed << " (vu_fuzz.py --show " << c.seed << "):\n" << diff;

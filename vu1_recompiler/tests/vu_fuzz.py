@@ -3,7 +3,8 @@
 Usage: vu_fuzz.py OUT_DIR FIRST_SEED COUNT [EXTRA_SEED...] [--build QUORREL CC]
 Writes OUT_DIR/pN.bin (the code of seed N), OUT_DIR/raw.txt (one quorrel --raw
 specification a line) and OUT_DIR/cases.txt, read by vu1_fuzz_test: per seed
-the program's address and entry, the state before and the state after.
+the program's address, entry and whether it starts a second time where the
+first run ended, the state before and the state after.
 With --build it also runs quorrel on the programs and compiles OUT_DIR/vu1.so
 with the launcher's flags.
 
@@ -199,6 +200,7 @@ def case(seed):
     if r.random() < 0.1:
         entry = micro + 8 * r.randint(0, len(insns) - 1) + r.choice([0, 0, 0, 4])
     v = gen_state(r)
+    v.again = r.random() < 0.3  # a second start where the first ended, as MSCNT does
     if not any(lw & 0x400 or vm.decode_lower(lw) in vm.REG_JUMPS for lw, uw in insns[:-2]
                if not uw & vm.I_BIT and vm.decode_lower(lw) in vm.BRANCHES) and r.random() < 0.5:
         v.budget = 0  # the default budget, where no branch can loop
@@ -228,10 +230,12 @@ def write(out_dir, seeds):
             for lw, uw in insns:
                 f.write(struct.pack("<II", lw, uw))
         raw.append("vu_fuzz_%d:0x%x:%s" % (seed, micro, os.path.join(out_dir, "p%d.bin" % seed)))
-        lines.append("case %d %x %x %d" % (seed, micro, entry, len(insns)))
+        lines.append("case %d %x %x %d %d" % (seed, micro, entry, len(insns), v.again))
         lines.append("in")
         dump(v, lines)
         vm.run(v, micro, insns, entry)
+        if v.again:
+            vm.run(v, micro, insns, v.tpc)
         lines.append("out")
         dump(v, lines)
         lines.append("end")
@@ -255,6 +259,9 @@ def show(seed):
             i, vu.cyc, vu.q, vu.q_pending, vu.q_next, vu.q_ready, vu.clip, vu.clips, [hex(x) for x in vu.vi]))
 
     vm.run(v, micro, insns, entry, trace)
+    if v.again:
+        print("  again at 0x%x" % v.tpc)
+        vm.run(v, micro, insns, v.tpc, trace)
     out = []
     dump(v, out)
     print("\n".join(out))

@@ -433,6 +433,7 @@ class Vu:
         self.kicks = 0
         self.stops = [0] * 8
         self.stop_pc = 0
+        self.again = False
 
     # registers
     def rd(self, reg, lane):
