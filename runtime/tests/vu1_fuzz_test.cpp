@@ -93,7 +93,11 @@ void read_state(std::istream& f, State& s, const char* until) {
     }
 }
 
-std::vector<Case> read_cases(const std::string& path) {
+struct Report {
+    uint64_t instructions = 0, rejected = 0, stalls = 0;
+};
+
+std::vector<Case> read_cases(const std::string& path, Report& report) {
     std::ifstream f(path);
     std::vector<Case> cases;
     std::string line;
@@ -101,6 +105,8 @@ std::vector<Case> read_cases(const std::string& path) {
         std::istringstream l(line);
         std::string key, micro, entry;
         l >> key;
+        if (key == "report")
+            l >> report.instructions >> report.rejected >> report.stalls;
         if (key != "case")
             continue;
         Case c;
@@ -180,8 +186,19 @@ TEST(Vu1Fuzz, CompiledProgramsMatchTheModel) {
     auto* images = static_cast<const Ps2VuImage*>(dlsym(lib, "ps2_vu1_images"));
     auto* count = static_cast<const size_t*>(dlsym(lib, "ps2_vu1_image_count"));
     ASSERT_TRUE(images && count);
-    const std::vector<Case> cases = read_cases(dir + "/cases.txt");
+    Report want;
+    const std::vector<Case> cases = read_cases(dir + "/cases.txt", want);
     ASSERT_EQ(cases.size(), *count);
+    // quorrel's report counts the same instructions, rejections and stalls.
+    const std::vector<uint8_t> json = tvk_test::read_bytes(dir + "/vu1.json");
+    const std::string report(json.begin(), json.end());
+    auto number = [&](const std::string& key) -> uint64_t {
+        const size_t at = report.find("\"" + key + "\":");
+        return at == std::string::npos ? ~0ull : std::stoull(report.substr(at + key.size() + 3));
+    };
+    EXPECT_EQ(number("instructions"), want.instructions);
+    EXPECT_EQ(number("rejected_instructions"), want.rejected);
+    EXPECT_EQ(number("estimated_stall_cycles"), want.stalls);
 
     auto v = std::make_unique<Ps2Vu>();
     size_t bad = 0;

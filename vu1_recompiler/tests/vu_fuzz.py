@@ -2,7 +2,8 @@
 
 Usage: vu_fuzz.py OUT_DIR FIRST_SEED COUNT [EXTRA_SEED...] [--build QUORREL CC]
 Writes OUT_DIR/pN.bin (the code of seed N), OUT_DIR/raw.txt (one quorrel --raw
-specification a line) and OUT_DIR/cases.txt, read by vu1_fuzz_test: per seed
+specification a line) and OUT_DIR/cases.txt, read by vu1_fuzz_test: the counts quorrel's report
+should give (instructions, rejected ones, stall cycles) and per seed
 the program's address, entry and whether it starts a second time where the
 first run ended, the state before and the state after.
 With --build it also runs quorrel on the programs and compiles OUT_DIR/vu1.so
@@ -224,8 +225,12 @@ def write(out_dir, seeds):
     vm.self_check()
     os.makedirs(out_dir, exist_ok=True)
     raw, lines = [], []
+    stalls = count = rejected = 0
     for seed in seeds:
         insns, micro, entry, v = case(seed)
+        stalls += sum(c - 1 for c in vm.costs(micro, insns))
+        count += len(insns)
+        rejected += sum(1 for i in range(len(insns)) if vm.rejection(insns, i))
         with open(os.path.join(out_dir, "p%d.bin" % seed), "wb") as f:
             for lw, uw in insns:
                 f.write(struct.pack("<II", lw, uw))
@@ -241,6 +246,8 @@ def write(out_dir, seeds):
         lines.append("end")
     with open(os.path.join(out_dir, "raw.txt"), "w") as f:
         f.write("\n".join(raw) + "\n")
+    # What quorrel's report should count over all the programs.
+    lines.append("report %d %d %d" % (count, rejected, stalls))
     with open(os.path.join(out_dir, "cases.txt"), "w") as f:
         f.write("\n".join(lines) + "\n")
 
