@@ -78,7 +78,8 @@ TEST(Vu0Fuzz, RecompiledMacroInstructionsMatchTheModel) {
     const std::vector<uint8_t> want = tvk_test::read_bytes(dir + "/expected.bin");
     const std::vector<std::string> cases = case_lines(dir + "/vu0_fuzz.s");
     ASSERT_EQ(want.size(), cases.size() * 160);
-    static const char* const kRows[10] = {"vf1", "vf2", "vf3", "vf4", "vf5", "vf6", "vf7", "vf8", "acc", "q"};
+    static const char* const kRows[10] = {"stored 1", "stored 2", "stored 3", "stored 4", "stored 5",
+                                                 "stored 6", "stored 7", "stored 8", "acc", "q"};
     size_t bad = 0;
     for (size_t k = 0; k < cases.size(); ++k) {
         std::string diff;
