@@ -150,6 +150,10 @@ def gen_program(r):
             name = r.choice(["clipw", "addq", "mulq", "maddq", "msubaq", "subq", "addaq"])
             mask, match = vm.UPPER_ENTRY[name]
             uw = _fill(r, mask, match, [(16, pick_vf(r)), (11, pick_vf(r)), (6, pick_vf(r))]) & 0x07FFFFFF
+        if r.random() < 0.01:
+            uw = r.getrandbits(32) & ~(vm.E_BIT | vm.I_BIT)  # whatever the decoder makes of it
+        if r.random() < 0.02 and not uw & vm.I_BIT:
+            lw = r.getrandbits(32)
         if r.random() < 0.03:
             uw |= r.choice([vm.D_BIT, vm.T_BIT, vm.M_BIT])
         if r.random() < 0.04 and (uw & vm.I_BIT or vm.decode_lower(lw) not in vm.BRANCHES or r.random() < 0.1):
