@@ -98,17 +98,22 @@ def gen_upper(r, vi_ops=False):
     return w
 
 
+# What the ft (bits 20-16) and fs (bits 15-11) fields name, for the lower
+# operations that use vector registers; every other one takes integer registers.
+VECTOR_FIELDS = {
+    "lq": ("vf", "vi"), "lqi": ("vf", "vi"), "lqd": ("vf", "vi"), "mfir": ("vf", "vi"),
+    "sq": ("vi", "vf"), "sqi": ("vi", "vf"), "sqd": ("vi", "vf"), "mtir": ("vi", "vf"),
+    "move": ("vf", "vf"), "mr32": ("vf", "vf"), "div": ("vf", "vf"), "rsqrt": ("vf", "vf"), "sqrt": ("vf", "vf"),
+}
+
+
 def gen_lower(r, name):
     mask, match = vm.LOWER_ENTRY[name]
-    vi_field = name not in ("div", "sqrt", "rsqrt", "lq", "sq", "move", "mr32")
-    if name in ("lq", "sq", "lqi", "lqd", "sqi", "sqd", "mfir", "mtir", "move", "mr32", "div", "rsqrt", "sqrt"):
-        fields = [(16, pick_vf(r) if name not in ("sq", "sqi", "sqd", "mtir") else pick_vi(r)),
-                  (11, pick_vf(r) if name not in ("lq", "lqi", "lqd", "mfir") else pick_vi(r))]
-        if name in ("lq",):
-            fields = [(16, pick_vf(r)), (11, pick_vi(r))]
-        if name in ("sq",):
-            fields = [(16, pick_vi(r)), (11, pick_vf(r))]
-    elif vi_field:
+    pick = {"vf": pick_vf, "vi": pick_vi}
+    if name in VECTOR_FIELDS:
+        ft, fs = VECTOR_FIELDS[name]
+        fields = [(16, pick[ft](r)), (11, pick[fs](r))]
+    else:
         fields = [(16, pick_vi(r)), (11, pick_vi(r)), (6, pick_vi(r))]
     w = _fill(r, mask, match, fields)
     if name in ("lq", "sq", "ilw", "isw") and r.random() < 0.7:
