@@ -112,10 +112,10 @@ uint64_t ps2_press_apply(const Ps2ScriptedPress* list, int32_t count, uint64_t v
             continue;
         pad->buttons |= p.buttons;
         switch (p.stick) {
-        case 1: pad->sticks[1] = 0; break;
-        case 2: pad->sticks[0] = 255; break;
-        case 3: pad->sticks[1] = 255; break;
-        case 4: pad->sticks[0] = 0; break;
+        case 1: pad->sticks[PS2_DS2_LEFT_Y] = 0; break;
+        case 2: pad->sticks[PS2_DS2_LEFT_X] = 255; break;
+        case 3: pad->sticks[PS2_DS2_LEFT_Y] = 255; break;
+        case 4: pad->sticks[PS2_DS2_LEFT_X] = 0; break;
         default: break;
         }
         ++applied;
@@ -141,8 +141,8 @@ void runner_pad_script(void*, int port, Ps2Ds2* pad) {
         press_inner(press_inner_user, port, pad);
     } else if (port == 0) {
         pad->buttons = 0;
-        pad->sticks[0] = 0x80;
-        pad->sticks[1] = 0x80;
+        pad->sticks[PS2_DS2_LEFT_X] = 0x80;
+        pad->sticks[PS2_DS2_LEFT_Y] = 0x80;
     }
     if (port != 0)
         return;

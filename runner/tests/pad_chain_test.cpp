@@ -96,13 +96,18 @@ TEST(Presses, ScriptOnTopOfWhatCameBefore) {
     for (const Step& s : steps) {
         Ps2Ds2 pad{};
         pad.buttons = 0xFFFF;
-        pad.sticks[0] = 1;
-        pad.sticks[1] = 2;
+        pad.sticks[PS2_DS2_LEFT_X] = 1;
+        pad.sticks[PS2_DS2_LEFT_Y] = 2;
+        pad.sticks[PS2_DS2_RIGHT_X] = 3;
+        pad.sticks[PS2_DS2_RIGHT_Y] = 4;
         kernel.vblank_count = s.v;
         iop.pad_input(iop.pad_input_user, s.port, &pad);
         EXPECT_EQ(pad.buttons, s.buttons) << s.v;
-        EXPECT_EQ(pad.sticks[0], s.lx) << s.v;
-        EXPECT_EQ(pad.sticks[1], s.ly) << s.v;
+        EXPECT_EQ(pad.sticks[PS2_DS2_LEFT_X], s.lx) << s.v;
+        EXPECT_EQ(pad.sticks[PS2_DS2_LEFT_Y], s.ly) << s.v;
+        // The stick presses are the left stick's: the right one is left alone.
+        EXPECT_EQ(pad.sticks[PS2_DS2_RIGHT_X], 3) << s.v;
+        EXPECT_EQ(pad.sticks[PS2_DS2_RIGHT_Y], 4) << s.v;
     }
     EXPECT_EQ(presses_applied, 1u + 4u + 1u);
 
