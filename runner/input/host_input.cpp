@@ -2,6 +2,8 @@
 
 #include <SDL3/SDL.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +14,12 @@ int add_database(const char* variable) {
     const char* path = std::getenv(variable);
     if (!path || !*path)
         return 0;
+    // A pipe or a device would keep the start waiting on its reader.
+    struct stat st;
+    if (stat(path, &st) == 0 && !S_ISREG(st.st_mode)) {
+        std::fprintf(stderr, "host input: %s: not a regular file\n", path);
+        return 0;
+    }
     int n = SDL_AddGamepadMappingsFromFile(path);
     if (n < 0) {
         std::fprintf(stderr, "host input: %s: %s\n", path, SDL_GetError());
