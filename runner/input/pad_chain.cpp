@@ -7,6 +7,7 @@
 #include "runner/window/window.h"
 #include "runtime/ps2_kernel.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -24,6 +25,17 @@ void* press_inner_user;
 Ps2PadInputFn confirm_inner;
 void* confirm_inner_user;
 uint8_t confirm_was[2];
+
+constexpr uint16_t kConfirmBits = PS2_DS2_CIRCLE | PS2_DS2_CROSS;
+// Per port: circle and cross as the inner callbacks left them at the last
+// call (bits and pressures), and whether each was pressed with the swap on.
+struct ConfirmPort {
+    bool seen;
+    uint16_t raw;
+    uint8_t raw_pressure[2];
+    bool swapped[2];
+};
+ConfirmPort confirm_port[2];
 
 struct PressName {
     const char* name;
@@ -150,6 +162,8 @@ void runner_pad_script(void*, int port, Ps2Ds2* pad) {
 }
 
 void runner_confirm_install(Ps2Iop* iop) {
+    for (ConfirmPort& cp : confirm_port)
+        cp = ConfirmPort{};
     confirm_inner = iop->pad_input;
     confirm_inner_user = iop->pad_input_user;
     iop->pad_input = runner_pad_confirm;
@@ -157,16 +171,48 @@ void runner_confirm_install(Ps2Iop* iop) {
 }
 
 void runner_pad_confirm(void*, int port, Ps2Ds2* pad) {
-    int i = port & 1;
-    if (confirm_was[i])
-        ps2_input_swap_confirm(&pad->buttons);
+    const int i = port & 1;
+    ConfirmPort& cp = confirm_port[i];
+    uint8_t* pressure = pad->pressures;
+    if (cp.seen) {
+        // The inner callbacks may leave the model as it is: give them back
+        // circle and cross as they left them, not as the game saw them.
+        pad->buttons = static_cast<uint16_t>((pad->buttons & ~kConfirmBits) | cp.raw);
+        pressure[PS2_DS2_P_CIRCLE] = cp.raw_pressure[0];
+        pressure[PS2_DS2_P_CROSS] = cp.raw_pressure[1];
+    }
     if (confirm_inner)
         confirm_inner(confirm_inner_user, port, pad);
-    confirm_was[i] = confirm_in_fight() == 0 ? 1 : 0;
-    if (confirm_was[i]) {
-        ps2_input_swap_confirm(&pad->buttons);
+    const bool swap = confirm_in_fight() == 0;
+    confirm_was[i] = swap ? 1 : 0;
+    if (swap)
         ++confirm_swapped;
+
+    // Each of the two keeps the meaning it was pressed with until it is
+    // released: a button held as a fight starts or ends is no new press.
+    static constexpr uint16_t kBit[2] = {PS2_DS2_CIRCLE, PS2_DS2_CROSS};
+    const uint16_t raw = pad->buttons & kConfirmBits;
+    const uint8_t raw_pressure[2] = {pressure[PS2_DS2_P_CIRCLE], pressure[PS2_DS2_P_CROSS]};
+    uint16_t out = 0;
+    uint8_t out_pressure[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        const bool held = (raw & kBit[k]) != 0;
+        if (!held)
+            cp.swapped[k] = swap;
+        else if (!cp.seen || !(cp.raw & kBit[k]))
+            cp.swapped[k] = swap;
+        const int to = cp.swapped[k] ? 1 - k : k;
+        if (held)
+            out = static_cast<uint16_t>(out | kBit[to]);
+        out_pressure[to] = std::max(out_pressure[to], raw_pressure[k]);
     }
+    cp.seen = true;
+    cp.raw = raw;
+    cp.raw_pressure[0] = raw_pressure[0];
+    cp.raw_pressure[1] = raw_pressure[1];
+    pad->buttons = static_cast<uint16_t>((pad->buttons & ~kConfirmBits) | out);
+    pressure[PS2_DS2_P_CIRCLE] = out_pressure[0];
+    pressure[PS2_DS2_P_CROSS] = out_pressure[1];
 }
 
 void runner_pad_input(void* user, int port, Ps2Ds2* pad) {

@@ -89,12 +89,6 @@ Block map_sample(const Sample& s) {
     return b;
 }
 
-void swap_confirm(Block& b) {
-    uint16_t circle = b.buttons & 0x2000, cross = b.buttons & 0x4000;
-    b.buttons = static_cast<uint16_t>((b.buttons & ~0x6000) | (circle ? 0x4000 : 0) | (cross ? 0x2000 : 0));
-    std::swap(b.pressures[5], b.pressures[6]);
-}
-
 // Touch controls of an output size: rectangles 0-5, face buttons 6-9, stick 10.
 struct Control {
     float x, y, w, h, r;
@@ -696,8 +690,28 @@ struct Run {
             else if (p.stick == 4)
                 b.sticks[2] = 0;
         }
-        if (confirm && !fight_flag)
-            swap_confirm(b);
+        if (confirm) {
+            // Outside fights circle and cross trade places; each keeps the
+            // meaning it was pressed with until it is let go.
+            const bool swap = !fight_flag;
+            static constexpr uint16_t kBit[2] = {0x2000, 0x4000};
+            const uint8_t raw_pressure[2] = {b.pressures[5], b.pressures[6]};
+            uint16_t out = 0;
+            uint8_t out_pressure[2] = {0, 0};
+            for (int k = 0; k < 2; ++k) {
+                const bool down = (b.buttons & kBit[k]) != 0;
+                if (!down || !(confirm_raw & kBit[k]))
+                    confirm_latch[k] = swap;
+                const int to = confirm_latch[k] ? 1 - k : k;
+                if (down)
+                    out |= kBit[to];
+                out_pressure[to] = std::max(out_pressure[to], raw_pressure[k]);
+            }
+            confirm_raw = b.buttons & 0x6000;
+            b.buttons = static_cast<uint16_t>((b.buttons & ~0x6000) | out);
+            b.pressures[5] = out_pressure[0];
+            b.pressures[6] = out_pressure[1];
+        }
 
         // The frame as the pad server publishes it for the controller's id.
         uint8_t data[18];
@@ -726,6 +740,8 @@ struct Run {
         return frame;
     }
     SDL_JoystickID slot_id[8] = {};
+    uint16_t confirm_raw = 0;
+    bool confirm_latch[2] = {};
 
     bool touch_holds(int control) const {
         for (const Finger& f : fingers)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -149,6 +150,7 @@ TEST(ConfirmSwap, CrossReachesTheMenusAsCircleButNotInFights) {
         {0, false, 0, kCross},        // an untouched model keeps the last picture
         {1, true, kCross, kCross},    // fight: as pressed
         {1, false, 0, kCross},
+        {0, true, kStart, kStart},                    // cross let go after the fight
         {0, true, kCross | kStart, kCircle | kStart}, // swap resumes after the fight
     };
     int n = 0;
@@ -159,7 +161,55 @@ TEST(ConfirmSwap, CrossReachesTheMenusAsCircleButNotInFights) {
         iop.pad_input(nullptr, 0, &pad);
         EXPECT_EQ(pad.buttons, s.seen) << "step " << n++;
     }
-    EXPECT_EQ(confirm_swapped, 4u);
+    EXPECT_EQ(confirm_swapped, 5u);
+}
+
+// A button held as a fight starts or ends keeps the meaning it was pressed
+// with until it is let go: holding cross through a fight's end is no sudden
+// circle (the menus' confirm), nor is a menu's held cross a new cross in the fight.
+// Host input's way: buttons and their pressures rewritten at every call.
+void inner_with_pressures(void*, int, Ps2Ds2* pad) {
+    pad->buttons = inner_buttons;
+    pad->pressures[PS2_DS2_P_CROSS] = (inner_buttons & kCross) ? 200 : 0;
+    pad->pressures[PS2_DS2_P_CIRCLE] = (inner_buttons & kCircle) ? 100 : 0;
+}
+
+TEST(ConfirmSwap, AHeldButtonKeepsItsMeaningAcrossAFight) {
+    iop = {};
+    iop.pad_input = inner_with_pressures;
+    confirm_in_fight = in_fight;
+    runner_confirm_install(&iop);
+    inner_writes = true;
+    struct Step {
+        int fight;
+        uint16_t held, seen;
+        const char* what;
+    } steps[] = {
+        {0, kCross, kCircle, "menu: cross is circle"},
+        {1, kCross, kCircle, "fight starts with it held: still circle"},
+        {1, 0, 0, "let go"},
+        {1, kCross, kCross, "pressed in the fight: cross"},
+        {1, kCross | kCircle, kCross, "circle pressed in the fight too: both cross and circle as pressed"},
+        {0, kCross | kCircle, kCross, "the fight ends with both held: kept as they were pressed"},
+        {0, kCircle, kCircle, "cross let go"},
+        {0, 0, 0, "both let go"},
+        {0, kCross, kCircle, "pressed in the menu again: circle"},
+    };
+    steps[4].seen = kCross | kCircle;
+    steps[5].seen = kCross | kCircle;
+    Ps2Ds2 pad{};
+    for (const Step& s : steps) {
+        fight = s.fight;
+        inner_buttons = s.held;
+        iop.pad_input(nullptr, 0, &pad);
+        EXPECT_EQ(pad.buttons, s.seen) << s.what;
+        // The pressure goes with the button the game sees.
+        uint8_t cross_seen = (s.held & kCross) ? 200 : 0, circle_seen = (s.held & kCircle) ? 100 : 0;
+        if ((s.held & kCross) && (s.seen & kCircle) && !(s.held & kCircle))
+            std::swap(cross_seen, circle_seen);
+        EXPECT_EQ(pad.pressures[PS2_DS2_P_CROSS], cross_seen) << s.what;
+        EXPECT_EQ(pad.pressures[PS2_DS2_P_CIRCLE], circle_seen) << s.what;
+    }
 }
 
 // The pad server keeps the model between its calls: without the host input
