@@ -217,8 +217,16 @@ void runner_pad_confirm(void*, int port, Ps2Ds2* pad) {
 
 void runner_pad_input(void* user, int port, Ps2Ds2* pad) {
     auto* rin = static_cast<Ps2RunnerInput*>(user);
-    if (port != 0 || !rin->input)
+    if (port != 0)
         return;
+    if (!rin->input) {
+        // Host input could not start: nobody holds this pad. The wrappers
+        // around it add to the model, so it must not keep their presses.
+        Ps2InputSample none;
+        std::memset(&none, 0, sizeof none);
+        ps2_input_apply(&rin->map, &none, &pad->buttons);
+        return;
+    }
     uint16_t low = 0, high = 0;
     ps2_input_rumble(pad, &low, &high);
     ps2_host_input_rumble(rin->input, low, high);

@@ -192,6 +192,7 @@ struct Run {
     std::mt19937 rng;
     int mode;          // 0 digital, 1 analog, 2 analog with pressures
     bool host = true;  // host input at the core of the chain
+    bool failed = false; // host input asked for but not started: the core has none
     bool confirm = false;
     std::vector<Press> presses;
     std::string press_text;
@@ -220,6 +221,7 @@ struct Run {
     explicit Run(uint32_t s) : seed(s), rng(s) {
         mode = static_cast<int>(rng() % 3);
         host = rng() % 8 != 0;
+        failed = !host && rng() % 2 == 0;
         confirm = rng() % 2 == 0;
         int np = static_cast<int>(rng() % 4);
         if (!host && np == 0)
@@ -255,7 +257,7 @@ struct Run {
 
     std::string where() const {
         std::ostringstream o;
-        o << "seed " << seed << " (mode " << mode << ", host " << host << ", confirm " << confirm << ", presses \""
+        o << "seed " << seed << " (mode " << mode << ", host " << host << ", failed " << failed << ", confirm " << confirm << ", presses \""
           << press_text << "\")\nlast events:\n";
         for (const std::string& l : log)
             o << "  " << l << "\n";
@@ -326,7 +328,7 @@ struct Run {
         }
 
         // The chain in halvard's order: host input, presses, confirm swap.
-        runner_input_install(env.iop, &rin, input, host ? "1" : "0");
+        runner_input_install(env.iop, &rin, input, host || failed ? "1" : "0");
         if (!presses.empty()) {
             ASSERT_TRUE(runner_press_install(press_text.c_str(), env.iop, env.k)) << press_text;
         }

@@ -226,8 +226,8 @@ TEST(PadInput, ScriptedPressWithoutHostInputHoldsItsVblanksOnly) {
         Ps2RunnerInput rin{};
         runner_input_install(&iop, &rin, nullptr, c.input);
         EXPECT_EQ(iop.pad_input == runner_pad_input, c.installed);
-        if (c.installed)
-            continue;
+        // Installed without host input (it could not start): still released
+        // between the presses.
         ASSERT_TRUE(runner_press_install("start@300", &iop, &kernel));
         Ps2Ds2 pad{};
         std::vector<uint64_t> held;
@@ -241,13 +241,21 @@ TEST(PadInput, ScriptedPressWithoutHostInputHoldsItsVblanksOnly) {
     }
 }
 
-TEST(PadInput, NoHostInputLeavesTheModelAlone) {
+TEST(PadInput, NoHostInputGivesAReleasedPadOnPortZero) {
     Ps2RunnerInput rin{};
     ps2_input_map_default(&rin.map);
     Ps2Ds2 pad{};
     pad.buttons = 0x1234;
+    pad.sticks[PS2_DS2_LEFT_X] = 7;
+    pad.pressures[PS2_DS2_P_CROSS] = 9;
+    runner_pad_input(&rin, 1, &pad);
+    EXPECT_EQ(pad.buttons, 0x1234); // port 1 is not the host's
     runner_pad_input(&rin, 0, &pad);
-    EXPECT_EQ(pad.buttons, 0x1234);
+    EXPECT_EQ(pad.buttons, 0);
+    for (uint8_t s : pad.sticks)
+        EXPECT_EQ(s, 0x80);
+    for (uint8_t p : pad.pressures)
+        EXPECT_EQ(p, 0);
     EXPECT_EQ(rin.samples, 0u);
 }
 
