@@ -828,7 +828,7 @@ void run_vblanks(Run& r, int vblanks) {
 } // namespace
 
 TEST(InputModel, SeededEventSequencesReachTheGuestAsTheModelSays) {
-    uint32_t first = 1, count = 40;
+    uint32_t first = 1, count = 120;
     if (const char* e = std::getenv("TVK_INPUT_SEEDS")) {
         first = static_cast<uint32_t>(std::strtoul(e, nullptr, 10));
         const char* colon = std::strchr(e, ':');
