@@ -194,6 +194,7 @@ struct Run {
     bool host = true;  // host input at the core of the chain
     bool failed = false; // host input asked for but not started: the core has none
     bool confirm = false;
+    bool prefer = false; // PS2_RUNNER_PAD names pad 0
     std::vector<Press> presses;
     std::string press_text;
 
@@ -223,6 +224,7 @@ struct Run {
         host = rng() % 8 != 0;
         failed = !host && rng() % 2 == 0;
         confirm = rng() % 2 == 0;
+        prefer = rng() % 4 == 0;
         int np = static_cast<int>(rng() % 4);
         if (!host && np == 0)
             np = 1;
@@ -252,12 +254,13 @@ struct Run {
                 detach(d);
         ps2_window_destroy(win);
         ps2_window_touch_gamepad(0);
+        unsetenv("PS2_RUNNER_PAD");
         SDL_Quit();
     }
 
     std::string where() const {
         std::ostringstream o;
-        o << "seed " << seed << " (mode " << mode << ", host " << host << ", failed " << failed << ", confirm " << confirm << ", presses \""
+        o << "seed " << seed << " (mode " << mode << ", host " << host << ", failed " << failed << ", confirm " << confirm << ", preferred pad 0 " << prefer << ", presses \""
           << press_text << "\")\nlast events:\n";
         for (const std::string& l : log)
             o << "  " << l << "\n";
@@ -305,6 +308,15 @@ struct Run {
         ASSERT_TRUE(ps2_window_output_size(win, &ow, &oh));
         ASSERT_EQ(ow, kW);
         ASSERT_EQ(oh, kH);
+        unsetenv("PS2_RUNNER_PAD");
+        if (prefer) {
+            // Pad 0's GUID, the same each time it comes again.
+            attach(devs[0]);
+            char guid[64];
+            SDL_GUIDToString(SDL_GetJoystickGUIDForID(devs[0].id), guid, sizeof guid);
+            detach(devs[0]);
+            setenv("PS2_RUNNER_PAD", guid, 1);
+        }
         if (host) {
             input = ps2_host_input_create(err, sizeof err);
             ASSERT_NE(input, nullptr) << err;
@@ -619,7 +631,15 @@ struct Run {
                 if (slots.active < 0)
                     slots.active = i;
             }
-            if (slots.active < 0)
+            // The preferred pad takes over whenever it is there, and then
+            // no other pad's touch moves the input.
+            int preferred = -1;
+            for (int i = 0; i < 8 && preferred < 0 && prefer; ++i)
+                if (slots.dev[i] == 0)
+                    preferred = i;
+            if (preferred >= 0)
+                slots.active = preferred;
+            else if (slots.active < 0)
                 for (int i = 0; i < 8 && slots.active < 0; ++i)
                     if (slots.dev[i] >= 0)
                         slots.active = i;
@@ -650,7 +670,7 @@ struct Run {
                         touched = true;
                     }
                 slots.last_buttons[i] = bt;
-                if (touched && i != slots.active)
+                if (touched && i != slots.active && preferred < 0)
                     slots.active = i;
             }
             if (slots.active >= 0) {
