@@ -92,7 +92,12 @@ bool parse_item(const std::string& item, Ps2ScriptedPress* p) {
 int32_t ps2_press_parse(const char* text, Ps2ScriptedPress* out, int32_t max) {
     if (!text)
         return -1;
-    std::string all(text, strnlen(text, 32767));
+    // A longer list is refused, not cut: a cut item could still read as
+    // another press (start@3000 cut to start@30).
+    const size_t length = strnlen(text, 32768);
+    if (length > 32767)
+        return -1;
+    std::string all(text, length);
     int32_t n = 0;
     size_t at = 0;
     while (at <= all.size()) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,21 @@ TEST(Presses, RefusedLists) {
     Ps2ScriptedPress two[2];
     EXPECT_EQ(ps2_press_parse("start@1,start@2", two, 2), 2);
     EXPECT_EQ(ps2_press_parse("start@1,start@2,start@3", two, 2), -1); // one past the room
+
+    // Up to 32,767 characters; one more is refused whole rather than cut
+    // inside its last number.
+    for (size_t length : {size_t(32767), size_t(32768)}) {
+        std::string text = "cross@1,start@";
+        text += std::string(length - text.size() - 4, '0') + "3000";
+        Ps2ScriptedPress p[2];
+        int32_t n = ps2_press_parse(text.c_str(), p, 2);
+        if (length == 32767) {
+            ASSERT_EQ(n, 2);
+            EXPECT_EQ(p[1].first, 3000u);
+        } else {
+            EXPECT_EQ(n, -1);
+        }
+    }
 }
 
 TEST(Presses, ActiveVblanks) {
