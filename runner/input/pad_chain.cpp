@@ -8,6 +8,7 @@
 #include "runtime/ps2_kernel.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -52,10 +53,15 @@ const PressName press_names[] = {
 };
 
 // A decimal number right at s; false when no digit is there.
+// Digits only: strtoull alone would take a sign or spaces ("@-1" as the
+// largest vblank) and saturate a number past 64 bits.
 bool number(const char*& s, uint64_t* out) {
+    if (*s < '0' || *s > '9')
+        return false;
     char* end;
+    errno = 0;
     *out = std::strtoull(s, &end, 10);
-    if (end == s)
+    if (errno == ERANGE)
         return false;
     s = end;
     return true;
@@ -82,7 +88,7 @@ bool parse_item(const std::string& item, Ps2ScriptedPress* p) {
         return false;
     if (*s == '~' && !number(++s, &last))
         return false;
-    if (*s || held == 0 || (period && period < held))
+    if (*s || held == 0 || (period && period < held) || first + held < first)
         return false;
     *p = {found->buttons, found->stick, first, first + held, period, last};
     return true;

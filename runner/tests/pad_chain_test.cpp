@@ -42,11 +42,17 @@ TEST(Presses, ListsThatAreAcceptedAndTheirWindows) {
 
 TEST(Presses, RefusedLists) {
     const char* bad[] = {"cross@100+6%4", "cross@100+0", "l3@10", "cross@100x", "", ",,", "cross",
-                         "Cross@1",       "cross@",      "cross@1~5+2", "start@1,r3@2", nullptr};
+                         "Cross@1",       "cross@",      "cross@1~5+2", "start@1,r3@2", nullptr,
+                         // numbers: signs, spaces, past 64 bits, an end past the last vblank
+                         "cross@-1", "cross@+5", "cross@ 5", "cross@5+-1", "cross@18446744073709551616",
+                         "cross@18446744073709551615+1", "cross@1%-6"};
     for (const char* text : bad) {
         Ps2ScriptedPress out[8];
         EXPECT_EQ(ps2_press_parse(text, out, 8), -1) << (text ? text : "(null)");
     }
+    Ps2ScriptedPress big;
+    ASSERT_EQ(ps2_press_parse("cross@18446744073709551609", &big, 1), 1); // the largest that still ends
+    EXPECT_EQ(big.end, UINT64_MAX);
     Ps2ScriptedPress two[2];
     EXPECT_EQ(ps2_press_parse("start@1,start@2", two, 2), 2);
     EXPECT_EQ(ps2_press_parse("start@1,start@2,start@3", two, 2), -1); // one past the room
