@@ -231,10 +231,12 @@ void runner_pad_input(void* user, int port, Ps2Ds2* pad) {
     if (port != 0)
         return;
     if (!rin->input) {
-        // Host input could not start: nobody holds this pad. The wrappers
-        // around it add to the model, so it must not keep their presses.
+        // Host input could not start: only the touch controls can hold this
+        // pad. It is rewritten all the same, since the wrappers around it
+        // add to the model and it must not keep their presses.
         Ps2InputSample none;
         std::memset(&none, 0, sizeof none);
+        ps2_touch_merge(ps2_window_touch_state(), &none);
         ps2_input_apply(&rin->map, &none, &pad->buttons);
         return;
     }

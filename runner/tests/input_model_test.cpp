@@ -595,6 +595,12 @@ struct Run {
     // ----- the model's expectation for this vblank
     std::vector<uint8_t> expect(uint64_t v) {
         Block b;
+        if (failed) {
+            // No host input: the touch controls alone.
+            Sample s;
+            merge_touch(s);
+            b = map_sample(s);
+        }
         if (host) {
             Sample s;
             // Host input, step by step as the rules give it.
@@ -679,22 +685,7 @@ struct Run {
                 for (int a = 0; a < 6; ++a)
                     s.axes[a] = devs[slots.dev[slots.active]].axes[a];
             }
-            // Touch controls: their word as the window published it this vblank.
-            if (!s.gamepad && touch_word_held()) {
-                s.gamepad = true;
-                s.buttons = 0;
-                for (const Finger& f : fingers)
-                    if (f.down && !f.dead && f.control >= 0 && f.control < 10 && layout.c[f.control].button >= 0)
-                        s.buttons |= 1u << layout.c[f.control].button;
-                s.axes[0] = s.axes[1] = 0;
-                if (stick_finger >= 0) {
-                    s.axes[0] = knob_word(knob_x);
-                    s.axes[1] = knob_word(knob_y);
-                }
-                s.axes[2] = s.axes[3] = 0;
-                s.axes[4] = touch_holds(1) ? 32767 : 0;
-                s.axes[5] = touch_holds(5) ? 32767 : 0;
-            }
+            merge_touch(s);
             gamepad_seen = count > 0;
             b = map_sample(s);
         }
@@ -765,6 +756,24 @@ struct Run {
     uint16_t confirm_raw = 0;
     bool confirm_latch[2] = {};
 
+    // Touch controls: their word as the window published it this vblank.
+    void merge_touch(Sample& s) const {
+        if (s.gamepad || !touch_word_held())
+            return;
+        s.gamepad = true;
+        s.buttons = 0;
+        for (const Finger& f : fingers)
+            if (f.down && !f.dead && f.control >= 0 && f.control < 10 && layout.c[f.control].button >= 0)
+                s.buttons |= 1u << layout.c[f.control].button;
+        s.axes[0] = s.axes[1] = 0;
+        if (stick_finger >= 0) {
+            s.axes[0] = knob_word(knob_x);
+            s.axes[1] = knob_word(knob_y);
+        }
+        s.axes[2] = s.axes[3] = 0;
+        s.axes[4] = touch_holds(1) ? 32767 : 0;
+        s.axes[5] = touch_holds(5) ? 32767 : 0;
+    }
     bool touch_holds(int control) const {
         for (const Finger& f : fingers)
             if (f.down && !f.dead && f.control == control)
