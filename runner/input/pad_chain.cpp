@@ -52,9 +52,8 @@ const PressName press_names[] = {
     {"ldown", 0, 3},       {"lleft", 0, 4},
 };
 
-// A decimal number right at s; false when no digit is there.
-// Digits only: strtoull alone would take a sign or spaces ("@-1" as the
-// largest vblank) and saturate a number past 64 bits.
+// A decimal number right at s, digits only; false without a digit or past
+// 64 bits (strtoull alone takes a sign or spaces, "@-1" as the largest vblank).
 bool number(const char*& s, uint64_t* out) {
     if (*s < '0' || *s > '9')
         return false;
@@ -208,9 +207,7 @@ void runner_pad_confirm(void*, int port, Ps2Ds2* pad) {
     uint8_t out_pressure[2] = {0, 0};
     for (int k = 0; k < 2; ++k) {
         const bool held = (raw & kBit[k]) != 0;
-        if (!held)
-            cp.swapped[k] = swap;
-        else if (!cp.seen || !(cp.raw & kBit[k]))
+        if (!held || !cp.seen || !(cp.raw & kBit[k]))
             cp.swapped[k] = swap;
         const int to = cp.swapped[k] ? 1 - k : k;
         if (held)
