@@ -216,7 +216,6 @@ struct Run {
     float knob_x = 0, knob_y = 0;
     Layout layout{kW, kH};
     bool gamepad_seen = false; // the last pad poll saw a gamepad: the window clears touches
-    std::vector<uint8_t> prev_frame;
     std::deque<std::string> log;
 
     explicit Run(uint32_t s) : seed(s), rng(s) {
@@ -349,7 +348,6 @@ struct Run {
             runner_confirm_install(env.iop);
         }
         fight_flag = 0;
-        prev_frame.assign(area(), area() + 128);
     }
 
     // ----- the driver layer: what SDL would be told by the system
@@ -835,9 +833,14 @@ void run_vblanks(Run& r, int vblanks) {
         if (::testing::Test::HasFatalFailure())
             return;
         uint32_t n = ps2_iop_detail::rd32(r.area() + 384);
+        const uint8_t* buf = r.env.g.ram.get() + Run::kBuf;
+        const std::vector<uint8_t> other(buf + 128 * ((n + 1) % 2), buf + 128 * ((n + 1) % 2) + 128);
         r.vblank();
         std::vector<uint8_t> want = r.expect(v);
-        const uint8_t* buf = r.env.g.ram.get() + Run::kBuf;
+        if (!std::equal(other.begin(), other.end(), buf + 128 * ((n + 1) % 2))) {
+            ADD_FAILURE() << "vblank " << v << ": frame " << n << " wrote the other half too\n" << r.where();
+            return;
+        }
         std::vector<uint8_t> got(buf + 128 * (n % 2), buf + 128 * (n % 2) + 32);
         uint32_t number = ps2_iop_detail::rd32(buf + 128 * (n % 2) + 88);
         if (got != want || number != n) {
