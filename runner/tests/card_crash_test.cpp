@@ -126,6 +126,8 @@ protected:
         how.err_path = path("stderr");
         how.during = during;
         how.in_child = in_child;
+        // What waits for the game's output must not see an earlier run's.
+        fs::remove(how.out_path);
         Result r;
         r.code = tvk_test::run_child(HALVARD_PATH, args, env, how);
         r.out = text_of(how.out_path);
@@ -353,5 +355,141 @@ TEST_F(CardCrash, FailedCallsKeepTheOldCardAndEndWithNine) {
                 }
                 expect_whole_at_next_start(folder, s.had_card, what);
             }
+    }
+}
+
+namespace {
+
+// Waits until the game has written its card (and left the file open), then
+// does what the test asks while halvard runs.
+std::function<void(pid_t)> after_written(const std::string& out, const std::function<void(pid_t)>& then) {
+    return [out, then](pid_t pid) {
+        for (int i = 0; i < 6000 && (!fs::exists(out) || text_of(out).find("written\n") == std::string::npos); ++i)
+            usleep(10000);
+        then(pid);
+    };
+}
+
+// The one dated copy in the folder, or "" when there is none.
+std::string dated_copy(const std::string& folder) {
+    std::string found;
+    if (fs::is_directory(folder))
+        for (const auto& e : fs::directory_iterator(folder)) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind("card0-", 0) == 0 && name.size() == 25 && name.substr(21) == ".ps2")
+                found = e.path().string();
+        }
+    return found;
+}
+
+} // namespace
+
+// card0.ps2 that is a folder or a link to a missing file at the start: no
+// card, one line that says why, and nothing written in its place.
+TEST_F(CardCrash, CardFileInTheWayAtTheStartIsLeftAlone) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        std::string why;
+    } cases[] = {
+        {"a folder", [](const std::string& card) { fs::create_directories(card + "/inside"); }, "it is a folder"},
+        {"a link to a card on a drive not mounted",
+         [&](const std::string& card) { fs::create_symlink(path("unmounted/card0.ps2"), card); },
+         "it links to " + path("unmounted/card0.ps2") + ", which cannot be found (the link is left as it is)"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = path("cards_" + std::to_string(n++));
+        fs::create_directories(folder);
+        const std::string card = folder + "/card0.ps2";
+        c.make(card);
+        write_bytes(card + ".bak", old_);
+        Result r = run({boot_image_, "100100"}, game("rn_boot", folder));
+        EXPECT_EQ(r.code, 0x34) << r.err;
+        EXPECT_NE(r.err.find("runner: memory card 0: none (error)\nrunner: memory card 0: card0.ps2 cannot be used: " +
+                             c.why + "; no card in port 0\n"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_TRUE(fs::is_symlink(card) || fs::is_directory(card));
+        EXPECT_EQ(read_bytes(card + ".bak"), old_);
+        EXPECT_FALSE(fs::exists(card + ".tmp"));
+    }
+}
+
+// A second halvard on the folder ends with 7 while the first runs; once the
+// first was killed its cards.lock is left behind, and the next start takes
+// the folder all the same, with the card as it was.
+TEST_F(CardCrash, SecondRunnerEndsWithSevenAndAKilledOneFreesTheFolder) {
+    const std::string folder = path("cards");
+    fs::create_directories(folder);
+    write_bytes(folder + "/card0.ps2", old_);
+    Result second;
+    Result first = run({boot_image_, "100100"}, game("rn_card", folder),
+                       after_written(path("stdout"), [&](pid_t pid) {
+                           tvk_test::ChildRun how;
+                           how.err_path = path("stderr2");
+                           second.code = tvk_test::run_child(HALVARD_PATH, {boot_image_, "100100"},
+                                                             game("rn_boot", folder), how);
+                           second.err = text_of(path("stderr2"));
+                           kill(pid, SIGKILL);
+                       }));
+    EXPECT_EQ(first.code, 1000 + SIGKILL);
+    EXPECT_EQ(second.code, 7) << second.err;
+    EXPECT_NE(second.err.find("runner: memory card folder " + folder +
+                              " is used by a game already running: not started\n"),
+              std::string::npos)
+        << second.err;
+    ASSERT_TRUE(fs::exists(folder + "/cards.lock"));
+    Result next = run({boot_image_, "100100"}, game("rn_boot", folder));
+    EXPECT_EQ(next.code, 0x34) << next.err;
+    EXPECT_EQ(card_line(next.err), "runner: memory card 0: loaded (card0.ps2)");
+    EXPECT_EQ(read_bytes(folder + "/card0.ps2"), old_);
+}
+
+// The game's card when card0.ps2 or its whole folder goes while the game
+// runs: saved at the run's end under a dated name (the folder made again),
+// and whatever is in card0.ps2's place left as it is.
+TEST_F(CardCrash, CardGoneWhileRunningIsKeptUnderADatedName) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& folder)> change;
+        std::function<bool(const std::string& card)> left;
+    } cases[] = {
+        {"the folder removed", [](const std::string& f) { fs::remove_all(f); },
+         [](const std::string& card) { return !fs::exists(fs::symlink_status(card)); }},
+        {"card0.ps2 replaced by a folder",
+         [](const std::string& f) {
+             fs::remove(f + "/card0.ps2");
+             fs::create_directories(f + "/card0.ps2");
+         },
+         [](const std::string& card) { return fs::is_directory(card); }},
+        {"card0.ps2 replaced by a link to nothing",
+         [](const std::string& f) {
+             fs::remove(f + "/card0.ps2");
+             fs::create_symlink(f + "/nowhere.ps2", f + "/card0.ps2");
+         },
+         [](const std::string& card) { return fs::is_symlink(card) && !fs::exists(card); }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = path("cards_" + std::to_string(n++));
+        fs::create_directories(folder);
+        write_bytes(folder + "/card0.ps2", old_);
+        Result r = run({boot_image_, "100100"}, game("rn_card", folder), after_written(path("stdout"), [&](pid_t pid) {
+                           c.change(folder);
+                           kill(pid, SIGINT);
+                       }));
+        EXPECT_EQ(r.code, 5) << r.err;
+        const std::string copy = dated_copy(folder);
+        ASSERT_NE(copy, "") << r.err;
+        EXPECT_NE(r.err.find("runner: memory card 0: card0.ps2 changed outside the game; the game's card kept as " +
+                             copy + "\n"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(card_state(copy, old_), "new");
+        EXPECT_TRUE(c.left(folder + "/card0.ps2"));
+        EXPECT_TRUE(fs::exists(folder + "/cards.lock"));
     }
 }
