@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -491,5 +492,40 @@ TEST_F(CardCrash, CardGoneWhileRunningIsKeptUnderADatedName) {
         EXPECT_EQ(card_state(copy, old_), "new");
         EXPECT_TRUE(c.left(folder + "/card0.ps2"));
         EXPECT_TRUE(fs::exists(folder + "/cards.lock"));
+    }
+}
+
+// Under a file-size limit (ulimit -f, SIGXFSZ left at its default, which ends
+// the process) the card cannot be written: the start says the folder cannot
+// be used, a save says it failed and ends with 9, the old card stays whole.
+TEST_F(CardCrash, FileSizeLimitFailsTheSaveAndTheProcessLives) {
+    auto limit = [] {
+        signal(SIGXFSZ, SIG_DFL);
+        rlimit one_mib{1u << 20, 1u << 20};
+        setrlimit(RLIMIT_FSIZE, &one_mib);
+    };
+    const std::string big = std::strerror(EFBIG);
+    const std::string first = path("cards_first");
+    Result r = run({boot_image_, "100100"}, game("rn_boot", first), nullptr, limit);
+    EXPECT_EQ(r.code, 8) << r.err;
+    EXPECT_NE(r.err.find("runner: memory card folder " + first + " cannot be used: " + big + ": not started\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(first + "/card0.ps2"));
+    EXPECT_FALSE(fs::exists(first + "/card0.ps2.tmp"));
+    const std::vector<Scene> all = scenes();
+    for (int i : {0, 1}) {
+        const Scene& s = all[i];
+        SCOPED_TRACE(s.name);
+        const std::string folder = path("cards_" + std::to_string(i));
+        fs::create_directories(folder);
+        s.prepare(folder, old_);
+        r = run({boot_image_, s.entry}, with_limit(game(s.lib, folder), s), nullptr, limit);
+        EXPECT_EQ(r.code, 9) << r.err;
+        EXPECT_NE(r.err.find("runner: memory card 0 not saved to " + folder + "/card0.ps2: " + big + "\n"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(read_bytes(folder + "/card0.ps2"), old_);
+        EXPECT_FALSE(fs::exists(folder + "/card0.ps2.tmp"));
     }
 }
