@@ -373,6 +373,17 @@ struct Gs {
         }
     }
 
+    void csr_write(uint64_t v) {
+        csr &= ~uint32_t(v & 0x1F);
+        if (v & 0x200) {
+            in_tag = false;
+            trx = false;
+            bits = 0;
+            nbits = 0;
+            queued = 0;
+        }
+    }
+
     void packed(uint32_t d, uint64_t L, uint64_t H) {
         const uint64_t xy = (L & 0xFFFF) | (L >> 32 & 0xFFFF) << 16;
         const bool adc = H >> 47 & 1;
@@ -948,7 +959,9 @@ std::string diff_vif(const model::Machine& m, Real& r, bool through_hw) {
     for (int k = 0; k < 8; ++k)
         DIFF("VIF1 unsupported reason " + std::to_string(k), m.vif.uns[k], f.unsupported[k]);
     const Ps2Vu& v = *r.vu;
-    for (uint32_t k = 0; k < PS2_VU_MEM_BYTES; k += 4) {
+    const bool same = std::memcmp(m.vu.data, v.data_mem, PS2_VU_MEM_BYTES) == 0 &&
+                      std::memcmp(m.vu.micro, v.micro_mem, PS2_VU_MEM_BYTES) == 0;
+    for (uint32_t k = 0; !same && k < PS2_VU_MEM_BYTES; k += 4) {
         uint32_t a, b;
         std::memcpy(&a, m.vu.data + k, 4);
         std::memcpy(&b, v.data_mem + k, 4);
@@ -1178,7 +1191,25 @@ struct Gen {
                     s.push_back(uint32_t(v));
                     s.push_back(uint32_t(v >> 32));
                 }
-            } else if (pick < 95) { // not a command
+            } else if (pick < 94) { // a GIF packet into data memory, kicked by image 2 from ITOP
+                const uint32_t at = chance(30) ? 0x3FC + below(4) : below(0x400);
+                Gen::Q q = packet();
+                if (q.size() / 2 > 256)
+                    q.resize(512);
+                cmd(0x04, 0, at);
+                cmd(0x6C, uint32_t(q.size() / 2), at);
+                for (uint64_t v : q) {
+                    s.push_back(uint32_t(v));
+                    s.push_back(uint32_t(v >> 32));
+                }
+                cmd(0x4A, 2, kImgAddr[2] / 8);
+                for (uint32_t k = 0; k < 16; k += 4) {
+                    uint32_t w;
+                    std::memcpy(&w, kCodeKick + k, 4);
+                    s.push_back(w);
+                }
+                cmd(0x14, 0, kImgAddr[2] / 8);
+            } else if (pick < 96) { // not a command
                 static const uint32_t bad[] = {0x08, 0x12, 0x16, 0x21, 0x32, 0x40, 0x4B, 0x52, 0x5F};
                 cmd(bad[below(9)], below(256), below(0x10000));
             } else {
@@ -1200,6 +1231,52 @@ std::string report(uint64_t seed, const std::string& path, size_t step, const st
         s += "\n  decoded: " + l;
     return s;
 }
+
+// What the seeds reached, printed when other seeds than CI's run: shows that
+// the streams exercise what they are meant to.
+struct Tally {
+    uint64_t cmds = 0, unpacked = 0, mpg = 0, direct = 0, programs = 0, runs = 0, kicks = 0, kick_qwords = 0;
+    uint64_t prims = 0, packets = 0, reg_writes = 0, image_qwords = 0, pixels = 0, clut_loads = 0;
+    uint64_t vif_uns[8] = {}, gs_uns[9] = {};
+    void add(const model::Machine& m) {
+        cmds += m.vif.vif_cmds;
+        unpacked += m.vif.unpacked;
+        mpg += m.vif.mpg;
+        direct += m.vif.direct;
+        programs += m.vif.programs;
+        runs += m.vu.runs;
+        kicks += m.vu.kicks;
+        kick_qwords += m.vu.kick_qwords;
+        prims += m.gs.prims;
+        packets += m.gs.packets;
+        reg_writes += m.gs.reg_writes;
+        image_qwords += m.gs.image_qwords;
+        pixels += m.gs.pixels_kept ? m.gs.pixels.size() : 0;
+        clut_loads += m.gs.clut_loads;
+        for (int k = 0; k < 8; ++k)
+            vif_uns[k] += m.vif.uns[k];
+        for (int k = 0; k < 9; ++k)
+            gs_uns[k] += m.gs.uns[k];
+    }
+    void print() const {
+        std::printf("commands %llu, vectors %llu, instructions %llu, direct %llu, starts %llu, runs %llu, kicks %llu "
+                    "(%llu qwords), prims %llu, packets %llu, register writes %llu, image qwords %llu, pixels "
+                    "compared %llu, CLUT loads %llu\n",
+                    (unsigned long long)cmds, (unsigned long long)unpacked, (unsigned long long)mpg,
+                    (unsigned long long)direct, (unsigned long long)programs, (unsigned long long)runs,
+                    (unsigned long long)kicks, (unsigned long long)kick_qwords, (unsigned long long)prims,
+                    (unsigned long long)packets, (unsigned long long)reg_writes, (unsigned long long)image_qwords,
+                    (unsigned long long)pixels, (unsigned long long)clut_loads);
+        std::printf("VIF1 refusals:");
+        for (uint64_t v : vif_uns)
+            std::printf(" %llu", (unsigned long long)v);
+        std::printf("; GS refusals:");
+        for (uint64_t v : gs_uns)
+            std::printf(" %llu", (unsigned long long)v);
+        std::printf("\n");
+    }
+};
+Tally tally;
 
 // The graphics pipe's workers between the guest's stores and VIF1 and the GS,
 // as halvard runs them; brought to rest before every comparison.
@@ -1346,6 +1423,7 @@ std::string run_vif(uint64_t seed, VifPath path, bool piped) {
     pipe.sync();
     if (std::string e = diff_pixels(m.gs, *r); !e.empty())
         return report(seed, name, step, e, {});
+    tally.add(m);
     return "";
 }
 
@@ -1396,19 +1474,35 @@ std::string run_gif(uint64_t seed, GifPath path, bool piped) {
             }
         }
         at += n;
+        std::vector<std::string> log;
+        if (path != GifPath::Calls && gen.chance(4)) {
+            // The guest resets the GIF path, or writes the CSR (event bits,
+            // now and then RESET), between two transfers.
+            if (gen.chance(50)) {
+                m.gs.in_tag = false;
+                r->st(0x10003000, 1);
+                log.push_back("GIF_CTRL reset");
+            } else {
+                const uint64_t v = gen.below(32) | (gen.chance(30) ? 0x200 : 0);
+                m.gs.csr_write(v);
+                r->st(0x12001000, v, 8);
+                log.push_back("CSR write " + hex(v));
+            }
+        }
         pipe.sync();
         if (std::string e = diff_gs(m.gs, *r, &prims_seen); !e.empty())
-            return report(seed, name, step, e, {});
+            return report(seed, name, step, e, log);
     }
     if (std::string e = diff_pixels(m.gs, *r); !e.empty())
         return report(seed, name, step, e, {});
+    tally.add(m);
     return "";
 }
 
 // The fixed range CI runs, plus seeds that once showed a fault.
-std::vector<uint64_t> seeds() {
+std::vector<uint64_t> seeds(uint64_t last = 150) {
     std::vector<uint64_t> out;
-    uint64_t first = 1, last = 150;
+    uint64_t first = 1;
     if (const char* e = std::getenv("TVK_VIF_MODEL_SEEDS")) {
         unsigned long long a = 0, b = 0;
         if (std::sscanf(e, "%llu-%llu", &a, &b) == 2 && a <= b) {
@@ -1429,7 +1523,9 @@ std::vector<uint64_t> seeds() {
 template <class Run, class Path>
 void sweep(Run run, Path path, bool piped = false) {
     int failures = 0;
-    for (uint64_t s : seeds()) {
+    tally = Tally{};
+    // The pipe's hand-offs cost more time a step: fewer seeds in CI.
+    for (uint64_t s : seeds(piped ? 50 : 150)) {
         const std::string e = run(s, path, piped);
         if (!e.empty()) {
             ADD_FAILURE() << e;
@@ -1437,6 +1533,8 @@ void sweep(Run run, Path path, bool piped = false) {
                 return;
         }
     }
+    if (std::getenv("TVK_VIF_MODEL_SEEDS"))
+        tally.print();
 }
 
 TEST(VifModel, WordDecoderOneQwordAtATime) { sweep(run_vif, VifPath::Qwords1); }
