@@ -1510,7 +1510,10 @@ std::vector<uint64_t> seeds(uint64_t last = 150) {
             last = b;
         }
     } else {
-        static const uint64_t found[] = {0};
+        // A 4-bit upload that held its last pixel back (1826 lost it in GS
+        // memory, 716 and 1382 left the transfer a pixel behind), and a
+        // rectangle narrowed under a running upload (1137).
+        static const uint64_t found[] = {716, 1137, 1382, 1826};
         for (uint64_t s : found)
             if (s)
                 out.push_back(s);
