@@ -1,11 +1,12 @@
 // Seeded random VIF1 and GIF streams, fed to the runtime the ways halvard
 // feeds it (one qword at a time as DMA without the pipe, whole records as the
 // VIF worker, VIF1 and GIF DMA through the guest's stores with and without
-// chain tags, the GIF FIFO, XGKICK from a started program), and compared with
-// a second model written apart from the runtime: VIF1's commands and
-// registers, VU1's memories and program starts, the GIF walk and the GS
-// register file, vertex queue, primitives and host-to-local transfers it
-// drives. A mismatch prints the seed, the step and the commands decoded in it.
+// chain tags, the VIF1 and GIF FIFOs, the stores also through the graphics
+// pipe, XGKICK from a started program), and compared with a second model
+// written apart from the runtime: VIF1's commands and registers, VU1's
+// memories and program starts, the GIF walk and the GS register file, vertex
+// queue, primitives and host-to-local transfers it drives. A mismatch prints
+// the seed, the step and the commands decoded in it.
 //
 // TVK_VIF_MODEL_SEEDS=first-last runs other seeds than the fixed range.
 #include "runtime/gs_memory.h"
@@ -1301,7 +1302,7 @@ struct Piped {
 
 // Feeds one VIF stream to a fresh runtime and the model, step by step; returns
 // the first mismatch as text, or "".
-enum class VifPath { Qwords1, Records, DmaNormal, DmaChain };
+enum class VifPath { Qwords1, Records, DmaNormal, DmaChain, Fifo };
 
 std::string run_vif(uint64_t seed, VifPath path, bool piped) {
     Gen gen(seed);
@@ -1312,10 +1313,11 @@ std::string run_vif(uint64_t seed, VifPath path, bool piped) {
     m.gs.smode2 = smode2;
     m.gs.fixed_bitbltbuf = gen.bitbltbuf;
     ps2_gs_priv_write(&r->gs, 0x20, smode2);
-    static const char* names[] = {"qword words", "qword records", "VIF1 DMA", "VIF1 chain DMA with TTE"};
+    static const char* names[] = {"qword words", "qword records", "VIF1 DMA", "VIF1 chain DMA with TTE",
+                                  "VIF1 FIFO"};
     const std::string name = std::string(names[int(path)]) + (piped ? " through the graphics pipe" : "");
     size_t prims_seen = 0;
-    const bool hw = path == VifPath::DmaNormal || path == VifPath::DmaChain;
+    const bool hw = path == VifPath::DmaNormal || path == VifPath::DmaChain || path == VifPath::Fifo;
     Piped pipe(r.get(), piped);
     auto check = [&](size_t step) -> std::string {
         pipe.sync();
@@ -1358,6 +1360,18 @@ std::string run_vif(uint64_t seed, VifPath path, bool piped) {
                 m.vif.feed(&s[4 * (q + k)], 4);
             ps2_vif1_qwords(&r->vif, &s[4 * q], n);
             q += n;
+            if (std::string e = check(step); !e.empty())
+                return e;
+            poke();
+        }
+    } else if (path == VifPath::Fifo) {
+        for (size_t q = 0; q < nq; ++step) {
+            const size_t n = std::min<size_t>(nq - q, 1 + gen.below(8));
+            for (size_t k = 0; k < n; ++k, ++q) {
+                m.vif.feed(&s[4 * q], 4);
+                r->st(0x10005000, uint64_t(s[4 * q + 1]) << 32 | s[4 * q], 8);
+                r->st(0x10005008, uint64_t(s[4 * q + 3]) << 32 | s[4 * q + 2], 8);
+            }
             if (std::string e = check(step); !e.empty())
                 return e;
             poke();
@@ -1544,6 +1558,8 @@ TEST(VifModel, WordDecoderOneQwordAtATime) { sweep(run_vif, VifPath::Qwords1); }
 TEST(VifModel, QwordRecordsWithBulkPaths) { sweep(run_vif, VifPath::Records); }
 TEST(VifModel, Vif1DmaNormal) { sweep(run_vif, VifPath::DmaNormal); }
 TEST(VifModel, Vif1DmaChainWithTagWords) { sweep(run_vif, VifPath::DmaChain); }
+TEST(VifModel, Vif1Fifo) { sweep(run_vif, VifPath::Fifo); }
+TEST(VifModel, Vif1FifoThroughThePipe) { sweep(run_vif, VifPath::Fifo, true); }
 TEST(VifModel, Vif1DmaThroughThePipe) { sweep(run_vif, VifPath::DmaNormal, true); }
 TEST(VifModel, Vif1ChainDmaThroughThePipe) { sweep(run_vif, VifPath::DmaChain, true); }
 TEST(GifModel, GsGifCalls) { sweep(run_gif, GifPath::Calls); }
