@@ -1441,7 +1441,7 @@ std::string run_vif(uint64_t seed, VifPath path, bool piped) {
     return "";
 }
 
-enum class GifPath { Calls, Dma, Fifo };
+enum class GifPath { Calls, Dma, Fifo, Chain };
 
 std::string run_gif(uint64_t seed, GifPath path, bool piped) {
     Gen gen(seed);
@@ -1457,7 +1457,7 @@ std::string run_gif(uint64_t seed, GifPath path, bool piped) {
         m.gs.smode2 = 3;
         ps2_gs_priv_write(&r->gs, 0x20, 3);
     }
-    static const char* names[] = {"GIF calls", "GIF DMA", "GIF FIFO"};
+    static const char* names[] = {"GIF calls", "GIF DMA", "GIF FIFO", "GIF chain DMA"};
     const std::string name = std::string(names[int(path)]) + (piped ? " through the graphics pipe" : "");
     Piped pipe(r.get(), piped);
     size_t prims_seen = 0, step = 0;
@@ -1477,6 +1477,28 @@ std::string run_gif(uint64_t seed, GifPath path, bool piped) {
                 p += 2 * took;
                 left -= took;
             }
+        } else if (path == GifPath::Chain) {
+            // The n qwords as a chain: cnt tags with the data behind them and
+            // ref tags pointing at it where it lies, the last an end tag.
+            std::vector<uint64_t> chain;
+            size_t k = 0;
+            while (k < n) {
+                const size_t part = std::min<size_t>(n - k, gen.below(4));
+                const bool last = k + part == n;
+                const bool ref = !last && gen.chance(40);
+                const uint64_t id = last ? 7 : ref ? 3 : 1;
+                const uint64_t addr = ref ? base + 16 * (at + k) : 0;
+                chain.push_back(part | id << 28 | addr << 32);
+                chain.push_back(0);
+                if (!ref)
+                    chain.insert(chain.end(), &q[2 * (at + k)], &q[2 * (at + k + part)]);
+                k += part;
+            }
+            constexpr uint32_t tags_at = 0x600000;
+            std::memcpy(r->g.c.ram + tags_at, chain.data(), 8 * chain.size());
+            r->st(0x1000A030, tags_at); // D2_TADR
+            r->st(0x1000A020, 0);       // D2_QWC
+            r->st(0x1000A000, 0x105);   // D2_CHCR: from memory, chain, start
         } else if (path == GifPath::Dma) {
             r->st(0x1000A010, base + 16 * uint32_t(at)); // D2_MADR
             r->st(0x1000A020, uint32_t(n));              // D2_QWC
@@ -1564,6 +1586,7 @@ TEST(VifModel, Vif1DmaThroughThePipe) { sweep(run_vif, VifPath::DmaNormal, true)
 TEST(VifModel, Vif1ChainDmaThroughThePipe) { sweep(run_vif, VifPath::DmaChain, true); }
 TEST(GifModel, GsGifCalls) { sweep(run_gif, GifPath::Calls); }
 TEST(GifModel, GifDma) { sweep(run_gif, GifPath::Dma); }
+TEST(GifModel, GifChainDma) { sweep(run_gif, GifPath::Chain); }
 TEST(GifModel, GifFifo) { sweep(run_gif, GifPath::Fifo); }
 TEST(GifModel, GifDmaThroughThePipe) { sweep(run_gif, GifPath::Dma, true); }
 TEST(GifModel, GifFifoThroughThePipe) { sweep(run_gif, GifPath::Fifo, true); }
