@@ -78,6 +78,10 @@ inline void advance(Ps2Gs* gs, uint32_t by, const Transfer& t) {
 // rectangle row or of the page the row is in. Only with an empty accumulator;
 // returns the bytes consumed, 0 when not even one pixel is there.
 uint64_t host_run(Ps2Gs* gs, const Transfer& t, const GsTrxTable* tab, const uint8_t* in, uint64_t left) {
+    // TRXREG narrowed under a running transfer: the pixel-by-pixel rule ends
+    // the row after one pixel; a run would go on past the rectangle.
+    if (gs->trx_x >= t.rrw)
+        return 0;
     const uint32_t xs = tab->x_shift, ys = tab->y_shift;
     const uint32_t pw = 1u << xs;
     const uint32_t x = (t.dst.sax + gs->trx_x) & 2047;
@@ -128,7 +132,7 @@ uint64_t host_run(Ps2Gs* gs, const Transfer& t, const GsTrxTable* tab, const uin
 // row, without the accumulator. Returns 0 for 4-bit formats or when not even
 // one pixel is there.
 uint64_t host_whole_pixels(Ps2Gs* gs, const Transfer& t, uint32_t bpp, const uint8_t* in, uint64_t left) {
-    if (bpp % 8 != 0)
+    if (bpp % 8 != 0 || gs->trx_x >= t.rrw)
         return 0;
     const uint32_t size = bpp / 8;
     uint32_t run = t.rrw - gs->trx_x;
@@ -253,18 +257,9 @@ uint64_t trx_host_data(Ps2Gs* gs, const uint8_t* bytes, uint64_t count) {
     }
     const uint64_t pmask = (uint64_t(1) << bpp) - 1;
     const GsTrxTable* tab = trx_table(t.dst.psm);
-    uint64_t pos = 0;
-    while (pos < count && gs->trx_active) {
-        if (gs->trx_nbits == 0) {
-            uint64_t used = tab ? host_run(gs, t, tab, bytes + pos, count - pos)
-                                : host_whole_pixels(gs, t, bpp, bytes + pos, count - pos);
-            if (used) {
-                pos += used;
-                continue;
-            }
-        }
-        gs->trx_bits |= uint64_t(bytes[pos++]) << gs->trx_nbits;
-        gs->trx_nbits += 8;
+    // Every whole pixel in the accumulator is stored at once, also the high
+    // nibble that a 4-bit run leaves: it may be the transfer's last pixel.
+    auto drain = [&] {
         while (gs->trx_nbits >= bpp && gs->trx_active) {
             ps2_gs_write_pixel(gs->mem, t.dst.psm, t.dst.bp, t.dst.bw, t.dst.sax + gs->trx_x,
                                t.dst.say + gs->trx_y, uint32_t(gs->trx_bits & pmask));
@@ -272,6 +267,21 @@ uint64_t trx_host_data(Ps2Gs* gs, const uint8_t* bytes, uint64_t count) {
             gs->trx_bits >>= bpp;
             gs->trx_nbits -= bpp;
         }
+    };
+    uint64_t pos = 0;
+    while (pos < count && gs->trx_active) {
+        if (gs->trx_nbits == 0) {
+            uint64_t used = tab ? host_run(gs, t, tab, bytes + pos, count - pos)
+                                : host_whole_pixels(gs, t, bpp, bytes + pos, count - pos);
+            if (used) {
+                pos += used;
+                drain();
+                continue;
+            }
+        }
+        gs->trx_bits |= uint64_t(bytes[pos++]) << gs->trx_nbits;
+        gs->trx_nbits += 8;
+        drain();
     }
     return pos;
 }

@@ -145,6 +145,56 @@ TEST(GsTransfer, UploadByteCountsAndNibbleOrder) {
     EXPECT_EQ(g.mem[0], 0xAB223344u);
 }
 
+// A 4-bit run that stops on an odd pixel at a page edge leaves the byte's high
+// nibble over: it is the next pixel and is stored at once, also when it is the
+// last one the data brings (here the transfer's last pixel, x = 128, the first
+// column of the next page).
+TEST(GsTransfer, FourBitNibbleLeftAtAPageEdgeIsStored) {
+    for (uint32_t psm : {uint32_t(PS2_PSMT4), uint32_t(PS2_PSMT4HL)}) {
+        Gs g;
+        g.upload(0, 4, psm, 1, 0, 128, 1);
+        std::vector<uint32_t> pixels(128);
+        for (uint32_t i = 0; i < 128; ++i)
+            pixels[i] = (i * 7 + 3) & 15;
+        EXPECT_EQ(g.feed(pack(pixels, 4)), 64u);
+        EXPECT_EQ(g.gs.trx_active, 0u);
+        for (uint32_t i = 0; i < 128; ++i)
+            ASSERT_EQ(g.px(psm, 0, 4, 1 + i, 0), pixels[i]) << "psm " << psm << " pixel " << i;
+    }
+    // Mid-rectangle the nibble is stored before the input ends too: the
+    // transfer stands after it.
+    Gs g;
+    g.upload(0, 4, PS2_PSMT4, 1, 0, 130, 1);
+    std::vector<uint32_t> pixels(128, 9);
+    EXPECT_EQ(g.feed(pack(pixels, 4)), 64u);
+    EXPECT_EQ(g.px(PS2_PSMT4, 0, 4, 128, 0), 9u);
+    EXPECT_EQ(g.gs.trx_x, 128u);
+    EXPECT_EQ(g.gs.trx_nbits, 0u);
+}
+
+// TRXREG narrowed under a running upload (the guest's mistake): the column
+// past the new width takes one pixel and the row ends there, as the
+// pixel-by-pixel rule has it; no run goes on along the row.
+TEST(GsTransfer, NarrowedRectangleEndsTheRowAfterOnePixel) {
+    for (uint32_t psm : {uint32_t(PS2_PSMCT32), uint32_t(PS2_PSMT8), uint32_t(PS2_PSMT8H), uint32_t(PS2_PSMCT16)}) {
+        const uint32_t size = ps2_gs_psm_bits(psm) / 8;
+        Gs g;
+        g.upload(0, 2, psm, 0, 0, 12, 1);
+        std::vector<uint8_t> bytes(8 * size);
+        for (size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = uint8_t(i + 1);
+        EXPECT_EQ(g.feed(bytes), 8u * size);
+        g.size(2, 2);
+        std::vector<uint32_t> more = {0x51, 0x52, 0x53, 0x54, 0x55, 0x56, 0x57, 0x58};
+        EXPECT_EQ(g.feed(pack(more, 8 * size)), 3u * size) << psm;
+        EXPECT_EQ(g.gs.trx_active, 0u) << psm;
+        EXPECT_EQ(g.px(psm, 0, 2, 8, 0), 0x51u) << psm;
+        EXPECT_EQ(g.px(psm, 0, 2, 9, 0), 0u) << psm;
+        EXPECT_EQ(g.px(psm, 0, 2, 0, 1), 0x52u) << psm;
+        EXPECT_EQ(g.px(psm, 0, 2, 1, 1), 0x53u) << psm;
+    }
+}
+
 TEST(GsTransfer, UploadWrapsAtColumn2048AndCountsIt) {
     Gs g;
     g.upload(0, 32, PS2_PSMCT32, 2044, 0, 10, 2);
