@@ -39,6 +39,12 @@ bool headless_check(const char* image) {
         std::fprintf(stderr, "corvel: chemin trop long (plus de 1 023 caracteres): %.60s...\n", image);
         return false;
     }
+    // The window refuses such a path too: the build stamp and build.log hold
+    // one line per value, and a line break would forge keys in them.
+    if (!settings_value_ok(image)) {
+        std::fprintf(stderr, "corvel: chemin avec un retour a la ligne ou un caractere de controle\n");
+        return false;
+    }
     if (!check_iso(image, reason)) {
         std::fprintf(stderr, "corvel: %s\n", reason);
         return false;

@@ -155,6 +155,9 @@ bool settings_format(const LauncherSettings* s, char* buf, size_t capacity) {
 
 void settings_load(LauncherSettings* s, const char* text) {
     std::memset(s, 0, sizeof *s);
+    // A text editor's byte order mark would hide the first key.
+    if (text && std::strncmp(text, "\xEF\xBB\xBF", 3) == 0)
+        text += 3;
     load_value(text, "iso", s->iso, sizeof s->iso);
     load_value(text, "folder", s->folder, sizeof s->folder);
     load_value(text, "pad", s->pad, sizeof s->pad);
@@ -179,5 +182,5 @@ bool settings_write_file(const LauncherSettings* s, const char* data) {
     // A cut text would lose the keys after the cut: the old file stays instead.
     if (!settings_format(s, text, sizeof text))
         return false;
-    return SDL_SaveFile(path, text, std::strlen(text));
+    return save_file_replacing(path, text, std::strlen(text)) == 0;
 }

@@ -527,7 +527,7 @@ void mods_state_save() {
     if (n) {
         char ini[kPathCap];
         path_join(ini, sizeof ini, g_ui.paths.data, "mods.ini");
-        SDL_SaveFile(ini, buf, n);
+        save_file_replacing(ini, buf, n);
     }
 }
 

@@ -636,7 +636,7 @@ int window_mode(const ToolPaths* paths, const char* image) {
     if (is_file(db))
         SDL_AddGamepadMappingsFromFile(db);
     path_join(db, sizeof db, paths->data, "gamecontrollerdb.txt");
-    if (is_file(db))
+    if (controller_db_usable(db, stderr))
         SDL_AddGamepadMappingsFromFile(db);
     g_ui.user_event = SDL_RegisterEvents(1);
     if (image) {
