@@ -40,7 +40,9 @@ bool tool_paths_find(ToolPaths* paths, char* reason, size_t reason_cap);
 
 // Carries save, launcher.ini, display.ini, mods and gamecontrollerdb.txt over
 // from the older data folder beside the data folder, each only when missing.
-void migrate_old_data(const char* data);
+// Each file and each folder arrives whole or not at all. False when a copy
+// failed, with the first failure's line (without prefix) in `failure`.
+bool migrate_old_data(const char* data, char* failure, size_t failure_cap);
 SDL_EnumerationResult SDLCALL migrate_copy_cb(void* depth_and_dest, const char* dirname, const char* fname);
 // Removes one entry of a folder; used to empty a folder one level deep.
 SDL_EnumerationResult SDLCALL remove_entry_cb(void* user, const char* dirname, const char* fname);

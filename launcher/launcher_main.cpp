@@ -210,7 +210,8 @@ int launcher_main(int argc, char** argv) {
         SDL_Quit();
         return 1;
     }
-    migrate_old_data(paths.data);
+    static char carry_failure[512];
+    migrate_old_data(paths.data, carry_failure, sizeof carry_failure);
 
     int rc;
     if (mode == 1) {
@@ -218,7 +219,7 @@ int launcher_main(int argc, char** argv) {
     } else if (mode == 2) {
         rc = check_toolchain(&paths);
     } else {
-        rc = window_mode(&paths, image);
+        rc = window_mode(&paths, image, carry_failure);
     }
     SDL_Quit();
     return rc;

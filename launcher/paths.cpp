@@ -228,20 +228,28 @@ namespace {
 struct CopyJob {
     const char* dest;
     int depth;
+    char* failure;  // the first failed copy's line, kept for the window
+    size_t failure_cap;
 };
 
+void copy_failed(CopyJob* job, const char* from, const char* to, const char* why) {
+    std::fprintf(stderr, "copie impossible: %s -> %s (%s)\n", from, to, why);
+    if (job->failure && !job->failure[0])
+        std::snprintf(job->failure, job->failure_cap, "copie impossible: %s (%s)", from, why);
+}
+
 // A failed copy leaves no part of the file behind, so a later start can try again.
-bool copy_file_reporting(const char* from, const char* to) {
+bool copy_file_reporting(CopyJob* job, const char* from, const char* to) {
     int err = copy_file_replacing(from, to);
     if (err == 0)
         return true;
-    std::fprintf(stderr, "copie impossible: %s -> %s (%s)\n", from, to, std::strerror(err));
+    copy_failed(job, from, to, std::strerror(err));
     return false;
 }
 }  // namespace
 
 SDL_EnumerationResult SDLCALL migrate_copy_cb(void* user, const char* dirname, const char* fname) {
-    const CopyJob* job = static_cast<const CopyJob*>(user);
+    CopyJob* job = static_cast<CopyJob*>(user);
     char from[kPathCap], to[kPathCap];
     if (!path_join(from, sizeof from, dirname, fname) || !path_join(to, sizeof to, job->dest, fname))
         return SDL_ENUM_CONTINUE;
@@ -249,25 +257,31 @@ SDL_EnumerationResult SDLCALL migrate_copy_cb(void* user, const char* dirname, c
     if (!SDL_GetPathInfo(from, &info) || SDL_GetPathInfo(to, &there))
         return SDL_ENUM_CONTINUE;
     if (info.type == SDL_PATHTYPE_FILE) {
-        copy_file_reporting(from, to);
-    } else if (info.type == SDL_PATHTYPE_DIRECTORY && job->depth > 0 && SDL_CreateDirectory(to)) {
-        CopyJob inner{to, job->depth - 1};
+        copy_file_reporting(job, from, to);
+    } else if (info.type == SDL_PATHTYPE_DIRECTORY && job->depth > 0) {
+        if (!SDL_CreateDirectory(to)) {
+            copy_failed(job, from, to, SDL_GetError());
+            return SDL_ENUM_CONTINUE;
+        }
+        CopyJob inner{to, job->depth - 1, job->failure, job->failure_cap};
         SDL_EnumerateDirectory(from, migrate_copy_cb, &inner);
     }
     return SDL_ENUM_CONTINUE;
 }
 
-void migrate_old_data(const char* data) {
+bool migrate_old_data(const char* data, char* failure, size_t failure_cap) {
+    if (failure_cap)
+        failure[0] = 0;
     char parent[kPathCap];
     copy_cut(parent, sizeof parent, data);
     char* last = std::strrchr(parent, '/');
     if (!last || last == parent)
-        return;
+        return true;
     *last = 0;
     char old[kPathCap];
     path_join(old, sizeof old, parent, "norvane/tvk-vesk");
     if (!is_dir(old))
-        return;
+        return true;
     static const struct {
         const char* name;
         bool folder;
@@ -291,24 +305,34 @@ void migrate_old_data(const char* data) {
             continue;
         }
         if (!item.folder) {
-            copy_file_reporting(from, to);
+            CopyJob file{nullptr, 0, failure, failure_cap};
+            copy_file_reporting(&file, from, to);
             continue;
         }
         // The folder is gathered under another name and takes its own only
-        // once complete: a start cut short carries it over again next time.
+        // once whole: a start cut short, or a copy that failed (a full disk),
+        // leaves nothing in its place, so a later start carries it over again.
         char part[kPathCap + 8];
         std::snprintf(part, sizeof part, "%s.part", to);
         std::error_code ec;
         std::filesystem::remove_all(part, ec);
         if (!SDL_CreateDirectory(part)) {
-            std::fprintf(stderr, "copie impossible: %s -> %s (%s)\n", from, to, SDL_GetError());
+            CopyJob top{nullptr, 0, failure, failure_cap};
+            copy_failed(&top, from, to, SDL_GetError());
             continue;
         }
-        CopyJob job{part, 3};
-        SDL_EnumerateDirectory(from, migrate_copy_cb, &job);
-        if (rename(part, to) != 0)
-            std::fprintf(stderr, "copie impossible: %s -> %s (%s)\n", from, to, std::strerror(errno));
+        char mine[512] = "";  // this folder's own first failure
+        CopyJob folder{part, 3, mine, sizeof mine};
+        SDL_EnumerateDirectory(from, migrate_copy_cb, &folder);
+        if (!mine[0] && rename(part, to) != 0)
+            copy_failed(&folder, from, to, std::strerror(errno));
+        if (mine[0]) {
+            std::filesystem::remove_all(part, ec);
+            if (failure_cap && !failure[0])
+                std::snprintf(failure, failure_cap, "%s", mine);
+        }
     }
+    return !failure_cap || !failure[0];
 }
 
 SDL_EnumerationResult SDLCALL remove_entry_cb(void*, const char* dirname, const char* fname) {

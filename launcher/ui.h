@@ -170,4 +170,5 @@ void window_back();
 bool loop_pass(ScriptRun* s);
 
 // Window mode after start-up; returns the exit status.
-int window_mode(const ToolPaths* paths, const char* image);
+// `carry_failure`: the carry-over's first failed copy, or empty.
+int window_mode(const ToolPaths* paths, const char* image, const char* carry_failure);

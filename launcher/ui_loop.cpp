@@ -601,7 +601,7 @@ bool loop_pass(ScriptRun* s) {
     return running && !g_ui.quit;
 }
 
-int window_mode(const ToolPaths* paths, const char* image) {
+int window_mode(const ToolPaths* paths, const char* image, const char* carry_failure) {
     g_ui.paths = *paths;
     settings_read_file(&g_ui.settings, paths->data);
     if (g_ui.settings.pack[0]) {
@@ -652,6 +652,11 @@ int window_mode(const ToolPaths* paths, const char* image) {
             std::snprintf(g_ui.iso_refusal, sizeof g_ui.iso_refusal, "%s", reason);
             show_message(kScreenMenu, "Cette ISO ne convient pas.", reason, image);
         }
+    }
+    if (carry_failure && carry_failure[0] && g_ui.screen != kScreenMessage) {
+        // What failed stays in the older folder and is tried again at the next start.
+        show_message(kScreenMenu, "L'ancien dossier de donnees n'a pas pu etre repris en entier.", carry_failure,
+                     "Rien n'y est efface : le lanceur reessaiera au prochain demarrage.");
     }
     static ScriptRun script;
     script_prepare(&script, SDL_getenv("PS2_LAUNCHER_SCRIPT"));

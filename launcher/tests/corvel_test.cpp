@@ -1348,3 +1348,111 @@ TEST_F(Corvel, FullDiskDuringTheBuild) {
     EXPECT_NE(r.out.find(" en tout.\ngame kept\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find(" et il lui en faut environ "), std::string::npos) << r.out;
 }
+
+// The disk fills up at each write of a start in turn (a preloaded shim makes
+// the Nth write into a file and every later one fail with ENOSPC): the start
+// carries the older data folder over and spends a pack request, so it writes a
+// memory card, settings and the mods state. Whatever write fails, every file
+// of the player's is either as it was or whole, and a start with room again
+// finishes the carry-over.
+TEST_F(Corvel, FullDiskNeverCutsThePlayersFiles) {
+    const fs::path old = xdg_ / "norvane/tvk-vesk";
+    std::vector<uint8_t> card(70000);
+    for (size_t i = 0; i < card.size(); ++i)
+        card[i] = static_cast<uint8_t>(i * 7 + 3);
+    const std::string ini = "iso=/discs/a.iso\nfolder=/discs\npad=\npad_name=\npack=P.zip\nexport_textures=1\n";
+    auto lay_out = [&](const std::string& mods_state) {
+        fs::remove_all(data_);
+        fs::remove_all(xdg_ / "norvane");
+        fs::create_directories(old / "save/icons");
+        tvk_test::write_bytes((old / "save/card0.ps2").string(), card);
+        tvk_test::write_bytes((old / "save/icons/a.ico").string(), {1, 2, 3});
+        tvk_test::write_bytes((old / "display.ini").string(), {'f', 'i', 'l', 't', 'e', 'r'});
+        fs::create_directories(data_ / "mods");
+        tvk_test::run("python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w'); "
+                      "z.writestr('0123456789abcdef.png', b'x'); z.close()\" '" +
+                      (data_ / "mods/P.zip").string() + "'");
+        tvk_test::write_bytes((data_ / "launcher.ini").string(), std::vector<uint8_t>(ini.begin(), ini.end()));
+        if (!mods_state.empty())
+            tvk_test::write_bytes((data_ / "mods.ini").string(),
+                                  std::vector<uint8_t>(mods_state.begin(), mods_state.end()));
+    };
+    const std::string env = "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) +
+                            " PS2_LAUNCHER_SCRIPT=wait ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=" +
+                            quote(FULL_DISK_SHIM);
+    fs::create_directories(dir_ / "run");
+
+    // With room: what the start writes, and how many writes it takes.
+    lay_out("");
+    Result r = corvel("", env + " TVK_FULL_COUNT=1");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const size_t at = r.out.find("full-disk shim: ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    const int writes = std::atoi(r.out.c_str() + at + 16);
+    ASSERT_GE(writes, 4) << r.out;
+    const std::string new_ini = slurp(data_ / "launcher.ini"), new_state = slurp(data_ / "mods.ini");
+    ASSERT_NE(new_ini, ini);
+    std::string old_state = new_state;
+    ASSERT_NE(old_state.find("=1\n"), std::string::npos) << old_state;
+    old_state.replace(old_state.find("=1\n"), 3, "=0\n");
+
+    for (int n = 1; n <= writes; ++n) {
+        SCOPED_TRACE("disk full from write " + std::to_string(n));
+        lay_out(old_state);
+        r = corvel("", env + " TVK_FULL_AT=" + std::to_string(n));
+        EXPECT_EQ(r.status, 0) << r.out;
+        const std::string now_ini = slurp(data_ / "launcher.ini"), now_state = slurp(data_ / "mods.ini");
+        EXPECT_TRUE(now_ini == ini || now_ini == new_ini) << now_ini;
+        EXPECT_TRUE(now_state == old_state || now_state == new_state) << now_state;
+        if (fs::exists(data_ / "save")) {
+            EXPECT_EQ(tvk_test::read_bytes((data_ / "save/card0.ps2").string()), card);
+            EXPECT_EQ(fs::file_size(data_ / "save/icons/a.ico"), 3u);
+        } else {
+            EXPECT_NE(r.out.find("copie impossible: " + (old / "save").string()), std::string::npos) << r.out;
+        }
+        if (fs::exists(data_ / "display.ini")) {
+            EXPECT_EQ(slurp(data_ / "display.ini"), "filter");
+        }
+        for (const auto& e : fs::directory_iterator(data_))
+            EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
+        // Room again: the rest comes over.
+        r = corvel("", env);
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_EQ(tvk_test::read_bytes((data_ / "save/card0.ps2").string()), card);
+        EXPECT_EQ(slurp(data_ / "display.ini"), "filter");
+    }
+}
+
+// The older data folder as players leave it: items of the wrong kind, dangling
+// links, a folder half carried over by a start that was cut short.
+TEST_F(Corvel, CarryOverTakesOnlyWhatFits) {
+    const fs::path old = xdg_ / "norvane/tvk-vesk";
+    fs::create_directories(old / "launcher.ini");  // a folder where the settings file belongs
+    tvk_test::write_bytes((old / "launcher.ini/x").string(), {'x'});
+    tvk_test::write_bytes((old / "save").string(), {'s'});  // a file where the cards' folder belongs
+    fs::create_symlink(dir_ / "nowhere", old / "gamecontrollerdb.txt");
+    fs::create_directories(old / "mods");
+    tvk_test::write_bytes((old / "mods/A.zip").string(), {'P', 'K'});
+    fs::create_symlink(dir_ / "nowhere", old / "mods/gone.zip");
+    ASSERT_EQ(mkfifo((old / "mods/pipe.zip").c_str(), 0644), 0);
+    tvk_test::write_bytes((old / "display.ini").string(), {'d'});
+    fs::create_directories(data_ / "mods.part/stale");  // left by a start cut short
+    fs::create_symlink(dir_ / "elsewhere.ini", data_ / "display.ini");  // a dangling link of the player's
+
+    Result r = corvel("--check-toolchain", "CC=false");
+    EXPECT_NE(r.out.find("corvel: " + (old / "launcher.ini").string() + " n'est pas un fichier : pas repris\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("corvel: " + (old / "save").string() + " n'est pas un dossier : pas repris\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_FALSE(fs::exists(data_ / "launcher.ini"));
+    EXPECT_FALSE(fs::exists(data_ / "save"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(data_ / "gamecontrollerdb.txt")));
+    EXPECT_FALSE(fs::exists(dir_ / "elsewhere.ini"));  // nothing written through the link
+    std::vector<std::string> mods;
+    for (const auto& e : fs::directory_iterator(data_ / "mods"))
+        mods.push_back(e.path().filename().string());
+    EXPECT_EQ(mods, std::vector<std::string>{"A.zip"});
+    EXPECT_FALSE(fs::exists(data_ / "mods.part"));
+}
