@@ -1405,7 +1405,7 @@ TEST_F(Corvel, FullDiskNeverCutsThePlayersFiles) {
         EXPECT_TRUE(now_ini == ini || now_ini == new_ini) << now_ini;
         EXPECT_TRUE(now_state == old_state || now_state == new_state) << now_state;
         if (fs::exists(data_ / "save")) {
-            EXPECT_EQ(tvk_test::read_bytes((data_ / "save/card0.ps2").string()), card);
+            EXPECT_TRUE(tvk_test::read_bytes((data_ / "save/card0.ps2").string()) == card);
             EXPECT_EQ(fs::file_size(data_ / "save/icons/a.ico"), 3u);
         } else {
             EXPECT_NE(r.out.find("copie impossible: " + (old / "save").string()), std::string::npos) << r.out;
@@ -1418,7 +1418,7 @@ TEST_F(Corvel, FullDiskNeverCutsThePlayersFiles) {
         // Room again: the rest comes over.
         r = corvel("", env);
         EXPECT_EQ(r.status, 0) << r.out;
-        EXPECT_EQ(tvk_test::read_bytes((data_ / "save/card0.ps2").string()), card);
+        EXPECT_TRUE(tvk_test::read_bytes((data_ / "save/card0.ps2").string()) == card);
         EXPECT_EQ(slurp(data_ / "display.ini"), "filter");
     }
 }
@@ -1455,4 +1455,64 @@ TEST_F(Corvel, CarryOverTakesOnlyWhatFits) {
         mods.push_back(e.path().filename().string());
     EXPECT_EQ(mods, std::vector<std::string>{"A.zip"});
     EXPECT_FALSE(fs::exists(data_ / "mods.part"));
+}
+
+// corvel killed at several moments of a build. The steps it started may run
+// on for a while (each leads its own process group); until the last of them
+// ends, a new build of the folder is refused rather than share build-new with
+// them. Then the next build starts afresh (over a build-new left with a folder
+// inside) and the game folder it leaves is whole.
+TEST_F(Corvel, KilledBuildLeavesNoHalfGame) {
+    const std::string iso = quote(fixture("corvel_small.iso"));
+    const std::string t = quote(tools_.string());
+    // Each moment: the step made slow by a stand-in that sleeps first, and
+    // the line in build.log that says the step has started.
+    struct Moment {
+        const char* name;
+        const char* tool;  // in the tools folder, or "cc" for the compiler
+        const char* started;
+    } moments[] = {
+        {"recompiling", "trennel", "/quorrel "},
+        {"compiling", "cc", " -c "},
+        {"verifying", "halvard", " --check-lib"},
+    };
+    const std::string busy = "corvel: Une autre compilation du jeu utilise deja ce dossier de donnees";
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.name);
+        std::string env = "TVK_JOBS=2";
+        const std::string real = std::strcmp(m.tool, "trennel") == 0   ? TRENNEL_PATH
+                                 : std::strcmp(m.tool, "halvard") == 0 ? HALVARD_PATH
+                                                                       : "cc";
+        const fs::path slow = dir_ / (std::string("slow-") + m.tool);
+        write_script(slow, "sleep 2\nexec " + real + " \"$@\"\n");
+        if (std::strcmp(m.tool, "cc") == 0) {
+            env += " CC=" + quote(slow.string());
+        } else {
+            fs::remove(tools_ / m.tool);
+            fs::create_symlink(slow, tools_ / m.tool);
+        }
+        fs::remove(data_ / "build.log");  // the last build's lines would match at once
+        // The killed one is corvel itself ($p), not a shell around it.
+        Result r = shell("true\n(exec " + corvel_command("--build " + iso, env) + ") >/dev/null 2>&1 & p=$!\n" +
+                         "i=0; until grep -q -e " + quote(m.started) + " " + quote((data_ / "build.log").string()) +
+                         " 2>/dev/null || [ $i -ge 400 ]; do sleep 0.05; i=$((i+1)); done\n" +
+                         "kill -9 $p; wait $p\n" + corvel_command("--build " + iso) + " 2>&1; echo \"second=$?\"");
+        EXPECT_NE(r.out.find(busy), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("second=3"), std::string::npos) << r.out;
+        if (std::strcmp(m.tool, "cc") != 0) {
+            fs::remove(tools_ / m.tool);
+            fs::create_symlink(real, tools_ / m.tool);
+        }
+        // Once the killed build's steps are gone (bounded), the next one runs.
+        fs::create_directories(data_ / "build-new/left/behind");
+        r = shell("i=0; until " + corvel_command("--build " + iso) + " >out.txt 2>&1; do [ $? -ne 3 ] && break; " +
+                  "[ $i -ge 200 ] && break; sleep 0.1; i=$((i+1)); done; cat out.txt");
+        ASSERT_NE(r.out.find("bibliotheque: "), std::string::npos) << r.out;
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(data_ / "game"))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"build.stamp", "game.so", "image.bin", "recomp.json", "vu1.json"}));
+        EXPECT_FALSE(fs::exists(data_ / "build-new"));
+    }
 }
