@@ -293,7 +293,9 @@ bool game_end_message(int status, const char* data, char lines[3][160]) {
         std::snprintf(lines[2], 160, "Details dans le journal : %s", log);
         return true;
     }
-    std::snprintf(lines[0], 96, "Le jeu s'est arrete (code %d).", status);
+    // A game ended by a signal reads as a shell tells it: 139 for a crash.
+    const int code = status < 0 && status > -128 ? 128 - status : status;
+    std::snprintf(lines[0], 96, "Le jeu s'est arrete (code %d).", code);
     std::snprintf(lines[1], 160, "Details dans le journal :");
     std::snprintf(lines[2], 160, "%s", log);
     return true;

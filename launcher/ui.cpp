@@ -764,6 +764,9 @@ void play_game() {
     }
     char reason[512];
     if (!game_start(&g_ui.paths, &g_ui.settings, &g_ui.game, reason)) {
+        // Also on standard output, for whoever started the launcher from a terminal.
+        std::printf("corvel: Le jeu n'a pas pu demarrer. / %s\n", reason);
+        std::fflush(stdout);
         show_message(kScreenMenu, "Le jeu n'a pas pu demarrer.", reason, "");
         return;
     }

@@ -219,6 +219,57 @@ TEST_F(Corvel, BuildRefusesAPathTooLong) {
     EXPECT_FALSE(fs::exists(data_ / "build-new"));
 }
 
+// Disc images under the names and in the forms a player's files take. Odd
+// names pass the check (and a build hands them to the recompilers as files,
+// never as options); what is no disc image is refused with one French line.
+TEST_F(Corvel, DiscPathsAndOddFiles) {
+    const std::vector<uint8_t> demo = tvk_test::read_bytes(fixture("corvel_small.iso"));
+    fs::create_directories(dir_ / "discs/folder.iso");
+    const std::string d = (dir_ / "discs").string() + "/";
+    for (const char* name : {"-x.iso", "sp ace 'q\".iso", "bad\xff.iso"})
+        tvk_test::write_bytes(d + name, demo);
+    fs::create_symlink(d + "-x.iso", d + "link.iso");
+    fs::create_symlink(d + "gone.iso", d + "dangling.iso");
+    ASSERT_EQ(mkfifo((d + "pipe.iso").c_str(), 0644), 0);  // opening it must not wait for a writer
+    tvk_test::write_bytes(d + "zero.iso", {});
+    tvk_test::write_bytes(d + "cut.iso", std::vector<uint8_t>(demo.begin(), demo.begin() + 16 * 2048 + 100));
+    tvk_test::write_bytes(d + "cut-volume.iso", std::vector<uint8_t>(demo.begin(), demo.begin() + 40000));
+    const std::string not_file = "corvel: ISO illisible: ce n'est pas un fichier ordinaire\n";
+    const std::string too_short = "corvel: ISO illisible: ce fichier n'est pas une image de disque (trop court)\n";
+    struct {
+        const char* name;
+        std::string line;  // the French line; empty: accepted
+    } cases[] = {
+        {"-x.iso", ""},
+        {"sp ace 'q\".iso", ""},
+        {"bad\xff.iso", ""},
+        {"link.iso", ""},
+        {"dangling.iso", "corvel: ISO illisible: fichier introuvable\n"},
+        {"folder.iso", not_file},
+        {"pipe.iso", not_file},
+        {"zero.iso", too_short},
+        {"cut.iso", too_short},
+        {"cut-volume.iso",
+         "corvel: ISO illisible: l'image est incomplete (copie ou telechargement interrompu ?)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Result r = shell("timeout 20 " + corvel_command("--check-iso " + quote(d + c.name)));
+        EXPECT_EQ(r.status, c.line.empty() ? 0 : 1) << r.out;
+        if (!c.line.empty()) {
+            EXPECT_NE(r.out.find(c.line), std::string::npos) << r.out;
+        }
+    }
+    // A line break in the path would forge keys of the build stamp: refused as the window does.
+    Result r = corvel("--build " + quote(d + "new\nline.iso"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "corvel: chemin avec un retour a la ligne ou un caractere de controle\n");
+    // A name that looks like an option is a file to the recompilers.
+    r = corvel("--build -x.iso", "", "cd " + quote(d) + " &&");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(fs::is_regular_file(data_ / "game/game.so")) << r.out;
+}
+
 namespace {
 
 // Writes a zip with Python's zipfile: members as name=text.
@@ -608,7 +659,12 @@ TEST_F(Corvel, ScriptedWindowTellsWhyTheGameEnded) {
         std::string env;
         std::string message; // empty: the game ends quietly
         std::string wrap = "";
+        std::string never = "";  // a line the run must not print
     };
+    const std::string started = "corvel: Le jeu n'a pas pu demarrer. / ";
+    const std::string standin_env =
+        "env | grep -q '^PS2_RUNNER_PAD_DB_USER=' && exit 42\nexit 0\n";
+    const std::string passed_on = "corvel: Le jeu s'est arrete (code 42).";
     const Case cases[] = {
         {"a game that ran with sound", nullptr, "echo 'runner: audio output driver=dummy'\n", "", ""},
         {"a game that ran without sound", nullptr, mute, "",
@@ -662,6 +718,33 @@ TEST_F(Corvel, ScriptedWindowTellsWhyTheGameEnded) {
          "", "",
          "corvel: Le dossier des sauvegardes est inutilisable : " + d +
              "/save / Il doit etre un dossier ou l'on peut ecrire. Details dans le journal : / " + log + "\n"},
+        {"another game running", [&] { fs::remove(data_ / "save"); }, "exit 7\n", "",
+         "corvel: Le jeu est deja lance. / Une seule partie a la fois, pour proteger ta sauvegarde. / \n"},
+        {"an exit code of its own", nullptr, "exit 3\n", "",
+         "corvel: Le jeu s'est arrete (code 3). / Details dans le journal : / " + log + "\n"},
+        {"a crash", nullptr, "kill -SEGV $$\n", "",
+         "corvel: Le jeu s'est arrete (code 139). / Details dans le journal : / " + log + "\n"},
+        {"a game.log that cannot be written", [&] {
+             fs::remove(data_ / "game.log");
+             fs::create_directories(data_ / "game.log");
+         }, "exit 0\n", "",
+         started + "journal " + log + " impossible a ecrire (" + std::strerror(EISDIR) + ")\n"},
+        {"halvard not executable",
+         [&] {
+             fs::remove(data_ / "game.log");
+             fs::permissions(tools_ / "halvard", fs::perms::owner_read | fs::perms::owner_write);
+         },
+         "exit 0\n", "",
+         started + (tools_ / "halvard").string() + ": posix_spawn() failed: " + std::strerror(EACCES) + "\n"},
+        {"controller mappings too large to read",
+         [&] {
+             std::ofstream(data_ / "gamecontrollerdb.txt") << std::string(kControllerDbMax + 1, '#');
+         },
+         standin_env, "",
+         "corvel: " + d + "/gamecontrollerdb.txt: trop grand (2097153 octets, au plus 2097152) : ignore\n", "",
+         passed_on},
+        {"controller mappings of a usable size",
+         [&] { std::ofstream(data_ / "gamecontrollerdb.txt") << "# none\n"; }, standin_env, "", passed_on},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -684,6 +767,9 @@ TEST_F(Corvel, ScriptedWindowTellsWhyTheGameEnded) {
             EXPECT_EQ(r.out.find("corvel: "), std::string::npos) << r.out;
         } else {
             EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out << game_log;
+        }
+        if (!c.never.empty()) {
+            EXPECT_EQ(r.out.find(c.never), std::string::npos) << r.out;
         }
     }
     // The save that failed left the card as the game found it, and nothing of it behind.
