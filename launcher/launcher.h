@@ -115,9 +115,11 @@ bool build_is_current(const ToolPaths* paths, const char* image);
 // The built library's size and CRC-32, which the stamp carries after its own
 // lines so that a damaged game.so is built again.
 bool library_sum(const char* path, uint64_t* size, uint32_t* crc);
-// The two lines "game_so_size=" and "game_so_crc32=" for lib; false when it cannot be read.
+// The lines "game_so_size=" and "game_so_crc32=" for lib, then
+// "image_bin_size=" and "image_bin_crc32=" for the image.bin beside it;
+// false when either cannot be read.
 bool library_stamp_write(const char* lib, char* buf, size_t capacity);
-// The stamp text names lib's size and content as they are now.
+// The stamp text names the size and content of lib and of the image beside it as they are now.
 bool library_intact(const char* stamp_text, const char* lib);
 
 // ---- Child processes and the build ----

@@ -464,6 +464,13 @@ TEST_F(Corvel, BuildsTheDemoDisc) {
     EXPECT_FALSE(build_is_current(&t, iso.c_str()));
     tvk_test::write_bytes(so.string(), whole);
     EXPECT_TRUE(build_is_current(&t, iso.c_str()));
+    // So does a guest image cut short (halvard would refuse it as a bad image).
+    const fs::path image = data_ / "game/image.bin";
+    const std::vector<uint8_t> image_whole = tvk_test::read_bytes(image.string());
+    tvk_test::write_bytes(image.string(), std::vector<uint8_t>(image_whole.begin(), image_whole.begin() + 100));
+    EXPECT_FALSE(build_is_current(&t, iso.c_str()));
+    tvk_test::write_bytes(image.string(), image_whole);
+    EXPECT_TRUE(build_is_current(&t, iso.c_str()));
     // A stamp from before the library's own lines counts as out of date.
     std::string stamp_text = slurp(data_ / "game/build.stamp");
     EXPECT_NE(stamp_text.find("\ngame_so_size=" + std::to_string(whole.size()) + "\ngame_so_crc32="),
@@ -473,6 +480,12 @@ TEST_F(Corvel, BuildsTheDemoDisc) {
     EXPECT_FALSE(build_is_current(&t, iso.c_str()));
     tvk_test::write_bytes((data_ / "game/build.stamp").string(), std::vector<uint8_t>(stamp_text.begin(), stamp_text.end()));
     EXPECT_TRUE(build_is_current(&t, iso.c_str()));
+    // A stamp another version of the launcher wrote.
+    std::string other = stamp_text;
+    other.replace(other.find("version=dev"), 11, "version=0.9");
+    tvk_test::write_bytes((data_ / "game/build.stamp").string(), std::vector<uint8_t>(other.begin(), other.end()));
+    EXPECT_FALSE(build_is_current(&t, iso.c_str()));
+    tvk_test::write_bytes((data_ / "game/build.stamp").string(), std::vector<uint8_t>(stamp_text.begin(), stamp_text.end()));
     fs::remove(data_ / "game/game.so");
     EXPECT_FALSE(build_is_current(&t, iso.c_str()));
     set_env("CC", nullptr);
