@@ -2,6 +2,7 @@
 // spaced "key = value" form of halvard's display settings file.
 #include "launcher/launcher.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -176,11 +177,11 @@ void settings_read_file(LauncherSettings* s, const char* data) {
     SDL_free(text);
 }
 
-bool settings_write_file(const LauncherSettings* s, const char* data) {
+int settings_write_file(const LauncherSettings* s, const char* data) {
     char path[kPathCap], text[4096];
     path_join(path, sizeof path, data, "launcher.ini");
     // A cut text would lose the keys after the cut: the old file stays instead.
     if (!settings_format(s, text, sizeof text))
-        return false;
-    return save_file_replacing(path, text, std::strlen(text)) == 0;
+        return ENAMETOOLONG;
+    return save_file_replacing(path, text, std::strlen(text));
 }

@@ -588,6 +588,14 @@ bool loop_pass(ScriptRun* s) {
             show_message(kScreenMenu, lines[0], lines[1], lines[2]);
         }
     }
+    if (g_ui.save_failure[0] && g_ui.screen != kScreenMessage && g_ui.screen != kScreenGame &&
+        g_ui.screen != kScreenBuilding) {
+        // The choice holds for this run; the file keeps the one before.
+        char why[sizeof g_ui.save_failure];
+        std::snprintf(why, sizeof why, "%s", g_ui.save_failure);
+        g_ui.save_failure[0] = 0;
+        show_message(g_ui.screen, "Ce choix n'a pas pu etre enregistre : il vaut jusqu'a la fermeture.", why, "");
+    }
     if (g_ui.fit_pending && g_ui.window && g_ui.screen != kScreenGame) {
         // A window manager may tell the frame's size only after the first
         // fit: the window is fitted again then, title bar included.

@@ -1520,6 +1520,17 @@ TEST_F(Corvel, FullDiskNeverCutsThePlayersFiles) {
         EXPECT_TRUE(tvk_test::read_bytes((data_ / "save/card0.ps2").string()) == card);
         EXPECT_EQ(slurp(data_ / "display.ini"), "filter");
     }
+
+    // A choice made in the window on a full disk (the export switch of the
+    // Mods screen) is said not saved, and the file keeps the one before.
+    const std::string before = slurp(data_ / "launcher.ini");
+    r = corvel("", env.substr(0, env.find(" PS2_LAUNCHER_SCRIPT=")) + " PS2_LAUNCHER_SCRIPT=down,down,down,ok,down,down,"
+               "ok,wait LD_PRELOAD=" + quote(FULL_DISK_SHIM) + " ASAN_OPTIONS=verify_asan_link_order=0 TVK_FULL_AT=1");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("corvel: " + (data_ / "launcher.ini").string() + ": " + std::strerror(ENOSPC) + "\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(slurp(data_ / "launcher.ini"), before);
 }
 
 // The older data folder as players leave it: items of the wrong kind, dangling
