@@ -80,8 +80,8 @@ bool settings_format(const LauncherSettings* s, char* buf, size_t capacity);
 void settings_load(LauncherSettings* s, const char* text);
 // Reads {data}/launcher.ini when present; a missing file leaves the defaults.
 void settings_read_file(LauncherSettings* s, const char* data);
-// 0, or the error that kept the file from being written (the old one then stays).
-int settings_write_file(const LauncherSettings* s, const char* data);
+// False, with the error in `error` when given, when the file could not be written (the old one then stays).
+bool settings_write_file(const LauncherSettings* s, const char* data, int* error = nullptr);
 
 // ---- Disc check ----
 

@@ -177,11 +177,13 @@ void settings_read_file(LauncherSettings* s, const char* data) {
     SDL_free(text);
 }
 
-int settings_write_file(const LauncherSettings* s, const char* data) {
+bool settings_write_file(const LauncherSettings* s, const char* data, int* error) {
     char path[kPathCap], text[4096];
     path_join(path, sizeof path, data, "launcher.ini");
     // A cut text would lose the keys after the cut: the old file stays instead.
-    if (!settings_format(s, text, sizeof text))
-        return ENAMETOOLONG;
-    return save_file_replacing(path, text, std::strlen(text));
+    const int err = settings_format(s, text, sizeof text) ? save_file_replacing(path, text, std::strlen(text))
+                                                           : ENAMETOOLONG;
+    if (error)
+        *error = err;
+    return err == 0;
 }

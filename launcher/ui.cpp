@@ -592,7 +592,8 @@ void save_failed(const char* path, int err) {
 void settings_save() {
     LauncherSettings s = g_ui.settings;
     std::snprintf(s.iso, sizeof s.iso, "%s", g_ui.kept_iso);
-    if (int err = settings_write_file(&s, g_ui.paths.data)) {
+    int err = 0;
+    if (!settings_write_file(&s, g_ui.paths.data, &err)) {
         char path[kPathCap];
         path_join(path, sizeof path, g_ui.paths.data, "launcher.ini");
         save_failed(path, err);
