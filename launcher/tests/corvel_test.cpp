@@ -1575,16 +1575,15 @@ TEST_F(Corvel, CarryOverTakesOnlyWhatFits) {
 TEST_F(Corvel, KilledBuildLeavesNoHalfGame) {
     const std::string iso = quote(fixture("corvel_small.iso"));
     const std::string t = quote(tools_.string());
-    // Each moment: the step made slow by a stand-in that sleeps first, and
-    // the line in build.log that says the step has started.
+    // Each moment: the step made slow by a stand-in that notes its start and
+    // sleeps first.
     struct Moment {
         const char* name;
         const char* tool;  // in the tools folder, or "cc" for the compiler
-        const char* started;
     } moments[] = {
-        {"recompiling", "trennel", "/quorrel "},
-        {"compiling", "cc", " -c "},
-        {"verifying", "halvard", " --check-lib"},
+        {"recompiling", "trennel"},
+        {"compiling", "cc"},
+        {"verifying", "halvard"},
     };
     const std::string busy = "corvel: Une autre compilation du jeu utilise deja ce dossier de donnees";
     for (const Moment& m : moments) {
@@ -1594,18 +1593,18 @@ TEST_F(Corvel, KilledBuildLeavesNoHalfGame) {
                                  : std::strcmp(m.tool, "halvard") == 0 ? HALVARD_PATH
                                                                        : "cc";
         const fs::path slow = dir_ / (std::string("slow-") + m.tool);
-        write_script(slow, "sleep 2\nexec " + real + " \"$@\"\n");
+        const fs::path mark = dir_ / (std::string("started-") + m.tool);
+        write_script(slow, "touch " + quote(mark.string()) + "\nsleep 2\nexec " + real + " \"$@\"\n");
         if (std::strcmp(m.tool, "cc") == 0) {
             env += " CC=" + quote(slow.string());
         } else {
             fs::remove(tools_ / m.tool);
             fs::create_symlink(slow, tools_ / m.tool);
         }
-        fs::remove(data_ / "build.log");  // the last build's lines would match at once
         // The killed one is corvel itself ($p), not a shell around it.
         Result r = shell("true\n(exec " + corvel_command("--build " + iso, env) + ") >/dev/null 2>&1 & p=$!\n" +
-                         "i=0; until grep -q -e " + quote(m.started) + " " + quote((data_ / "build.log").string()) +
-                         " 2>/dev/null || [ $i -ge 400 ]; do sleep 0.05; i=$((i+1)); done\n" +
+                         "i=0; until [ -e " + quote(mark.string()) +
+                         " ] || [ $i -ge 400 ]; do sleep 0.05; i=$((i+1)); done\n" +
                          "kill -9 $p; wait $p\n" + corvel_command("--build " + iso) + " 2>&1; echo \"second=$?\"");
         EXPECT_NE(r.out.find(busy), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("second=3"), std::string::npos) << r.out;
