@@ -168,6 +168,13 @@ TEST_F(Corvel, MissingToolsAndHeaders) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "corvel: outil manquant: " + (pkg_ / "trennel").string() + "\n");
 
+    // halvard alone missing: the window does not open on a package that cannot play.
+    fs::remove(tools_ / "halvard");
+    r = corvel("", "PS2_LAUNCHER_SCRIPT=wait");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "corvel: outil manquant: " + (tools_ / "halvard").string() + "\n");
+    fs::create_symlink(HALVARD_PATH, tools_ / "halvard");
+
     fs::remove_all(pkg_ / "include");
     r = corvel("--check-toolchain");
     EXPECT_EQ(r.status, 1);
@@ -731,7 +738,8 @@ TEST_F(Corvel, ScriptedWindowTellsWhyTheGameEnded) {
          "", "",
          "corvel: Le dossier des sauvegardes est inutilisable : " + d +
              "/save / Il doit etre un dossier ou l'on peut ecrire. Details dans le journal : / " + log + "\n"},
-        {"another game running", [&] { fs::remove(data_ / "save"); }, "exit 7\n", "",
+        {"a game whose window the player closed", [&] { fs::remove(data_ / "save"); }, "exit 5\n", "", ""},
+        {"another game running", nullptr, "exit 7\n", "",
          "corvel: Le jeu est deja lance. / Une seule partie a la fois, pour proteger ta sauvegarde. / \n"},
         {"an exit code of its own", nullptr, "exit 3\n", "",
          "corvel: Le jeu s'est arrete (code 3). / Details dans le journal : / " + log + "\n"},
@@ -1624,4 +1632,29 @@ TEST_F(Corvel, KilledBuildLeavesNoHalfGame) {
         EXPECT_EQ(names, (std::vector<std::string>{"build.stamp", "game.so", "image.bin", "recomp.json", "vu1.json"}));
         EXPECT_FALSE(fs::exists(data_ / "build-new"));
     }
+}
+
+// Build steps that cannot run: each ends the build with the step's French
+// line and the system's reason under it, and the old game folder stays.
+TEST_F(Corvel, BuildStepsThatCannotStart) {
+    const std::string iso = quote(fixture("corvel_small.iso"));
+    fs::create_directories(data_ / "game");
+    tvk_test::write_bytes((data_ / "game/game.so").string(), {1, 2, 3});
+    const std::string enoent = std::strerror(ENOENT), eacces = std::strerror(EACCES);
+    Result r = corvel("--build " + iso, "CC=/nonexistent/cc");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("corvel: Echec de la compilation : le programme n'a pas pu demarrer.\n/nonexistent/cc: "
+                         "posix_spawn() failed: " + enoent + "\n"),
+              std::string::npos)
+        << r.out;
+    fs::remove(tools_ / "quorrel");
+    write_script(tools_ / "quorrel", "exit 0\n");
+    fs::permissions(tools_ / "quorrel", fs::perms::owner_read);
+    r = corvel("--build " + iso);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("corvel: Echec de la recompilation des microprogrammes VU1 : le programme n'a pas pu "
+                         "demarrer.\n" + (tools_ / "quorrel").string() + ": posix_spawn() failed: " + eacces + "\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(fs::file_size(data_ / "game/game.so"), 3u);
 }
