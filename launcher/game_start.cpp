@@ -241,6 +241,51 @@ static bool card_damage_lines(const char* log, const char* save, char lines[3][1
     return true;
 }
 
+// halvard's start-up line about a card0.ps2 it could not take as it was (a
+// folder or a link to nothing in its place, or a card brought back from a
+// companion file), as the player's lines; false when there is none.
+static bool card_start_lines(const char* log, const char* save, char lines[3][160]) {
+    size_t size = 0;
+    char* text = static_cast<char*>(SDL_LoadFile(log, &size));
+    if (!text)
+        return false;
+    const std::string all(text, size);
+    SDL_free(text);
+    static const char kUnusable[] = "runner: memory card 0: card0.ps2 cannot be used: ";
+    static const char kRecovered[] = "runner: memory card 0: recovered from card0.ps2";
+    static const char kMissing[] = " (card0.ps2 was missing) (card0.ps2)\n";
+    const size_t unusable = all.rfind(kUnusable);
+    const size_t recovered = all.rfind(kRecovered);
+    std::snprintf(lines[2], 160, "Details dans le journal : %s", log);
+    if (unusable != std::string::npos) {
+        const size_t at = unusable + sizeof kUnusable - 1;
+        const std::string why = all.substr(at, all.find("; no card in port 0", at) - at);
+        static const char kLink[] = "it links to ";
+        if (why == "it is a folder")
+            std::snprintf(lines[0], 160, "card0.ps2 est un dossier : le jeu a tourne sans carte memoire.");
+        else if (why.compare(0, sizeof kLink - 1, kLink) == 0)
+            std::snprintf(lines[0], 160, "card0.ps2 mene a un fichier absent : le jeu a tourne sans carte memoire.");
+        else
+            std::snprintf(lines[0], 160, "card0.ps2 est illisible (%s) : le jeu a tourne sans carte memoire.",
+                          why.c_str());
+        std::snprintf(lines[1], 160, "Rien n'a ete ecrit a sa place dans %s", save);
+        return true;
+    }
+    if (recovered != std::string::npos) {
+        const size_t at = recovered + sizeof kRecovered - 1;
+        const std::string from = all.substr(at, all.find('\n', at) + 1 - at);
+        if (from == std::string(".tmp") + kMissing)
+            std::snprintf(lines[0], 160, "card0.ps2 manquait : la carte a ete reprise de la sauvegarde interrompue.");
+        else if (from == std::string(".bak") + kMissing)
+            std::snprintf(lines[0], 160, "card0.ps2 manquait : la carte a ete reprise de sa copie de secours.");
+        else
+            return false;
+        std::snprintf(lines[1], 160, "%s/card0.ps2", save);
+        return true;
+    }
+    return false;
+}
+
 // Whether halvard refused the card folder because its disk is full.
 static bool card_folder_full(const char* log) {
     size_t size = 0;
@@ -259,7 +304,8 @@ bool game_end_message(int status, const char* data, char lines[3][160]) {
     char log[kPathCap], save[kPathCap];
     path_join(log, sizeof log, data, "game.log");
     path_join(save, sizeof save, data, "save");
-    if (status != 7 && status != 8 && status != 9 && card_damage_lines(log, save, lines))
+    if (status != 7 && status != 8 && status != 9 &&
+        (card_damage_lines(log, save, lines) || card_start_lines(log, save, lines)))
         return true;
     if (status == 0 || status == 5) {
         if (!ran_without_sound(log))

@@ -126,10 +126,10 @@ void feed_players(Ps2Iop* iop) {
     }
 }
 
-void mix_taps(Ps2Iop* iop) {
+// One round: every tap's next 256 samples into the next free left and right
+// buffers.
+void mix_round(Ps2Iop* iop) {
     Ps2IopCri* m = iop->cri;
-    if (m->free_left.count < 2)
-        return;
     Ps2CriChunk kept[32];
     Ps2CriJoint* joint[32];
     int slot[32];
@@ -175,6 +175,15 @@ void mix_taps(Ps2Iop* iop) {
         else if (joint[t]->kind != PS2_SJ_MEM && kept[t].address)
             joint[t]->free_count += 512;
     }
+}
+
+// A half is two blocks of 256 frames: both are mixed, so the taps are read at
+// the output's own rate (one round would play every block twice).
+void mix_taps(Ps2Iop* iop) {
+    if (iop->cri->free_left.count < 2)
+        return;
+    mix_round(iop);
+    mix_round(iop);
 }
 
 void render_half(Ps2Iop* iop) {

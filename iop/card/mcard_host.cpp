@@ -232,10 +232,19 @@ int ps2_mcard_save_to(Ps2Mcard* card, const char* path, int rotate) {
     }
     if (!ok)
         return fail(err);
-    if (rotate && full_size_file(path) && rename(path, bak) != 0)
+    const bool rotated = rotate && full_size_file(path);
+    if (rotated && rename(path, bak) != 0)
         return fail(errno);
-    if (rename(tmp, path) != 0)
-        return fail(errno);
+    if (rename(tmp, path) != 0) {
+        err = errno;
+        // The card went to ".bak" already: put it back, so that the card
+        // file stays what it was. Where even that fails, the complete ".tmp"
+        // stays for the next start to recover from.
+        if (!rotated || rename(bak, path) == 0)
+            return fail(err);
+        errno = err;
+        return -2;
+    }
     card->dirty = 0;
     return 0;
 }
@@ -270,6 +279,12 @@ int ps2_mcard_load_or_create(Ps2Mcard* card, const char* folder, int port, const
 
     struct stat st;
     if (stat(path, &st) != 0 && errno == ENOENT) {
+        // A link to a card that is not there (a drive not mounted): neither
+        // a restored nor a new card may take the link's place.
+        if (lstat(path, &st) == 0 && S_ISLNK(st.st_mode)) {
+            errno = ENOENT;
+            return -2;
+        }
         // A save was cut off between its two renames, or the card was lost:
         // bring back the newest complete image. When that fails, stop here
         // rather than create a blank card that a later save would rotate
@@ -289,6 +304,8 @@ int ps2_mcard_load_or_create(Ps2Mcard* card, const char* folder, int port, const
 
     int err;
     int r = load_file(card, path, &err);
+    if (r == -2 && err == ENOENT && lstat(path, &st) == 0 && S_ISLNK(st.st_mode))
+        return -2;
     if (r == -3) {
         // The newest complete image wins, as for a missing card: a finished
         // ".tmp" (a save cut off between its renames) before the ".bak". The
@@ -367,6 +384,13 @@ int ps2_mcard_take(Ps2Mcard* card, const char* folder, int port, const Ps2McardC
 
     struct stat st;
     const bool had_card = stat(path, &st) == 0;
+    // A missing card comes back from a cut-off save first, then the backup
+    // (as load_or_create brings it back): the runner says which.
+    struct stat link;
+    const char* from = had_card || (lstat(path, &link) == 0 && S_ISLNK(link.st_mode)) ? nullptr
+                       : full_size_file(tmp)                                        ? ".tmp"
+                       : full_size_file(bak)                                        ? ".bak"
+                                                                                    : nullptr;
     // A card of the wrong size is restored from the backup only when the
     // backup passes; a complete ".tmp" (a cut-off save) is tried first, as
     // load_or_create does, and checked below like any card.
@@ -387,13 +411,16 @@ int ps2_mcard_take(Ps2Mcard* card, const char* folder, int port, const Ps2McardC
     if (r < 0) {
         const int err = errno;
         // Nothing at the card's name after a failure: the folder did not take
-        // the card (created, restored or copied back from ".bak").
-        if (r != -4 && stat(path, &st) != 0 && errno == ENOENT) {
+        // the card (created, restored or copied back from ".bak"). A link to
+        // a missing card is something, left as it is.
+        if (r != -4 && lstat(path, &st) != 0 && errno == ENOENT) {
             t->no_room = 1;
             t->err = err ? err : EIO;
         }
         return r;
     }
+    if (r == 0 && from)
+        std::snprintf(t->restored, sizeof t->restored, "card%d.ps2%s", port, from);
     if (r == 1 || ps2_mcard_check(card, t->card_reason, sizeof t->card_reason) == 0) {
         t->card_reason[0] = 0;
         return r;

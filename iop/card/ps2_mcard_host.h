@@ -62,6 +62,7 @@ typedef struct Ps2McardTaken {
     char card_reason[192];   /* why card<port>.ps2 failed the check; empty when it passed */
     char backup_reason[192]; /* why ".bak" could not be used; empty when there is none */
     char kept[64];           /* the name the damaged card is kept under (result 4) */
+    char restored[64];       /* card<port>.ps2 was missing and came back from this file (result 0) */
 } Ps2McardTaken;
 
 /* load_or_create, then the check of the card (ps2_mcard_check). Its results,

@@ -2,6 +2,7 @@
 // stream, the tap mixer's volumes, master volume factors, the timing of
 // blocks against the cycle clock, and a sine played end to end into the sink.
 #include "iop/sound/ps2_iop_am.h"
+#include "iop/tests/hsyn_test_util.h"
 #include "iop/tests/cri_env.h"
 
 using namespace tvk_iop_test;
@@ -199,6 +200,46 @@ TEST(CriOutput, SoundDriverMasterVolumeAndMix) {
     std::free(am);
 }
 
+// The synthesizer's frames land in the blocks at their own time: block k,
+// handed over when the clock reaches (k + 1) halves, carries synthesizer
+// frames 512 k to 512 k + 511. A voice started at frame 1000 of a looped
+// constant block is heard from sink frame 1001 on (its first frame plays
+// the interpolation's 0), on both sides, whole blocks later.
+TEST(CriOutput, SynthesizerFramesLandAtTheirTimeInTheBlocks) {
+    CriEnv x;
+    auto* am = static_cast<Ps2IopAm*>(std::calloc(1, sizeof(Ps2IopAm)));
+    std::vector<uint8_t> spu(2 << 20);
+    ps2_am_setup(am, x.e.iop->ram, PS2_IOP_RAM_SIZE, spu.data());
+    x.e.iop->am = am;
+    spu[0x1000] = 0x00; // filter 0, shift 0
+    spu[0x1001] = 3;    // loops on itself
+    std::memset(&spu[0x1002], 0x11, 14); // every nibble 1: 4,096
+    const uint64_t start = 1000;
+    x.clock(start * 6144);
+    ps2_hsyn_render_to(&am->hsyn, start);
+    Ps2HsynVoice& v = am->hsyn.voices[0];
+    v = Ps2HsynVoice{};
+    v.active = 1;
+    v.routing = PS2_HSYN_DRY_L | PS2_HSYN_DRY_R;
+    v.pitch = 4096;
+    v.vol_l = v.vol_r = 0x3FFF;
+    v.adsr1 = hsyn_test::kAdsr1Hold;
+    v.adsr2 = hsyn_test::kAdsr2Hold;
+    v.env_phase = PS2_HSYN_SUSTAIN;
+    v.env_level = 32767;
+    ps2_hsyn_voice_start(&am->hsyn, &v, 0x1000);
+    x.clock(6 * uint64_t(kHalf));
+    ASSERT_EQ(x.sink.blocks, 6u);
+    const int16_t level = int16_t(hsyn_test::full(4096));
+    for (size_t f = 0; f < 6 * 512; ++f) {
+        const int16_t want = f <= start ? 0 : level;
+        ASSERT_EQ(x.sink.frames[2 * f], want) << "frame " << f;
+        ASSERT_EQ(x.sink.frames[2 * f + 1], want) << "frame " << f;
+    }
+    x.e.iop->am = nullptr;
+    std::free(am);
+}
+
 TEST(CriOutput, TapVolumes) {
     struct Case {
         std::vector<std::pair<int16_t, int32_t>> taps; // sample, left volume (right = 255)
@@ -227,7 +268,7 @@ TEST(CriOutput, TapVolumes) {
         // Mixed in the first half, heard in the third.
         x.clock(3 * uint64_t(kHalf));
         ASSERT_EQ(x.sink.blocks, 3u);
-        EXPECT_EQ(x.m->mixed_blocks, 6u); // later halves mix silence
+        EXPECT_EQ(x.m->mixed_blocks, 12u); // two rounds a half; later ones mix silence
         EXPECT_EQ(x.sink.frames[2 * 1024], c.left) << c.taps.size() << " " << c.taps[0].second;
         EXPECT_EQ(x.sink.frames[2 * 1024 + 2 * 255], c.left);
         EXPECT_EQ(x.sink.frames[2 * 1024 + 2 * 256], 0); // the second block was mixed from nothing
@@ -328,6 +369,13 @@ TEST(CriOutput, SinePlaysIntoTheSinkExactly) {
         int16_t w;
         std::memcpy(&w, want.data() + 2 * i, 2);
         ASSERT_EQ(x.sink.frames[i], w) << "frame " << i / 2;
+    }
+    // Both sides hear the doubled stream once, in order, 1,024 frames late:
+    // no block is played twice or left out.
+    for (size_t f = 0; f < x.sink.frames.size() / 2; ++f) {
+        const int16_t w = f < 1024 ? 0 : std::clamp<int16_t>(r.out[f - 1024], -32767, 32767);
+        ASSERT_EQ(x.sink.frames[2 * f], w) << "frame " << f;
+        ASSERT_EQ(x.sink.frames[2 * f + 1], w) << "frame " << f;
     }
     Ps2IopCriStats s;
     ps2_iop_cri_stats(x.e.iop, &s);

@@ -279,6 +279,45 @@ TEST_F(HostCards, FailedRecoveryDoesNotCreateABlankCard) {
     EXPECT_EQ(read_bytes(card + ".bak"), image(0x66));
 }
 
+// A card0.ps2 that links to a missing file (a card on a drive not mounted)
+// is neither replaced by a restored card nor by a new one.
+TEST_F(HostCards, LinkToAMissingCardIsLeftAsItIs) {
+    const std::string target = root + "/elsewhere/card0.ps2";
+    fs::create_symlink(target, card);
+    for (bool with_companions : {false, true}) {
+        SCOPED_TRACE(with_companions ? "beside a .tmp and a .bak" : "alone");
+        if (with_companions) {
+            put(card + ".tmp", image(0x77));
+            put(card + ".bak", image(0x66));
+        }
+        Ps2McardTaken t;
+        EXPECT_EQ(ps2_mcard_take(&mc, dir.c_str(), 0, &kClock, &t), -2);
+        EXPECT_EQ(t.no_room, 0);
+        EXPECT_EQ(ps2_mcard_load_or_create(&mc, dir.c_str(), 0, &kClock), -2);
+        EXPECT_EQ(mc.image, nullptr);
+        EXPECT_TRUE(fs::is_symlink(card));
+        EXPECT_EQ(fs::read_symlink(card), target);
+        EXPECT_EQ(exists(card + ".tmp"), with_companions);
+    }
+}
+
+// Taking a missing card back from a companion file names that file.
+TEST_F(HostCards, TakeNamesTheFileAMissingCardCameBackFrom) {
+    Ps2McardTaken t;
+    ASSERT_EQ(ps2_mcard_take(&mc, dir.c_str(), 0, &kClock, &t), 1);
+    EXPECT_STREQ(t.restored, "");
+    const std::vector<uint8_t> formatted = read_bytes(card);
+    fs::rename(card, card + ".tmp");
+    ASSERT_EQ(ps2_mcard_take(&mc, dir.c_str(), 0, &kClock, &t), 0);
+    EXPECT_STREQ(t.restored, "card0.ps2.tmp");
+    fs::rename(card, card + ".bak");
+    ASSERT_EQ(ps2_mcard_take(&mc, dir.c_str(), 0, &kClock, &t), 0);
+    EXPECT_STREQ(t.restored, "card0.ps2.bak");
+    EXPECT_EQ(read_bytes(card), formatted);
+    ASSERT_EQ(ps2_mcard_take(&mc, dir.c_str(), 0, &kClock, &t), 0);
+    EXPECT_STREQ(t.restored, "");
+}
+
 TEST_F(HostCards, PathProblems) {
     put(root + "/plain", {1});
     EXPECT_EQ(ps2_mcard_load_or_create(&mc, (root + "/plain").c_str(), 0, &kClock), -1);

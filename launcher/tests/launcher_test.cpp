@@ -511,6 +511,25 @@ TEST(LauncherGame, DamagedCardLinesInFrench) {
         {card + "something new); its backup is used, the damaged card is kept as card0.ps2.damaged\n", 0,
          {"Carte memoire abimee (something new) : sa copie de secours a ete prise a sa place.",
           "La carte abimee est gardee : SAVE/card0.ps2.damaged"}},
+        // A card0.ps2 not taken as it was.
+        {"runner: memory card 0: none (error)\nrunner: memory card 0: card0.ps2 cannot be used: it is a folder; no "
+         "card in port 0\n",
+         0,
+         {"card0.ps2 est un dossier : le jeu a tourne sans carte memoire.", "Rien n'a ete ecrit a sa place dans SAVE"}},
+        {"runner: memory card 0: none (error)\nrunner: memory card 0: card0.ps2 cannot be used: it links to "
+         "/media/key/card0.ps2, which cannot be found (the link is left as it is); no card in port 0\n",
+         5,
+         {"card0.ps2 mene a un fichier absent : le jeu a tourne sans carte memoire.",
+          "Rien n'a ete ecrit a sa place dans SAVE"}},
+        {"runner: memory card 0: none (error)\nrunner: memory card 0: card0.ps2 cannot be used: Input/output error; "
+         "no card in port 0\n",
+         0,
+         {"card0.ps2 est illisible (Input/output error) : le jeu a tourne sans carte memoire.",
+          "Rien n'a ete ecrit a sa place dans SAVE"}},
+        {"runner: memory card 0: recovered from card0.ps2.tmp (card0.ps2 was missing) (card0.ps2)\n", 0,
+         {"card0.ps2 manquait : la carte a ete reprise de la sauvegarde interrompue.", "SAVE/card0.ps2"}},
+        {"runner: memory card 0: recovered from card0.ps2.bak (card0.ps2 was missing) (card0.ps2)\n", 5,
+         {"card0.ps2 manquait : la carte a ete reprise de sa copie de secours.", "SAVE/card0.ps2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,5 +1,6 @@
 #include "runner/audio/runner_audio.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,7 +21,7 @@ void put32(uint8_t* p, uint32_t v) {
 
 int wav_header(FILE* f, uint32_t frames) {
     uint8_t h[PS2_WAV_HEADER_BYTES];
-    uint32_t data = 4 * frames; // the format's own 32-bit sizes
+    uint32_t data = 4 * std::min<uint32_t>(frames, PS2_WAV_MAX_FRAMES); // the format's own 32-bit sizes
     std::memcpy(h, "RIFF", 4);
     put32(h + 4, 36 + data);
     std::memcpy(h + 8, "WAVEfmt ", 8);
@@ -38,10 +39,17 @@ int wav_header(FILE* f, uint32_t frames) {
 
 void runner_audio_out(void* user, const int16_t* samples, unsigned count) {
     auto* ra = static_cast<Ps2RunnerAudio*>(user);
+    const uint64_t before = ra->frames;
     ra->frames += count;
-    if (ra->wav) {
+    if (ra->wav && before < PS2_WAV_MAX_FRAMES) {
+        // Every frame so far is in the file: past the format's limit the
+        // recording stops, so that its header stays true.
+        uint64_t room = PS2_WAV_MAX_FRAMES - before;
+        if (count > room)
+            std::fprintf(stderr, "runner: audio: the WAV recording is full (%d frames); it stops here\n",
+                         PS2_WAV_MAX_FRAMES);
         uint8_t bytes[512 * PS2_AUDIO_FRAME_BYTES];
-        size_t values = 2 * static_cast<size_t>(count);
+        size_t values = 2 * static_cast<size_t>(std::min<uint64_t>(count, room));
         for (size_t i = 0; i < values;) {
             size_t n = 0;
             for (; i < values && n < sizeof bytes; ++i, n += 2)
@@ -96,8 +104,11 @@ void runner_audio_finish(Ps2RunnerAudio* ra, int report) {
     ps2_audio_close(ra->audio);
     ra->audio = nullptr;
     if (ra->wav) {
-        std::rewind(ra->wav);
-        wav_header(ra->wav, static_cast<uint32_t>(ra->frames));
+        // A pipe cannot go back: its reader has taken the samples after the
+        // first header (its size 0 reads as "to the end"), and a header written
+        // now would only add noise at the end of the stream.
+        if (std::fseek(ra->wav, 0, SEEK_SET) == 0)
+            wav_header(ra->wav, static_cast<uint32_t>(std::min<uint64_t>(ra->frames, PS2_WAV_MAX_FRAMES)));
         std::fclose(ra->wav);
         ra->wav = nullptr;
     }

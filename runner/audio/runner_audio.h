@@ -13,7 +13,9 @@
 extern "C" {
 #endif
 
-enum { PS2_WAV_HEADER_BYTES = 44 };
+/* The format's sizes are 32-bit: 36 + 4 x frames must fit, so a recording
+ * stops growing after 1,073,741,814 frames (6 h 12 min at 48 kHz). */
+enum { PS2_WAV_HEADER_BYTES = 44, PS2_WAV_MAX_FRAMES = 1073741814 };
 
 typedef struct Ps2RunnerAudio {
     FILE* wav;       /* the recording, null without one */
@@ -25,7 +27,8 @@ typedef struct Ps2RunnerAudio {
 void runner_audio_out(void* user, const int16_t* samples, unsigned count);
 
 /* Writes the 44-byte header for a stereo 16-bit 48 kHz recording of that
- * many frames at the file's current position; 1 when it was written. */
+ * many frames (at most PS2_WAV_MAX_FRAMES) at the file's current position;
+ * 1 when it was written. */
 int wav_header(FILE* f, uint32_t frames);
 
 /* PS2_RUNNER_WAV opens the recording, and unless PS2_RUNNER_AUDIO begins
@@ -35,7 +38,8 @@ int runner_audio_start(Ps2RunnerAudio* ra);
 
 /* Run end: the audio line when `report` is set (the callback was
  * installed), then the device closed after its statistics were read, the
- * WAV header rewritten with the final count and the file closed. */
+ * WAV header rewritten with the final count (unless the file is a pipe) and
+ * the file closed. */
 void runner_audio_finish(Ps2RunnerAudio* ra, int report);
 
 #ifdef __cplusplus

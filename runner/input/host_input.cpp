@@ -2,16 +2,28 @@
 
 #include <SDL3/SDL.h>
 
+#include <sys/stat.h>
+
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
+// Keys the window acted on since the last sample, one bit each.
+std::atomic<uint64_t> window_took[PS2_INPUT_KEYS / 64];
+
 int add_database(const char* variable) {
     const char* path = std::getenv(variable);
     if (!path || !*path)
         return 0;
+    // A pipe or a device would keep the start waiting on its reader.
+    struct stat st;
+    if (stat(path, &st) == 0 && !S_ISREG(st.st_mode)) {
+        std::fprintf(stderr, "host input: %s: not a regular file\n", path);
+        return 0;
+    }
     int n = SDL_AddGamepadMappingsFromFile(path);
     if (n < 0) {
         std::fprintf(stderr, "host input: %s: %s\n", path, SDL_GetError());
@@ -220,6 +232,12 @@ void ps2_host_input_sample(Ps2HostInput* in, Ps2InputSample* out) {
     int numkeys = 0;
     const bool* keys = SDL_GetKeyboardState(&numkeys);
     ps2_host_input_copy_keys(out, keys, numkeys);
+    for (int word = 0; word < PS2_INPUT_KEYS / 64; ++word) {
+        uint64_t bits = window_took[word].exchange(0);
+        for (int b = 0; bits; ++b, bits >>= 1)
+            if ((bits & 1) && out->keys[word * 64 + b])
+                in->key_taken[word * 64 + b] = 1;
+    }
     ps2_host_input_window_keys(out, in->key_was, in->key_taken);
 
     bool may_switch = preferred < 0;
@@ -251,6 +269,11 @@ void ps2_host_input_sample(Ps2HostInput* in, Ps2InputSample* out) {
         for (int a = 0; a < PS2_INPUT_AXES; ++a)
             out->axes[a] = SDL_GetGamepadAxis(pad, static_cast<SDL_GamepadAxis>(a));
     }
+}
+
+void ps2_host_input_window_took(int scancode) {
+    if (scancode > 0 && scancode < PS2_INPUT_KEYS)
+        window_took[scancode / 64].fetch_or(uint64_t{1} << (scancode % 64));
 }
 
 void ps2_host_input_rumble(Ps2HostInput* in, uint16_t low, uint16_t high) {

@@ -56,6 +56,10 @@ void ps2_host_input_copy_keys(Ps2InputSample* out, const bool* state, int count)
  * until it is released. was and taken hold 512 entries each, kept between samples. */
 void ps2_host_input_window_keys(Ps2InputSample* s, uint8_t* was, uint8_t* taken);
 
+/* The window acted on this key's press (its fullscreen toggle): at the next
+ * sample the key, when still held, is the window's until released. Any thread. */
+void ps2_host_input_window_took(int scancode);
+
 void ps2_host_input_rumble(Ps2HostInput* in, uint16_t low, uint16_t high);
 
 int ps2_host_input_count(const Ps2HostInput* in);

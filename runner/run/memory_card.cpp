@@ -12,6 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 Ps2RunnerCard rcard;
 
 namespace {
@@ -70,23 +73,56 @@ void print_damage(const Ps2McardTaken& t, int r) {
                      t.card_reason, then);
 }
 
+// Why card0.ps2 could not be taken into the port, after "none (error)".
+void print_unusable(const char* folder, int err) {
+    char card[1100];
+    if (!ps2_mcard_path(folder, 0, card, sizeof card))
+        return;
+    struct stat st;
+    char why[1400];
+    if (lstat(card, &st) == 0 && S_ISLNK(st.st_mode) && stat(card, &st) != 0) {
+        char target[1024];
+        const ssize_t n = readlink(card, target, sizeof target - 1);
+        target[n > 0 ? n : 0] = 0;
+        std::snprintf(why, sizeof why, "it links to %s, which cannot be found (the link is left as it is)", target);
+    } else if (stat(card, &st) == 0 && S_ISDIR(st.st_mode)) {
+        std::snprintf(why, sizeof why, "it is a folder");
+    } else {
+        std::snprintf(why, sizeof why, "%s", std::strerror(err ? err : EIO));
+    }
+    std::fprintf(stderr, "runner: memory card 0: card0.ps2 cannot be used: %s; no card in port 0\n", why);
+}
+
 } // namespace
 
-void card_keep(Ps2RunnerCard* rc, int slot) {
+int card_keep(Ps2RunnerCard* rc, int slot) {
     char name[1200];
     dated_name(rc, "", name, sizeof name);
     int r = ps2_mcard_save_to(&rc->slots[slot], name, 0);
-    const int err = errno;
+    int err = errno;
+    struct stat st;
+    if (r != 0 && err == ENOENT && stat(rc->folder, &st) != 0 && errno == ENOENT) {
+        // The card folder vanished while the game ran: make it again, with a
+        // lock of its own, rather than lose the game's card.
+        Ps2McardLock* lock = nullptr;
+        if (ps2_mcard_lock_take(rc->folder, &lock) == 0) {
+            ps2_mcard_unlock(card_lock);
+            card_lock = lock;
+        }
+        r = ps2_mcard_save_to(&rc->slots[slot], name, 0);
+        err = errno;
+    }
     ++rc->kept;
     note_save(rc, r == 0);
     if (r == 0)
         std::fprintf(stderr, "runner: memory card 0: card0.ps2 changed outside the game; the game's card kept as %s\n",
                      name);
-    else
+    else if (rc->failed_saves <= 3 || rc->failed_saves % 100 == 0)
         std::fprintf(stderr,
                      "runner: memory card 0: card0.ps2 changed outside the game; the game's card could not be kept as "
                      "%s: %s\n",
                      name, std::strerror(err));
+    return r;
 }
 
 void runner_mcard_changed(void* user, int) {
@@ -95,8 +131,10 @@ void runner_mcard_changed(void* user, int) {
     ps2_mcard_stamp(rc->card_path, &now);
     if (!ps2_mcard_stamp_equal(&now, &rc->saved)) {
         // Another program wrote card0.ps2: the game's card goes next to it.
-        card_keep(rc, rc->active);
-        rc->slots[rc->active].dirty = 0;
+        // One that could not be written stays dirty, for the next change or
+        // the run's end to try again.
+        if (card_keep(rc, rc->active) == 0)
+            rc->slots[rc->active].dirty = 0;
         return;
     }
     Ps2Mcard* card = &rc->slots[rc->active];
@@ -130,6 +168,9 @@ void runner_mcard_changed(void* user, int) {
     if (ps2_mcard_save_to(card, rc->card_path, rotate) != 0) {
         const int err = errno;
         note_save(rc, false);
+        // A failed save may have moved card0.ps2 away and back, which
+        // changes its stamp: that was this runner, not another program.
+        ps2_mcard_stamp(rc->card_path, &rc->saved);
         // The game saves often; a folder that keeps refusing is not reported every time.
         if (rc->failed_saves <= 3 || rc->failed_saves % 100 == 0)
             std::fprintf(stderr, "runner: memory card 0 not saved to %s: %s\n", rc->card_path, std::strerror(err));
@@ -157,6 +198,7 @@ int runner_card_start(Ps2Iop* iop) {
     Ps2McardClock clock;
     ps2_mcard_now(&clock);
     int r = -1;
+    int take_err = 0;
     Ps2McardTaken taken{};
     if (rcard.folder[0]) {
         int err = folder_error(rcard, cut);
@@ -172,7 +214,9 @@ int runner_card_start(Ps2Iop* iop) {
                          cut ? env : rcard.folder, std::strerror(err));
             return kExitCardFolder;
         }
+        errno = 0;
         r = ps2_mcard_take(&rcard.slots[0], rcard.folder, 0, &clock, &taken);
+        take_err = errno;
         if (r < 0 && taken.no_room) {
             // No card can be made there: as a folder that takes no files.
             ps2_mcard_unlock(card_lock);
@@ -184,6 +228,7 @@ int runner_card_start(Ps2Iop* iop) {
     }
     const char* state = "none";
     const char* file = "error";
+    char restored[128];
     if (r >= 0) {
         iop->cards[0] = &rcard.slots[0];
         rcard.active = 0;
@@ -199,11 +244,18 @@ int runner_card_start(Ps2Iop* iop) {
                 : r == 1 ? "created formatted"
                 : r == 3 ? "recovered from card0.ps2.tmp (damaged file kept as .bad)"
                          : "recovered from card0.ps2.bak (damaged file kept as .bad)";
+        if (r == 0 && taken.restored[0]) {
+            // Not the card file as it was: a save cut off, or the file lost.
+            std::snprintf(restored, sizeof restored, "recovered from %s (card0.ps2 was missing)", taken.restored);
+            state = restored;
+        }
     }
     if (taken.card_reason[0])
         print_damage(taken, r);
     else
         std::fprintf(stderr, "runner: memory card 0: %s (%s)\n", state, file);
+    if (r < 0 && rcard.folder[0] && !taken.card_reason[0])
+        print_unusable(rcard.folder, take_err);
     return 0;
 }
 
@@ -231,8 +283,12 @@ void runner_card_check(Ps2RunnerCard* rc) {
         ps2_mcard_free(&rc->slots[other]);
         if (ps2_mcard_load_file(&rc->slots[other], rc->card_path) != 0)
             return;
-        if (rc->present && rc->slots[rc->active].dirty)
-            card_keep(rc, rc->active);
+        if (rc->present && rc->slots[rc->active].dirty && card_keep(rc, rc->active) != 0) {
+            // Taking the new card now would lose the game's: it stays until
+            // it could be kept.
+            ps2_mcard_free(&rc->slots[other]);
+            return;
+        }
         ps2_mcard_free(&rc->slots[rc->active]);
         if (rc->iop)
             rc->iop->cards[0] = &rc->slots[other];
@@ -253,8 +309,9 @@ void runner_card_check(Ps2RunnerCard* rc) {
         return;
     }
     if (rc->present) {
-        if (rc->slots[rc->active].dirty)
-            card_keep(rc, rc->active);
+        // A game's card that could not be kept stays in port 0 for now.
+        if (rc->slots[rc->active].dirty && card_keep(rc, rc->active) != 0)
+            return;
         ++rc->removed;
         if (rc->iop)
             rc->iop->cards[0] = nullptr;

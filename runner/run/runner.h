@@ -149,11 +149,13 @@ extern Ps2RunnerCard rcard;
 int runner_card_start(Ps2Iop* iop);
 // The memory card server's save hook, with rcard as user.
 void runner_mcard_changed(void* user, int port);
-// Saves the card of a slot under a dated name next to card0.ps2.
-void card_keep(Ps2RunnerCard* rc, int slot);
+// Saves the card of a slot under a dated name next to card0.ps2 (making the
+// card folder again when it vanished); 0 when it was written.
+int card_keep(Ps2RunnerCard* rc, int slot);
 // The check of card0.ps2 on the disk (every 60 vblanks): a file changed by
 // another program becomes the card in port 0 once it has settled; a deleted
-// file takes the card out. A dirty card is kept under a dated name first.
+// file takes the card out. A dirty card is kept under a dated name first;
+// while that fails the card stays in port 0 and the next check tries again.
 void runner_card_check(Ps2RunnerCard* rc);
 // Run end: a card still dirty is saved once more, the card line, then both
 // slots are freed and the folder lock is released.

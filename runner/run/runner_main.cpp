@@ -37,6 +37,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -774,6 +775,10 @@ int start_hooks() {
 
 int main(int argc, char** argv) {
     runner_stop_signals_install();
+    // Under a file-size limit (ulimit -f) a write past it would kill the
+    // process in the middle of a card save; failing with EFBIG lets the save
+    // say so and keep the old card.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The guest's TTY lines reach a log file as they come, not at the end.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // Command line.

@@ -235,6 +235,36 @@ TEST_F(Audio, WavRecordingMatchesPythonsWaveModule) {
     EXPECT_TRUE(got == want) << "differs from the wave module's file";
 }
 
+// A recording that reaches the format's largest size stops growing, says so
+// once, and keeps a header that tells its length; the report still counts
+// every frame received. Before, the 32-bit sizes wrapped after 6 hours and
+// the header told a file of a few milliseconds.
+TEST_F(Audio, WavRecordingStopsAtTheFormatsLargestSize) {
+    std::string path = tmp + "/rec.wav";
+    set_env("PS2_RUNNER_WAV", path.c_str());
+    set_env("PS2_RUNNER_AUDIO", "0");
+    Ps2RunnerAudio ra{};
+    ASSERT_EQ(runner_audio_start(&ra), 1);
+    ra.frames = PS2_WAV_MAX_FRAMES - 100; // as if that much had been recorded already
+    std::vector<int16_t> block = frames(0, 512);
+    testing::internal::CaptureStderr();
+    runner_audio_out(&ra, block.data(), 512);
+    runner_audio_out(&ra, block.data(), 512);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "runner: audio: the WAV recording is full (1073741814 frames); it stops here\n");
+    testing::internal::CaptureStderr();
+    runner_audio_finish(&ra, 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "runner: audio frames=1073742738 wav=1\n");
+
+    std::vector<uint8_t> got = read_bytes(path);
+    ASSERT_EQ(got.size(), 44u + 4 * 100u); // only the frames that fitted were appended
+    EXPECT_EQ(get_u32(got, 40), 4u * PS2_WAV_MAX_FRAMES);
+    EXPECT_EQ(get_u32(got, 4), 36u + 4u * PS2_WAV_MAX_FRAMES);
+    EXPECT_EQ(std::vector<uint8_t>(got.begin() + 44, got.end()),
+              std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(block.data()),
+                                   reinterpret_cast<const uint8_t*>(block.data()) + 400));
+}
+
 TEST_F(Audio, UnwritableWavIsReportedAndTheDeviceStillCounts) {
     std::string path = tmp + "/no/such/folder/rec.wav";
     set_env("PS2_RUNNER_WAV", path.c_str());

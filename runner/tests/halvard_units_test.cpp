@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -149,6 +152,57 @@ TEST_F(Card, ChangedFileIsInsertedOnceItHasSettled) {
     runner_card_finish(&rcard);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "runner: memory card 0: changed outside the game 2, removed 1, kept copies 1\n");
+}
+
+// While the game's unsaved card cannot be kept under a dated name (here no
+// file may grow past 1 MiB), nothing takes it out of the port: not a card
+// another program put in place, not a deleted card0.ps2, not the run's end.
+// Once it can be written, each goes on as before.
+TEST_F(Card, GameCardThatCannotBeKeptStaysInThePort) {
+    struct Limit {
+        rlimit before{};
+        explicit Limit(rlim_t bytes) {
+            getrlimit(RLIMIT_FSIZE, &before);
+            rlimit small{bytes, before.rlim_max};
+            signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        ~Limit() { setrlimit(RLIMIT_FSIZE, &before); }
+    };
+    fs::copy_file(card, card + ".ref");
+    other_tool_writes(0x33);
+    EXPECT_EQ(checked(), "");
+    game_writes(0x44);
+    {
+        Limit limit(1u << 20);
+        const std::string err = checked();
+        EXPECT_NE(err.find("the game's card could not be kept as "), std::string::npos) << err;
+        EXPECT_EQ(err.find("inserted as a new card"), std::string::npos) << err;
+        ::testing::internal::CaptureStderr();
+        runner_mcard_changed(&rcard, 0);
+        ::testing::internal::GetCapturedStderr();
+    }
+    ASSERT_EQ(iop.cards[0], &rcard.slots[0]);
+    EXPECT_EQ(iop.cards[0]->image[1000], 0x44);
+    EXPECT_EQ(iop.cards[0]->dirty, 1);
+    std::string err = checked();
+    EXPECT_NE(err.find("the game's card kept as "), std::string::npos) << err;
+    EXPECT_NE(err.find("inserted as a new card"), std::string::npos) << err;
+    ASSERT_EQ(iop.cards[0], &rcard.slots[1]);
+    EXPECT_EQ(iop.cards[0]->image[1000], 0x33);
+
+    game_writes(0x55);
+    fs::remove(card);
+    {
+        Limit limit(1u << 20);
+        err = checked();
+        EXPECT_EQ(err.find("removed"), std::string::npos) << err;
+        EXPECT_EQ(rcard.present, 1);
+        ::testing::internal::CaptureStderr();
+        runner_card_finish(&rcard);
+        ::testing::internal::GetCapturedStderr();
+    }
+    EXPECT_EQ(rcard.last_save_failed, 1) << "the run ends with 9";
 }
 
 // A run moves card0.ps2 to the backup once, at its first save, so the backup

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
 
@@ -376,6 +378,74 @@ TEST_F(HostInput, DatabaseFilesAddMappingsAndTheUserFileWins) {
     EXPECT_EQ(s.buttons, 1u << SDL_GAMEPAD_BUTTON_SOUTH);
     // No guessed layout for a joystick the files know.
     EXPECT_EQ(in->guessed_count, 0);
+}
+
+// A player's file with bad lines: each bad line is dropped by itself, the
+// good ones load whatever stands around them, and nothing is reported for a
+// file SDL reads.
+TEST_F(HostInput, DatabaseLinesThatAreBadAreSkippedAndTheGoodOnesLoad) {
+    const std::string g = "03000000aaaa0000";
+    struct Line {
+        std::string text;
+        const char* guid; // loaded under this GUID, null: refused
+    } lines[] = {
+        {"# a comment", nullptr},
+        {"", nullptr},
+        {g + "0100000000000000,CRLF line,a:b0,b:b1,platform:Linux,\r", "0100"},
+        {"garbage without any comma", nullptr},
+        {g + "0200000000000000,", nullptr},                                    // no name, no elements
+        {g + "0300000000000000,Name only", nullptr},
+        {g + "0400000000000000,Other system,a:b0,platform:Windows,", nullptr},
+        {g + "0500000000000000,Unknown element,frobnicate:b1,a:b0,platform:Linux,", "0500"},
+        {g + "0600000000000000,Long," + [] {
+             std::string s;
+             for (int i = 0; i < 4000; ++i)
+                 s += "a:b0,";
+             return s;
+         }() + "platform:Linux,", "0600"},
+        {g + "0700000000000000," + std::string(6000, 'N') + ",a:b0,platform:Linux,", "0700"},
+        {g + "0100000000000000,CRLF line again,a:b1,b:b0,platform:Linux,", "0100"}, // the later line wins
+        {",,,,", nullptr},
+        {g + "0800000000000000,Last line without newline,a:b0,platform:Linux,", "0800"},
+    };
+    std::string text;
+    for (const Line& l : lines)
+        text += l.text + "\n";
+    text.pop_back();
+    std::string user = write("gamecontrollerdb.txt", text);
+    setenv("PS2_RUNNER_PAD_DB_USER", user.c_str(), 1);
+    testing::internal::CaptureStderr();
+    create();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    // Five new pads; the duplicate replaces its first line and adds none.
+    EXPECT_EQ(ps2_host_input_db_mappings(in), 5);
+    for (const Line& l : lines) {
+        if (l.text.size() < 32)
+            continue;
+        SDL_GUID guid = SDL_StringToGUID(l.text.substr(0, 32).c_str());
+        char* m = SDL_GetGamepadMappingForGUID(guid);
+        EXPECT_EQ(m != nullptr, l.guid != nullptr) << l.text.substr(0, 60);
+        SDL_free(m);
+    }
+    char* again = SDL_GetGamepadMappingForGUID(SDL_StringToGUID((g + "0100000000000000").c_str()));
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(std::string(again).find("CRLF line again,a:b1,b:b0"), std::string::npos) << again;
+    SDL_free(again);
+
+    // A folder or a pipe in place of the file: reported, and the start goes
+    // on at once (a pipe would wait for a writer).
+    std::string fifo = tmp + "/pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {tmp, fifo}) {
+        ps2_host_input_destroy(in);
+        in = nullptr;
+        setenv("PS2_RUNNER_PAD_DB_USER", path.c_str(), 1);
+        testing::internal::CaptureStderr();
+        create();
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err, "host input: " + path + ": not a regular file\n");
+        EXPECT_EQ(ps2_host_input_db_mappings(in), 0);
+    }
 }
 
 TEST_F(HostInput, UnreadableDatabaseIsReportedAndCountsNothing) {

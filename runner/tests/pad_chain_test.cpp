@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,14 +42,35 @@ TEST(Presses, ListsThatAreAcceptedAndTheirWindows) {
 
 TEST(Presses, RefusedLists) {
     const char* bad[] = {"cross@100+6%4", "cross@100+0", "l3@10", "cross@100x", "", ",,", "cross",
-                         "Cross@1",       "cross@",      "cross@1~5+2", "start@1,r3@2", nullptr};
+                         "Cross@1",       "cross@",      "cross@1~5+2", "start@1,r3@2", nullptr,
+                         // numbers: signs, spaces, past 64 bits, an end past the last vblank
+                         "cross@-1", "cross@+5", "cross@ 5", "cross@5+-1", "cross@18446744073709551616",
+                         "cross@18446744073709551615+1", "cross@1%-6"};
     for (const char* text : bad) {
         Ps2ScriptedPress out[8];
         EXPECT_EQ(ps2_press_parse(text, out, 8), -1) << (text ? text : "(null)");
     }
+    Ps2ScriptedPress big;
+    ASSERT_EQ(ps2_press_parse("cross@18446744073709551609", &big, 1), 1); // the largest that still ends
+    EXPECT_EQ(big.end, UINT64_MAX);
     Ps2ScriptedPress two[2];
     EXPECT_EQ(ps2_press_parse("start@1,start@2", two, 2), 2);
     EXPECT_EQ(ps2_press_parse("start@1,start@2,start@3", two, 2), -1); // one past the room
+
+    // Up to 32,767 characters; one more is refused whole rather than cut
+    // inside its last number.
+    for (size_t length : {size_t(32767), size_t(32768)}) {
+        std::string text = "cross@1,start@";
+        text += std::string(length - text.size() - 4, '0') + "3000";
+        Ps2ScriptedPress p[2];
+        int32_t n = ps2_press_parse(text.c_str(), p, 2);
+        if (length == 32767) {
+            ASSERT_EQ(n, 2);
+            EXPECT_EQ(p[1].first, 3000u);
+        } else {
+            EXPECT_EQ(n, -1);
+        }
+    }
 }
 
 TEST(Presses, ActiveVblanks) {
@@ -96,13 +119,18 @@ TEST(Presses, ScriptOnTopOfWhatCameBefore) {
     for (const Step& s : steps) {
         Ps2Ds2 pad{};
         pad.buttons = 0xFFFF;
-        pad.sticks[0] = 1;
-        pad.sticks[1] = 2;
+        pad.sticks[PS2_DS2_LEFT_X] = 1;
+        pad.sticks[PS2_DS2_LEFT_Y] = 2;
+        pad.sticks[PS2_DS2_RIGHT_X] = 3;
+        pad.sticks[PS2_DS2_RIGHT_Y] = 4;
         kernel.vblank_count = s.v;
         iop.pad_input(iop.pad_input_user, s.port, &pad);
         EXPECT_EQ(pad.buttons, s.buttons) << s.v;
-        EXPECT_EQ(pad.sticks[0], s.lx) << s.v;
-        EXPECT_EQ(pad.sticks[1], s.ly) << s.v;
+        EXPECT_EQ(pad.sticks[PS2_DS2_LEFT_X], s.lx) << s.v;
+        EXPECT_EQ(pad.sticks[PS2_DS2_LEFT_Y], s.ly) << s.v;
+        // The stick presses are the left stick's: the right one is left alone.
+        EXPECT_EQ(pad.sticks[PS2_DS2_RIGHT_X], 3) << s.v;
+        EXPECT_EQ(pad.sticks[PS2_DS2_RIGHT_Y], 4) << s.v;
     }
     EXPECT_EQ(presses_applied, 1u + 4u + 1u);
 
@@ -144,6 +172,7 @@ TEST(ConfirmSwap, CrossReachesTheMenusAsCircleButNotInFights) {
         {0, false, 0, kCross},        // an untouched model keeps the last picture
         {1, true, kCross, kCross},    // fight: as pressed
         {1, false, 0, kCross},
+        {0, true, kStart, kStart},                    // cross let go after the fight
         {0, true, kCross | kStart, kCircle | kStart}, // swap resumes after the fight
     };
     int n = 0;
@@ -154,7 +183,55 @@ TEST(ConfirmSwap, CrossReachesTheMenusAsCircleButNotInFights) {
         iop.pad_input(nullptr, 0, &pad);
         EXPECT_EQ(pad.buttons, s.seen) << "step " << n++;
     }
-    EXPECT_EQ(confirm_swapped, 4u);
+    EXPECT_EQ(confirm_swapped, 5u);
+}
+
+// A button held as a fight starts or ends keeps the meaning it was pressed
+// with until it is let go: holding cross through a fight's end is no sudden
+// circle (the menus' confirm), nor is a menu's held cross a new cross in the fight.
+// Host input's way: buttons and their pressures rewritten at every call.
+void inner_with_pressures(void*, int, Ps2Ds2* pad) {
+    pad->buttons = inner_buttons;
+    pad->pressures[PS2_DS2_P_CROSS] = (inner_buttons & kCross) ? 200 : 0;
+    pad->pressures[PS2_DS2_P_CIRCLE] = (inner_buttons & kCircle) ? 100 : 0;
+}
+
+TEST(ConfirmSwap, AHeldButtonKeepsItsMeaningAcrossAFight) {
+    iop = {};
+    iop.pad_input = inner_with_pressures;
+    confirm_in_fight = in_fight;
+    runner_confirm_install(&iop);
+    inner_writes = true;
+    struct Step {
+        int fight;
+        uint16_t held, seen;
+        const char* what;
+    } steps[] = {
+        {0, kCross, kCircle, "menu: cross is circle"},
+        {1, kCross, kCircle, "fight starts with it held: still circle"},
+        {1, 0, 0, "let go"},
+        {1, kCross, kCross, "pressed in the fight: cross"},
+        {1, kCross | kCircle, kCross, "circle pressed in the fight too: both cross and circle as pressed"},
+        {0, kCross | kCircle, kCross, "the fight ends with both held: kept as they were pressed"},
+        {0, kCircle, kCircle, "cross let go"},
+        {0, 0, 0, "both let go"},
+        {0, kCross, kCircle, "pressed in the menu again: circle"},
+    };
+    steps[4].seen = kCross | kCircle;
+    steps[5].seen = kCross | kCircle;
+    Ps2Ds2 pad{};
+    for (const Step& s : steps) {
+        fight = s.fight;
+        inner_buttons = s.held;
+        iop.pad_input(nullptr, 0, &pad);
+        EXPECT_EQ(pad.buttons, s.seen) << s.what;
+        // The pressure goes with the button the game sees.
+        uint8_t cross_seen = (s.held & kCross) ? 200 : 0, circle_seen = (s.held & kCircle) ? 100 : 0;
+        if ((s.held & kCross) && (s.seen & kCircle) && !(s.held & kCircle))
+            std::swap(cross_seen, circle_seen);
+        EXPECT_EQ(pad.pressures[PS2_DS2_P_CROSS], cross_seen) << s.what;
+        EXPECT_EQ(pad.pressures[PS2_DS2_P_CIRCLE], circle_seen) << s.what;
+    }
 }
 
 // The pad server keeps the model between its calls: without the host input
@@ -171,8 +248,8 @@ TEST(PadInput, ScriptedPressWithoutHostInputHoldsItsVblanksOnly) {
         Ps2RunnerInput rin{};
         runner_input_install(&iop, &rin, nullptr, c.input);
         EXPECT_EQ(iop.pad_input == runner_pad_input, c.installed);
-        if (c.installed)
-            continue;
+        // Installed without host input (it could not start): still released
+        // between the presses.
         ASSERT_TRUE(runner_press_install("start@300", &iop, &kernel));
         Ps2Ds2 pad{};
         std::vector<uint64_t> held;
@@ -186,13 +263,21 @@ TEST(PadInput, ScriptedPressWithoutHostInputHoldsItsVblanksOnly) {
     }
 }
 
-TEST(PadInput, NoHostInputLeavesTheModelAlone) {
+TEST(PadInput, NoHostInputGivesAReleasedPadOnPortZero) {
     Ps2RunnerInput rin{};
     ps2_input_map_default(&rin.map);
     Ps2Ds2 pad{};
     pad.buttons = 0x1234;
+    pad.sticks[PS2_DS2_LEFT_X] = 7;
+    pad.pressures[PS2_DS2_P_CROSS] = 9;
+    runner_pad_input(&rin, 1, &pad);
+    EXPECT_EQ(pad.buttons, 0x1234); // port 1 is not the host's
     runner_pad_input(&rin, 0, &pad);
-    EXPECT_EQ(pad.buttons, 0x1234);
+    EXPECT_EQ(pad.buttons, 0);
+    for (uint8_t s : pad.sticks)
+        EXPECT_EQ(s, 0x80);
+    for (uint8_t p : pad.pressures)
+        EXPECT_EQ(p, 0);
     EXPECT_EQ(rin.samples, 0u);
 }
 

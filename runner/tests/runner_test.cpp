@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cinttypes>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -1810,5 +1811,89 @@ TEST_F(Runner, ScriptedPressWithoutHostInputHoldsItsVblanks) {
         EXPECT_NE(r.err.find("runner: presses scripted=1 applied=" + std::to_string(c.applied) + "\n"),
                   std::string::npos)
             << r.err;
+    }
+}
+
+// A game that logs every pad frame it sees, in analog mode: overlapping
+// scripted presses, repeating ones with a bound and stick presses reach it
+// exactly as the press rules say, with the host input off and on (no devices).
+TEST_F(Runner, GuestSeesTheScriptedPressesFrameByFrame) {
+    struct Press {
+        uint16_t buttons;
+        int stick; // 1 up, 2 right, 3 down, 4 left
+        uint64_t first, end, period, last;
+    };
+    const char* list = "cross@400+5,circle@402+3,start@410+2%7~460,lup@405+4,ldown@407+4,lleft@420+2%5~450,"
+                       "square@430+1,lright@421+1,r2@0+1%3";
+    const std::vector<Press> presses = {
+        {0x4000, 0, 400, 405, 0, 0}, {0x2000, 0, 402, 405, 0, 0}, {0x0008, 0, 410, 412, 7, 460},
+        {0, 1, 405, 409, 0, 0},      {0, 3, 407, 411, 0, 0},      {0, 4, 420, 422, 5, 450},
+        {0x8000, 0, 430, 431, 0, 0}, {0, 2, 421, 422, 0, 0},      {0x0200, 0, 0, 1, 3, 0},
+    };
+    const uint64_t limit = 470;
+    auto want = [&](uint64_t v) {
+        uint16_t buttons = 0;
+        uint8_t lx = 0x80, ly = 0x80;
+        for (const Press& p : presses) {
+            bool on = p.period == 0 ? p.first <= v && v < p.end
+                                    : p.first <= v && v <= p.last - 1 && (v - p.first) % p.period < p.end - p.first;
+            if (!on)
+                continue;
+            buttons |= p.buttons;
+            if (p.stick == 1)
+                ly = 0;
+            else if (p.stick == 2)
+                lx = 255;
+            else if (p.stick == 3)
+                ly = 255;
+            else if (p.stick == 4)
+                lx = 0;
+        }
+        char text[24];
+        std::snprintf(text, sizeof text, "0073%02x%02x8080%02x%02x", ~buttons & 0xFF, (~buttons >> 8) & 0xFF, lx, ly);
+        return std::string(text);
+    };
+    for (const char* input : {"0", "1"}) {
+        SCOPED_TRACE(std::string("PS2_RUNNER_INPUT=") + input);
+        Env env = game("rn_padlog");
+        env["PS2_RUNNER_ISO"] = fixture("iop_test.iso");
+        env["PS2_RUNNER_INPUT"] = std::string(input);
+        env["PS2_RUNNER_PRESS"] = std::string(list);
+        env["PS2_RUNNER_VBLANKS"] = std::to_string(limit);
+        env["PS2_RUNNER_PEEK"] = std::string("570058,5700d8");
+        env["PS2_RUNNER_MC_DIR"] = path("cards");
+        Result r = run({boot_image_, "100000"}, env);
+        ASSERT_EQ(r.code, 6) << r.err;
+        // The frame numbers of the two halves at the end: the larger one is
+        // the frame of the last vblank, limit - 1.
+        unsigned n0 = 0, n1 = 0;
+        size_t at = r.err.find("runner: peek 00570058 = ");
+        ASSERT_NE(at, std::string::npos) << r.err;
+        ASSERT_EQ(std::sscanf(r.err.c_str() + at, "runner: peek 00570058 = %x\nrunner: peek 005700d8 = %x", &n0, &n1), 2)
+            << r.err;
+        const uint64_t last = std::max(n0, n1);
+        std::istringstream lines(r.out);
+        std::string line;
+        uint64_t analog_from = 0, checked = 0;
+        uint64_t prev = 0;
+        while (std::getline(lines, line)) {
+            uint64_t n = 0;
+            char bytes[17] = "";
+            ASSERT_EQ(std::sscanf(line.c_str(), "%" SCNu64 " %16s", &n, bytes), 2) << line;
+            ASSERT_TRUE(prev == 0 || n == prev + 1) << "frame " << n << " after " << prev;
+            prev = n;
+            const uint64_t v = limit - 1 - (last - n);
+            if (!analog_from) {
+                if (std::string(bytes).substr(0, 4) != "0073")
+                    continue;
+                analog_from = v;
+            }
+            EXPECT_EQ(std::string(bytes), want(v)) << "vblank " << v << " (frame " << n << ")";
+            ++checked;
+        }
+        EXPECT_GT(analog_from, 0u);
+        EXPECT_LT(analog_from, 390u) << "analog mode came too late to see the presses";
+        EXPECT_EQ(prev, last) << "the guest logged up to the last frame";
+        EXPECT_GT(checked, 70u);
     }
 }

@@ -2,6 +2,7 @@
 // renderer, so what was presented can be read back pixel by pixel.
 #include "runner/window/window.h"
 #include "runner/window/touch_controls.h"
+#include "runner/input/host_input.h"
 
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
@@ -202,6 +203,40 @@ TEST_F(WindowTest, CloseAndQuitEndThePoll) {
     e.type = SDL_EVENT_QUIT;
     ASSERT_TRUE(SDL_PushEvent(&e));
     EXPECT_EQ(ps2_window_poll(win), 0);
+}
+
+// Alt+Return toggles fullscreen; its Return stays the window's even when Alt
+// is let go before the pad poll reads the keyboard (all within one frame).
+TEST_F(WindowTest, AltReturnStaysTheWindowsWhenAltGoesFirst) {
+    char err[256] = "";
+    Ps2HostInput* in = ps2_host_input_create(err, sizeof err);
+    ASSERT_NE(in, nullptr) << err;
+    Ps2InputSample s;
+    ps2_host_input_sample(in, &s);
+    // SDL's keyboard state, as the video driver would set it.
+    bool* keys = const_cast<bool*>(SDL_GetKeyboardState(nullptr));
+    keys[SDL_SCANCODE_RETURN] = true; // Alt is up again by the time of the poll
+    SDL_Event e{};
+    e.type = SDL_EVENT_KEY_DOWN;
+    e.key.windowID = SDL_GetWindowID(win->sdl_window);
+    e.key.scancode = SDL_SCANCODE_RETURN;
+    e.key.key = SDLK_RETURN;
+    e.key.mod = SDL_KMOD_LALT;
+    e.key.down = true;
+    ASSERT_TRUE(SDL_PushEvent(&e));
+    ASSERT_EQ(ps2_window_poll(win), 1);
+    EXPECT_EQ(win->settings.fullscreen, 1);
+    ps2_host_input_sample(in, &s);
+    EXPECT_EQ(s.keys[SDL_SCANCODE_RETURN], 0) << "taken by the window";
+    ps2_host_input_sample(in, &s);
+    EXPECT_EQ(s.keys[SDL_SCANCODE_RETURN], 0) << "still held: still the window's";
+    keys[SDL_SCANCODE_RETURN] = false;
+    ps2_host_input_sample(in, &s);
+    keys[SDL_SCANCODE_RETURN] = true;
+    ps2_host_input_sample(in, &s);
+    EXPECT_EQ(s.keys[SDL_SCANCODE_RETURN], 1) << "pressed again alone: the pad's";
+    keys[SDL_SCANCODE_RETURN] = false;
+    ps2_host_input_destroy(in);
 }
 
 TEST_F(WindowTest, FullscreenKeys) {

@@ -1,4 +1,6 @@
 #include "runner/window/window.h"
+
+#include "runner/input/host_input.h"
 #include "runner/run/exit_status.h"
 
 #include "runner/window/picture_fit.h"
@@ -368,6 +370,9 @@ int ps2_window_poll(Ps2Window* w) {
                 (e.key.key == SDLK_F11 || (e.key.key == SDLK_RETURN && (e.key.mod & SDL_KMOD_ALT)))) {
                 w->settings.fullscreen = !w->settings.fullscreen;
                 apply_fullscreen(w);
+                // Return stays the window's even when Alt is let go before
+                // the next pad poll.
+                ps2_host_input_window_took(e.key.scancode);
             }
             break;
         case SDL_EVENT_FINGER_DOWN:
