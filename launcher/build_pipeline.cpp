@@ -10,6 +10,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
@@ -141,17 +142,16 @@ int build_lock_take(const char* data) {
     char path[kPathCap];
     if (!path_join(path, sizeof path, data, "build.lock"))
         return ENAMETOOLONG;
-    int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Left open across the build's children on purpose: the lock lives as
+    // long as any of them, so the steps of a launcher that was killed keep the
+    // folder until they end, and no later build shares build-new with them.
+    int fd = open(path, O_RDWR | O_CREAT, 0644);
     if (fd < 0)
         return errno;
-    struct flock fl;
-    std::memset(&fl, 0, sizeof fl);
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;  // l_start and l_len 0: the whole file
-    if (fcntl(fd, F_SETLK, &fl) != 0) {
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int err = errno;
         close(fd);
-        return err == EACCES || err == EAGAIN ? kBuildLockHeld : err;
+        return err == EWOULDBLOCK ? kBuildLockHeld : err;
     }
     g_build_lock = fd;
     return 0;
@@ -804,8 +804,27 @@ static void install_build(BuildJob* job) {
         fail_errno(job, err, e);
         return;
     }
-    remove_folder(job->game_dir);
-    if (rename(job->build_dir, job->game_dir) != 0) {
+    // The new folder and the old game swap places in one step, so that a
+    // launcher killed here leaves one whole game folder or the other.
+    const bool had_game = is_dir(job->game_dir);
+    int swap_err = 0;
+    if (had_game && renameat2(AT_FDCWD, job->build_dir, AT_FDCWD, job->game_dir, RENAME_EXCHANGE) != 0)
+        swap_err = errno;
+    if (had_game && swap_err == 0) {
+        remove_folder(job->build_dir);  // the old game now
+    } else if (had_game && swap_err != EINVAL && swap_err != ENOSYS) {
+        std::snprintf(e, sizeof e, "renommage de %s impossible", job->build_dir);
+        fail_errno(job, swap_err, e);
+        return;
+    } else {
+        // Without the swap (a file system that has none): the old stamp goes
+        // first, so a folder left half removed is never taken for a current build.
+        char old_stamp[kPathCap];
+        path_join(old_stamp, sizeof old_stamp, job->game_dir, "build.stamp");
+        unlink(old_stamp);
+        remove_folder(job->game_dir);
+    }
+    if ((!had_game || swap_err != 0) && rename(job->build_dir, job->game_dir) != 0) {
         std::snprintf(e, sizeof e, "renommage de %s impossible", job->build_dir);
         fail_errno(job, errno, e);
         return;

@@ -131,29 +131,32 @@ bool library_sum(const char* path, uint64_t* size, uint32_t* crc) {
     return ok;
 }
 
-bool library_stamp_write(const char* lib, char* buf, size_t capacity) {
-    uint64_t size;
-    uint32_t crc;
-    if (!library_sum(lib, &size, &crc))
-        return false;
-    std::snprintf(buf, capacity, "game_so_size=%llu\ngame_so_crc32=%08x\n", static_cast<unsigned long long>(size),
-                  static_cast<unsigned>(crc));
-    return true;
+namespace {
+
+// The guest image lies beside the library; halvard refuses a damaged one
+// ("bad image"), so it is checked as the library is.
+void image_beside(const char* lib, char* out, size_t capacity) {
+    std::snprintf(out, capacity, "%s", lib);
+    path_dirname(out);
+    char dir[kPathCap];
+    std::snprintf(dir, sizeof dir, "%s", out);
+    path_join(out, capacity, dir, "image.bin");
 }
 
-bool library_intact(const char* stamp_text, const char* lib) {
+// The file's size and content are those the stamp's two lines name.
+bool file_intact(const char* stamp_text, const char* path, const char* size_key, const char* crc_key) {
     char v[64];
-    if (!ini_get(stamp_text, "game_so_size", v, sizeof v))
+    if (!ini_get(stamp_text, size_key, v, sizeof v))
         return false;
     const uint64_t want_size = std::strtoull(v, nullptr, 10);
-    if (!ini_get(stamp_text, "game_so_crc32", v, sizeof v))
+    if (!ini_get(stamp_text, crc_key, v, sizeof v))
         return false;
     const uint32_t want_crc = static_cast<uint32_t>(std::strtoul(v, nullptr, 16));
     struct stat st;
-    if (stat(lib, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) != want_size)
+    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) != want_size)
         return false;
-    // The menu asks on every frame: the file is read again only when it changed.
-    static struct {
+    // The menu asks on every frame: a file is read again only when it changed.
+    struct Seen {
         char path[kPathCap];
         dev_t dev;
         ino_t ino;
@@ -161,27 +164,55 @@ bool library_intact(const char* stamp_text, const char* lib) {
         struct timespec mtime, ctime;
         uint32_t crc;
         bool valid;
-    } seen;
-    const bool same_file = seen.valid && std::strcmp(seen.path, lib) == 0 && seen.dev == st.st_dev &&
-                           seen.ino == st.st_ino && seen.size == st.st_size &&
-                           seen.mtime.tv_sec == st.st_mtim.tv_sec && seen.mtime.tv_nsec == st.st_mtim.tv_nsec &&
-                           seen.ctime.tv_sec == st.st_ctim.tv_sec && seen.ctime.tv_nsec == st.st_ctim.tv_nsec;
+    };
+    static Seen seen[2];
+    Seen* slot = nullptr;
+    for (Seen& s : seen)
+        if (s.valid && std::strcmp(s.path, path) == 0)
+            slot = &s;
+    const bool same_file = slot && slot->dev == st.st_dev && slot->ino == st.st_ino && slot->size == st.st_size &&
+                           slot->mtime.tv_sec == st.st_mtim.tv_sec && slot->mtime.tv_nsec == st.st_mtim.tv_nsec &&
+                           slot->ctime.tv_sec == st.st_ctim.tv_sec && slot->ctime.tv_nsec == st.st_ctim.tv_nsec;
     if (!same_file) {
+        if (!slot)
+            slot = &seen[std::strcmp(size_key, "game_so_size") == 0 ? 0 : 1];
         uint64_t size;
         uint32_t crc;
-        seen.valid = false;
-        if (!library_sum(lib, &size, &crc) || size != want_size)
+        slot->valid = false;
+        if (!library_sum(path, &size, &crc) || size != want_size)
             return false;
-        std::snprintf(seen.path, sizeof seen.path, "%s", lib);
-        seen.dev = st.st_dev;
-        seen.ino = st.st_ino;
-        seen.size = st.st_size;
-        seen.mtime = st.st_mtim;
-        seen.ctime = st.st_ctim;
-        seen.crc = crc;
-        seen.valid = true;
+        std::snprintf(slot->path, sizeof slot->path, "%s", path);
+        slot->dev = st.st_dev;
+        slot->ino = st.st_ino;
+        slot->size = st.st_size;
+        slot->mtime = st.st_mtim;
+        slot->ctime = st.st_ctim;
+        slot->crc = crc;
+        slot->valid = true;
     }
-    return seen.crc == want_crc;
+    return slot->crc == want_crc;
+}
+
+}  // namespace
+
+bool library_stamp_write(const char* lib, char* buf, size_t capacity) {
+    uint64_t size, image_size;
+    uint32_t crc, image_crc;
+    char image[kPathCap];
+    image_beside(lib, image, sizeof image);
+    if (!library_sum(lib, &size, &crc) || !library_sum(image, &image_size, &image_crc))
+        return false;
+    std::snprintf(buf, capacity, "game_so_size=%llu\ngame_so_crc32=%08x\nimage_bin_size=%llu\nimage_bin_crc32=%08x\n",
+                  static_cast<unsigned long long>(size), static_cast<unsigned>(crc),
+                  static_cast<unsigned long long>(image_size), static_cast<unsigned>(image_crc));
+    return true;
+}
+
+bool library_intact(const char* stamp_text, const char* lib) {
+    char image[kPathCap];
+    image_beside(lib, image, sizeof image);
+    return file_intact(stamp_text, lib, "game_so_size", "game_so_crc32") &&
+           file_intact(stamp_text, image, "image_bin_size", "image_bin_crc32");
 }
 
 bool build_is_current(const ToolPaths* paths, const char* image) {

@@ -26,6 +26,21 @@ bool report_entry(const char* text, char entry[9]) {
     return true;
 }
 
+bool controller_db_usable(const char* path, FILE* tell) {
+    SDL_PathInfo info;
+    if (!SDL_GetPathInfo(path, &info) || info.type != SDL_PATHTYPE_FILE)
+        return false;
+    // Reading the mappings takes time that grows with the square of their
+    // number: a file far larger than any real list would stall the start.
+    if (info.size > kControllerDbMax) {
+        if (tell)
+            std::fprintf(tell, "corvel: %s: trop grand (%llu octets, au plus %llu) : ignore\n", path,
+                         static_cast<unsigned long long>(info.size), static_cast<unsigned long long>(kControllerDbMax));
+        return false;
+    }
+    return true;
+}
+
 static bool steam_deck() {
     const char* v = SDL_getenv("SteamDeck");
     return v && v[0] == '1';
@@ -38,7 +53,7 @@ void display_defaults_write(const char* data) {
         return;
     const char* text = steam_deck() ? "window = 1280x800\nfullscreen = 1\nfilter = sharp\ninteger_scale = 0\n"
                                     : "window = 1440x1080\nfullscreen = 0\nfilter = sharp\ninteger_scale = 0\n";
-    SDL_SaveFile(path, text, std::strlen(text));
+    save_file_replacing(path, text, std::strlen(text));
 }
 
 SDL_Environment* game_environment(const ToolPaths* paths, const LauncherSettings* s) {
@@ -63,7 +78,7 @@ SDL_Environment* game_environment(const ToolPaths* paths, const LauncherSettings
     path_join(p, sizeof p, paths->tools, "gamecontrollerdb.txt");
     if (is_file(p))
         set("PS2_RUNNER_PAD_DB", p, true);
-    if (is_file(data_path("gamecontrollerdb.txt")))
+    if (controller_db_usable(data_path("gamecontrollerdb.txt"), nullptr))
         set("PS2_RUNNER_PAD_DB_USER", p, true);
     if (s->pad[0])
         set("PS2_RUNNER_PAD", s->pad, false);
@@ -100,8 +115,12 @@ bool game_start(const ToolPaths* paths, const LauncherSettings* s, ChildProcess*
     SDL_CreateDirectory(save);
     display_defaults_write(paths->data);
 
+    // Without its log a failed game could not tell why: it is not started.
+    if (!log_open(log)) {
+        std::snprintf(reason, cap, "journal %s impossible a ecrire (%s)", log, std::strerror(log_error()));
+        return false;
+    }
     SDL_Environment* env = game_environment(paths, s);
-    log_open(log);
     const char* argv[] = {halvard, image, entry, picture, nullptr};
     bool started = child_start(game, argv, env, "jeu");
     SDL_DestroyEnvironment(env);
@@ -320,7 +339,9 @@ bool game_end_message(int status, const char* data, char lines[3][160]) {
         std::snprintf(lines[2], 160, "Details dans le journal : %s", log);
         return true;
     }
-    std::snprintf(lines[0], 96, "Le jeu s'est arrete (code %d).", status);
+    // A game ended by a signal reads as a shell tells it: 139 for a crash.
+    const int code = status < 0 && status > -128 ? 128 - status : status;
+    std::snprintf(lines[0], 96, "Le jeu s'est arrete (code %d).", code);
     std::snprintf(lines[1], 160, "Details dans le journal :");
     std::snprintf(lines[2], 160, "%s", log);
     return true;

@@ -6,6 +6,7 @@
 #include <SDL3/SDL.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <cstdint>
 #include <initializer_list>
 
@@ -39,12 +40,20 @@ bool tool_paths_find(ToolPaths* paths, char* reason, size_t reason_cap);
 
 // Carries save, launcher.ini, display.ini, mods and gamecontrollerdb.txt over
 // from the older data folder beside the data folder, each only when missing.
-void migrate_old_data(const char* data);
+// Each file and each folder arrives whole or not at all. False when a copy
+// failed, with the first failure's line (without prefix) in `failure`.
+bool migrate_old_data(const char* data, char* failure, size_t failure_cap);
 SDL_EnumerationResult SDLCALL migrate_copy_cb(void* depth_and_dest, const char* dirname, const char* fname);
 // Removes one entry of a folder; used to empty a folder one level deep.
 SDL_EnumerationResult SDLCALL remove_entry_cb(void* user, const char* dirname, const char* fname);
-// Empties a folder one level deep and removes it; nothing when it is no folder.
+// Removes a folder with all it holds (links inside are not followed); nothing when it is no folder.
 void remove_folder(const char* path);
+// Writes a file whole under a temporary name beside it, then puts it in place:
+// a failed write (a full disk) leaves the old file as it was. A link is kept
+// and its target replaced. 0, or the error.
+int save_file_replacing(const char* path, const void* data, size_t length);
+// Copies a regular file the same way; 0, or the error.
+int copy_file_replacing(const char* from, const char* to);
 
 // ---- Settings (launcher.ini) ----
 
@@ -71,7 +80,8 @@ bool settings_format(const LauncherSettings* s, char* buf, size_t capacity);
 void settings_load(LauncherSettings* s, const char* text);
 // Reads {data}/launcher.ini when present; a missing file leaves the defaults.
 void settings_read_file(LauncherSettings* s, const char* data);
-bool settings_write_file(const LauncherSettings* s, const char* data);
+// False, with the error in `error` when given, when the file could not be written (the old one then stays).
+bool settings_write_file(const LauncherSettings* s, const char* data, int* error = nullptr);
 
 // ---- Disc check ----
 
@@ -106,9 +116,11 @@ bool build_is_current(const ToolPaths* paths, const char* image);
 // The built library's size and CRC-32, which the stamp carries after its own
 // lines so that a damaged game.so is built again.
 bool library_sum(const char* path, uint64_t* size, uint32_t* crc);
-// The two lines "game_so_size=" and "game_so_crc32=" for lib; false when it cannot be read.
+// The lines "game_so_size=" and "game_so_crc32=" for lib, then
+// "image_bin_size=" and "image_bin_crc32=" for the image.bin beside it;
+// false when either cannot be read.
 bool library_stamp_write(const char* lib, char* buf, size_t capacity);
-// The stamp text names lib's size and content as they are now.
+// The stamp text names the size and content of lib and of the image beside it as they are now.
 bool library_intact(const char* stamp_text, const char* lib);
 
 // ---- Child processes and the build ----
@@ -203,10 +215,11 @@ int build_memory_limit(int jobs, uint64_t largest_source, uint64_t available);
 // The memory the kernel says is available now, in bytes (0 when unknown).
 uint64_t memory_available();
 
-// The data folder's build lock: a write record lock on {data}/build.lock,
+// The data folder's build lock: an exclusive lock on {data}/build.lock,
 // held from build_start to build_stop, so that a second build of the same
 // folder (another corvel, headless or not) is refused while one runs. The
-// kernel drops it with the process, so a killed build never blocks the next.
+// build's children share it: when the launcher is killed, the lock goes with
+// the last of its steps, so a later build never shares build-new with them.
 // 0 when taken, kBuildLockHeld when another process holds it, else the error.
 constexpr int kBuildLockHeld = -1;
 int build_lock_take(const char* data);
@@ -221,6 +234,11 @@ double build_progress(const BuildJob* job);
 // ---- Starting the game ----
 
 bool report_entry(const char* text, char entry[9]);
+// The player's controller mappings file is read (by the launcher and by
+// halvard) only when it is a regular file of at most this many bytes; a
+// larger one is said once on `tell` when it is given.
+constexpr uint64_t kControllerDbMax = 2u << 20;
+bool controller_db_usable(const char* path, FILE* tell);
 // Writes {data}/display.ini defaults when it is not a regular file.
 void display_defaults_write(const char* data);
 // The environment halvard gets; the caller destroys it.

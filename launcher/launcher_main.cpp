@@ -39,6 +39,12 @@ bool headless_check(const char* image) {
         std::fprintf(stderr, "corvel: chemin trop long (plus de 1 023 caracteres): %.60s...\n", image);
         return false;
     }
+    // The window refuses such a path too: the build stamp and build.log hold
+    // one line per value, and a line break would forge keys in them.
+    if (!settings_value_ok(image)) {
+        std::fprintf(stderr, "corvel: chemin avec un retour a la ligne ou un caractere de controle\n");
+        return false;
+    }
     if (!check_iso(image, reason)) {
         std::fprintf(stderr, "corvel: %s\n", reason);
         return false;
@@ -204,7 +210,8 @@ int launcher_main(int argc, char** argv) {
         SDL_Quit();
         return 1;
     }
-    migrate_old_data(paths.data);
+    static char carry_failure[512];
+    migrate_old_data(paths.data, carry_failure, sizeof carry_failure);
 
     int rc;
     if (mode == 1) {
@@ -212,7 +219,7 @@ int launcher_main(int argc, char** argv) {
     } else if (mode == 2) {
         rc = check_toolchain(&paths);
     } else {
-        rc = window_mode(&paths, image);
+        rc = window_mode(&paths, image, carry_failure);
     }
     SDL_Quit();
     return rc;

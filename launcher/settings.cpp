@@ -2,6 +2,7 @@
 // spaced "key = value" form of halvard's display settings file.
 #include "launcher/launcher.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -155,6 +156,9 @@ bool settings_format(const LauncherSettings* s, char* buf, size_t capacity) {
 
 void settings_load(LauncherSettings* s, const char* text) {
     std::memset(s, 0, sizeof *s);
+    // A text editor's byte order mark would hide the first key.
+    if (text && std::strncmp(text, "\xEF\xBB\xBF", 3) == 0)
+        text += 3;
     load_value(text, "iso", s->iso, sizeof s->iso);
     load_value(text, "folder", s->folder, sizeof s->folder);
     load_value(text, "pad", s->pad, sizeof s->pad);
@@ -173,11 +177,13 @@ void settings_read_file(LauncherSettings* s, const char* data) {
     SDL_free(text);
 }
 
-bool settings_write_file(const LauncherSettings* s, const char* data) {
+bool settings_write_file(const LauncherSettings* s, const char* data, int* error) {
     char path[kPathCap], text[4096];
     path_join(path, sizeof path, data, "launcher.ini");
     // A cut text would lose the keys after the cut: the old file stays instead.
-    if (!settings_format(s, text, sizeof text))
-        return false;
-    return SDL_SaveFile(path, text, std::strlen(text));
+    const int err = settings_format(s, text, sizeof text) ? save_file_replacing(path, text, std::strlen(text))
+                                                           : ENAMETOOLONG;
+    if (error)
+        *error = err;
+    return err == 0;
 }

@@ -527,7 +527,8 @@ void mods_state_save() {
     if (n) {
         char ini[kPathCap];
         path_join(ini, sizeof ini, g_ui.paths.data, "mods.ini");
-        SDL_SaveFile(ini, buf, n);
+        if (int err = save_file_replacing(ini, buf, n))
+            save_failed(ini, err);
     }
 }
 
@@ -583,10 +584,20 @@ void show_success(int return_screen, const char* l1, const char* l2, const char*
     g_ui.message_colour = kGood;
 }
 
+void save_failed(const char* path, int err) {
+    std::snprintf(g_ui.save_failure, sizeof g_ui.save_failure, "%s (%s)", path, std::strerror(err));
+    std::fprintf(stderr, "corvel: %s: %s\n", path, std::strerror(err));
+}
+
 void settings_save() {
     LauncherSettings s = g_ui.settings;
     std::snprintf(s.iso, sizeof s.iso, "%s", g_ui.kept_iso);
-    settings_write_file(&s, g_ui.paths.data);
+    int err = 0;
+    if (!settings_write_file(&s, g_ui.paths.data, &err)) {
+        char path[kPathCap];
+        path_join(path, sizeof path, g_ui.paths.data, "launcher.ini");
+        save_failed(path, err);
+    }
 }
 
 const char* path_refusal(const char* path) {
@@ -764,6 +775,9 @@ void play_game() {
     }
     char reason[512];
     if (!game_start(&g_ui.paths, &g_ui.settings, &g_ui.game, reason)) {
+        // Also on standard output, for whoever started the launcher from a terminal.
+        std::printf("corvel: Le jeu n'a pas pu demarrer. / %s\n", reason);
+        std::fflush(stdout);
         show_message(kScreenMenu, "Le jeu n'a pas pu demarrer.", reason, "");
         return;
     }

@@ -48,6 +48,7 @@ struct LauncherUi {
     int message_colour;  // of the first line: alert, or good for a success
     char kept_iso[1024];     // the disc launcher.ini keeps: a refused --iso is chosen but never saved
     char iso_refusal[512];   // why the chosen disc was refused, empty when it was accepted
+    char save_failure[512];  // a settings or mods state file that could not be written, shown at the next pass
     // Keys held from before the window came back: SDL never saw them go
     // down there, so their first repeat looks like a fresh press. Each key
     // acts only once it has been released since (see key_down_counts).
@@ -85,6 +86,9 @@ void show_message(int return_screen, const char* l1, const char* l2, const char*
 void show_success(int return_screen, const char* l1, const char* l2, const char* l3);
 // Writes launcher.ini from the settings, with the disc last accepted.
 void settings_save();
+// A file of the launcher's own that could not be written: said on standard
+// error now and in the window at the next pass.
+void save_failed(const char* path, int err);
 // Why a path cannot be remembered (a control character, or too long), or null.
 const char* path_refusal(const char* path);
 void browser_open(const char* folder);
@@ -170,4 +174,5 @@ void window_back();
 bool loop_pass(ScriptRun* s);
 
 // Window mode after start-up; returns the exit status.
-int window_mode(const ToolPaths* paths, const char* image);
+// `carry_failure`: the carry-over's first failed copy, or empty.
+int window_mode(const ToolPaths* paths, const char* image, const char* carry_failure);

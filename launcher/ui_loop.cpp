@@ -588,6 +588,14 @@ bool loop_pass(ScriptRun* s) {
             show_message(kScreenMenu, lines[0], lines[1], lines[2]);
         }
     }
+    if (g_ui.save_failure[0] && g_ui.screen != kScreenMessage && g_ui.screen != kScreenGame &&
+        g_ui.screen != kScreenBuilding) {
+        // The choice holds for this run; the file keeps the one before.
+        char why[sizeof g_ui.save_failure];
+        std::snprintf(why, sizeof why, "%s", g_ui.save_failure);
+        g_ui.save_failure[0] = 0;
+        show_message(g_ui.screen, "Ce choix n'a pas pu etre enregistre : il vaut jusqu'a la fermeture.", why, "");
+    }
     if (g_ui.fit_pending && g_ui.window && g_ui.screen != kScreenGame) {
         // A window manager may tell the frame's size only after the first
         // fit: the window is fitted again then, title bar included.
@@ -601,7 +609,7 @@ bool loop_pass(ScriptRun* s) {
     return running && !g_ui.quit;
 }
 
-int window_mode(const ToolPaths* paths, const char* image) {
+int window_mode(const ToolPaths* paths, const char* image, const char* carry_failure) {
     g_ui.paths = *paths;
     settings_read_file(&g_ui.settings, paths->data);
     if (g_ui.settings.pack[0]) {
@@ -636,7 +644,7 @@ int window_mode(const ToolPaths* paths, const char* image) {
     if (is_file(db))
         SDL_AddGamepadMappingsFromFile(db);
     path_join(db, sizeof db, paths->data, "gamecontrollerdb.txt");
-    if (is_file(db))
+    if (controller_db_usable(db, stderr))
         SDL_AddGamepadMappingsFromFile(db);
     g_ui.user_event = SDL_RegisterEvents(1);
     if (image) {
@@ -652,6 +660,11 @@ int window_mode(const ToolPaths* paths, const char* image) {
             std::snprintf(g_ui.iso_refusal, sizeof g_ui.iso_refusal, "%s", reason);
             show_message(kScreenMenu, "Cette ISO ne convient pas.", reason, image);
         }
+    }
+    if (carry_failure && carry_failure[0] && g_ui.screen != kScreenMessage) {
+        // What failed stays in the older folder and is tried again at the next start.
+        show_message(kScreenMenu, "L'ancien dossier de donnees n'a pas pu etre repris en entier.", carry_failure,
+                     "Rien n'y est efface : le lanceur reessaiera au prochain demarrage.");
     }
     static ScriptRun script;
     script_prepare(&script, SDL_getenv("PS2_LAUNCHER_SCRIPT"));

@@ -168,6 +168,13 @@ TEST_F(Corvel, MissingToolsAndHeaders) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "corvel: outil manquant: " + (pkg_ / "trennel").string() + "\n");
 
+    // halvard alone missing: the window does not open on a package that cannot play.
+    fs::remove(tools_ / "halvard");
+    r = corvel("", "PS2_LAUNCHER_SCRIPT=wait");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "corvel: outil manquant: " + (tools_ / "halvard").string() + "\n");
+    fs::create_symlink(HALVARD_PATH, tools_ / "halvard");
+
     fs::remove_all(pkg_ / "include");
     r = corvel("--check-toolchain");
     EXPECT_EQ(r.status, 1);
@@ -217,6 +224,57 @@ TEST_F(Corvel, BuildRefusesAPathTooLong) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "corvel: chemin trop long (plus de 1 023 caracteres): " + long_path.substr(0, 60) + "...\n");
     EXPECT_FALSE(fs::exists(data_ / "build-new"));
+}
+
+// Disc images under the names and in the forms a player's files take. Odd
+// names pass the check (and a build hands them to the recompilers as files,
+// never as options); what is no disc image is refused with one French line.
+TEST_F(Corvel, DiscPathsAndOddFiles) {
+    const std::vector<uint8_t> demo = tvk_test::read_bytes(fixture("corvel_small.iso"));
+    fs::create_directories(dir_ / "discs/folder.iso");
+    const std::string d = (dir_ / "discs").string() + "/";
+    for (const char* name : {"-x.iso", "sp ace 'q\".iso", "bad\xff.iso"})
+        tvk_test::write_bytes(d + name, demo);
+    fs::create_symlink(d + "-x.iso", d + "link.iso");
+    fs::create_symlink(d + "gone.iso", d + "dangling.iso");
+    ASSERT_EQ(mkfifo((d + "pipe.iso").c_str(), 0644), 0);  // opening it must not wait for a writer
+    tvk_test::write_bytes(d + "zero.iso", {});
+    tvk_test::write_bytes(d + "cut.iso", std::vector<uint8_t>(demo.begin(), demo.begin() + 16 * 2048 + 100));
+    tvk_test::write_bytes(d + "cut-volume.iso", std::vector<uint8_t>(demo.begin(), demo.begin() + 40000));
+    const std::string not_file = "corvel: ISO illisible: ce n'est pas un fichier ordinaire\n";
+    const std::string too_short = "corvel: ISO illisible: ce fichier n'est pas une image de disque (trop court)\n";
+    struct {
+        const char* name;
+        std::string line;  // the French line; empty: accepted
+    } cases[] = {
+        {"-x.iso", ""},
+        {"sp ace 'q\".iso", ""},
+        {"bad\xff.iso", ""},
+        {"link.iso", ""},
+        {"dangling.iso", "corvel: ISO illisible: fichier introuvable\n"},
+        {"folder.iso", not_file},
+        {"pipe.iso", not_file},
+        {"zero.iso", too_short},
+        {"cut.iso", too_short},
+        {"cut-volume.iso",
+         "corvel: ISO illisible: l'image est incomplete (copie ou telechargement interrompu ?)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Result r = shell("timeout 20 " + corvel_command("--check-iso " + quote(d + c.name)));
+        EXPECT_EQ(r.status, c.line.empty() ? 0 : 1) << r.out;
+        if (!c.line.empty()) {
+            EXPECT_NE(r.out.find(c.line), std::string::npos) << r.out;
+        }
+    }
+    // A line break in the path would forge keys of the build stamp: refused as the window does.
+    Result r = corvel("--build " + quote(d + "new\nline.iso"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "corvel: chemin avec un retour a la ligne ou un caractere de controle\n");
+    // A name that looks like an option is a file to the recompilers.
+    r = corvel("--build -x.iso", "", "cd " + quote(d) + " &&");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(fs::is_regular_file(data_ / "game/game.so")) << r.out;
 }
 
 namespace {
@@ -413,6 +471,13 @@ TEST_F(Corvel, BuildsTheDemoDisc) {
     EXPECT_FALSE(build_is_current(&t, iso.c_str()));
     tvk_test::write_bytes(so.string(), whole);
     EXPECT_TRUE(build_is_current(&t, iso.c_str()));
+    // So does a guest image cut short (halvard would refuse it as a bad image).
+    const fs::path image = data_ / "game/image.bin";
+    const std::vector<uint8_t> image_whole = tvk_test::read_bytes(image.string());
+    tvk_test::write_bytes(image.string(), std::vector<uint8_t>(image_whole.begin(), image_whole.begin() + 100));
+    EXPECT_FALSE(build_is_current(&t, iso.c_str()));
+    tvk_test::write_bytes(image.string(), image_whole);
+    EXPECT_TRUE(build_is_current(&t, iso.c_str()));
     // A stamp from before the library's own lines counts as out of date.
     std::string stamp_text = slurp(data_ / "game/build.stamp");
     EXPECT_NE(stamp_text.find("\ngame_so_size=" + std::to_string(whole.size()) + "\ngame_so_crc32="),
@@ -422,6 +487,12 @@ TEST_F(Corvel, BuildsTheDemoDisc) {
     EXPECT_FALSE(build_is_current(&t, iso.c_str()));
     tvk_test::write_bytes((data_ / "game/build.stamp").string(), std::vector<uint8_t>(stamp_text.begin(), stamp_text.end()));
     EXPECT_TRUE(build_is_current(&t, iso.c_str()));
+    // A stamp another version of the launcher wrote.
+    std::string other = stamp_text;
+    other.replace(other.find("version=dev"), 11, "version=0.9");
+    tvk_test::write_bytes((data_ / "game/build.stamp").string(), std::vector<uint8_t>(other.begin(), other.end()));
+    EXPECT_FALSE(build_is_current(&t, iso.c_str()));
+    tvk_test::write_bytes((data_ / "game/build.stamp").string(), std::vector<uint8_t>(stamp_text.begin(), stamp_text.end()));
     fs::remove(data_ / "game/game.so");
     EXPECT_FALSE(build_is_current(&t, iso.c_str()));
     set_env("CC", nullptr);
@@ -608,7 +679,12 @@ TEST_F(Corvel, ScriptedWindowTellsWhyTheGameEnded) {
         std::string env;
         std::string message; // empty: the game ends quietly
         std::string wrap = "";
+        std::string never = "";  // a line the run must not print
     };
+    const std::string started = "corvel: Le jeu n'a pas pu demarrer. / ";
+    const std::string standin_env =
+        "env | grep -q '^PS2_RUNNER_PAD_DB_USER=' && exit 42\nexit 0\n";
+    const std::string passed_on = "corvel: Le jeu s'est arrete (code 42).";
     const Case cases[] = {
         {"a game that ran with sound", nullptr, "echo 'runner: audio output driver=dummy'\n", "", ""},
         {"a game that ran without sound", nullptr, mute, "",
@@ -662,6 +738,34 @@ TEST_F(Corvel, ScriptedWindowTellsWhyTheGameEnded) {
          "", "",
          "corvel: Le dossier des sauvegardes est inutilisable : " + d +
              "/save / Il doit etre un dossier ou l'on peut ecrire. Details dans le journal : / " + log + "\n"},
+        {"a game whose window the player closed", [&] { fs::remove(data_ / "save"); }, "exit 5\n", "", ""},
+        {"another game running", nullptr, "exit 7\n", "",
+         "corvel: Le jeu est deja lance. / Une seule partie a la fois, pour proteger ta sauvegarde. / \n"},
+        {"an exit code of its own", nullptr, "exit 3\n", "",
+         "corvel: Le jeu s'est arrete (code 3). / Details dans le journal : / " + log + "\n"},
+        {"a crash", nullptr, "kill -SEGV $$\n", "",
+         "corvel: Le jeu s'est arrete (code 139). / Details dans le journal : / " + log + "\n"},
+        {"a game.log that cannot be written", [&] {
+             fs::remove(data_ / "game.log");
+             fs::create_directories(data_ / "game.log");
+         }, "exit 0\n", "",
+         started + "journal " + log + " impossible a ecrire (" + std::strerror(EISDIR) + ")\n"},
+        {"halvard not executable",
+         [&] {
+             fs::remove(data_ / "game.log");
+             fs::permissions(tools_ / "halvard", fs::perms::owner_read | fs::perms::owner_write);
+         },
+         "exit 0\n", "",
+         started + (tools_ / "halvard").string() + ": posix_spawn() failed: " + std::strerror(EACCES) + "\n"},
+        {"controller mappings too large to read",
+         [&] {
+             std::ofstream(data_ / "gamecontrollerdb.txt") << std::string(kControllerDbMax + 1, '#');
+         },
+         standin_env, "",
+         "corvel: " + d + "/gamecontrollerdb.txt: trop grand (2097153 octets, au plus 2097152) : ignore\n", "",
+         passed_on},
+        {"controller mappings of a usable size",
+         [&] { std::ofstream(data_ / "gamecontrollerdb.txt") << "# none\n"; }, standin_env, "", passed_on},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -684,6 +788,9 @@ TEST_F(Corvel, ScriptedWindowTellsWhyTheGameEnded) {
             EXPECT_EQ(r.out.find("corvel: "), std::string::npos) << r.out;
         } else {
             EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out << game_log;
+        }
+        if (!c.never.empty()) {
+            EXPECT_EQ(r.out.find(c.never), std::string::npos) << r.out;
         }
     }
     // The save that failed left the card as the game found it, and nothing of it behind.
@@ -1347,4 +1454,207 @@ TEST_F(Corvel, FullDiskDuringTheBuild) {
     EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
     EXPECT_NE(r.out.find(" en tout.\ngame kept\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find(" et il lui en faut environ "), std::string::npos) << r.out;
+}
+
+// The disk fills up at each write of a start in turn (a preloaded shim makes
+// the Nth write into a file and every later one fail with ENOSPC): the start
+// carries the older data folder over and spends a pack request, so it writes a
+// memory card, settings and the mods state. Whatever write fails, every file
+// of the player's is either as it was or whole, and a start with room again
+// finishes the carry-over.
+TEST_F(Corvel, FullDiskNeverCutsThePlayersFiles) {
+    const fs::path old = xdg_ / "norvane/tvk-vesk";
+    std::vector<uint8_t> card(70000);
+    for (size_t i = 0; i < card.size(); ++i)
+        card[i] = static_cast<uint8_t>(i * 7 + 3);
+    const std::string ini = "iso=/discs/a.iso\nfolder=/discs\npad=\npad_name=\npack=P.zip\nexport_textures=1\n";
+    auto lay_out = [&](const std::string& mods_state) {
+        fs::remove_all(data_);
+        fs::remove_all(xdg_ / "norvane");
+        fs::create_directories(old / "save/icons");
+        tvk_test::write_bytes((old / "save/card0.ps2").string(), card);
+        tvk_test::write_bytes((old / "save/icons/a.ico").string(), {1, 2, 3});
+        tvk_test::write_bytes((old / "display.ini").string(), {'f', 'i', 'l', 't', 'e', 'r'});
+        fs::create_directories(data_ / "mods");
+        tvk_test::run("python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w'); "
+                      "z.writestr('0123456789abcdef.png', b'x'); z.close()\" '" +
+                      (data_ / "mods/P.zip").string() + "'");
+        tvk_test::write_bytes((data_ / "launcher.ini").string(), std::vector<uint8_t>(ini.begin(), ini.end()));
+        if (!mods_state.empty())
+            tvk_test::write_bytes((data_ / "mods.ini").string(),
+                                  std::vector<uint8_t>(mods_state.begin(), mods_state.end()));
+    };
+    const std::string env = "SDL_RENDER_DRIVER=software XDG_RUNTIME_DIR=" + quote((dir_ / "run").string()) +
+                            " PS2_LAUNCHER_SCRIPT=wait ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=" +
+                            quote(FULL_DISK_SHIM);
+    fs::create_directories(dir_ / "run");
+
+    // With room: what the start writes, and how many writes it takes.
+    lay_out("");
+    Result r = corvel("", env + " TVK_FULL_COUNT=1");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const size_t at = r.out.find("full-disk shim: ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    const int writes = std::atoi(r.out.c_str() + at + 16);
+    ASSERT_GE(writes, 4) << r.out;
+    const std::string new_ini = slurp(data_ / "launcher.ini"), new_state = slurp(data_ / "mods.ini");
+    ASSERT_NE(new_ini, ini);
+    std::string old_state = new_state;
+    ASSERT_NE(old_state.find("=1\n"), std::string::npos) << old_state;
+    old_state.replace(old_state.find("=1\n"), 3, "=0\n");
+
+    for (int n = 1; n <= writes; ++n) {
+        SCOPED_TRACE("disk full from write " + std::to_string(n));
+        lay_out(old_state);
+        r = corvel("", env + " TVK_FULL_AT=" + std::to_string(n));
+        EXPECT_EQ(r.status, 0) << r.out;
+        const std::string now_ini = slurp(data_ / "launcher.ini"), now_state = slurp(data_ / "mods.ini");
+        EXPECT_TRUE(now_ini == ini || now_ini == new_ini) << now_ini;
+        EXPECT_TRUE(now_state == old_state || now_state == new_state) << now_state;
+        if (fs::exists(data_ / "save")) {
+            EXPECT_TRUE(tvk_test::read_bytes((data_ / "save/card0.ps2").string()) == card);
+            EXPECT_EQ(fs::file_size(data_ / "save/icons/a.ico"), 3u);
+        } else {
+            EXPECT_NE(r.out.find("copie impossible: " + (old / "save").string()), std::string::npos) << r.out;
+        }
+        if (fs::exists(data_ / "display.ini")) {
+            EXPECT_EQ(slurp(data_ / "display.ini"), "filter");
+        }
+        for (const auto& e : fs::directory_iterator(data_))
+            EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
+        // Room again: the rest comes over.
+        r = corvel("", env);
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_TRUE(tvk_test::read_bytes((data_ / "save/card0.ps2").string()) == card);
+        EXPECT_EQ(slurp(data_ / "display.ini"), "filter");
+    }
+
+    // A choice made in the window on a full disk (the export switch of the
+    // Mods screen) is said not saved, and the file keeps the one before.
+    const std::string before = slurp(data_ / "launcher.ini");
+    r = corvel("", env.substr(0, env.find(" PS2_LAUNCHER_SCRIPT=")) + " PS2_LAUNCHER_SCRIPT=down,down,down,ok,down,down,"
+               "ok,wait LD_PRELOAD=" + quote(FULL_DISK_SHIM) + " ASAN_OPTIONS=verify_asan_link_order=0 TVK_FULL_AT=1");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("corvel: " + (data_ / "launcher.ini").string() + ": " + std::strerror(ENOSPC) + "\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(slurp(data_ / "launcher.ini"), before);
+}
+
+// The older data folder as players leave it: items of the wrong kind, dangling
+// links, a folder half carried over by a start that was cut short.
+TEST_F(Corvel, CarryOverTakesOnlyWhatFits) {
+    const fs::path old = xdg_ / "norvane/tvk-vesk";
+    fs::create_directories(old / "launcher.ini");  // a folder where the settings file belongs
+    tvk_test::write_bytes((old / "launcher.ini/x").string(), {'x'});
+    tvk_test::write_bytes((old / "save").string(), {'s'});  // a file where the cards' folder belongs
+    fs::create_symlink(dir_ / "nowhere", old / "gamecontrollerdb.txt");
+    fs::create_directories(old / "mods");
+    tvk_test::write_bytes((old / "mods/A.zip").string(), {'P', 'K'});
+    fs::create_symlink(dir_ / "nowhere", old / "mods/gone.zip");
+    ASSERT_EQ(mkfifo((old / "mods/pipe.zip").c_str(), 0644), 0);
+    tvk_test::write_bytes((old / "display.ini").string(), {'d'});
+    fs::create_directories(data_ / "mods.part/stale");  // left by a start cut short
+    fs::create_symlink(dir_ / "elsewhere.ini", data_ / "display.ini");  // a dangling link of the player's
+
+    Result r = corvel("--check-toolchain", "CC=false");
+    EXPECT_NE(r.out.find("corvel: " + (old / "launcher.ini").string() + " n'est pas un fichier : pas repris\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("corvel: " + (old / "save").string() + " n'est pas un dossier : pas repris\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_FALSE(fs::exists(data_ / "launcher.ini"));
+    EXPECT_FALSE(fs::exists(data_ / "save"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(data_ / "gamecontrollerdb.txt")));
+    EXPECT_FALSE(fs::exists(dir_ / "elsewhere.ini"));  // nothing written through the link
+    std::vector<std::string> mods;
+    for (const auto& e : fs::directory_iterator(data_ / "mods"))
+        mods.push_back(e.path().filename().string());
+    EXPECT_EQ(mods, std::vector<std::string>{"A.zip"});
+    EXPECT_FALSE(fs::exists(data_ / "mods.part"));
+}
+
+// corvel killed at several moments of a build. The steps it started may run
+// on for a while (each leads its own process group); until the last of them
+// ends, a new build of the folder is refused rather than share build-new with
+// them. Then the next build starts afresh (over a build-new left with a folder
+// inside) and the game folder it leaves is whole.
+TEST_F(Corvel, KilledBuildLeavesNoHalfGame) {
+    const std::string iso = quote(fixture("corvel_small.iso"));
+    const std::string t = quote(tools_.string());
+    // Each moment: the step made slow by a stand-in that notes its start and
+    // sleeps first.
+    struct Moment {
+        const char* name;
+        const char* tool;  // in the tools folder, or "cc" for the compiler
+    } moments[] = {
+        {"recompiling", "trennel"},
+        {"compiling", "cc"},
+        {"verifying", "halvard"},
+    };
+    const std::string busy = "corvel: Une autre compilation du jeu utilise deja ce dossier de donnees";
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.name);
+        std::string env = "TVK_JOBS=2";
+        const std::string real = std::strcmp(m.tool, "trennel") == 0   ? TRENNEL_PATH
+                                 : std::strcmp(m.tool, "halvard") == 0 ? HALVARD_PATH
+                                                                       : "cc";
+        const fs::path slow = dir_ / (std::string("slow-") + m.tool);
+        const fs::path mark = dir_ / (std::string("started-") + m.tool);
+        write_script(slow, "touch " + quote(mark.string()) + "\nsleep 2\nexec " + real + " \"$@\"\n");
+        if (std::strcmp(m.tool, "cc") == 0) {
+            env += " CC=" + quote(slow.string());
+        } else {
+            fs::remove(tools_ / m.tool);
+            fs::create_symlink(slow, tools_ / m.tool);
+        }
+        // The killed one is corvel itself ($p), not a shell around it.
+        Result r = shell("true\n(exec " + corvel_command("--build " + iso, env) + ") >/dev/null 2>&1 & p=$!\n" +
+                         "i=0; until [ -e " + quote(mark.string()) +
+                         " ] || [ $i -ge 400 ]; do sleep 0.05; i=$((i+1)); done\n" +
+                         "kill -9 $p; wait $p\n" + corvel_command("--build " + iso) + " 2>&1; echo \"second=$?\"");
+        EXPECT_NE(r.out.find(busy), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("second=3"), std::string::npos) << r.out;
+        if (std::strcmp(m.tool, "cc") != 0) {
+            fs::remove(tools_ / m.tool);
+            fs::create_symlink(real, tools_ / m.tool);
+        }
+        // Once the killed build's steps are gone (bounded), the next one runs.
+        fs::create_directories(data_ / "build-new/left/behind");
+        r = shell("i=0; until " + corvel_command("--build " + iso) + " >out.txt 2>&1; do [ $? -ne 3 ] && break; " +
+                  "[ $i -ge 200 ] && break; sleep 0.1; i=$((i+1)); done; cat out.txt");
+        ASSERT_NE(r.out.find("bibliotheque: "), std::string::npos) << r.out;
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(data_ / "game"))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"build.stamp", "game.so", "image.bin", "recomp.json", "vu1.json"}));
+        EXPECT_FALSE(fs::exists(data_ / "build-new"));
+    }
+}
+
+// Build steps that cannot run: each ends the build with the step's French
+// line and the system's reason under it, and the old game folder stays.
+TEST_F(Corvel, BuildStepsThatCannotStart) {
+    const std::string iso = quote(fixture("corvel_small.iso"));
+    fs::create_directories(data_ / "game");
+    tvk_test::write_bytes((data_ / "game/game.so").string(), {1, 2, 3});
+    const std::string enoent = std::strerror(ENOENT), eacces = std::strerror(EACCES);
+    Result r = corvel("--build " + iso, "CC=/nonexistent/cc");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("corvel: Echec de la compilation : le programme n'a pas pu demarrer.\n/nonexistent/cc: "
+                         "posix_spawn() failed: " + enoent + "\n"),
+              std::string::npos)
+        << r.out;
+    fs::remove(tools_ / "quorrel");
+    write_script(tools_ / "quorrel", "exit 0\n");
+    fs::permissions(tools_ / "quorrel", fs::perms::owner_read);
+    r = corvel("--build " + iso);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("corvel: Echec de la recompilation des microprogrammes VU1 : le programme n'a pas pu "
+                         "demarrer.\n" + (tools_ / "quorrel").string() + ": posix_spawn() failed: " + eacces + "\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(fs::file_size(data_ / "game/game.so"), 3u);
 }

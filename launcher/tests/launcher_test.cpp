@@ -111,6 +111,9 @@ TEST(LauncherSettingsFile, RoundTripAndEdgeCases) {
     EXPECT_STREQ(back.pad_name, "X");
     EXPECT_STREQ(back.folder, "");
     EXPECT_EQ(back.export_textures, 1);
+    // A byte order mark (a text editor's) does not hide the first key.
+    settings_load(&back, "\xEF\xBB\xBFiso=/a.iso\npad=\xEF\xBB\xBF\n");
+    EXPECT_STREQ(back.iso, "/a.iso");
     settings_load(&back, "export_textures=yes\n");
     EXPECT_EQ(back.export_textures, 0);
     settings_load(&back, nullptr);
@@ -426,6 +429,8 @@ TEST(LauncherGame, ReportEntryAndMessages) {
     ASSERT_TRUE(game_end_message(139, "/d", lines));
     EXPECT_STREQ(lines[0], "Le jeu s'est arrete (code 139).");
     EXPECT_STREQ(lines[2], "/d/game.log");
+    ASSERT_TRUE(game_end_message(-11, "/d", lines));  // ended by SIGSEGV, as the shell tells it
+    EXPECT_STREQ(lines[0], "Le jeu s'est arrete (code 139).");
     ASSERT_TRUE(game_end_message(8, "/d", lines));
     EXPECT_STREQ(lines[0], "Le dossier des sauvegardes est inutilisable : /d/save");
     ASSERT_TRUE(game_end_message(9, "/d", lines));
