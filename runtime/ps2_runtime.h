@@ -649,7 +649,13 @@ PS2F_EXACT_CALL(rsqrt)
  * register and back on every pass. */
 static inline __attribute__((always_inline)) uint32_t ps2f_bits_x(float x) {
     uint32_t r;
+#ifdef __clang__
+    /* clang's back end refuses a tie between a float and an integer operand
+     * (a fatal error in every module with a float sum): the plain copy. */
+    memcpy(&r, &x, 4);
+#else
     __asm__("" : "=x"(r) : "0"(x));
+#endif
     return r;
 }
 

@@ -98,6 +98,7 @@ struct HostBuffer {
 struct CallResult {
     bool fault = false;
     std::string fault_text;
+    uint32_t fault_kind = 0, fault_pc = 0, fault_addr = 0;
     uint64_t v0 = 0, v1 = 0;
     uint64_t value64 = 0; // the 64-bit result by the calling convention
 };
@@ -116,6 +117,9 @@ inline void on_fault(Ps2Ctx*, uint32_t kind, uint32_t pc, uint32_t address) {
     std::snprintf(text, sizeof text, "%s fault at pc=%08x addr=%08x", ps2_fault_name(kind), pc, address);
     fault_result().fault = true;
     fault_result().fault_text = text;
+    fault_result().fault_kind = kind;
+    fault_result().fault_pc = pc;
+    fault_result().fault_addr = address;
     std::longjmp(fault_jump(), 1);
 }
 inline void on_tick(Ps2Ctx* c) { ps2_fault(c, PS2_FAULT_BUDGET, 0, 0); }
@@ -129,13 +133,29 @@ public:
 
     // library: another build of the same program's game library, in place
     // of the fixture's own.
-    GuestGame(const std::string& name, bool n32_abi, const std::string& library = "") : n32(n32_abi) {
-        dir_ = tvk_test::fixture(name + "_game");
+    GuestGame(const std::string& name, bool n32_abi, const std::string& library = "")
+        : GuestGame(tvk_test::fixture(name + "_game"), name, n32_abi, library) {}
+    // A game folder anywhere (game.so, image.bin, recomp.json), without symbols.
+    static std::unique_ptr<GuestGame> from_folder(const std::string& dir) {
+        return std::unique_ptr<GuestGame>(new GuestGame(dir, "", false, ""));
+    }
+
+    GuestGame(const GuestGame&) = delete;
+    GuestGame& operator=(const GuestGame&) = delete;
+    ~GuestGame() {
+        if (handle_)
+            dlclose(handle_);
+    }
+
+private:
+    GuestGame(const std::string& dir, const std::string& name, bool n32_abi, const std::string& library)
+        : n32(n32_abi) {
+        dir_ = dir;
         library_ = library.empty() ? dir_ + "/game.so" : library;
         ram_.reset(static_cast<uint8_t*>(std::calloc(PS2_RAM_SIZE, 1)));
         spr_.reset(static_cast<uint8_t*>(std::calloc(PS2_SPR_SIZE, 1)));
         try {
-            if (std::ifstream(tvk_test::fixture(name + ".syms")))
+            if (!name.empty() && std::ifstream(tvk_test::fixture(name + ".syms")))
                 load_symbols(tvk_test::fixture(name + ".syms"));
             load_image(dir_ + "/image.bin");
             auto r = tvk_test::read_bytes(dir_ + "/recomp.json");
@@ -164,12 +184,8 @@ public:
         c_.fault_hook = detail::on_fault;
         c_.tick_hook = detail::on_tick;
     }
-    ~GuestGame() {
-        if (handle_)
-            dlclose(handle_);
-    }
-    GuestGame(const GuestGame&) = delete;
-    GuestGame& operator=(const GuestGame&) = delete;
+
+public:
 
     std::string library_path() const { return library_; }
     Ps2Ctx& context() { return c_; }
@@ -225,6 +241,14 @@ public:
         c_.gpr[5][0] = sext(size);
         c_.gpr[6][0] = sext(a);
         c_.gpr[7][0] = sext(b);
+        return run(at);
+    }
+    // A call from a register file the caller wrote into context(): only the
+    // call depth and the clock are reset.
+    CallResult call_prepared(uint32_t at) {
+        c_.call_depth = 0;
+        c_.cycles = 0;
+        c_.deadline = cycle_limit;
         return run(at);
     }
     uint8_t* buffer() { return ram_.get() + kBufferAddress; }
