@@ -131,15 +131,23 @@ bool game_start(const ToolPaths* paths, const LauncherSettings* s, ChildProcess*
     return started;
 }
 
-// halvard's line when no audio device could be opened; the game then ran mute.
-static bool ran_without_sound(const char* log_path) {
+// The whole game log; false when it cannot be read.
+static bool read_log(const char* log, std::string& all) {
     size_t size = 0;
-    char* text = static_cast<char*>(SDL_LoadFile(log_path, &size));
+    char* text = static_cast<char*>(SDL_LoadFile(log, &size));
     if (!text)
         return false;
-    bool mute = std::strncmp(text, "runner: audio: ", 15) == 0 || std::strstr(text, "\nrunner: audio: ");
+    all.assign(text, size);
     SDL_free(text);
-    return mute;
+    return true;
+}
+
+// halvard's line when no audio device could be opened; the game then ran mute.
+static bool ran_without_sound(const char* log_path) {
+    std::string all;
+    if (!read_log(log_path, all))
+        return false;
+    return all.compare(0, 15, "runner: audio: ") == 0 || all.find("\nrunner: audio: ") != std::string::npos;
 }
 
 // halvard's English reason for a card that failed its check, in French; a
@@ -180,12 +188,9 @@ static std::string card_reason_fr(std::string en) {
 // halvard's last line about a damaged memory card in the log, as the player's
 // three lines; false when there is none.
 static bool card_damage_lines(const char* log, const char* save, char lines[3][160]) {
-    size_t size = 0;
-    char* text = static_cast<char*>(SDL_LoadFile(log, &size));
-    if (!text)
+    std::string all;
+    if (!read_log(log, all))
         return false;
-    const std::string all(text, size);
-    SDL_free(text);
     static const char kStart[] = "runner: memory card 0: card0.ps2 is damaged (";
     static const char kGame[] = "runner: memory card 0: the game's card fails the check (";
     const size_t start = all.rfind(kStart), game = all.rfind(kGame);
@@ -245,12 +250,9 @@ static bool card_damage_lines(const char* log, const char* save, char lines[3][1
 // folder or a link to nothing in its place, or a card brought back from a
 // companion file), as the player's lines; false when there is none.
 static bool card_start_lines(const char* log, const char* save, char lines[3][160]) {
-    size_t size = 0;
-    char* text = static_cast<char*>(SDL_LoadFile(log, &size));
-    if (!text)
+    std::string all;
+    if (!read_log(log, all))
         return false;
-    const std::string all(text, size);
-    SDL_free(text);
     static const char kUnusable[] = "runner: memory card 0: card0.ps2 cannot be used: ";
     static const char kRecovered[] = "runner: memory card 0: recovered from card0.ps2";
     static const char kMissing[] = " (card0.ps2 was missing) (card0.ps2)\n";
@@ -288,14 +290,10 @@ static bool card_start_lines(const char* log, const char* save, char lines[3][16
 
 // Whether halvard refused the card folder because its disk is full.
 static bool card_folder_full(const char* log) {
-    size_t size = 0;
-    char* text = static_cast<char*>(SDL_LoadFile(log, &size));
-    if (!text)
+    std::string all;
+    if (!read_log(log, all))
         return false;
-    const std::string want = std::string(" cannot be used: ") + std::strerror(ENOSPC) + ": not started\n";
-    const bool full = std::string(text, size).find(want) != std::string::npos;
-    SDL_free(text);
-    return full;
+    return all.find(std::string(" cannot be used: ") + std::strerror(ENOSPC) + ": not started\n") != std::string::npos;
 }
 
 bool game_end_message(int status, const char* data, char lines[3][160]) {

@@ -13,28 +13,9 @@
 using tvk_test::catch_fault;
 using tvk_test::Fault;
 using tvk_test::GuestEnv;
+using tvk_test::load_image;
 
 namespace {
-
-uint32_t le32(const std::vector<uint8_t>& b, size_t at) {
-    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | (uint32_t)b[at + 3] << 24;
-}
-
-// image.bin: "PS2IMG01", a count, then {vaddr, memsz, filesz, bytes} per segment.
-bool load_image(GuestEnv& g, const std::vector<uint8_t>& img) {
-    if (img.size() < 12 || std::string(img.begin(), img.begin() + 8) != "PS2IMG01")
-        return false;
-    size_t at = 12;
-    for (uint32_t n = le32(img, 8); n; --n) {
-        uint32_t vaddr = le32(img, at), filesz = le32(img, at + 8);
-        at += 12;
-        if (at + filesz > img.size())
-            return false;
-        std::memcpy(g.ram.get() + (vaddr & 0x1FFFFFFF), img.data() + at, filesz);
-        at += filesz;
-    }
-    return true;
-}
 
 float f32(uint32_t bits) { return std::bit_cast<float>(bits); }
 

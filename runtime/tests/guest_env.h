@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace tvk_test {
 
@@ -65,6 +67,29 @@ struct GuestEnv {
         return v;
     }
 };
+
+inline uint32_t le32(const std::vector<uint8_t>& b, size_t at) {
+    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | (uint32_t)b[at + 3] << 24;
+}
+
+// Puts a game build's image.bin into the guest's RAM: "PS2IMG01", a count,
+// then {vaddr, memsz, filesz, bytes} per segment. False on a short or foreign file.
+inline bool load_image(GuestEnv& g, const std::vector<uint8_t>& img) {
+    if (img.size() < 12 || std::string(img.begin(), img.begin() + 8) != "PS2IMG01")
+        return false;
+    size_t at = 12;
+    for (uint32_t n = le32(img, 8); n; --n) {
+        if (img.size() - at < 12)
+            return false;
+        uint32_t vaddr = le32(img, at), filesz = le32(img, at + 8);
+        at += 12;
+        if (filesz > img.size() - at || (vaddr & 0x1FFFFFFF) + (uint64_t)filesz > PS2_RAM_SIZE)
+            return false;
+        std::memcpy(g.ram.get() + (vaddr & 0x1FFFFFFF), img.data() + at, filesz);
+        at += filesz;
+    }
+    return true;
+}
 
 // Runs body; returns the fault it raised, or raised = false when it returned.
 template <class Body> Fault catch_fault(Body body) {

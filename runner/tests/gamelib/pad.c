@@ -13,15 +13,8 @@ void f_00100800(Ps2Ctx* c);
 void f_00100000(Ps2Ctx* c) {
     PS2_BLOCK(c, 0x00100000u, 4u);
     sif_start(c, 0x00100800u);
-    load_module(c, "cdrom0:\\MODULES\\PADMAN.IRX;1");
     uint32_t d, b;
-    bind(c, 0x80000100u, &d, &b);
-    const uint32_t init[5] = {16, 0, 0, 0, 0};
-    request(c, init, 5, 128);
-    call(c, d, b, 0, 128, 128);
-    const uint32_t open[5] = {1, 0, 0, 0, PAD_BUFFER};
-    request(c, open, 5, 128);
-    call(c, d, b, 0, 128, 128);
+    open_pad(c, PAD_BUFFER, &d, &b);
     static const char done[] = "opened\n";
     for (const char* s = done; *s; ++s)
         ps2_st(c, 0x1000f180u, 1, (uint64_t)(uint8_t)*s, 0x00100040u);

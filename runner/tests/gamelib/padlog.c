@@ -35,15 +35,8 @@ static void tty_line(Ps2Ctx* c, uint32_t n, uint32_t half) {
 void f_00100000(Ps2Ctx* c) {
     PS2_BLOCK(c, 0x00100000u, 4u);
     sif_start(c, 0x00100800u);
-    load_module(c, "cdrom0:\\MODULES\\PADMAN.IRX;1");
     uint32_t d, b;
-    bind(c, 0x80000100u, &d, &b);
-    const uint32_t init[5] = {16, 0, 0, 0, 0};
-    request(c, init, 5, 128);
-    call(c, d, b, 0, 128, 128);
-    const uint32_t open[5] = {1, 0, 0, 0, PAD_BUFFER};
-    request(c, open, 5, 128);
-    call(c, d, b, 0, 128, 128);
+    open_pad(c, PAD_BUFFER, &d, &b);
     uint32_t next = 1; /* frame 0 cannot be told from the empty buffer */
     int asked = 0;
     for (;;) {

@@ -116,4 +116,18 @@ static void load_module(Ps2Ctx* c, const char* path) {
     call(c, d, b, 0, 512, 8);
 }
 
+/* The pad server as a game opens it: loaded through LOADFILE, its library
+ * initialised (command 16) and port 0 slot 0 opened (command 1) with the pad
+ * buffer at buffer. The server's descriptor and buffer come back for later calls. */
+static void open_pad(Ps2Ctx* c, uint32_t buffer, uint32_t* d, uint32_t* b) {
+    load_module(c, "cdrom0:\\MODULES\\PADMAN.IRX;1");
+    bind(c, 0x80000100u, d, b);
+    const uint32_t init[5] = {16, 0, 0, 0, 0};
+    request(c, init, 5, 128);
+    call(c, *d, *b, 0, 128, 128);
+    const uint32_t open[5] = {1, 0, 0, 0, buffer};
+    request(c, open, 5, 128);
+    call(c, *d, *b, 0, 128, 128);
+}
+
 #endif
