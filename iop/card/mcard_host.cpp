@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -198,6 +199,19 @@ int ps2_mcard_path(const char* folder, int port, char* buf, size_t cap) {
     return n > 0 && size_t(n) < cap ? 1 : 0;
 }
 
+// A rename lives in the folder's own entries: until the folder reaches the
+// disk, a power cut may bring back the card from before the save. Folders
+// that cannot be synced (some file systems refuse) change nothing here.
+static void sync_folder_of(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    std::string folder = slash ? std::string(path, slash == path ? 1 : size_t(slash - path)) : std::string(".");
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    fsync(fd);
+    close(fd);
+}
+
 int ps2_mcard_save(Ps2Mcard* card, const char* path) { return ps2_mcard_save_to(card, path, 1); }
 
 int ps2_mcard_save_to(Ps2Mcard* card, const char* path, int rotate) {
@@ -245,6 +259,7 @@ int ps2_mcard_save_to(Ps2Mcard* card, const char* path, int rotate) {
         errno = err;
         return -2;
     }
+    sync_folder_of(path);
     card->dirty = 0;
     return 0;
 }
@@ -292,6 +307,7 @@ int ps2_mcard_load_or_create(Ps2Mcard* card, const char* folder, int port, const
         if (full_size_file(tmp)) {
             if (rename(tmp, path) != 0)
                 return -2;
+            sync_folder_of(path);
         } else if (full_size_file(bak)) {
             if (!copy_file(bak, tmp))
                 return -2;
@@ -299,6 +315,7 @@ int ps2_mcard_load_or_create(Ps2Mcard* card, const char* folder, int port, const
                 unlink(tmp);
                 return -2;
             }
+            sync_folder_of(path);
         }
     }
 
@@ -311,8 +328,10 @@ int ps2_mcard_load_or_create(Ps2Mcard* card, const char* folder, int port, const
         // ".tmp" (a save cut off between its renames) before the ".bak". The
         // ".bak" path saves, which would first truncate that ".tmp".
         if (full_size_file(tmp)) {
-            if (rename(path, bad) == 0 && rename(tmp, path) == 0 && load_file(card, path, &err) == 0)
+            if (rename(path, bad) == 0 && rename(tmp, path) == 0 && load_file(card, path, &err) == 0) {
+                sync_folder_of(path);
                 return 3;
+            }
             ps2_mcard_free(card);
             return -2;
         }

@@ -278,6 +278,16 @@ TEST_F(CardCrash, KilledAtEveryChangeTheNextStartFindsAWholeCard) {
         ASSERT_TRUE(ends == s.ends || (!s.had_card && ends == "old")) << ends << "\n" << r.err;
         const std::vector<std::string> calls = lines_of(path("calls.log"));
         ASSERT_GE(calls.size(), 4u);
+        // Each rename over the card is followed by a sync of the folder, so
+        // the new card outlives a power cut too.
+        const std::string synced = " fsync " + fs::path(folder).filename().string();
+        for (size_t i = 0; i < calls.size(); ++i) {
+            if (calls[i].find(".tmp -> card0.ps2") == std::string::npos ||
+                calls[i].compare(calls[i].size() - 13, 13, " -> card0.ps2") != 0)
+                continue;
+            EXPECT_TRUE(i + 1 < calls.size() && calls[i + 1].find(synced) != std::string::npos)
+                << calls[i] << " is followed by " << (i + 1 < calls.size() ? calls[i + 1] : "nothing");
+        }
         for (size_t n : points(calls, seed)) {
             const std::string what = "killed before call " + calls[n - 1] + ", seed " + std::to_string(seed + n);
             fresh();

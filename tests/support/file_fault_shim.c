@@ -1,6 +1,6 @@
 /* A test-only library for LD_PRELOAD: it counts the calls that change files
  * under one folder (open for writing, write, fsync, close, rename, unlink,
- * mkdir) and, at the Nth of them, ends the process with SIGKILL or makes the
+ * mkdir, and the fsync and close of the folder itself) and, at the Nth of them, ends the process with SIGKILL or makes the
  * call fail, so that every point of a save can be reached without timing.
  *
  *   TVK_FAULT_DIR    the folder whose files are watched (a path prefix)
@@ -139,6 +139,10 @@ static int opened(int fd, const char* path) {
 
 static int open_common(const char* path, int flags, mode_t mode, int (*real)(const char*, int, ...)) {
     const int writes = (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0;
+    /* A folder opened to sync its entries: the open changes nothing, its
+     * fsync is counted. */
+    if (!writes && (flags & O_DIRECTORY) && watched(path))
+        return opened(real(path, flags, mode), path);
     if (writes && watched(path)) {
         int what = count("open", path);
         if (what == KILL)
