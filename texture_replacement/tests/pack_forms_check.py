@@ -1,0 +1,534 @@
+#!/usr/bin/env python3
+"""The same random texture pack as a zip archive and as a folder, loaded
+through the pack code, must show the same textures, pixels, places and
+messages; both must also match a model of which files a pack takes.
+
+usage: pack_forms_check.py TEXPACK_DUMP WORKDIR FIRST_SEED LAST_SEED
+Prints the seed of every mismatch and exits 1 when there was one."""
+import os
+import random
+import shutil
+import struct
+import subprocess
+import sys
+import warnings
+import zipfile
+import zlib
+
+HEX = "0123456789abcdef"
+
+
+# ---- PNG files of every form the reader takes, and some it refuses ----
+
+def chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xffffffff)
+
+
+def paeth(a, b, c):
+    p = a + b - c
+    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+    if pa <= pb and pa <= pc:
+        return a
+    return b if pb <= pc else c
+
+
+def filter_rows(rows, bpp, rng):
+    out = bytearray()
+    prev = bytes(len(rows[0]))
+    for row in rows:
+        f = rng.randrange(5)
+        out.append(f)
+        for i, x in enumerate(row):
+            a = row[i - bpp] if i >= bpp else 0
+            b = prev[i]
+            c = prev[i - bpp] if i >= bpp else 0
+            pred = (0, a, b, (a + b) // 2, paeth(a, b, c))[f]
+            out.append((x - pred) & 0xff)
+        prev = row
+    return bytes(out)
+
+
+def make_png(rng):
+    """A random valid picture: (file bytes, RGBA8 texels as the reader gives them)."""
+    w, h = rng.randint(1, 9), rng.randint(1, 9)
+    form = rng.choice(["gray", "rgb", "pal", "graya", "rgba"])
+    depth = 8
+    if form in ("gray", "pal"):
+        depth = rng.choice([1, 2, 4, 8])
+    ctype = {"gray": 0, "rgb": 2, "pal": 3, "graya": 4, "rgba": 6}[form]
+    chans = {"gray": 1, "rgb": 3, "pal": 1, "graya": 2, "rgba": 4}[form]
+    extra = b""
+    rgba = bytearray()
+    raw_rows = []
+    palette = []
+    trns = None
+    if form == "pal":
+        palette = [tuple(rng.randrange(256) for _ in range(3)) for _ in range(rng.randint(1, 1 << depth))]
+        extra += chunk(b"PLTE", b"".join(bytes(p) for p in palette))
+        if rng.random() < 0.5:
+            trns = [rng.choice([0, 255, rng.randrange(256)]) for _ in range(rng.randint(1, len(palette)))]
+            extra += chunk(b"tRNS", bytes(trns))
+    for _ in range(h):
+        vals = []
+        for _ in range(w):
+            if form == "gray":
+                v = rng.randrange(1 << depth)
+                g = v * 255 // ((1 << depth) - 1)
+                rgba += bytes([g, g, g, 255])
+                vals.append(v)
+            elif form == "pal":
+                v = rng.randrange(len(palette))
+                a = trns[v] if trns and v < len(trns) else 255
+                rgba += bytes(palette[v]) + bytes([a])
+                vals.append(v)
+            else:
+                px = [rng.choice([0, 1, 127, 128, 254, 255, rng.randrange(256)]) for _ in range(chans)]
+                vals.extend(px)
+                if form == "rgb":
+                    rgba += bytes(px + [255])
+                elif form == "graya":
+                    rgba += bytes([px[0]] * 3 + [px[1]])
+                else:
+                    rgba += bytes(px)
+        if depth < 8:
+            bits = 0
+            nbits = 0
+            row = bytearray()
+            for v in vals:
+                bits = bits << depth | v
+                nbits += depth
+                if nbits == 8:
+                    row.append(bits)
+                    bits = nbits = 0
+            if nbits:
+                row.append(bits << (8 - nbits))
+            raw_rows.append(bytes(row))
+        else:
+            raw_rows.append(bytes(vals))
+    bpp = max(1, chans * depth // 8)
+    idat = zlib.compress(filter_rows(raw_rows, bpp, rng), rng.choice([0, 1, 9]))
+    ihdr = struct.pack(">IIBBBBB", w, h, depth, ctype, 0, 0, 0)
+    parts = [chunk(b"IHDR", ihdr), extra]
+    if rng.random() < 0.3:
+        parts.append(chunk(b"tEXt", b"Comment\0made for a test"))
+    # The picture data sometimes split over several chunks.
+    cut = rng.randint(0, len(idat))
+    if rng.random() < 0.5 and 0 < cut < len(idat):
+        parts += [chunk(b"IDAT", idat[:cut]), chunk(b"IDAT", idat[cut:])]
+    else:
+        parts.append(chunk(b"IDAT", idat))
+    parts.append(chunk(b"IEND", b""))
+    data = b"\x89PNG\r\n\x1a\n" + b"".join(parts)
+    ps2 = bytearray(rgba)
+    for i in range(3, len(ps2), 4):
+        ps2[i] = (ps2[i] + 1) >> 1
+    return data, (w, h, bytes(ps2))
+
+
+def make_damaged(rng):
+    """Bytes that are no picture the reader takes."""
+    good, _ = make_png(rng)
+    kind = rng.randrange(6)
+    if kind == 0:
+        return good[:rng.randint(0, len(good) - 13)]  # cut before its end
+    if kind == 1:
+        return bytes(rng.randrange(256) for _ in range(rng.randint(0, 40)))
+    if kind == 2:
+        bad = bytearray(good)
+        bad[rng.randrange(8, 33)] ^= 0x40  # header damaged (its CRC no longer holds)
+        return bytes(bad)
+    if kind == 3:  # 16 bits a sample
+        ihdr = struct.pack(">IIBBBBB", 1, 1, 16, 6, 0, 0, 0)
+        idat = zlib.compress(b"\0" + bytes(8))
+        return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", idat) + chunk(b"IEND", b"")
+    if kind == 4:  # interlaced
+        ihdr = struct.pack(">IIBBBBB", 1, 1, 8, 6, 0, 0, 1)
+        idat = zlib.compress(b"\0" + bytes(4))
+        return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", idat) + chunk(b"IEND", b"")
+    # Picture data that does not inflate.
+    ihdr = struct.pack(">IIBBBBB", 2, 2, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", b"\xff\xff\xff\xff") + chunk(b"IEND", b"")
+
+
+# ---- Random packs ----
+
+ODD = " -_.+()~,;=!'&@[]{}"
+
+
+def odd_word(rng, lo=1, hi=8):
+    chars = "abcXYZ019" + ODD + "\u00e9\u00df"
+    while True:
+        w = "".join(rng.choice(chars) for _ in range(rng.randint(lo, hi)))
+        if w not in (".", "..") and not w.endswith(" ") and "/" not in w:
+            return w
+
+
+def case_variant(rng, digits):
+    return "".join(c.upper() if rng.random() < 0.5 else c for c in digits)
+
+
+def texture_base(rng, digits):
+    """A base name and whether it is taken as texture-named."""
+    d = case_variant(rng, digits)
+    ext = rng.choice([".png", ".PNG", ".Png", ".pNg"])
+    kind = rng.randrange(10)
+    if kind < 4:
+        return d + ext, True
+    if kind == 4:
+        return d + rng.choice("-_. ") + odd_word(rng, 0, 6).replace("/", "") + ext, True
+    if kind == 5:
+        return d + "-" + ext, True
+    if kind == 6:
+        return d[:15] + ext, False  # fifteen digits
+    if kind == 7:
+        return d + "g" + ext, False  # a seventeenth character that is no separator
+    if kind == 8:
+        return d[:15] + "z" + "_x" + ext, False  # a character that is no digit
+    return d + rng.choice([".jpg", ".pn", ".png.bak", "png"]), False
+
+
+def place_base(rng):
+    """A base name and the (entry, offset, texture) it gives, or None."""
+    entry = rng.randrange(10 ** rng.randint(1, 9))
+    ew = rng.randint(len(str(entry)), 9)
+    offset = rng.randrange(16 ** rng.randint(1, 9))
+    ow = rng.randint(len("%x" % offset), 9)
+    tex = rng.randrange(10 ** rng.randint(1, 9))
+    tw = rng.randint(len(str(tex)), 9)
+    es, os_, ts = str(entry).zfill(ew), case_variant(rng, ("%x" % offset).zfill(ow)), str(tex).zfill(tw)
+    sep = rng.choice(" -._")
+    tail = rng.choice(["", "x", "v2", odd_word(rng, 1, 4)])
+    ext = rng.choice([".png", ".PNG"])
+    kind = rng.randrange(8)
+    if kind == 0:
+        return "e%s0_0x%s_t%s%s%s%s" % (es, os_, ts, sep, tail, ext) if ew == 9 else \
+            "e%s_0x%s_t%s%s%s%s" % (es, os_, ts + "b", sep, tail, ext), None
+    if kind == 1:
+        return "e%s_0x%s_t%s%s" % (es, os_, ts, ext.replace(".", "x")), None
+    if kind == 2:
+        return "e%s_%s_t%s%s%s" % (es, os_, ts, sep, ext), None
+    base = "e%s_0x%s_t%s%s%s%s" % (es, os_, ts, sep, tail, ext)
+    if sep == "." and tail == "":
+        base = "e%s_0x%s_t%s%s" % (es, os_, ts, ext)
+    return base, (entry, offset & 0xffffffff, tex)
+
+
+class Pack:
+    def __init__(self, seed):
+        self.rng = random.Random(seed)
+        rng = self.rng
+        alen = rng.choice([1, 5, 12, 31, 31, 32])
+        self.archive = "".join(rng.choice("ABCxyz09_-. ") for _ in range(alen)).strip(" .") or "A"
+        self.files = []  # (path inside the pack, bytes, picture or None)
+        pool = ["".join(rng.choice(HEX) for _ in range(16)) for _ in range(rng.randint(1, 6))]
+        subdirs = [""] + [odd_word(rng) + "/" for _ in range(rng.randint(0, 3))]
+        subdirs += [subdirs[-1] + odd_word(rng) + "/"]
+        if rng.random() < 0.3:
+            subdirs.append("".join(rng.choice("abc") for _ in range(rng.choice([31, 32]))) + "/")
+        for _ in range(rng.randint(0, 14)):
+            folder = rng.choice(subdirs)
+            r = rng.random()
+            if r < 0.5:
+                base, _ = texture_base(rng, rng.choice(pool))
+            elif r < 0.8:
+                base, _ = place_base(rng)
+            else:
+                base = rng.choice(["readme.png", "notes.txt", "textures.txt", "Textures.txt", "x.png",
+                                   odd_word(rng) + ".png"])
+            self.add(folder + base)
+        # A file again under the same path (a zip may hold both).
+        if self.files and rng.random() < 0.3:
+            self.add(rng.choice(self.files)[0])
+        if rng.random() < 0.85:
+            self.files.insert(rng.randint(0, len(self.files)), ("textures.txt", self.list_text(pool), None))
+
+    def add(self, path):
+        rng = self.rng
+        if rng.random() < 0.2:
+            data, pic = make_damaged(rng), None
+        else:
+            data, pic = make_png(rng)
+        self.files.append((path, data, pic))
+
+    def list_text(self, pool):
+        rng = self.rng
+        lines = []
+        for _ in range(rng.randint(0, 14)):
+            k = rng.randrange(9)
+            name = case_variant(rng, rng.choice(pool) if rng.random() < 0.7 else
+                                "".join(rng.choice(HEX) for _ in range(16)))
+            target = rng.choice(self.files)[0] if self.files and rng.random() < 0.8 else "nowhere/x.png"
+            if k == 0 and self.files:
+                target = case_variant(rng, target)  # paths compare case for case
+            sp = lambda: "".join(rng.choice(" \t") for _ in range(rng.randint(0, 2)))
+            if k == 1:
+                lines.append(sp() + "# a comment " + name)
+            elif k == 2:
+                lines.append(sp())
+            elif k == 3:
+                lines.append(name + "=" + target + "\r")
+            elif k == 4:
+                lines.append(name[:15] + " = " + target)
+            elif k == 5:
+                lines.append(name + "x = " + target)
+            elif k == 6:
+                lines.append(sp() + name + sp() + "=" + sp() + target + sp() + "# note " + sp())
+            elif k == 7:
+                lines.append(name + " " + target)
+            else:
+                lines.append(sp() + name + sp() + "=" + sp() + target + sp())
+        return "\n".join(lines).encode("utf-8")
+
+
+# ---- What the pack must show ----
+
+def is_hex16(s):
+    return len(s) >= 16 and all(c in "0123456789abcdefABCDEF" for c in s[:16])
+
+
+def ends_png(s):
+    return len(s) >= 4 and s[-4] == "." and s[-3:].lower() == "png"
+
+
+def place_of(base):
+    if not ends_png(base) or not base.startswith("e"):
+        return None
+    i = 1
+
+    def digits(radix):
+        nonlocal i
+        j = i
+        while j < len(base) and base[j].lower() in HEX[:radix]:
+            j += 1
+        if j == i or j - i > 9:
+            return None
+        v = int(base[i:j], radix)
+        i = j
+        return v
+
+    entry = digits(10)
+    if entry is None or base[i:i + 3] != "_0x":
+        return None
+    i += 3
+    offset = digits(16)
+    if offset is None or base[i:i + 2] != "_t":
+        return None
+    i += 2
+    tex = digits(10)
+    if tex is None or i >= len(base) or base[i] not in " -._":
+        return None
+    return entry, offset & 0xffffffff, tex
+
+
+def model(files, root_archive):
+    """files: (path, bytes, picture) in file order. Returns (names, places, messages)."""
+    entries = []  # (name, kind, file)
+    places = []
+    messages = []
+    lists = [i for i, f in enumerate(files) if f[0] == "textures.txt"]
+    if lists:
+        text = files[lists[-1]][1]
+        ignored = 0
+        for no, raw in enumerate(text.split(b"\n"), 1):
+            line = raw[:599].decode("utf-8", "surrogateescape")
+            line = line.split("#", 1)[0].lstrip(" \t").rstrip(" \t\r")
+            if not line:
+                continue
+            ok = False
+            if len(line) > 16 and is_hex16(line) and line[16] in " \t=":
+                rest = line[16:].lstrip(" \t")
+                if rest.startswith("="):
+                    path = rest[1:].lstrip(" \t")
+                    if ends_png(path):
+                        hit = [i for i, f in enumerate(files) if f[0] == path]
+                        if hit:
+                            ok = True
+                            entries.append((int(line[:16], 16), 0, hit[0]))
+            if not ok:
+                if ignored < 8:
+                    messages.append("texture pack LABEL: textures.txt line %u ignored" % no)
+                ignored += 1
+    for i, (path, _, _) in enumerate(files):
+        base = path.rsplit("/", 1)[-1]
+        if len(base) >= 20 and ends_png(base) and base[16] in " -._" and is_hex16(base):
+            entries.append((int(base[:16], 16), 1, i))
+            continue
+        archive = path.rsplit("/", 2)[-2] if "/" in path else root_archive
+        if archive is None or not 1 <= len(archive.encode()) <= 31:
+            continue
+        p = place_of(base)
+        if p:
+            places.append((archive,) + p)
+    entries.sort(key=lambda e: (e[0], e[1], e[2]))
+    names = {}
+    for name, _, f in entries:
+        names.setdefault(name, f)
+    return names, places, messages, len(entries) + len(places)
+
+
+def run(dump, args):
+    r = subprocess.run([dump] + args, capture_output=True, timeout=60)
+    if r.returncode != 0:
+        return None, "exit %d: %s" % (r.returncode, r.stderr.decode(errors="replace")[-400:])
+    return r.stdout.decode("utf-8", "surrogateescape"), r.stderr.decode("utf-8", "surrogateescape")
+
+
+def parse(out):
+    res = {"add": None, "err": "", "count": None, "places": [], "tex": {}}
+    for line in out.splitlines():
+        k, _, v = line.partition(" ")
+        if k == "add":
+            res["add"] = int(v)
+        elif k == "err":
+            res["err"] = v
+        elif k == "count":
+            res["count"] = int(v)
+        elif k == "place":
+            a, e, o, t = v.rsplit(" ", 3)
+            res["places"].append((a, int(e), int(o, 16), int(t)))
+        elif k == "tex":
+            name, _, px = v.partition(" ")
+            res["tex"][int(name, 16)] = px
+        elif k == "lost":
+            res.setdefault("lost", []).append(v)
+    return res
+
+
+def expected_tex(names, files):
+    out = {}
+    for name, f in names.items():
+        pic = files[f][2]
+        out[name] = "none" if pic is None else "%dx%d %s" % (pic[0], pic[1], pic[2].hex())
+    return out
+
+
+stats = {"names": 0, "pixels": 0, "places": 0}
+
+
+def check(dump, work, seed):
+    pack = Pack(seed)
+    rng = random.Random(seed * 7 + 1)
+    top = os.path.join(work, "s%d" % seed)
+    shutil.rmtree(top, ignore_errors=True)
+    folder = os.path.join(top, "dir", pack.archive)
+    os.makedirs(folder)
+    # The folder holds the first file of a path, but the last textures.txt
+    # (the one a pack reads).
+    written = set()
+    for path, data, _ in pack.files:
+        full = os.path.join(folder, path)
+        if path in written and path != "textures.txt":
+            continue
+        written.add(path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "wb") as f:
+            f.write(data)
+    # Only what the folder really holds can be compared: two files under one
+    # path stay two in a zip but are one on disk.
+    on_disk = {}
+    for path, data, pic in pack.files:
+        if path == "textures.txt" or path not in on_disk:
+            on_disk[path] = (data, pic)
+    dfiles = [(p, on_disk[p][0], on_disk[p][1]) for p, _, _ in pack.files]
+    listing = os.path.join(top, "names.txt")
+    with open(listing, "wb") as f:
+        f.write(b"".join(p.encode("utf-8") + b"\n" for p, _, _ in pack.files))
+
+    # The same files as zips: under the pack's folder next to unrelated
+    # entries, and as a whole archive.
+    def write_zip(name, prefix, others):
+        zpath = os.path.join(top, name)
+        with zipfile.ZipFile(zpath, "w") as z:
+            dirs = set()
+            for path, data, _ in pack.files:
+                full = prefix + path
+                if "/" in full and rng.random() < 0.5:
+                    d = full.rsplit("/", 1)[0] + "/"
+                    if d not in dirs:
+                        dirs.add(d)
+                        z.writestr(zipfile.ZipInfo(d), b"")
+                info = zipfile.ZipInfo(full, (2020, 1, 2, 3, 4, 6))
+                info.compress_type = rng.choice([zipfile.ZIP_STORED, zipfile.ZIP_DEFLATED])
+                with z.open(info, "w", force_zip64=False) as out:
+                    out.write(data)
+                if others and rng.random() < 0.2:
+                    z.writestr(pack.archive + "x/" + path, data)
+        return zpath
+
+    inner_zip = write_zip("inner.zip", pack.archive + "/", True)
+    whole_zip = write_zip("whole.zip", "", False)
+    inner_arg = pack.archive + rng.choice(["", "/", "//"])
+
+    problems = []
+    got = {}
+    for form, args in (("dir", ["dir", folder + rng.choice(["", "/"]), listing]),
+                       ("inner", ["zip", inner_zip, inner_arg]), ("whole", ["zip", whole_zip])):
+        out, err = run(dump, args)
+        if out is None:
+            problems.append("%s: %s" % (form, err))
+            continue
+        label = {"dir": args[1], "inner": inner_zip, "whole": whole_zip}[form]
+        msgs = [l.replace(label, "LABEL") for l in err.splitlines()]
+        got[form] = (parse(out), msgs)
+    if problems:
+        return problems
+
+    for form, root in (("dir", pack.archive), ("inner", pack.archive), ("whole", None)):
+        files = dfiles if form == "dir" else pack.files
+        names, places, msgs, total = model(files, root)
+        res, got_msgs = got[form]
+        want_tex = expected_tex(names, files)
+        nothing = not names and not places
+        if res.get("lost"):
+            problems.append("%s: has() misses %s" % (form, res["lost"]))
+        want_add = total if form != "whole" else int(total > 0)
+        if res["add"] != want_add:
+            problems.append("%s: add %s, expected %d (%s)" % (form, res["add"], want_add, res["err"]))
+            continue
+        if nothing:
+            continue
+        if res["count"] != len(names):
+            problems.append("%s: count %s, expected %d" % (form, res["count"], len(names)))
+        if res["places"] != places:
+            problems.append("%s: places %s, expected %s" % (form, res["places"], places))
+        for name in sorted(set(want_tex) | set(res["tex"])):
+            if res["tex"].get(name) != want_tex.get(name):
+                problems.append("%s: %016x is %s, expected %s" % (form, name, str(res["tex"].get(name))[:80],
+                                                                   str(want_tex.get(name))[:80]))
+        listed = [m for m in got_msgs if "textures.txt line" in m]
+        if listed != msgs:
+            problems.append("%s: list messages %s, expected %s" % (form, listed, msgs))
+    # The two forms of one pack say the same.
+    (d, dm), (z, zm) = got["dir"], got["inner"]
+    if d["count"] != z["count"] or d["places"] != z["places"] or d["tex"] != z["tex"]:
+        problems.append("folder and zip differ")
+    if dm != zm:
+        problems.append("messages differ: folder %s, zip %s" % (dm, zm))
+    stats["names"] += len(got["dir"][0]["tex"])
+    stats["pixels"] += sum(v != "none" for v in got["dir"][0]["tex"].values())
+    stats["places"] += len(got["dir"][0]["places"])
+    if not problems:
+        shutil.rmtree(top, ignore_errors=True)
+    return problems
+
+
+def main():
+    warnings.simplefilter("ignore")  # the duplicate entries are meant
+    dump, work, first, last = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+    os.makedirs(work, exist_ok=True)
+    bad = 0
+    for seed in range(first, last + 1):
+        problems = check(dump, work, seed)
+        if problems:
+            bad += 1
+            print("seed %d: mismatch (files in %s)" % (seed, os.path.join(work, "s%d" % seed)))
+            for p in problems[:12]:
+                print("  " + p)
+    print("%d of %d seeds mismatched (%d names, %d loaded, %d places in the folder form)" %
+          (bad, last - first + 1, stats["names"], stats["pixels"], stats["places"]))
+    return 1 if bad else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

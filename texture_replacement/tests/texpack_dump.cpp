@@ -1,0 +1,76 @@
+// Prints everything a pack shows to its users, for the zip/folder comparison:
+//   texpack_dump zip PATH [INNER]        a zip (ps2_texpack_open without INNER,
+//                                        ps2_texpack_add_zip with it)
+//   texpack_dump dir FOLDER LISTFILE     a folder with its file list, one a line
+// Output lines: "add N", "err TEXT", "count N", "places N",
+// "place ARCHIVE ENTRY OFFSET TEXTURE", then per index entry
+// "tex NAME WxH RGBA-HEX" or "tex NAME none". Standard error carries the
+// pack's own messages.
+#include "texture_replacement/ps2_texpack.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    if (argc < 3)
+        return 2;
+    char err[600] = "";
+    Ps2TexPack* pack = nullptr;
+    uint32_t added = 0;
+    const std::string mode = argv[1];
+    if (mode == "zip" && argc == 3) {
+        pack = ps2_texpack_open(argv[2], err, sizeof err);
+        added = pack ? 1 : 0;
+    } else if (mode == "zip" && argc == 4) {
+        pack = ps2_texpack_new();
+        added = ps2_texpack_add_zip(pack, argv[2], argv[3], err, sizeof err);
+    } else if (mode == "dir" && argc == 4) {
+        std::ifstream in(argv[3], std::ios::binary);
+        std::vector<std::string> names;
+        for (std::string line; std::getline(in, line);)
+            names.push_back(line);
+        std::vector<const char*> ptrs;
+        for (const std::string& n : names)
+            ptrs.push_back(n.c_str());
+        pack = ps2_texpack_new();
+        added = ps2_texpack_add_dir(pack, argv[2], ptrs.data(), uint32_t(ptrs.size()), err, sizeof err);
+    } else {
+        return 2;
+    }
+    std::fflush(stderr);
+    std::printf("add %u\n", added);
+    if (err[0])
+        std::printf("err %s\n", err);
+    const uint32_t count = ps2_texpack_count(pack);
+    const uint32_t places = ps2_texpack_places(pack);
+    std::printf("count %u\nplaces %u\n", count, places);
+    for (uint32_t i = 0; i < places; ++i) {
+        Ps2TexPackPlace p;
+        if (ps2_texpack_place(pack, i, &p))
+            std::printf("place %s %u %x %u\n", p.archive, p.entry, p.offset, p.texture);
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint64_t name = ps2_texpack_name(pack, i);
+        if (!ps2_texpack_has(pack, name))
+            std::printf("lost %016" PRIx64 "\n", name);
+        uint32_t w = 0, h = 0;
+        uint8_t* rgba = ps2_texpack_load(pack, name, &w, &h);
+        std::fflush(stderr);
+        if (!rgba) {
+            std::printf("tex %016" PRIx64 " none\n", name);
+            continue;
+        }
+        std::printf("tex %016" PRIx64 " %ux%u ", name, w, h);
+        for (size_t k = 0; k < size_t(w) * h * 4; ++k)
+            std::printf("%02x", rgba[k]);
+        std::printf("\n");
+        std::free(rgba);
+    }
+    ps2_texpack_close(pack);
+    return 0;
+}
