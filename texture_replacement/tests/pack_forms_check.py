@@ -3,7 +3,7 @@
 through the pack code, must show the same textures, pixels, places and
 messages; both must also match a model of which files a pack takes.
 
-usage: pack_forms_check.py TEXPACK_DUMP WORKDIR FIRST_SEED LAST_SEED
+usage: pack_forms_check.py TEXPACK_DUMP WORKDIR SEEDS...   (each N or FIRST-LAST)
 Prints the seed of every mismatch and exits 1 when there was one."""
 import os
 import random
@@ -69,13 +69,17 @@ def make_png(rng):
         if rng.random() < 0.5:
             trns = [rng.choice([0, 255, rng.randrange(256)]) for _ in range(rng.randint(1, len(palette)))]
             extra += chunk(b"tRNS", bytes(trns))
+    key = None
+    if form in ("gray", "rgb") and rng.random() < 0.4:
+        key = tuple(rng.randrange(1 << depth) for _ in range(1 if form == "gray" else 3))
+        extra += chunk(b"tRNS", b"".join(struct.pack(">H", k) for k in key))
     for _ in range(h):
         vals = []
         for _ in range(w):
             if form == "gray":
-                v = rng.randrange(1 << depth)
+                v = key[0] if key and rng.random() < 0.3 else rng.randrange(1 << depth)
                 g = v * 255 // ((1 << depth) - 1)
-                rgba += bytes([g, g, g, 255])
+                rgba += bytes([g, g, g, 0 if key and (v,) == key else 255])
                 vals.append(v)
             elif form == "pal":
                 v = rng.randrange(len(palette))
@@ -84,9 +88,11 @@ def make_png(rng):
                 vals.append(v)
             else:
                 px = [rng.choice([0, 1, 127, 128, 254, 255, rng.randrange(256)]) for _ in range(chans)]
+                if key and rng.random() < 0.3:
+                    px = list(key)
                 vals.extend(px)
                 if form == "rgb":
-                    rgba += bytes(px + [255])
+                    rgba += bytes(px + [0 if key and tuple(px) == key else 255])
                 elif form == "graya":
                     rgba += bytes([px[0]] * 3 + [px[1]])
                 else:
@@ -237,6 +243,10 @@ class Pack:
                 base = rng.choice(["readme.png", "notes.txt", "textures.txt", "Textures.txt", "x.png",
                                    odd_word(rng) + ".png"])
             self.add(folder + base)
+        # Names that would lead outside the pack: never used.
+        if rng.random() < 0.3:
+            d = rng.choice(pool)
+            self.add(rng.choice(["../", "a/../", "./", "b//", "/", "c\\", "x:"]) + d + ".png")
         # A file again under the same path (a zip may hold both).
         if self.files and rng.random() < 0.3:
             self.add(rng.choice(self.files)[0])
@@ -275,7 +285,11 @@ class Pack:
             elif k == 6:
                 lines.append(sp() + name + sp() + "=" + sp() + target + sp() + "# note " + sp())
             elif k == 7:
-                lines.append(name + " " + target)
+                lines.append(name + " " + target if rng.random() < 0.5 else
+                             name + " = " + target + " " * rng.randint(0, 3) + "#" * rng.randint(560, 620))
+            elif k == 8 and rng.random() < 0.3:
+                pad = " " * rng.randint(570, 600)
+                lines.append(pad + name + "=" + target)
             else:
                 lines.append(sp() + name + sp() + "=" + sp() + target + sp())
         return "\n".join(lines).encode("utf-8")
@@ -321,11 +335,18 @@ def place_of(base):
     return entry, offset & 0xffffffff, tex
 
 
+def safe(path):
+    if not path or path.startswith("/") or any(c in path for c in "\\:") or any(ord(c) < 32 or ord(c) == 127 for c in path):
+        return False
+    return all(part not in ("", ".", "..") for part in path.split("/"))
+
+
 def model(files, root_archive):
     """files: (path, bytes, picture) in file order. Returns (names, places, messages)."""
     entries = []  # (name, kind, file)
     places = []
     messages = []
+    files = [f if safe(f[0]) else ("\0unsafe", b"", None) for f in files]
     lists = [i for i, f in enumerate(files) if f[0] == "textures.txt"]
     if lists:
         text = files[lists[-1]][1]
@@ -418,7 +439,7 @@ def check(dump, work, seed):
     written = set()
     for path, data, _ in pack.files:
         full = os.path.join(folder, path)
-        if path in written and path != "textures.txt":
+        if path in written and path != "textures.txt" or not safe(path):
             continue
         written.add(path)
         os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -515,10 +536,14 @@ def check(dump, work, seed):
 
 def main():
     warnings.simplefilter("ignore")  # the duplicate entries are meant
-    dump, work, first, last = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+    dump, work = sys.argv[1], sys.argv[2]
+    seeds = []
+    for arg in sys.argv[3:]:
+        first, _, last = arg.partition("-")
+        seeds += range(int(first), int(last or first) + 1)
     os.makedirs(work, exist_ok=True)
     bad = 0
-    for seed in range(first, last + 1):
+    for seed in seeds:
         problems = check(dump, work, seed)
         if problems:
             bad += 1
@@ -526,7 +551,7 @@ def main():
             for p in problems[:12]:
                 print("  " + p)
     print("%d of %d seeds mismatched (%d names, %d loaded, %d places in the folder form)" %
-          (bad, last - first + 1, stats["names"], stats["pixels"], stats["places"]))
+          (bad, len(seeds), stats["names"], stats["pixels"], stats["places"]))
     return 1 if bad else 0
 
 
