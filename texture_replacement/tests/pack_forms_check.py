@@ -351,7 +351,9 @@ def model(files, root_archive):
     if lists:
         text = files[lists[-1]][1]
         ignored = 0
-        for no, raw in enumerate(text.split(b"\n"), 1):
+        if text is None:
+            messages.append("texture pack LABEL: textures.txt unreadable")
+        for no, raw in enumerate(text.split(b"\n") if text is not None else [], 1):
             line = raw[:599].decode("utf-8", "surrogateescape")
             line = line.split("#", 1)[0].lstrip(" \t").rstrip(" \t\r")
             if not line:
@@ -479,6 +481,46 @@ def check(dump, work, seed):
 
     inner_zip = write_zip("inner.zip", pack.archive + "/", True)
     whole_zip = write_zip("whole.zip", "", False)
+    # Damage the stored bytes of a few members of the whole archive: those
+    # must not load (their CRC or their deflate stream no longer holds).
+    wfiles = list(pack.files)
+    with zipfile.ZipFile(whole_zip) as z:
+        members = [(i, z.getinfo(p)) for i, (p, d, _) in enumerate(pack.files)]
+    spots = []
+    for i, info in members:
+        if info.file_size > 0 and info.compress_size > 0 and rng.random() < 0.15 and \
+                sum(1 for p, _, _ in pack.files if p == pack.files[i][0]) == 1:
+            spots.append((i, info))
+    if spots:
+        with open(whole_zip, "r+b") as f:
+            for i, info in spots:
+                f.seek(info.header_offset + 26)
+                n, m = struct.unpack("<HH", f.read(4))
+                f.seek(info.header_offset + 30 + n + m + rng.randrange(info.compress_size))
+                b = f.read(1)
+                f.seek(-1, 1)
+                f.write(bytes([b[0] ^ (1 << rng.randrange(8))]))
+        # zlib says which damage took (a flipped padding bit at the end of a
+        # deflate stream changes nothing). The stream must end exactly with the
+        # member's bytes: a reader that stops at the stated size would miss
+        # a stream that goes on.
+        with open(whole_zip, "rb") as f:
+            raw = f.read()
+        for i, info in spots:
+            n, m = struct.unpack("<HH", raw[info.header_offset + 26:info.header_offset + 30])
+            at = info.header_offset + 30 + n + m
+            data = raw[at:at + info.compress_size]
+            try:
+                if info.compress_type == zipfile.ZIP_DEFLATED:
+                    d = zlib.decompressobj(-15)
+                    out = d.decompress(data)
+                    intact = d.eof and not d.unused_data
+                else:
+                    out, intact = data, True
+            except zlib.error:
+                out, intact = b"", False
+            if not intact or len(out) != info.file_size or zlib.crc32(out) != info.CRC:
+                wfiles[i] = (pack.files[i][0], None, None)
     inner_arg = pack.archive + rng.choice(["", "/", "//"])
 
     problems = []
@@ -496,7 +538,7 @@ def check(dump, work, seed):
         return problems
 
     for form, root in (("dir", pack.archive), ("inner", pack.archive), ("whole", None)):
-        files = dfiles if form == "dir" else pack.files
+        files = {"dir": dfiles, "inner": pack.files, "whole": wfiles}[form]
         names, places, msgs, total = model(files, root)
         res, got_msgs = got[form]
         want_tex = expected_tex(names, files)
@@ -517,7 +559,7 @@ def check(dump, work, seed):
             if res["tex"].get(name) != want_tex.get(name):
                 problems.append("%s: %016x is %s, expected %s" % (form, name, str(res["tex"].get(name))[:80],
                                                                    str(want_tex.get(name))[:80]))
-        listed = [m for m in got_msgs if "textures.txt line" in m]
+        listed = [m for m in got_msgs if "textures.txt " in m]
         if listed != msgs:
             problems.append("%s: list messages %s, expected %s" % (form, listed, msgs))
     # The two forms of one pack say the same.
