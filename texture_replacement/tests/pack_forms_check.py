@@ -523,22 +523,38 @@ def check(dump, work, seed):
                 wfiles[i] = (pack.files[i][0], None, None)
     inner_arg = pack.archive + rng.choice(["", "/", "//"])
 
+    # The pack as a mod: its folder as halvard lists it (the files a pack
+    # takes, by path in byte order), and a zip mod holding the same files in
+    # that order.
+    def wanted(path):
+        return path == "textures.txt" or (len(path) >= 5 and path[-4:].lower() == ".png")
+    mod_paths = sorted({p for p in on_disk if safe(p) and wanted(p)}, key=lambda p: p.encode())
+    mfiles = [(p, on_disk[p][0], on_disk[p][1]) for p in mod_paths]
+    mod_zip = os.path.join(top, "mod.zip")
+    with zipfile.ZipFile(mod_zip, "w") as z:
+        for path, data, _ in mfiles:
+            z.writestr(zipfile.ZipInfo(pack.archive + "/" + path, (2020, 1, 2, 3, 4, 6)), data,
+                       rng.choice([zipfile.ZIP_STORED, zipfile.ZIP_DEFLATED]))
+
     problems = []
     got = {}
     for form, args in (("dir", ["dir", folder + rng.choice(["", "/"]), listing]),
-                       ("inner", ["zip", inner_zip, inner_arg]), ("whole", ["zip", whole_zip])):
+                       ("inner", ["zip", inner_zip, inner_arg]), ("whole", ["zip", whole_zip]),
+                       ("moddir", ["mod", os.path.join(top, "dir"), pack.archive]),
+                       ("modzip", ["mod", mod_zip, pack.archive])):
         out, err = run(dump, args)
         if out is None:
             problems.append("%s: %s" % (form, err))
             continue
-        label = {"dir": args[1], "inner": inner_zip, "whole": whole_zip}[form]
+        label = {"dir": args[1], "inner": inner_zip, "whole": whole_zip, "moddir": folder, "modzip": mod_zip}[form]
         msgs = [l.replace(label, "LABEL") for l in err.splitlines()]
         got[form] = (parse(out), msgs)
     if problems:
         return problems
 
-    for form, root in (("dir", pack.archive), ("inner", pack.archive), ("whole", None)):
-        files = {"dir": dfiles, "inner": pack.files, "whole": wfiles}[form]
+    for form, root in (("dir", pack.archive), ("inner", pack.archive), ("whole", None), ("moddir", pack.archive),
+                       ("modzip", pack.archive)):
+        files = {"dir": dfiles, "inner": pack.files, "whole": wfiles, "moddir": mfiles, "modzip": mfiles}[form]
         names, places, msgs, total = model(files, root)
         res, got_msgs = got[form]
         want_tex = expected_tex(names, files)
@@ -546,6 +562,8 @@ def check(dump, work, seed):
         if res.get("lost"):
             problems.append("%s: has() misses %s" % (form, res["lost"]))
         want_add = total if form != "whole" else int(total > 0)
+        if form.startswith("mod") and not total:
+            want_add = 0
         if res["add"] != want_add:
             problems.append("%s: add %s, expected %d (%s)" % (form, res["add"], want_add, res["err"]))
             continue
@@ -568,6 +586,9 @@ def check(dump, work, seed):
         problems.append("folder and zip differ")
     if dm != zm:
         problems.append("messages differ: folder %s, zip %s" % (dm, zm))
+    (d, dm), (z, zm) = got["moddir"], got["modzip"]
+    if d != z or dm != zm:
+        problems.append("mod folder and mod zip differ")
     stats["names"] += len(got["dir"][0]["tex"])
     stats["pixels"] += sum(v != "none" for v in got["dir"][0]["tex"].values())
     stats["places"] += len(got["dir"][0]["places"])

@@ -2,10 +2,13 @@
 //   texpack_dump zip PATH [INNER]        a zip (ps2_texpack_open without INNER,
 //                                        ps2_texpack_add_zip with it)
 //   texpack_dump dir FOLDER LISTFILE     a folder with its file list, one a line
+//   texpack_dump mod PATH TEXTURES       a switched-on mod (folder, or zip when
+//                                        PATH ends in ".zip"), as halvard adds it
 // Output lines: "add N", "err TEXT", "count N", "places N",
 // "place ARCHIVE ENTRY OFFSET TEXTURE", then per index entry
 // "tex NAME WxH RGBA-HEX" or "tex NAME none". Standard error carries the
 // pack's own messages.
+#include "game_adaptation/ps2_mods.h"
 #include "texture_replacement/ps2_texpack.h"
 
 #include <cinttypes>
@@ -39,6 +42,16 @@ int main(int argc, char** argv) {
             ptrs.push_back(n.c_str());
         pack = ps2_texpack_new();
         added = ps2_texpack_add_dir(pack, argv[2], ptrs.data(), uint32_t(ptrs.size()), err, sizeof err);
+    } else if (mode == "mod" && argc == 4) {
+        static Ps2Mod mod{};
+        std::snprintf(mod.id, sizeof mod.id, "m");
+        std::snprintf(mod.path, sizeof mod.path, "%s", argv[2]);
+        std::snprintf(mod.textures, sizeof mod.textures, "%s", argv[3]);
+        const size_t n = std::strlen(argv[2]);
+        mod.is_zip = n > 4 && std::strcmp(argv[2] + n - 4, ".zip") == 0;
+        mod.enabled = 1;
+        pack = ps2_texpack_new();
+        added = ps2_mods_add_textures(&mod, 1, pack, stdout);
     } else {
         return 2;
     }
