@@ -213,7 +213,8 @@ def place_base(rng):
     if kind == 1:
         return "e%s_0x%s_t%s%s" % (es, os_, ts, ext.replace(".", "x")), None
     if kind == 2:
-        return "e%s_%s_t%s%s%s" % (es, os_, ts, sep, ext), None
+        return rng.choice(["e%s_%s_t%s%s%s", "E%s_0x%s_t%s%s%s", "e%s_0X%s_t%s%s%s", "e%s_0x%s_T%s%s%s"]) % (
+            es, os_, ts, sep, ext), None
     base = "e%s_0x%s_t%s%s%s%s" % (es, os_, ts, sep, tail, ext)
     if sep == "." and tail == "":
         base = "e%s_0x%s_t%s%s" % (es, os_, ts, ext)
@@ -232,6 +233,8 @@ class Pack:
         subdirs += [subdirs[-1] + odd_word(rng) + "/"]
         if rng.random() < 0.3:
             subdirs.append("".join(rng.choice("abc") for _ in range(rng.choice([31, 32]))) + "/")
+        if rng.random() < 0.2:  # 31 or 32 bytes, in two-byte characters
+            subdirs.append("\u00e9" * 15 + rng.choice(["a", "\u00e9"]) + "/")
         for _ in range(rng.randint(0, 14)):
             folder = rng.choice(subdirs)
             r = rng.random()
@@ -292,7 +295,12 @@ class Pack:
                 lines.append(pad + name + "=" + target)
             else:
                 lines.append(sp() + name + sp() + "=" + sp() + target + sp())
-        return "\n".join(lines).encode("utf-8")
+        text = "\n".join(lines).encode("utf-8")
+        if rng.random() < 0.02:
+            # A list at the 4 MiB bound, or one byte over it (then unreadable).
+            pad = (4 << 20) - len(text) - 1 + rng.randint(0, 1)
+            text += b"\n" + b"#" * pad
+        return text
 
 
 # ---- What the pack must show ----
@@ -350,6 +358,8 @@ def model(files, root_archive):
     lists = [i for i, f in enumerate(files) if f[0] == "textures.txt"]
     if lists:
         text = files[lists[-1]][1]
+        if text is not None and len(text) > 4 << 20:
+            text = None
         ignored = 0
         if text is None:
             messages.append("texture pack LABEL: textures.txt unreadable")
