@@ -353,6 +353,7 @@ def model(files, root_archive):
     """files: (path, bytes, picture) in file order. Returns (names, places, messages)."""
     entries = []  # (name, kind, file)
     places = []
+    place_files = []
     messages = []
     files = [f if safe(f[0]) else ("\0unsafe", b"", None) for f in files]
     lists = [i for i, f in enumerate(files) if f[0] == "textures.txt"]
@@ -393,22 +394,42 @@ def model(files, root_archive):
         p = place_of(base)
         if p:
             places.append((archive,) + p)
-    entries.sort(key=lambda e: (e[0], e[1], e[2]))
-    names = {}
-    for name, _, f in entries:
-        names.setdefault(name, f)
-    return names, places, messages, len(entries) + len(places)
+            place_files.append(i)
+    total = len(entries) + len(places)
+
+    def first_of_each(entries):
+        names = {}
+        for name, _, f in sorted(entries):
+            names.setdefault(name, f)
+        return names
+
+    # The places named as texpack_dump names them.
+    before = sorted(first_of_each(entries))
+    rects = set()
+    named = 0
+    for (archive, entry, offset, tex), f in zip(places, place_files):
+        k = (entry ^ offset ^ tex) % 5
+        if k == 0:
+            continue
+        i = (entry + tex) % max(len(before), 1)
+        name = (before[i] if i < len(before) else 0) ^ (k == 1)
+        if name:
+            entries.append((name, 2, f))
+            rects.add((k, tex % 3, 1 << k, 1 + entry % 4))
+            named += 1
+    return first_of_each(entries), places, messages, total, (named, sorted(rects))
 
 
 def run(dump, args):
-    r = subprocess.run([dump] + args, capture_output=True, timeout=60)
+    env = dict(os.environ, TEXPACK_DUMP_NAME_PLACES="1")
+    r = subprocess.run([dump] + args, capture_output=True, timeout=60, env=env)
     if r.returncode != 0:
         return None, "exit %d: %s" % (r.returncode, r.stderr.decode(errors="replace")[-400:])
     return r.stdout.decode("utf-8", "surrogateescape"), r.stderr.decode("utf-8", "surrogateescape")
 
 
 def parse(out):
-    res = {"add": None, "err": "", "count": None, "places": [], "tex": {}}
+    res = {"add": None, "err": "", "count": None, "places": [], "tex": {}, "named": None, "rects": []}
     for line in out.splitlines():
         k, _, v = line.partition(" ")
         if k == "add":
@@ -423,6 +444,12 @@ def parse(out):
         elif k == "tex":
             name, _, px = v.partition(" ")
             res["tex"][int(name, 16)] = px
+        elif k == "named":
+            res["named"] = int(v)
+        elif k == "places" and res["named"] is not None and int(v):
+            res.setdefault("lost", []).append("%s places left after naming" % v)
+        elif k == "rect":
+            res["rects"].append(tuple(int(x) for x in v.split()))
         elif k == "lost":
             res.setdefault("lost", []).append(v)
     return res
@@ -565,7 +592,7 @@ def check(dump, work, seed):
     for form, root in (("dir", pack.archive), ("inner", pack.archive), ("whole", None), ("moddir", pack.archive),
                        ("modzip", pack.archive)):
         files = {"dir": dfiles, "inner": pack.files, "whole": wfiles, "moddir": mfiles, "modzip": mfiles}[form]
-        names, places, msgs, total = model(files, root)
+        names, places, msgs, total, (named, rects) = model(files, root)
         res, got_msgs = got[form]
         want_tex = expected_tex(names, files)
         nothing = not names and not places
@@ -583,6 +610,9 @@ def check(dump, work, seed):
             problems.append("%s: count %s, expected %d" % (form, res["count"], len(names)))
         if res["places"] != places:
             problems.append("%s: places %s, expected %s" % (form, res["places"], places))
+        if places and (res["named"] != named or res["rects"] != rects):
+            problems.append("%s: named %s with rects %s, expected %d with %s" % (form, res["named"], res["rects"],
+                                                                                named, rects))
         for name in sorted(set(want_tex) | set(res["tex"])):
             if res["tex"].get(name) != want_tex.get(name):
                 problems.append("%s: %016x is %s, expected %s" % (form, name, str(res["tex"].get(name))[:80],

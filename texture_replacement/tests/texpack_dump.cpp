@@ -62,12 +62,29 @@ int main(int argc, char** argv) {
     const uint32_t count = ps2_texpack_count(pack);
     const uint32_t places = ps2_texpack_places(pack);
     std::printf("count %u\nplaces %u\n", count, places);
+    std::vector<uint64_t> place_names;
+    std::vector<Ps2TexPackRect> place_rects;
     for (uint32_t i = 0; i < places; ++i) {
         Ps2TexPackPlace p;
-        if (ps2_texpack_place(pack, i, &p))
-            std::printf("place %s %u %x %u\n", p.archive, p.entry, p.offset, p.texture);
+        if (!ps2_texpack_place(pack, i, &p))
+            continue;
+        std::printf("place %s %u %x %u\n", p.archive, p.entry, p.offset, p.texture);
+        // Names given to places as the disc would: a made-up name from the
+        // place's numbers (0 for some), so that names meet named files.
+        const uint32_t k = (p.entry ^ p.offset ^ p.texture) % 5;
+        place_names.push_back(k == 0 ? 0 : ps2_texpack_name(pack, (p.entry + p.texture) % (count ? count : 1)) ^ (k == 1));
+        place_rects.push_back(Ps2TexPackRect{k, p.texture % 3, 1u << k, 1u + p.entry % 4});
     }
-    for (uint32_t i = 0; i < count; ++i) {
+    if (std::getenv("TEXPACK_DUMP_NAME_PLACES") && places) {
+        const uint32_t named = ps2_texpack_name_places(pack, place_names.data(), place_rects.data());
+        std::printf("named %u\ncount %u\nplaces %u\n", named, ps2_texpack_count(pack), ps2_texpack_places(pack));
+        uint32_t n = 0;
+        const Ps2TexPackRect* r = ps2_texpack_rects(pack, &n);
+        for (uint32_t i = 0; i < n; ++i)
+            std::printf("rect %u %u %u %u\n", r[i].tw, r[i].th, r[i].width, r[i].height);
+    }
+    const uint32_t final_count = ps2_texpack_count(pack);
+    for (uint32_t i = 0; i < final_count; ++i) {
         const uint64_t name = ps2_texpack_name(pack, i);
         if (!ps2_texpack_has(pack, name))
             std::printf("lost %016" PRIx64 "\n", name);
