@@ -222,13 +222,15 @@ def place_base(rng):
 
 
 class Pack:
-    def __init__(self, seed):
+    def __init__(self, seed, shared=None):
         self.rng = random.Random(seed)
         rng = self.rng
         alen = rng.choice([1, 5, 12, 31, 31, 32])
         self.archive = "".join(rng.choice("ABCxyz09_-. ") for _ in range(alen)).strip(" .") or "A"
         self.files = []  # (path inside the pack, bytes, picture or None)
         pool = ["".join(rng.choice(HEX) for _ in range(16)) for _ in range(rng.randint(1, 6))]
+        if shared:
+            pool = shared + pool[:1]
         subdirs = [""] + [odd_word(rng) + "/" for _ in range(rng.randint(0, 3))]
         subdirs += [subdirs[-1] + odd_word(rng) + "/"]
         if rng.random() < 0.3:
@@ -349,7 +351,7 @@ def safe(path):
     return all(part not in ("", ".", "..") for part in path.split("/"))
 
 
-def model(files, root_archive):
+def model(files, root_archive, raw_only=False):
     """files: (path, bytes, picture) in file order. Returns (names, places, messages)."""
     entries = []  # (name, kind, file)
     places = []
@@ -396,6 +398,8 @@ def model(files, root_archive):
             places.append((archive,) + p)
             place_files.append(i)
     total = len(entries) + len(places)
+    if raw_only:
+        return entries, places, place_files, messages, total
 
     def first_of_each(entries):
         names = {}
@@ -418,6 +422,107 @@ def model(files, root_archive):
             rects.add((k, tex % 3, 1 << k, 1 + entry % 4))
             named += 1
     return first_of_each(entries), places, messages, total, (named, sorted(rects))
+
+
+def model_multi(sources):
+    """sources: (files, root) in the order they are added. Returns the name
+    table {name: (source, file)}, the places, each source's result and the
+    naming (count named, rects)."""
+    entries, places, place_at, results = [], [], [], []
+    for si, (files, root) in enumerate(sources):
+        e, p, pf, _, total = model(files, root, raw_only=True)
+        entries += [(name, si, kind, f) for name, kind, f in e]
+        places += p
+        place_at += [(si, f) for f in pf]
+        results.append(total)
+
+    def first_of_each(entries):
+        names = {}
+        for name, si, _, f in sorted(entries):
+            names.setdefault(name, (si, f))
+        return names
+
+    before = sorted(first_of_each(entries))
+    rects = set()
+    named = 0
+    for (archive, entry, offset, tex), (si, f) in zip(places, place_at):
+        k = (entry ^ offset ^ tex) % 5
+        if k == 0:
+            continue
+        i = (entry + tex) % max(len(before), 1)
+        name = (before[i] if i < len(before) else 0) ^ (k == 1)
+        if name:
+            entries.append((name, si, 2, f))
+            rects.add((k, tex % 3, 1 << k, 1 + entry % 4))
+            named += 1
+    return first_of_each(entries), places, results, (named, sorted(rects))
+
+
+def check_multi(dump, work, seed):
+    """Two to four packs sharing names, added in order, each as a zip or a
+    folder; the other choice of forms must show the same, and so must the
+    model (the source added first wins)."""
+    rng = random.Random(seed * 13 + 5)
+    pool = ["".join(rng.choice(HEX) for _ in range(16)) for _ in range(rng.randint(1, 5))]
+    top = os.path.join(work, "m%d" % seed)
+    shutil.rmtree(top, ignore_errors=True)
+    sources = []  # (files, root, zip args, dir args)
+    for si in range(rng.randint(2, 4)):
+        pack = Pack(seed * 101 + si, pool)
+        folder = os.path.join(top, "d%d" % si, pack.archive)
+        os.makedirs(folder)
+        on_disk = {}
+        for path, data, pic in pack.files:
+            if safe(path) and (path == "textures.txt" or path not in on_disk):
+                on_disk[path] = (data, pic)
+        for path, (data, _) in on_disk.items():
+            full = os.path.join(folder, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "wb") as f:
+                f.write(data)
+        files = [(p, on_disk[p][0], on_disk[p][1]) if p in on_disk else (p, b"", None) for p, _, _ in pack.files]
+        listing = os.path.join(top, "names%d.txt" % si)
+        with open(listing, "wb") as f:
+            f.write(b"".join(p.encode("utf-8") + b"\n" for p, _, _ in pack.files))
+        zpath = os.path.join(top, "p%d.zip" % si)
+        with zipfile.ZipFile(zpath, "w") as z:
+            for path, data, _ in files:
+                z.writestr(zipfile.ZipInfo(pack.archive + "/" + path, (2020, 1, 2, 3, 4, 6)), data,
+                           rng.choice([zipfile.ZIP_STORED, zipfile.ZIP_DEFLATED]))
+        sources.append((files, pack.archive, ["zip", zpath, pack.archive], ["dir", folder, listing]))
+    forms = [rng.random() < 0.5 for _ in sources]
+    outs = []
+    for flip in (False, True):
+        args = ["multi"]
+        for (_, _, zargs, dargs), z in zip(sources, forms):
+            args += zargs if z != flip else dargs
+        out, err = run(dump, args)
+        if out is None:
+            return ["multi: " + err]
+        outs.append(out)
+    problems = []
+    if outs[0] != outs[1]:
+        problems.append("multi: the two choices of forms differ")
+    names, places, results, (named, rects) = model_multi([(f, r) for f, r, _, _ in sources])
+    res = parse(outs[0])
+    got_results = [int(l.split()[1]) for l in outs[0].splitlines() if l.startswith("source ")]
+    if got_results != results:
+        problems.append("multi: source results %s, expected %s" % (got_results, results))
+    if res["places"] != places:
+        problems.append("multi: places %s, expected %s" % (res["places"], places))
+    if places and (res["named"] != named or res["rects"] != rects):
+        problems.append("multi: named %s, expected %d" % (res["named"], named))
+    want = {}
+    for name, (si, f) in names.items():
+        pic = sources[si][0][f][2]
+        want[name] = "none" if pic is None else "%dx%d %s" % (pic[0], pic[1], pic[2].hex())
+    for name in sorted(set(want) | set(res["tex"])):
+        if res["tex"].get(name) != want.get(name):
+            problems.append("multi: %016x is %s, expected %s" % (name, str(res["tex"].get(name))[:60],
+                                                                   str(want.get(name))[:60]))
+    if not problems:
+        shutil.rmtree(top, ignore_errors=True)
+    return problems
 
 
 def run(dump, args):
@@ -647,7 +752,7 @@ def main():
     os.makedirs(work, exist_ok=True)
     bad = 0
     for seed in seeds:
-        problems = check(dump, work, seed)
+        problems = check(dump, work, seed) + check_multi(dump, work, seed)
         if problems:
             bad += 1
             print("seed %d: mismatch (files in %s)" % (seed, os.path.join(work, "s%d" % seed)))

@@ -42,6 +42,33 @@ int main(int argc, char** argv) {
             ptrs.push_back(n.c_str());
         pack = ps2_texpack_new();
         added = ps2_texpack_add_dir(pack, argv[2], ptrs.data(), uint32_t(ptrs.size()), err, sizeof err);
+    } else if (mode == "multi") {
+        // Several sources in order: "zip" PATH INNER (INNER "=" for the whole
+        // archive) or "dir" FOLDER LISTFILE; "add" is the sum of their results.
+        pack = ps2_texpack_new();
+        static std::vector<std::vector<std::string>> lists;
+        if ((argc - 2) % 3 != 0)
+            return 2;
+        for (int a = 2; a + 2 < argc; a += 3) {
+            const std::string kind = argv[a];
+            uint32_t got = 0;
+            if (kind == "zip") {
+                got = ps2_texpack_add_zip(pack, argv[a + 1], std::strcmp(argv[a + 2], "=") ? argv[a + 2] : nullptr,
+                                          err, sizeof err);
+            } else {
+                std::ifstream in(argv[a + 2], std::ios::binary);
+                lists.emplace_back();
+                for (std::string line; std::getline(in, line);)
+                    lists.back().push_back(line);
+                std::vector<const char*> ptrs;
+                for (const std::string& n : lists.back())
+                    ptrs.push_back(n.c_str());
+                got = ps2_texpack_add_dir(pack, argv[a + 1], ptrs.data(), uint32_t(ptrs.size()), err, sizeof err);
+            }
+            std::printf("source %u\n", got);
+            added += got;
+        }
+        err[0] = 0;
     } else if (mode == "mod" && argc == 4) {
         static Ps2Mod mod{};
         std::snprintf(mod.id, sizeof mod.id, "m");
