@@ -134,8 +134,10 @@ bool place_of(Ps2ModDisc* md, const char* archive_path, uint32_t entry, uint64_t
     const uint8_t* table = md->ranges[a.table_range].data;
     uint32_t offset = get_u32(table + 8 + 8ull * entry);
     // The room runs to the next entry's start; never past the archive's end,
-    // where other files' sectors lie.
-    uint64_t end = a.size;
+    // where other files' sectors lie. The archive holds whole sectors on the
+    // disc, so the last entry's room ends with its last sector: a file the
+    // size of an original that ends the archive mid-sector still fits.
+    uint64_t end = (uint64_t(a.size) + kSector - 1) / kSector * kSector;
     for (uint32_t i = 0; i < a.entry_count; ++i) {
         uint32_t o = get_u32(table + 8 + 8ull * i);
         if (o > offset && o < end)
