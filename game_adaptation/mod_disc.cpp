@@ -45,12 +45,19 @@ int open_arch(Ps2ModDisc* md, const char* path, char* err, size_t err_size) {
     for (uint32_t i = 0; i < md->archive_count; ++i)
         if (same_path(md->archives[i].path, path))
             return static_cast<int>(i);
+    uint32_t first = 0, size = 0;
+    const bool found = md->find && md->find(md->disc, path, &first, &size);
+    // Another name of a file already open (two records of one extent) shares
+    // its table: a second copy laid over the same sectors would hide the
+    // sizes written into the first.
+    for (uint32_t i = 0; found && i < md->archive_count; ++i)
+        if (md->archives[i].first_sector == first && md->archives[i].size == size)
+            return static_cast<int>(i);
     if (md->archive_count == PS2_MOD_DISC_ARCHIVES) {
         ps2::put_error(err, err_size, "too many archives");
         return -1;
     }
-    uint32_t first = 0, size = 0;
-    if (!md->find || !md->find(md->disc, path, &first, &size)) {
+    if (!found) {
         ps2::put_error(err, err_size, "%s: not on the disc", path);
         return -1;
     }

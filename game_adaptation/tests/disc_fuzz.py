@@ -24,6 +24,9 @@ import zipfile
 
 SECTOR = 2048
 NAME_CHARS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_"
+# Names xorriso keeps as they are with relaxed names: printable ASCII but for
+# "/" and ";" (the version separator); dots inside.
+RELAXED_CHARS = NAME_CHARS + "abcdefghijklmnopqrstuvwxyz-!#$%&'()+,=@[]^`{}~ ."
 
 
 def fnv64(data):
@@ -51,10 +54,12 @@ def put(root, rel, data):
         f.write(data)
 
 
-def make_iso(xorriso, tree, image, level):
+def make_iso(xorriso, tree, image, level, relaxed=False):
     args = [xorriso, "-as", "mkisofs", "-iso-level", str(level), "--norock", "-quiet", "-V", "FUZZ"]
     if level >= 3:
         args.append("-untranslated-filenames")
+    if relaxed:
+        args += ["-allow-lowercase", "-relaxed-filenames"]
     r = subprocess.run(args + ["-o", image, tree], capture_output=True, text=True)
     if r.returncode != 0:
         raise RuntimeError("xorriso failed: " + r.stderr[-2000:])
@@ -67,17 +72,18 @@ def probe(cmd):
 
 # ---- Random ISO trees ----
 
-def rand_name(rng, length, dot):
+def rand_name(rng, length, dot, chars=NAME_CHARS):
     """A file name of length bytes; xorriso stores a name without a dot with
     one added, so such names stop at 36 bytes."""
     if length == 37:
         dot = True
+    plain = chars.replace(".", "")
     if dot and length >= 3:
         ext = rng.randint(1, min(3, length - 2))
         base = length - 1 - ext
-        return "".join(rng.choice(NAME_CHARS) for _ in range(base)) + "." + \
-            "".join(rng.choice(NAME_CHARS) for _ in range(ext))
-    return "".join(rng.choice(NAME_CHARS) for _ in range(length))
+        return "".join(rng.choice(chars) for _ in range(base - 1)) + rng.choice(plain) + "." + \
+            "".join(rng.choice(plain) for _ in range(ext))
+    return "".join(rng.choice(plain) for _ in range(length))
 
 
 def rand_size(rng):
@@ -112,12 +118,14 @@ def iso_tree(rng, root):
 
     def unique(d, length, dot, taken):
         while True:
-            n = rand_name(rng, length, dot)
-            if (d, n) not in taken:
-                taken.add((d, n))
+            n = rand_name(rng, length, dot, chars)
+            if (d, n.upper()) not in taken and n.strip(".") and n not in (".", ".."):
+                taken.add((d, n.upper()))
                 return n
 
     taken = set()
+    relaxed = rng.random() < 0.5
+    chars = RELAXED_CHARS if relaxed else NAME_CHARS
     # A file of every allowed length in the root, with and without a dot.
     for length in range(1, 38):
         add_file("", unique("", length, rng.random() < 0.5, taken), rand_size(rng))
@@ -144,15 +152,15 @@ def iso_tree(rng, root):
     error = None
     if depth > 32:
         error = "directory depth limit exceeded: " + "/".join([""] + ["L%d" % (i % 10) for i in range(33)])
-    return model, error
+    return model, error, relaxed
 
 
 def run_iso(seed, probe_path, xorriso, work):
     rng = random.Random(seed)
     tree = os.path.join(work, "tree")
-    model, error = iso_tree(rng, tree)
+    model, error, relaxed = iso_tree(rng, tree)
     image = os.path.join(work, "disc.iso")
-    make_iso(xorriso, tree, image, 3)
+    make_iso(xorriso, tree, image, 3, relaxed)
     code, out, err = probe([probe_path, "iso", image, str(seed)])
     if error is not None:
         want = "open failed: " + error + "\n"

@@ -294,6 +294,22 @@ TEST(MemOverlay, LastEntryRoomEndsWithTheArchivesLastSector) {
     EXPECT_EQ(last, std::vector<uint8_t>(kSector, 0x77));
 }
 
+// Two names of one file (two records of the same extent) open one archive:
+// the table served holds the sizes written through either name.
+TEST(MemOverlay, TwoNamesOfOneArchiveShareItsTable) {
+    MemOverlay o;
+    o.d.add_afs("/A.AFS", {{2048, 10}, {4096, 10}}, 6144);
+    o.d.files["/ALIAS.AFS"] = o.d.files["/A.AFS"];
+    o.make();
+    ASSERT_EQ(o.replace("/A.AFS", 0, 100), 1) << o.err;
+    ASSERT_EQ(o.replace("/ALIAS.AFS", 1, 200), 1) << o.err;
+    EXPECT_EQ(o.md->archive_count, 1u);
+    std::vector<uint8_t> table(kSector);
+    ASSERT_EQ(ps2_mod_disc_read(o.md, o.d.files["/A.AFS"].first, 1, table.data()), 1);
+    EXPECT_EQ(tvk_test::get_u32(table, 12), 100u);
+    EXPECT_EQ(tvk_test::get_u32(table, 20), 200u);
+}
+
 TEST(MemOverlay, UnreadableTableGivesItsReasonAndNoSlot) {
     MemOverlay o;
     // 300 entries: a table of two sectors, the second of which cannot be read.
