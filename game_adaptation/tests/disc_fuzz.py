@@ -332,6 +332,71 @@ class Overlay:
         return sum(1 for r in self.ranges if r[5] and r[4] >= 0)
 
 
+PATCH_RAM = 4096
+SIZES = {"u8": 1, "u16": 2, "u32": 4, "f32": 4}
+
+
+def rand_value(rng, kind):
+    if kind == "f32":
+        return rng.choice([0.0, 1.0, -2.5, 0.1, 3.4e38, 1e-45, 123456.789])
+    return rng.choice([0, 1, 0xFF, rng.randrange(1 << (8 * SIZES[kind]))])
+
+
+def rand_patch(rng):
+    """A patch near the start or the end of the probe's RAM (or past it),
+    often guarded by a word that another patch writes."""
+    kind = rng.choice(["u8", "u16", "u32", "f32"])
+    size = SIZES[kind]
+    address = rng.choice([rng.randrange(0, 64, size), PATCH_RAM - size, PATCH_RAM, 0x2000000 - size,
+                          0xE0000000 + rng.randrange(0, 64, size)])
+    p = {"type": kind, "address": address if rng.random() < 0.7 else hex(address), "value": rand_value(rng, kind)}
+    if rng.random() < 0.4:
+        p["when"] = rng.choice(["once", "always"])
+    if rng.random() < 0.5:
+        ck = rng.choice(["u8", "u16", "u32", "f32"])
+        p["if"] = {"type": ck, "address": rng.choice([rng.randrange(0, 64, SIZES[ck]), PATCH_RAM]),
+                   "equals": rand_value(rng, ck) if rng.random() < 0.5 else 0}
+    return p
+
+
+def encode(kind, value):
+    if kind == "f32":
+        return struct.pack("<f", value)
+    return struct.pack("<I", value)[: SIZES[kind]]
+
+
+def run_patches(patch_lists):
+    """The probe's three vblanks: patch lists highest priority first."""
+    ram = bytearray(PATCH_RAM)
+    done = set()
+    lines = []
+    for v in range(3):
+        writes = 0
+        for mi in reversed(range(len(patch_lists))):
+            for pi, p in enumerate(patch_lists[mi]):
+                if (mi, pi) in done:
+                    continue
+                size = SIZES[p["type"]]
+                address = p["address"] if isinstance(p["address"], int) else int(p["address"], 16)
+                address &= 0x1FFFFFFF
+                if PATCH_RAM - size < address:
+                    continue
+                c = p.get("if")
+                if c:
+                    cs = SIZES[c["type"]]
+                    if PATCH_RAM - cs < c["address"]:
+                        continue
+                    have = bytes(ram[c["address"]: c["address"] + cs])
+                    if have != encode(c["type"], c["equals"]):
+                        continue
+                ram[address: address + size] = encode(p["type"], p["value"])
+                if p.get("when") == "once":
+                    done.add((mi, pi))
+                writes += 1
+        lines.append("vblank %d writes %u ram %016x" % (v, writes, fnv64(ram)))
+    return lines
+
+
 def run_mods(seed, probe_path, xorriso, work):
     rng = random.Random(seed)
     tree = os.path.join(work, "disc")
@@ -385,7 +450,7 @@ def run_mods(seed, probe_path, xorriso, work):
                 name = "f/%s_all%d.bin" % (mod_id, k)
                 files_list.append({"archive": path, "entry": 0, "file": name})
                 contents[name] = bytes([k]) * rng.randint(0, 2048)
-        patches = [{"type": "u16", "address": 0x100000 + 2 * k, "value": k} for k in range(rng.randint(0, 3))]
+        patches = [rand_patch(rng) for _ in range(rng.randint(0, 6))]
         doc = {"format": 1, "id": mod_id, "name": "Mod " + mod_id, "enabled_by_default": rng.random() < 0.7,
                "files": files_list, "patches": patches}
         text = json.dumps(doc).encode()
@@ -417,6 +482,7 @@ def run_mods(seed, probe_path, xorriso, work):
     enabled = {i: switch.get(i, mods[i][0]["enabled_by_default"]) for i in ids}
 
     want = ["mod %s %s" % (i, "on" if enabled[i] else "off") for i in order]
+    want += run_patches([mods[i][0]["patches"] for i in order if enabled[i]])
     ov = Overlay(image_bytes, files)
     any_files = False
     for mod_id in reversed(order):

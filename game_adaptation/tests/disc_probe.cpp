@@ -9,7 +9,9 @@
 //                                        sectors found through the disc API
 //                                        under a lower-cased path
 //   disc_probe mods IMAGE MODS_DIR STATE_FILE SEED OUT
-//     Scans the mods and lays their files over the disc as halvard does,
+//     Scans the mods, runs their patches for three vblanks over 4 KiB of
+//     RAM (writes and RAM hash per vblank), lays their files over the disc as
+//     halvard does,
 //     printing one line per file ("ok ..." or "no <mod>: <reason>"), then
 //     reads the whole volume through the overlay in random pieces into OUT,
 //     printing the piece sizes and the overlay's counters.
@@ -30,6 +32,7 @@
 namespace {
 
 constexpr uint32_t kSector = 2048;
+constexpr uint32_t kPatchRam = 4096;
 
 uint64_t fnv64(const uint8_t* p, size_t n, uint64_t h = 0xcbf29ce484222325ull) {
     for (size_t i = 0; i < n; ++i)
@@ -119,6 +122,13 @@ int probe_mods(const char* image, const char* folder, const char* state_path, ui
     std::free(state);
     for (unsigned i = 0; i < n; ++i)
         std::printf("mod %s %s\n", mods[i].id, mods[i].enabled ? "on" : "off");
+    // The patches of three vblanks over a small RAM that starts zeroed.
+    std::vector<uint8_t> ram(kPatchRam);
+    for (int v = 0; v < 3; ++v) {
+        unsigned writes = ps2_mods_patch(mods.data(), n, ram.data(), kPatchRam);
+        std::printf("vblank %d writes %u ram %016llx\n", v, writes,
+                    static_cast<unsigned long long>(fnv64(ram.data(), ram.size())));
+    }
     Ps2ModDisc* md = nullptr;
     for (unsigned i = n; i-- > 0;) {
         Ps2Mod& m = mods[i];
