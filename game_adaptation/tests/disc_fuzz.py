@@ -470,16 +470,42 @@ def run_mods(seed, probe_path, xorriso, work):
 
     # The state file: some ids in a random order with random switches.
     state_path = os.path.join(work, "mods.ini")
-    listed = rng.sample(ids, rng.randint(0, len(ids)))
-    switch = {i: rng.random() < 0.7 for i in listed}
+    # Besides the plain lines: trailing blanks and carriage returns (read), a
+    # leading space, a 2 or a comment (not read), unknown ids and repeats.
+    lines = ["# state"]
+    for i in rng.sample(ids, rng.randint(0, len(ids))) + rng.sample(ids, rng.randint(0, min(2, len(ids)))):
+        line = "%s=%d" % (i, rng.random() < 0.7)
+        lines.append(rng.choice([line, line, line, line + " \r", line + "  ", " " + line, i + "=2",
+                                 "#" + line, "other=1"]))
+    rng.shuffle(lines) if rng.random() < 0.2 else None
     if rng.random() < 0.8:
-        lines = ["# state"] + ["%s=%d" % (i, switch[i]) for i in listed]
         with open(state_path, "w") as f:
             f.write("\n".join(lines) + "\n")
     else:
-        listed, switch = [], {}
-    order = sorted(ids, key=lambda i: (listed.index(i) if i in listed else 1 << 32, i.encode()))
-    enabled = {i: switch.get(i, mods[i][0]["enabled_by_default"]) for i in ids}
+        lines = []
+
+    def trimmed(line):
+        return line.rstrip("\r ")
+
+    def switch_of(i, fallback):
+        for line in lines:
+            t = trimmed(line)
+            if not line.startswith("#") and len(t) == len(i) + 2 and t.startswith(i + "=") and t[-1] in "01":
+                fallback = t[-1] == "1"
+        return fallback
+
+    def rank_of(i):
+        n = 0
+        for line in lines:
+            t = trimmed(line)
+            if len(t) >= 3 and not line.startswith("#") and t[-2] == "=" and t[-1] in "01":
+                if t[:-2] == i:
+                    return n
+                n += 1
+        return 1 << 32
+
+    order = sorted(ids, key=lambda i: (rank_of(i), i.encode()))
+    enabled = {i: switch_of(i, mods[i][0]["enabled_by_default"]) for i in ids}
 
     want = ["mod %s %s" % (i, "on" if enabled[i] else "off") for i in order]
     want += run_patches([mods[i][0]["patches"] for i in order if enabled[i]])
