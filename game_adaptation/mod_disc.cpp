@@ -262,3 +262,44 @@ uint64_t ps2_mod_disc_hits(const Ps2ModDisc* md) { return md ? md->hits : 0; }
 uint32_t ps2_mod_disc_replaced(const Ps2ModDisc* md) { return md ? md->replaced : 0; }
 
 } // extern "C"
+
+Ps2ModDisc* ps2_mods_lay_files(Ps2Mod* mods, uint32_t count, void* disc, Ps2DiscFindFn find, Ps2DiscReadFn read,
+                               uint32_t sectors, FILE* log) {
+    Ps2ModDisc* md = nullptr;
+    for (uint32_t i = count; i-- > 0;) {
+        Ps2Mod& m = mods[i];
+        if (!m.enabled)
+            continue;
+        for (uint32_t j = 0; j < m.file_count; ++j) {
+            const Ps2ModFile& f = m.files[j];
+            if (!md)
+                md = ps2_mod_disc_new(disc, find, read, sectors);
+            if (!md)
+                return nullptr;
+            uint64_t declared = 0;
+            if (!ps2_mod_file_size(&m, f.file, &declared) || declared > 0x20000000u) {
+                std::fprintf(log, "runner: mod %s: %s unreadable (file not replaced)\n", m.id, f.file);
+                continue;
+            }
+            char text[300] = "";
+            if (!ps2_mod_disc_room(md, f.archive, f.entry, declared, text, sizeof text)) {
+                std::fprintf(log, "runner: mod %s: %s\n", m.id, text);
+                continue;
+            }
+            size_t size = 0;
+            uint8_t* bytes = ps2_mod_read(&m, f.file, static_cast<size_t>(declared), &size);
+            if (!bytes) {
+                std::fprintf(log, "runner: mod %s: %s unreadable (file not replaced)\n", m.id, f.file);
+                continue;
+            }
+            // ps2_mod_read kept the size to the declared one, below 512 MiB.
+            if (ps2_mod_disc_replace(md, f.archive, f.entry, bytes, static_cast<uint32_t>(size), text, sizeof text))
+                std::fprintf(log, "runner: mod %s: %s entry %u replaced (%zu bytes)\n", m.id, f.archive, f.entry,
+                             size);
+            else
+                std::fprintf(log, "runner: mod %s: %s\n", m.id, text);
+            std::free(bytes);
+        }
+    }
+    return md;
+}

@@ -520,13 +520,13 @@ def run_mods(seed, probe_path, xorriso, work):
             entry = f["entry"] if isinstance(f["entry"], int) else int(f["entry"], 16)
             data = contents.get(f["file"])
             if data is None:
-                want.append("no %s: %s unreadable" % (mod_id, f["file"]))
+                want.append("runner: mod %s: %s unreadable (file not replaced)" % (mod_id, f["file"]))
                 continue
             why = ov.replace(f["archive"], entry, data)
             if why:
-                want.append("no %s: %s" % (mod_id, why))
+                want.append("runner: mod %s: %s" % (mod_id, why))
             else:
-                want.append("ok %s: %s entry %u replaced (%u bytes)" % (mod_id, f["archive"], entry, len(data)))
+                want.append("runner: mod %s: %s entry %u replaced (%u bytes)" % (mod_id, f["archive"], entry, len(data)))
 
     out_path = os.path.join(work, "read.bin")
     code, out, err = probe([probe_path, "mods", image, mods_dir, state_path, str(seed), out_path])

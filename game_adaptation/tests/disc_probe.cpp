@@ -106,9 +106,8 @@ int probe_iso(const char* image, uint32_t seed) {
     return status;
 }
 
-// The same steps as halvard's start-up: scan, then each switched-on mod's
-// files from the lowest priority up, the room checked from the declared size
-// before the file is read.
+// halvard's start-up steps: scan, then the switched-on mods' files laid over
+// the disc.
 int probe_mods(const char* image, const char* folder, const char* state_path, uint32_t seed, const char* out) {
     char why[300];
     Ps2Disc* disc = ps2_disc_open(image, why, sizeof why);
@@ -129,38 +128,7 @@ int probe_mods(const char* image, const char* folder, const char* state_path, ui
         std::printf("vblank %d writes %u ram %016llx\n", v, writes,
                     static_cast<unsigned long long>(fnv64(ram.data(), ram.size())));
     }
-    Ps2ModDisc* md = nullptr;
-    for (unsigned i = n; i-- > 0;) {
-        Ps2Mod& m = mods[i];
-        if (!m.enabled)
-            continue;
-        for (uint32_t j = 0; j < m.file_count; ++j) {
-            const Ps2ModFile& f = m.files[j];
-            if (!md)
-                md = ps2_mod_disc_new(disc, iso_find, iso_read, ps2_disc_sectors(disc));
-            uint64_t declared = 0;
-            if (!ps2_mod_file_size(&m, f.file, &declared) || declared > 0x20000000u) {
-                std::printf("no %s: %s unreadable\n", m.id, f.file);
-                continue;
-            }
-            char text[300] = "";
-            if (!ps2_mod_disc_room(md, f.archive, f.entry, declared, text, sizeof text)) {
-                std::printf("no %s: %s\n", m.id, text);
-                continue;
-            }
-            size_t size = 0;
-            uint8_t* bytes = ps2_mod_read(&m, f.file, static_cast<size_t>(declared), &size);
-            if (!bytes) {
-                std::printf("no %s: %s unreadable\n", m.id, f.file);
-                continue;
-            }
-            if (ps2_mod_disc_replace(md, f.archive, f.entry, bytes, static_cast<uint32_t>(size), text, sizeof text))
-                std::printf("ok %s: %s entry %u replaced (%zu bytes)\n", m.id, f.archive, f.entry, size);
-            else
-                std::printf("no %s: %s\n", m.id, text);
-            std::free(bytes);
-        }
-    }
+    Ps2ModDisc* md = ps2_mods_lay_files(mods.data(), n, disc, iso_find, iso_read, ps2_disc_sectors(disc), stdout);
     void* user = md ? static_cast<void*>(md) : static_cast<void*>(disc);
     Ps2DiscReadFn read = md ? ps2_mod_disc_read : iso_read;
     Ps2DiscFindFn find = md ? ps2_mod_disc_find : iso_find;
