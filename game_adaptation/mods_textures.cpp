@@ -4,6 +4,7 @@
 #include "game_adaptation/ps2_mods.h"
 #include "texture_replacement/ps2_texpack.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -98,6 +99,11 @@ extern "C" unsigned ps2_mods_add_textures(const Ps2Mod* mods, unsigned count, Ps
             int dir = open_textures(m);
             if (dir >= 0)
                 list_files(dir, "", 0, names);
+            // The directory's own order differs between file systems and
+            // copies; sorted, the lower file number (the one that wins among
+            // files of one name) is the same everywhere, as in a zip made from
+            // the folder in name order.
+            std::sort(names.begin(), names.end());
             std::vector<const char*> ptrs;
             for (const std::string& n : names)
                 ptrs.push_back(n.c_str());

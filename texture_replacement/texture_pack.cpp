@@ -147,23 +147,24 @@ const char* file_path(const Source& s, uint32_t file) {
 uint32_t file_count(const Source& s) { return s.is_dir ? uint32_t(s.names.size()) : s.zip.count; }
 
 // A file of the source whose name would lead outside it ("../", absolute,
-// backslashes): never used, and the pack maker is told.
-bool unsafe_file(const Source& s, uint32_t file) {
+// backslashes): never used, and the pack maker is told. Returns its path
+// inside the source (as other messages show it), or null for other files.
+const char* unsafe_file(const Source& s, uint32_t file) {
     const char* path;
     if (s.is_dir) {
         path = s.names[file].c_str();
     } else {
         const Ps2ZipEntry& e = s.zip.entries[file];
         if (e.is_dir)
-            return false;
+            return nullptr;
         path = e.name;
         if (!s.inner.empty()) {
             if (std::strncmp(path, s.inner.c_str(), s.inner.size()) != 0 || path[s.inner.size()] != '/')
-                return false;
+                return nullptr;
             path += s.inner.size() + 1;
         }
     }
-    return *path && !ps2_zip_safe_name(path);
+    return *path && !ps2_zip_safe_name(path) ? path : nullptr;
 }
 
 // The name as it may be printed: control bytes become '?'.
@@ -516,9 +517,10 @@ uint32_t index_files(Ps2TexPack* pack, uint32_t si) {
     for (uint32_t f = 0; f < n && !stop; ++f) {
         const char* path = file_path(s, f);
         if (!path) {
-            if (unsafe_file(s, f) && unsafe++ < message_limit)
+            const char* bad = unsafe_file(s, f);
+            if (bad && unsafe++ < message_limit)
                 std::fprintf(stderr, "texture pack %s: %s skipped (its name leads outside the pack)\n",
-                             s.label.c_str(), printable(s.is_dir ? s.names[f].c_str() : s.zip.entries[f].name).c_str());
+                             printable(s.label.c_str()).c_str(), printable(bad).c_str());
             continue;
         }
         const char* slash = std::strrchr(path, '/');
