@@ -2,7 +2,8 @@
 // feeds it (one qword at a time as DMA without the pipe, whole records as the
 // VIF worker, VIF1 and GIF DMA through the guest's stores with and without
 // chain tags, the VIF1 and GIF FIFOs, the stores also through the graphics
-// pipe, XGKICK from a started program), and compared with a second model
+// pipe, XGKICK from a started program, GIF source chains with every tag kind
+// and the return-address stack), and compared with a second model
 // written apart from the runtime: VIF1's commands and registers, VU1's
 // memories and program starts, the GIF walk and the GS register file, vertex
 // queue, primitives and host-to-local transfers it drives. A mismatch prints
@@ -1239,6 +1240,7 @@ struct Tally {
     uint64_t cmds = 0, unpacked = 0, mpg = 0, direct = 0, programs = 0, runs = 0, kicks = 0, kick_qwords = 0;
     uint64_t prims = 0, packets = 0, reg_writes = 0, image_qwords = 0, pixels = 0, clut_loads = 0;
     uint64_t vif_uns[8] = {}, gs_uns[9] = {};
+    uint64_t dma_kinds[8] = {}, dma_uns[8] = {}; // chain tags by ID, DMA refusals by reason
     void add(const model::Machine& m) {
         cmds += m.vif.vif_cmds;
         unpacked += m.vif.unpacked;
@@ -1273,6 +1275,15 @@ struct Tally {
             std::printf(" %llu", (unsigned long long)v);
         std::printf("; GS refusals:");
         for (uint64_t v : gs_uns)
+            std::printf(" %llu", (unsigned long long)v);
+        std::printf("\n");
+        if (std::count(dma_kinds, dma_kinds + 8, 0u) == 8)
+            return;
+        std::printf("chain tags by ID:");
+        for (uint64_t v : dma_kinds)
+            std::printf(" %llu", (unsigned long long)v);
+        std::printf("; DMA refusals:");
+        for (uint64_t v : dma_uns)
             std::printf(" %llu", (unsigned long long)v);
         std::printf("\n");
     }
@@ -1535,6 +1546,263 @@ std::string run_gif(uint64_t seed, GifPath path, bool piped) {
     return "";
 }
 
+// ---------------------------------------------------------------------------
+// Source-chain DMA on the GIF channel: every tag kind (refe, cnt, next, ref,
+// refs, call, ret, end), the return-address stack and its depth limit, IRQ
+// with TIE, TTE, small start budgets, tags and data in the scratchpad. The
+// model walks the same memory with its own reading of the tag table and
+// feeds what it sends to its GS; the channel registers, the counters and the
+// GS state are compared after each start.
+
+namespace model {
+
+struct Chain {
+    const uint8_t* ram = nullptr;
+    const uint8_t* spr = nullptr;
+    uint32_t chcr = 0, madr = 0, qwc = 0, tadr = 0, asr[2] = {};
+    uint64_t budget = 0, tags = 0, qwords = 0, uns[8] = {}, kinds[8] = {};
+    bool budget_failed = false;
+    std::vector<uint64_t> sent; // low, high...
+
+    const uint8_t* at(uint32_t a) const { return a >> 31 ? spr + (a & 0x3FF0) : ram + (a & 0x7FFFFFF0); }
+
+    bool send(uint32_t a, uint32_t n) {
+        for (uint32_t k = 0; k < n; ++k) {
+            if (budget == 0) {
+                uns[5] += 1;
+                budget_failed = true;
+                return false;
+            }
+            budget -= 1;
+            qwords += 1;
+            uint64_t q[2];
+            std::memcpy(q, at(a + 16 * k), 16);
+            sent.push_back(q[0]);
+            sent.push_back(q[1]);
+        }
+        return true;
+    }
+
+    void run(uint64_t start_budget) {
+        budget = start_budget;
+        if (chcr >> 6 & 1)
+            uns[2] += 1;
+        if (send(madr, qwc)) {
+            madr += 16 * qwc;
+            qwc = 0;
+            for (;;) {
+                if (budget == 0) {
+                    uns[5] += 1;
+                    budget_failed = true;
+                    break;
+                }
+                budget -= 1;
+                uint64_t tag;
+                std::memcpy(&tag, at(tadr), 8);
+                tags += 1;
+                kinds[tag >> 28 & 7] += 1;
+                chcr = (chcr & 0xFFFF) | uint32_t(tag & 0xFFFF0000);
+                const uint32_t id = tag >> 28 & 7, n = tag & 0xFFFF, addr = uint32_t(tag >> 32);
+                const uint32_t data = (id == 0 || id == 3 || id == 4) ? addr : tadr + 16;
+                if (!send(data, n))
+                    break;
+                madr = data + 16 * n;
+                uint32_t asp = chcr >> 4 & 3;
+                bool end = false;
+                switch (id) {
+                case 0: case 7: end = true; break;
+                case 1: tadr = data + 16 * n; break;
+                case 2: tadr = addr; break;
+                case 3: case 4: tadr += 16; break;
+                case 5:
+                    if (asp >= 2) {
+                        uns[4] += 1;
+                        end = true;
+                        break;
+                    }
+                    asr[asp++] = data + 16 * n;
+                    tadr = addr;
+                    break;
+                default: // ret
+                    if (asp == 0) {
+                        end = true;
+                        break;
+                    }
+                    tadr = asr[--asp];
+                    break;
+                }
+                chcr = (chcr & ~0x30u) | asp << 4;
+                if (end || ((tag >> 31 & 1) && (chcr >> 7 & 1)))
+                    break;
+            }
+        }
+        chcr &= ~0x100u;
+        qwc = 0;
+    }
+};
+
+} // namespace model
+
+// Lays a chain out in guest memory that, walked as built, sends `data` in
+// order: cnt, next, ref, refs, call with a subroutine ending in ret, and an
+// end, refe or ret-at-depth-0 to close it; now and then a call nests past the
+// two return addresses or an IRQ bit is set.
+struct ChainBuilder {
+    Real& r;
+    Gen& gen;
+    const uint64_t* data; // qwords at `data_addr` in RAM
+    uint32_t data_addr;
+    size_t count, pos = 0;
+    uint32_t ram_next = 0x400000, spr_next = 0;
+
+    void put(uint32_t a, const void* p, size_t bytes) {
+        if (a >> 31)
+            std::memcpy(r.g.c.spr + (a & 0x3FF0), p, bytes);
+        else
+            std::memcpy(r.g.c.ram + a, p, bytes);
+    }
+    // A fresh place for a run of tags; the scratchpad now and then while it
+    // has room (each run there gets 2 KiB).
+    uint32_t fresh() {
+        if (spr_next + 0x800 <= 0x4000 && gen.chance(20)) {
+            const uint32_t a = 0x80000000u | spr_next;
+            spr_next += 0x800;
+            return a;
+        }
+        const uint32_t a = ram_next;
+        ram_next += 0x1000;
+        return a;
+    }
+    uint64_t irq() { return uint64_t(gen.chance(8)) << 31; }
+
+    // Writes a tag and, for kinds whose data follows it, the data; returns the
+    // address after them.
+    uint32_t tag(uint32_t at, uint32_t id, uint32_t n, uint32_t addr, bool data_behind) {
+        const uint64_t t = uint64_t(n) | (gen.rnd() & 0x0FFF0000) | uint64_t(id) << 28 | irq() | uint64_t(addr) << 32;
+        const uint64_t q[2] = {t, gen.rnd()};
+        put(at, q, 16);
+        if (data_behind && n)
+            put(at + 16, data + 2 * pos, 16 * n);
+        if (data_behind)
+            pos += n;
+        return at + 16 * (data_behind ? 1 + n : 1);
+    }
+
+    uint32_t take(uint32_t most) { return uint32_t(std::min<size_t>(count - pos, gen.below(most + 1))); }
+
+    // One run of tags starting at `at`; depth 0 is the main chain.
+    void block(uint32_t at, uint32_t depth) {
+        // Data that follows a tag must not run off a scratchpad run.
+        const uint32_t room = at >> 31 ? 4 : 3;
+        for (uint32_t t = 0; t < 12; ++t) {
+            const bool done = pos == count || gen.chance(depth ? 30 : 8);
+            if (done) {
+                static const uint32_t ends[] = {7, 0, 6};
+                uint32_t id = depth ? 6 : ends[gen.below(3)];
+                const uint32_t n = take(room);
+                if (id == 0) {
+                    tag(at, 0, n, data_addr + 16 * uint32_t(pos), false);
+                    pos += n;
+                } else {
+                    tag(at, id, n, 0, true);
+                }
+                return;
+            }
+            const uint32_t kind = gen.below(10);
+            const uint32_t n = take(room);
+            if (kind < 3) {
+                at = tag(at, 1, n, 0, true);
+            } else if (kind < 5) {
+                const uint32_t to = fresh();
+                tag(at, 2, n, to, true);
+                at = to;
+            } else if (kind < 7) {
+                tag(at, kind == 5 ? 3 : 4, n, data_addr + 16 * uint32_t(pos), false);
+                pos += n;
+                at += 16;
+            } else if (depth < (gen.chance(10) ? 3u : 2u)) {
+                const uint32_t to = fresh();
+                at = tag(at, 5, n, to, true);
+                block(to, depth + 1);
+            } else {
+                at = tag(at, 1, n, 0, true);
+            }
+        }
+        tag(at, depth ? 6 : 7, 0, 0, true);
+    }
+};
+
+std::string diff_chain(const model::Chain& m, Real& r) {
+    const uint32_t b = 0x1000A000;
+    DIFF("D2_CHCR", m.chcr, r.ld(b));
+    if (!m.budget_failed)
+        DIFF("D2_MADR", m.madr, r.ld(b + 0x10));
+    DIFF("D2_QWC", m.qwc, r.ld(b + 0x20));
+    DIFF("D2_TADR", m.tadr, r.ld(b + 0x30));
+    DIFF("D2_ASR0", m.asr[0], r.ld(b + 0x40));
+    DIFF("D2_ASR1", m.asr[1], r.ld(b + 0x50));
+    DIFF("DMA tags", m.tags, r.hw.dma_tags);
+    DIFF("DMA qwords", m.qwords, r.hw.dma_qwords);
+    for (int k = 0; k < 8; ++k)
+        DIFF("DMA unsupported reason " + std::to_string(k), m.uns[k], r.hw.unsupported[k]);
+    DIFF("D_STAT GIF bit", 1u, r.hw.d_stat >> 2 & 1);
+    return "";
+}
+
+std::string run_chain(uint64_t seed, int, bool piped) {
+    Gen gen(seed);
+    Gen::Q q;
+    for (uint32_t k = 4 + gen.below(12); k; --k) {
+        const Gen::Q p = gen.packet();
+        q.insert(q.end(), p.begin(), p.end());
+    }
+    model::Machine m;
+    m.gs.fixed_bitbltbuf = gen.bitbltbuf;
+    auto r = std::make_unique<Real>();
+    const std::string name = std::string("GIF chain tags") + (piped ? " through the graphics pipe" : "");
+    Piped pipe(r.get(), piped);
+    model::Chain ch;
+    ch.ram = r->g.c.ram;
+    ch.spr = r->g.c.spr;
+    if (gen.chance(25))
+        r->hw.dma_budget = 1 + gen.below(40);
+    const uint64_t budget = r->hw.dma_budget ? r->hw.dma_budget : 0x1000000;
+    constexpr uint32_t base = 0x300000;
+    std::memcpy(r->g.c.ram + base, q.data(), 8 * q.size());
+    const size_t nq = q.size() / 2;
+    size_t prims_seen = 0, step = 0;
+    for (size_t at = 0; at < nq; ++step) {
+        const size_t n = std::min<size_t>(nq - at, 1 + gen.below(40));
+        ChainBuilder cb{*r, gen, &q[2 * at], base + 16 * uint32_t(at), n};
+        const uint32_t first = cb.fresh();
+        cb.block(first, 0);
+        at += n;
+        const uint32_t chcr = 0x105 | (gen.chance(30) ? 0x80 : 0) | (gen.chance(15) ? 0x40 : 0);
+        ch.tadr = first;
+        ch.qwc = 0;
+        ch.chcr = chcr;
+        ch.sent.clear();
+        ch.budget_failed = false;
+        r->st(0x1000A030, first); // D2_TADR
+        r->st(0x1000A020, 0);     // D2_QWC
+        r->st(0x1000A000, chcr);  // D2_CHCR: from memory, chain, start
+        ch.run(budget);
+        m.gs.gif_all(ch.sent.data(), ch.sent.size() / 2);
+        pipe.sync();
+        std::vector<std::string> log{"CHCR " + hex(chcr) + ", TADR " + hex(first) + ", budget " + hex(budget)};
+        if (std::string e = diff_chain(ch, *r); !e.empty())
+            return report(seed, name, step, e, log);
+        if (std::string e = diff_gs(m.gs, *r, &prims_seen); !e.empty())
+            return report(seed, name, step, e, log);
+    }
+    tally.add(m);
+    for (int k = 0; k < 8; ++k) {
+        tally.dma_kinds[k] += ch.kinds[k];
+        tally.dma_uns[k] += ch.uns[k];
+    }
+    return "";
+}
+
 // The fixed range CI runs, plus seeds that once showed a fault.
 std::vector<uint64_t> seeds(uint64_t last = 150) {
     std::vector<uint64_t> out;
@@ -1590,5 +1858,7 @@ TEST(GifModel, GifChainDma) { sweep(run_gif, GifPath::Chain); }
 TEST(GifModel, GifFifo) { sweep(run_gif, GifPath::Fifo); }
 TEST(GifModel, GifDmaThroughThePipe) { sweep(run_gif, GifPath::Dma, true); }
 TEST(GifModel, GifFifoThroughThePipe) { sweep(run_gif, GifPath::Fifo, true); }
+TEST(DmaModel, GifChainTags) { sweep(run_chain, 0); }
+TEST(DmaModel, GifChainTagsThroughThePipe) { sweep(run_chain, 0, true); }
 
 } // namespace
