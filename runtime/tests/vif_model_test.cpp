@@ -1803,6 +1803,156 @@ std::string run_chain(uint64_t seed, int, bool piped) {
     return "";
 }
 
+// ---------------------------------------------------------------------------
+// Local-to-host read-back: the GS transfer registers set through the GIF
+// FIFO, then VIF1 DMA with DIR 0 while FDR is set (and now and then clear),
+// in reads of random sizes that may run past the rectangle. The model packs
+// the pixels into bytes by its own reading of the rules; RAM, the channel
+// registers and the counters are compared after each read.
+
+namespace model {
+
+struct ReadBack {
+    uint32_t psm = 0, bp = 0, bw = 0, sx = 0, sy = 0, w = 0, h = 0, x = 0, y = 0, nbits = 0;
+    uint64_t bits = 0, pixels = 0;
+    bool active = false;
+
+    // Out: 16 bytes; false when no transfer has data.
+    bool qword(const uint32_t* mem, uint8_t* out) {
+        if (!active)
+            return false;
+        const uint32_t bpp = psm_bpp(psm);
+        for (int b = 0; b < 16; ++b) {
+            while (nbits < 8 && y < h) {
+                const uint64_t v = ps2_gs_read_pixel(mem, psm, bp, bw, (sx + x) & 2047, (sy + y) & 2047);
+                bits |= v << nbits;
+                nbits += bpp;
+                pixels += 1;
+                if (++x == w) {
+                    x = 0;
+                    y += 1;
+                }
+            }
+            out[b] = uint8_t(bits);
+            bits >>= 8;
+            if (nbits < 8) {
+                nbits = 0;
+                if (y >= h)
+                    active = false;
+            } else {
+                nbits -= 8;
+                if (y >= h && nbits == 0)
+                    active = false;
+            }
+        }
+        return true;
+    }
+};
+
+} // namespace model
+
+std::string run_read_back(uint64_t seed, int, bool piped) {
+    Gen gen(seed);
+    auto r = std::make_unique<Real>();
+    for (auto& w : r->mem)
+        w = uint32_t(gen.rnd());
+    const std::string name = std::string("local-to-host read-back") + (piped ? " through the graphics pipe" : "");
+    Piped pipe(r.get(), piped);
+    model::ReadBack rb;
+    uint64_t gs_uns[9] = {}, reads = 0, read_qwords = 0, hw_uns[8] = {};
+    constexpr uint32_t dest = 0x500000;
+    std::vector<uint8_t> want(0x20000);
+    uint32_t madr = dest;
+    auto gif_ad = [&](uint32_t reg, uint64_t v) {
+        const uint64_t q[4] = {1 | uint64_t(1) << 15 | uint64_t(1) << 60, 0xE, v, reg};
+        for (int k = 0; k < 2; ++k) {
+            r->st(0x10006000, q[2 * k], 8);
+            r->st(0x10006008, q[2 * k + 1], 8);
+        }
+    };
+    bool fdr = false;
+    uint64_t pixels_before = 0; // pixels of earlier transfers
+    for (size_t step = 0; step < 40; ++step) {
+        std::vector<std::string> log;
+        if (step == 0 || gen.chance(15)) {
+            static const uint32_t psms[] = {0, 1, 2, 10, 19, 20, 27, 36, 44, 48, 49, 50, 58, 7};
+            pixels_before += rb.pixels;
+            rb = model::ReadBack{};
+            rb.psm = psms[gen.below(14)];
+            rb.bp = gen.below(0x3000);
+            rb.bw = 1 + gen.below(8);
+            const bool edge = gen.chance(15);
+            rb.sx = edge ? 2047 - gen.below(40) : gen.below(300);
+            rb.sy = edge ? 2047 - gen.below(20) : gen.below(300);
+            rb.w = gen.chance(5) ? 0 : 1 + gen.below(gen.chance(30) ? 70 : 9);
+            rb.h = gen.chance(5) ? 0 : 1 + gen.below(gen.chance(30) ? 40 : 5);
+            gif_ad(0x50, uint64_t(rb.bp) | uint64_t(rb.bw) << 16 | uint64_t(rb.psm) << 24 | (gen.rnd() & 0x3FFF) << 32);
+            gif_ad(0x51, uint64_t(rb.sx) | uint64_t(rb.sy) << 16 | (gen.rnd() & 0x7FF07FF) << 32);
+            gif_ad(0x52, uint64_t(rb.w) | uint64_t(rb.h) << 32);
+            gif_ad(0x53, 1);
+            if (!model::psm_handled(rb.psm)) {
+                gs_uns[0] += 1;
+            } else {
+                if (rb.sx + rb.w > 2048 || rb.sy + rb.h > 2048)
+                    gs_uns[2] += 1;
+                rb.active = rb.w && rb.h;
+            }
+            log.push_back("read-back PSM " + std::to_string(rb.psm) + " " + std::to_string(rb.w) + " x " +
+                          std::to_string(rb.h) + " at " + std::to_string(rb.sx) + ", " + std::to_string(rb.sy));
+        }
+        if (step == 0 || gen.chance(10)) {
+            fdr = step == 0 || gen.chance(80);
+            r->st(0x10003C00, uint32_t(fdr) << 23);
+        }
+        const uint32_t qwc = 1 + gen.below(gen.chance(20) ? 60 : 8);
+        if (madr + 16 * qwc > dest + want.size())
+            break;
+        r->st(0x10009010, madr); // D1_MADR
+        r->st(0x10009020, qwc);  // D1_QWC
+        r->st(0x10009000, 0x100); // D1_CHCR: to memory, normal, start
+        log.push_back("read " + std::to_string(qwc) + " qwords, FDR " + std::to_string(fdr));
+        if (fdr) {
+            reads += 1;
+            for (uint32_t j = 0; j < qwc; ++j) {
+                if (!rb.qword(r->mem.data(), &want[madr - dest])) {
+                    hw_uns[7] += 1;
+                    break;
+                }
+                read_qwords += 1;
+                madr += 16;
+            }
+        } else {
+            hw_uns[1] += 1;
+        }
+        pipe.sync();
+        auto fail = [&](const std::string& e) { return report(seed, name, step, e, log); };
+        for (size_t k = 0; k < want.size(); k += 4) {
+            uint32_t a, b;
+            std::memcpy(&a, &want[k], 4);
+            std::memcpy(&b, r->g.c.ram + dest + k, 4);
+            if (a != b)
+                return fail("RAM word " + hex(dest + k) + ": model " + hex(a) + ", runtime " + hex(b));
+        }
+        auto cmp = [&]() -> std::string {
+            DIFF("D1_MADR", madr, r->ld(0x10009010));
+            DIFF("D1_QWC", 0u, r->ld(0x10009020));
+            DIFF("D1_CHCR", 0u, r->ld(0x10009000));
+            DIFF("GS reads", reads, r->hw.gs_reads);
+            DIFF("GS read qwords", read_qwords, r->hw.gs_read_qwords);
+            for (int k = 0; k < 8; ++k)
+                DIFF("DMA unsupported reason " + std::to_string(k), hw_uns[k], r->hw.unsupported[k]);
+            for (int k = 0; k < 9; ++k)
+                DIFF("GS unsupported reason " + std::to_string(k), gs_uns[k], r->gs.unsupported[k]);
+            DIFF("pixels read", pixels_before + rb.pixels, r->gs.pixels_read);
+            DIFF("read-back active", rb.active, r->gs.trx_read_active != 0);
+            return "";
+        };
+        if (std::string e = cmp(); !e.empty())
+            return fail(e);
+    }
+    return "";
+}
+
 // The fixed range CI runs, plus seeds that once showed a fault.
 std::vector<uint64_t> seeds(uint64_t last = 150) {
     std::vector<uint64_t> out;
@@ -1860,5 +2010,7 @@ TEST(GifModel, GifDmaThroughThePipe) { sweep(run_gif, GifPath::Dma, true); }
 TEST(GifModel, GifFifoThroughThePipe) { sweep(run_gif, GifPath::Fifo, true); }
 TEST(DmaModel, GifChainTags) { sweep(run_chain, 0); }
 TEST(DmaModel, GifChainTagsThroughThePipe) { sweep(run_chain, 0, true); }
+TEST(DmaModel, Vif1ReadBack) { sweep(run_read_back, 0); }
+TEST(DmaModel, Vif1ReadBackThroughThePipe) { sweep(run_read_back, 0, true); }
 
 } // namespace
