@@ -133,8 +133,63 @@ struct Gs {
     uint64_t clut_loads = 0, prims = 0, reg_writes = 0, image_qwords = 0, packets = 0;
     uint64_t uns[9] = {};
     std::vector<Prim> drawn;
+    // Set by the tests that follow GS memory word for word: copies run on it
+    // and CLUT loads read it.
+    uint32_t* mem = nullptr;
+    uint16_t clut_tab[512] = {};
 
     Gs() { regs[0x1A] = 1; }
+
+    // A pixel written keeps the word's bits its format does not own.
+    void put_pixel(uint32_t psm, uint32_t bp, uint32_t bw, uint32_t x, uint32_t y, uint32_t v) {
+        uint32_t keep = 0;
+        switch (psm) {
+        case 1: case 49: keep = 0xFF000000u; break;
+        case 27: keep = 0x00FFFFFFu; v <<= 24; break;
+        case 36: keep = 0xF0FFFFFFu; v <<= 24; break;
+        case 44: keep = 0x0FFFFFFFu; v <<= 28; break;
+        default:
+            ps2_gs_write_pixel(mem, psm, bp, bw, x, y, v);
+            return;
+        }
+        const uint32_t wpsm = psm == 49 ? 48 : 0;
+        const uint32_t old = ps2_gs_read_pixel(mem, wpsm, bp, bw, x, y);
+        ps2_gs_write_pixel(mem, wpsm, bp, bw, x, y, (old & keep) | (v & ~keep));
+    }
+
+    void copy() {
+        const uint64_t b = regs[0x50], p = regs[0x51], r = regs[0x52];
+        const uint32_t sbp = b & 0x3FFF, sbw = b >> 16 & 0x3F, psm = b >> 24 & 0x3F;
+        const uint32_t dbp = b >> 32 & 0x3FFF, dbw = b >> 48 & 0x3F;
+        const uint32_t sx = p & 0x7FF, sy = p >> 16 & 0x7FF, dx = p >> 32 & 0x7FF, dy = p >> 48 & 0x7FF;
+        const uint32_t w = r & 0xFFF, h = r >> 32 & 0xFFF;
+        for (uint32_t row = 0; row < h; ++row)
+            for (uint32_t col = 0; col < w; ++col) {
+                const uint32_t v = ps2_gs_read_pixel(mem, psm, sbp, sbw, (sx + col) & 2047, (sy + row) & 2047);
+                put_pixel(psm, dbp, dbw, (dx + col) & 2047, (dy + row) & 2047, v);
+            }
+    }
+
+    void fill_clut(uint64_t t) {
+        const uint32_t psm = t >> 20 & 0x3F, cbp = t >> 37 & 0x3FFF, cpsm = t >> 51 & 0xF;
+        const uint32_t base = uint32_t(t >> 56 & 0x1F) * 16;
+        const uint32_t n = (psm == 19 || psm == 27) ? 256 : 16;
+        for (uint32_t e = 0; e < n; ++e) {
+            uint32_t x = e & 7, y = e >> 3;
+            if (n == 256) {
+                const uint32_t m = (e & 0xE7) | ((e & 0x08) << 1) | ((e & 0x10) >> 1);
+                x = m & 15;
+                y = m >> 4;
+            }
+            const uint32_t v = ps2_gs_read_pixel(mem, cpsm, cbp, 1, x, y);
+            if (cpsm == 0) {
+                clut_tab[(base + e) & 0xFF] = uint16_t(v);
+                clut_tab[256 + ((base + e) & 0xFF)] = uint16_t(v >> 16);
+            } else {
+                clut_tab[(base + e) & 0x1FF] = uint16_t(v);
+            }
+        }
+    }
 
     static bool accepted(uint32_t r) {
         return r <= 0x0A || r == 0x0C || r == 0x0D || (r >= 0x14 && r <= 0x1C) || r == 0x22 ||
@@ -232,6 +287,8 @@ struct Gs {
             return;
         }
         clut_loads += 1;
+        if (mem)
+            fill_clut(t);
     }
 
     void trxdir(uint64_t v) {
@@ -275,6 +332,8 @@ struct Gs {
                 return;
             }
             pixels_kept = false; // a copy inside GS memory: not followed pixel by pixel
+            if (mem)
+                copy();
             return;
         }
         if (dst_beyond)
@@ -1953,6 +2012,85 @@ std::string run_read_back(uint64_t seed, int, bool piped) {
     return "";
 }
 
+// ---------------------------------------------------------------------------
+// Local-to-local copies (overlapping now and then, formats that keep part of
+// the destination word) and CLUT loads, as A+D writes through the GIF FIFO
+// on GS memory filled at random; the model keeps its own copy of the memory,
+// runs its copies and CLUT loads on it, and GS memory word for word, the CLUT
+// and the GS state are compared after each write.
+std::string run_copy_clut(uint64_t seed, int, bool piped) {
+    Gen gen(seed);
+    auto r = std::make_unique<Real>();
+    for (auto& w : r->mem)
+        w = uint32_t(gen.rnd());
+    model::Machine m;
+    std::vector<uint32_t> mm = r->mem;
+    m.gs.mem = mm.data();
+    m.gs.fixed_bitbltbuf = ~uint64_t(0);
+    const std::string name = std::string("copies and CLUT loads") + (piped ? " through the graphics pipe" : "");
+    Piped pipe(r.get(), piped);
+    size_t prims_seen = 0;
+    static const uint32_t psms[] = {0, 1, 2, 10, 19, 20, 27, 36, 44, 48, 49, 50, 58, 7};
+    uint32_t cbps[4] = {0, 1, 2, 3};
+    for (size_t step = 0; step < 30; ++step) {
+        std::vector<std::pair<uint32_t, uint64_t>> writes;
+        if (gen.chance(55)) {
+            const uint32_t psm = psms[gen.below(gen.chance(95) ? 13 : 14)];
+            const uint32_t spsm = gen.chance(95) ? psm : psms[gen.below(14)];
+            const uint32_t sbp = gen.below(0x3000), sbw = 1 + gen.below(8);
+            const bool overlap = gen.chance(30);
+            const uint32_t dbp = overlap ? sbp : gen.below(0x3000), dbw = overlap ? sbw : 1 + gen.below(8);
+            const uint32_t sx = gen.below(200), sy = gen.below(200);
+            const uint32_t dx = overlap ? sx + gen.below(5) - 2 : gen.below(200);
+            const uint32_t dy = overlap ? sy + gen.below(5) - 2 : gen.below(200);
+            const uint32_t w = gen.chance(3) ? 0 : 1 + gen.below(gen.chance(20) ? 80 : 12);
+            const uint32_t h = gen.chance(3) ? 0 : 1 + gen.below(gen.chance(20) ? 40 : 6);
+            const uint64_t dir = gen.chance(8) ? 1 + gen.below(3) : 0;
+            writes.push_back({0x50, uint64_t(sbp) | uint64_t(sbw) << 16 | uint64_t(spsm) << 24 | uint64_t(dbp) << 32 |
+                                        uint64_t(dbw) << 48 | uint64_t(psm) << 56});
+            writes.push_back({0x51, uint64_t(sx & 0x7FF) | uint64_t(sy & 0x7FF) << 16 | uint64_t(dx & 0x7FF) << 32 |
+                                        uint64_t(dy & 0x7FF) << 48 | dir << 59});
+            writes.push_back({0x52, uint64_t(w) | uint64_t(h) << 32});
+            writes.push_back({0x53, 2});
+        } else {
+            static const uint32_t idx[] = {19, 20, 27, 36, 44, 0};
+            static const uint32_t cpsm[] = {0, 2, 10, 0, 2, 1};
+            const uint32_t cbp = gen.chance(50) ? cbps[gen.below(4)] : gen.below(0x3FFF);
+            cbps[gen.below(4)] = cbp;
+            const uint64_t t = (gen.rnd() & 0xFFFFF) | uint64_t(idx[gen.below(6)]) << 20 | (gen.rnd() & 0x7FF) << 26 |
+                               uint64_t(cbp) << 37 | uint64_t(cpsm[gen.below(6)]) << 51 |
+                               uint64_t(gen.chance(8)) << 55 | (gen.rnd() & 0x1F) << 56 | uint64_t(gen.below(8)) << 61;
+            static const uint32_t regs[] = {0x06, 0x07, 0x16, 0x17};
+            writes.push_back({regs[gen.below(4)], t});
+        }
+        std::vector<std::string> log;
+        for (const auto& [reg, v] : writes) {
+            const uint64_t q[4] = {1 | uint64_t(1) << 15 | uint64_t(1) << 60, 0xE, v, reg};
+            m.gs.gif_all(q, 2);
+            for (int k = 0; k < 2; ++k) {
+                r->st(0x10006000, q[2 * k], 8);
+                r->st(0x10006008, q[2 * k + 1], 8);
+            }
+            log.push_back("A+D " + hex(reg) + " = " + hex(v));
+        }
+        pipe.sync();
+        auto fail = [&](const std::string& e) { return report(seed, name, step, e, log); };
+        if (std::string e = diff_gs(m.gs, *r, &prims_seen); !e.empty())
+            return fail(e);
+        for (size_t k = 0; k < 512; ++k)
+            if (m.gs.clut_tab[k] != r->gs.clut[k])
+                return fail("CLUT entry " + std::to_string(k) + ": model " + hex(m.gs.clut_tab[k]) + ", runtime " +
+                            hex(r->gs.clut[k]));
+        if (std::memcmp(mm.data(), r->mem.data(), 4 * mm.size()) != 0)
+            for (size_t k = 0; k < mm.size(); ++k)
+                if (mm[k] != r->mem[k])
+                    return fail("GS memory word " + hex(k) + " (block " + hex(k / 64) + "): model " + hex(mm[k]) +
+                                ", runtime " + hex(r->mem[k]));
+    }
+    tally.add(m);
+    return "";
+}
+
 // The fixed range CI runs, plus seeds that once showed a fault.
 std::vector<uint64_t> seeds(uint64_t last = 150) {
     std::vector<uint64_t> out;
@@ -2012,5 +2150,7 @@ TEST(DmaModel, GifChainTags) { sweep(run_chain, 0); }
 TEST(DmaModel, GifChainTagsThroughThePipe) { sweep(run_chain, 0, true); }
 TEST(DmaModel, Vif1ReadBack) { sweep(run_read_back, 0); }
 TEST(DmaModel, Vif1ReadBackThroughThePipe) { sweep(run_read_back, 0, true); }
+TEST(GsModel, CopiesAndClutLoads) { sweep(run_copy_clut, 0); }
+TEST(GsModel, CopiesAndClutLoadsThroughThePipe) { sweep(run_copy_clut, 0, true); }
 
 } // namespace
