@@ -1621,7 +1621,9 @@ struct Chain {
     uint32_t chcr = 0, madr = 0, qwc = 0, tadr = 0, asr[2] = {};
     uint64_t budget = 0, tags = 0, qwords = 0, uns[8] = {}, kinds[8] = {};
     bool budget_failed = false;
+    bool vif = false;           // the VIF1 channel: with TTE a tag's upper half goes first
     std::vector<uint64_t> sent; // low, high...
+    std::vector<bool> tag_half; // per sent qword: a tag's upper half (in its low u64)
 
     const uint8_t* at(uint32_t a) const { return a >> 31 ? spr + (a & 0x3FF0) : ram + (a & 0x7FFFFFF0); }
 
@@ -1638,13 +1640,14 @@ struct Chain {
             std::memcpy(q, at(a + 16 * k), 16);
             sent.push_back(q[0]);
             sent.push_back(q[1]);
+            tag_half.push_back(false);
         }
         return true;
     }
 
     void run(uint64_t start_budget) {
         budget = start_budget;
-        if (chcr >> 6 & 1)
+        if (!vif && (chcr >> 6 & 1))
             uns[2] += 1;
         if (send(madr, qwc)) {
             madr += 16 * qwc;
@@ -1661,6 +1664,13 @@ struct Chain {
                 tags += 1;
                 kinds[tag >> 28 & 7] += 1;
                 chcr = (chcr & 0xFFFF) | uint32_t(tag & 0xFFFF0000);
+                if (vif && (chcr >> 6 & 1)) {
+                    uint64_t up;
+                    std::memcpy(&up, at(tadr) + 8, 8);
+                    sent.push_back(up);
+                    sent.push_back(0);
+                    tag_half.push_back(true);
+                }
                 const uint32_t id = tag >> 28 & 7, n = tag & 0xFFFF, addr = uint32_t(tag >> 32);
                 const uint32_t data = (id == 0 || id == 3 || id == 4) ? addr : tadr + 16;
                 if (!send(data, n))
@@ -1713,6 +1723,7 @@ struct ChainBuilder {
     uint32_t data_addr;
     size_t count, pos = 0;
     uint32_t ram_next = 0x400000, spr_next = 0;
+    bool nop_upper = false; // tags' upper halves are two VIF NOPs, else random
 
     void put(uint32_t a, const void* p, size_t bytes) {
         if (a >> 31)
@@ -1738,7 +1749,7 @@ struct ChainBuilder {
     // address after them.
     uint32_t tag(uint32_t at, uint32_t id, uint32_t n, uint32_t addr, bool data_behind) {
         const uint64_t t = uint64_t(n) | (gen.rnd() & 0x0FFF0000) | uint64_t(id) << 28 | irq() | uint64_t(addr) << 32;
-        const uint64_t q[2] = {t, gen.rnd()};
+        const uint64_t q[2] = {t, nop_upper ? 0 : gen.rnd()};
         put(at, q, 16);
         if (data_behind && n)
             put(at + 16, data + 2 * pos, 16 * n);
@@ -1792,7 +1803,7 @@ struct ChainBuilder {
 };
 
 std::string diff_chain(const model::Chain& m, Real& r) {
-    const uint32_t b = 0x1000A000;
+    const uint32_t b = m.vif ? 0x10009000 : 0x1000A000;
     DIFF("D2_CHCR", m.chcr, r.ld(b));
     if (!m.budget_failed)
         DIFF("D2_MADR", m.madr, r.ld(b + 0x10));
@@ -1804,7 +1815,7 @@ std::string diff_chain(const model::Chain& m, Real& r) {
     DIFF("DMA qwords", m.qwords, r.hw.dma_qwords);
     for (int k = 0; k < 8; ++k)
         DIFF("DMA unsupported reason " + std::to_string(k), m.uns[k], r.hw.unsupported[k]);
-    DIFF("D_STAT GIF bit", 1u, r.hw.d_stat >> 2 & 1);
+    DIFF("D_STAT channel bit", 1u, r.hw.d_stat >> (m.vif ? 1 : 2) & 1);
     return "";
 }
 
@@ -1853,6 +1864,74 @@ std::string run_chain(uint64_t seed, int, bool piped) {
             return report(seed, name, step, e, log);
         if (std::string e = diff_gs(m.gs, *r, &prims_seen); !e.empty())
             return report(seed, name, step, e, log);
+    }
+    tally.add(m);
+    for (int k = 0; k < 8; ++k) {
+        tally.dma_kinds[k] += ch.kinds[k];
+        tally.dma_uns[k] += ch.uns[k];
+    }
+    return "";
+}
+
+// A VIF1 stream sent by chains of every tag kind, with TTE now and then (the
+// tags' upper halves then carry two VIF NOPs).
+std::string run_vif_chain(uint64_t seed, int, bool piped) {
+    Gen gen(seed);
+    const Words s = gen.vif_stream(20 + gen.below(60));
+    model::Machine m;
+    m.gs.fixed_bitbltbuf = gen.bitbltbuf;
+    auto r = std::make_unique<Real>();
+    const std::string name = std::string("VIF1 chain tags") + (piped ? " through the graphics pipe" : "");
+    Piped pipe(r.get(), piped);
+    model::Chain ch;
+    ch.ram = r->g.c.ram;
+    ch.spr = r->g.c.spr;
+    ch.vif = true;
+    if (gen.chance(25))
+        r->hw.dma_budget = 1 + gen.below(40);
+    const uint64_t budget = r->hw.dma_budget ? r->hw.dma_budget : 0x1000000;
+    constexpr uint32_t base = 0x300000;
+    std::memcpy(r->g.c.ram + base, s.data(), 4 * s.size());
+    const size_t nq = s.size() / 4;
+    size_t prims_seen = 0, step = 0;
+    for (size_t at = 0; at < nq; ++step) {
+        const size_t n = std::min<size_t>(nq - at, 1 + gen.below(30));
+        ChainBuilder cb{*r, gen, reinterpret_cast<const uint64_t*>(s.data()) + 2 * at, base + 16 * uint32_t(at), n};
+        cb.nop_upper = true;
+        const uint32_t first = cb.fresh();
+        cb.block(first, 0);
+        at += n;
+        const uint32_t chcr = 0x105 | (gen.chance(30) ? 0x80 : 0) | (gen.chance(40) ? 0x40 : 0);
+        ch.tadr = first;
+        ch.qwc = 0;
+        ch.chcr = chcr;
+        ch.sent.clear();
+        ch.tag_half.clear();
+        ch.budget_failed = false;
+        r->st(0x10009030, first); // D1_TADR
+        r->st(0x10009020, 0);     // D1_QWC
+        r->st(0x10009000, chcr);  // D1_CHCR: from memory, chain, start
+        ch.run(budget);
+        for (size_t k = 0; k < ch.tag_half.size(); ++k) {
+            uint32_t w[4];
+            std::memcpy(w, &ch.sent[2 * k], 16);
+            if (ch.tag_half[k]) {
+                m.vif.words += 2;
+                m.vif.feed(w, 2);
+            } else {
+                m.vif.feed(w, 4);
+            }
+        }
+        pipe.sync();
+        std::vector<std::string> log = m.vif.log;
+        log.push_back("CHCR " + hex(chcr) + ", TADR " + hex(first) + ", budget " + hex(budget));
+        if (std::string e = diff_chain(ch, *r); !e.empty())
+            return report(seed, name, step, e, log);
+        if (std::string e = diff_vif(m, *r, true); !e.empty())
+            return report(seed, name, step, e, log);
+        if (std::string e = diff_gs(m.gs, *r, &prims_seen); !e.empty())
+            return report(seed, name, step, e, log);
+        m.vif.log.clear();
     }
     tally.add(m);
     for (int k = 0; k < 8; ++k) {
@@ -2148,6 +2227,8 @@ TEST(GifModel, GifDmaThroughThePipe) { sweep(run_gif, GifPath::Dma, true); }
 TEST(GifModel, GifFifoThroughThePipe) { sweep(run_gif, GifPath::Fifo, true); }
 TEST(DmaModel, GifChainTags) { sweep(run_chain, 0); }
 TEST(DmaModel, GifChainTagsThroughThePipe) { sweep(run_chain, 0, true); }
+TEST(DmaModel, Vif1ChainTags) { sweep(run_vif_chain, 0); }
+TEST(DmaModel, Vif1ChainTagsThroughThePipe) { sweep(run_vif_chain, 0, true); }
 TEST(DmaModel, Vif1ReadBack) { sweep(run_read_back, 0); }
 TEST(DmaModel, Vif1ReadBackThroughThePipe) { sweep(run_read_back, 0, true); }
 TEST(GsModel, CopiesAndClutLoads) { sweep(run_copy_clut, 0); }
