@@ -1722,7 +1722,9 @@ struct ChainBuilder {
     const uint64_t* data; // qwords at `data_addr` in RAM
     uint32_t data_addr;
     size_t count, pos = 0;
-    uint32_t ram_next = 0x400000, spr_next = 0;
+    // Tag runs in the scratchpad sit in 0x200-0x3800; data of ref tags there
+    // at 0x3F00-0x200, so that it wraps at the scratchpad's end.
+    uint32_t ram_next = 0x400000, spr_next = 0x200, spr_data = 0x3F00, spr_used = 0;
     bool nop_upper = false; // tags' upper halves are two VIF NOPs, else random
 
     void put(uint32_t a, const void* p, size_t bytes) {
@@ -1734,7 +1736,7 @@ struct ChainBuilder {
     // A fresh place for a run of tags; the scratchpad now and then while it
     // has room (each run there gets 2 KiB).
     uint32_t fresh() {
-        if (spr_next + 0x800 <= 0x4000 && gen.chance(20)) {
+        if (spr_next + 0x800 <= 0x3800 && gen.chance(20)) {
             const uint32_t a = 0x80000000u | spr_next;
             spr_next += 0x800;
             return a;
@@ -1758,6 +1760,19 @@ struct ChainBuilder {
         return at + 16 * (data_behind ? 1 + n : 1);
     }
 
+    // Where a ref tag's n qwords come from: where they lie, or a copy in the
+    // scratchpad.
+    uint32_t ref_data(uint32_t n) {
+        if (spr_used + 16 * n > 0x300 || !gen.chance(25))
+            return data_addr + 16 * uint32_t(pos);
+        const uint32_t a = 0x80000000u | spr_data;
+        for (uint32_t k = 0; k < n; ++k)
+            std::memcpy(r.g.c.spr + ((spr_data + 16 * k) & 0x3FF0), data + 2 * (pos + k), 16);
+        spr_data = (spr_data + 16 * n) & 0x3FF0;
+        spr_used += 16 * n;
+        return a;
+    }
+
     uint32_t take(uint32_t most) { return uint32_t(std::min<size_t>(count - pos, gen.below(most + 1))); }
 
     // One run of tags starting at `at`; depth 0 is the main chain.
@@ -1771,7 +1786,7 @@ struct ChainBuilder {
                 uint32_t id = depth ? 6 : ends[gen.below(3)];
                 const uint32_t n = take(room);
                 if (id == 0) {
-                    tag(at, 0, n, data_addr + 16 * uint32_t(pos), false);
+                    tag(at, 0, n, ref_data(n), false);
                     pos += n;
                 } else {
                     tag(at, id, n, 0, true);
@@ -1787,7 +1802,7 @@ struct ChainBuilder {
                 tag(at, 2, n, to, true);
                 at = to;
             } else if (kind < 7) {
-                tag(at, kind == 5 ? 3 : 4, n, data_addr + 16 * uint32_t(pos), false);
+                tag(at, kind == 5 ? 3 : 4, n, ref_data(n), false);
                 pos += n;
                 at += 16;
             } else if (depth < (gen.chance(10) ? 3u : 2u)) {
@@ -1801,6 +1816,45 @@ struct ChainBuilder {
         tag(at, depth ? 6 : 7, 0, 0, true);
     }
 };
+
+// Lays out a chain for n qwords of data (at data_addr in RAM) and starts it
+// on the channel whose registers begin at chan; the model walks it. Now and
+// then the start finds a transfer left in QWC and MADR, or a return address
+// the guest stacked itself.
+void start_chain(Real& r, Gen& gen, model::Chain& ch, uint64_t budget, const uint64_t* data, uint32_t data_addr,
+                 size_t n, uint32_t chan, std::vector<std::string>& log) {
+    ChainBuilder cb{r, gen, data, data_addr, n};
+    cb.nop_upper = ch.vif;
+    cb.spr_data = 0x3F00 + 16 * gen.below(16);
+    uint32_t chcr = 0x105 | (gen.chance(30) ? 0x80 : 0) | (gen.chance(ch.vif ? 40 : 15) ? 0x40 : 0);
+    uint32_t qwc = 0;
+    if (n && gen.chance(15)) {
+        qwc = 1 + gen.below(uint32_t(std::min<size_t>(n, 4)));
+        cb.pos = qwc;
+        ch.madr = data_addr;
+        r.st(chan + 0x10, data_addr);
+    }
+    if (gen.chance(10)) {
+        const uint32_t back = cb.fresh();
+        cb.tag(back, 7, 0, 0, true);
+        chcr |= 0x10;
+        ch.asr[0] = back;
+        r.st(chan + 0x40, back);
+    }
+    const uint32_t first = cb.fresh();
+    cb.block(first, 0);
+    ch.tadr = first;
+    ch.qwc = qwc;
+    ch.chcr = chcr;
+    ch.sent.clear();
+    ch.tag_half.clear();
+    ch.budget_failed = false;
+    r.st(chan + 0x30, first);
+    r.st(chan + 0x20, qwc);
+    r.st(chan, chcr); // from memory, chain, start
+    ch.run(budget);
+    log.push_back("CHCR " + hex(chcr) + ", QWC " + hex(qwc) + ", TADR " + hex(first) + ", budget " + hex(budget));
+}
 
 std::string diff_chain(const model::Chain& m, Real& r) {
     const uint32_t b = m.vif ? 0x10009000 : 0x1000A000;
@@ -1843,23 +1897,11 @@ std::string run_chain(uint64_t seed, int, bool piped) {
     size_t prims_seen = 0, step = 0;
     for (size_t at = 0; at < nq; ++step) {
         const size_t n = std::min<size_t>(nq - at, 1 + gen.below(40));
-        ChainBuilder cb{*r, gen, &q[2 * at], base + 16 * uint32_t(at), n};
-        const uint32_t first = cb.fresh();
-        cb.block(first, 0);
+        std::vector<std::string> log;
+        start_chain(*r, gen, ch, budget, &q[2 * at], base + 16 * uint32_t(at), n, 0x1000A000, log);
         at += n;
-        const uint32_t chcr = 0x105 | (gen.chance(30) ? 0x80 : 0) | (gen.chance(15) ? 0x40 : 0);
-        ch.tadr = first;
-        ch.qwc = 0;
-        ch.chcr = chcr;
-        ch.sent.clear();
-        ch.budget_failed = false;
-        r->st(0x1000A030, first); // D2_TADR
-        r->st(0x1000A020, 0);     // D2_QWC
-        r->st(0x1000A000, chcr);  // D2_CHCR: from memory, chain, start
-        ch.run(budget);
         m.gs.gif_all(ch.sent.data(), ch.sent.size() / 2);
         pipe.sync();
-        std::vector<std::string> log{"CHCR " + hex(chcr) + ", TADR " + hex(first) + ", budget " + hex(budget)};
         if (std::string e = diff_chain(ch, *r); !e.empty())
             return report(seed, name, step, e, log);
         if (std::string e = diff_gs(m.gs, *r, &prims_seen); !e.empty())
@@ -1896,22 +1938,10 @@ std::string run_vif_chain(uint64_t seed, int, bool piped) {
     size_t prims_seen = 0, step = 0;
     for (size_t at = 0; at < nq; ++step) {
         const size_t n = std::min<size_t>(nq - at, 1 + gen.below(30));
-        ChainBuilder cb{*r, gen, reinterpret_cast<const uint64_t*>(s.data()) + 2 * at, base + 16 * uint32_t(at), n};
-        cb.nop_upper = true;
-        const uint32_t first = cb.fresh();
-        cb.block(first, 0);
+        std::vector<std::string> chain_log;
+        start_chain(*r, gen, ch, budget, reinterpret_cast<const uint64_t*>(s.data()) + 2 * at,
+                    base + 16 * uint32_t(at), n, 0x10009000, chain_log);
         at += n;
-        const uint32_t chcr = 0x105 | (gen.chance(30) ? 0x80 : 0) | (gen.chance(40) ? 0x40 : 0);
-        ch.tadr = first;
-        ch.qwc = 0;
-        ch.chcr = chcr;
-        ch.sent.clear();
-        ch.tag_half.clear();
-        ch.budget_failed = false;
-        r->st(0x10009030, first); // D1_TADR
-        r->st(0x10009020, 0);     // D1_QWC
-        r->st(0x10009000, chcr);  // D1_CHCR: from memory, chain, start
-        ch.run(budget);
         for (size_t k = 0; k < ch.tag_half.size(); ++k) {
             uint32_t w[4];
             std::memcpy(w, &ch.sent[2 * k], 16);
@@ -1924,7 +1954,7 @@ std::string run_vif_chain(uint64_t seed, int, bool piped) {
         }
         pipe.sync();
         std::vector<std::string> log = m.vif.log;
-        log.push_back("CHCR " + hex(chcr) + ", TADR " + hex(first) + ", budget " + hex(budget));
+        log.insert(log.end(), chain_log.begin(), chain_log.end());
         if (std::string e = diff_chain(ch, *r); !e.empty())
             return report(seed, name, step, e, log);
         if (std::string e = diff_vif(m, *r, true); !e.empty())
