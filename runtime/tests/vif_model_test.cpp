@@ -2072,7 +2072,7 @@ std::string run_read_back(uint64_t seed, int, bool piped) {
             fdr = step == 0 || gen.chance(80);
             r->st(0x10003C00, uint32_t(fdr) << 23);
         }
-        const uint32_t qwc = 1 + gen.below(gen.chance(20) ? 60 : 8);
+        const uint32_t qwc = gen.chance(4) ? 0 : 1 + gen.below(gen.chance(20) ? 60 : 8);
         if (madr + 16 * qwc > dest + want.size())
             break;
         r->st(0x10009010, madr); // D1_MADR
@@ -2149,9 +2149,11 @@ std::string run_copy_clut(uint64_t seed, int, bool piped) {
             const uint32_t sbp = gen.below(0x3000), sbw = 1 + gen.below(8);
             const bool overlap = gen.chance(30);
             const uint32_t dbp = overlap ? sbp : gen.below(0x3000), dbw = overlap ? sbw : 1 + gen.below(8);
-            const uint32_t sx = gen.below(200), sy = gen.below(200);
-            const uint32_t dx = overlap ? sx + gen.below(5) - 2 : gen.below(200);
-            const uint32_t dy = overlap ? sy + gen.below(5) - 2 : gen.below(200);
+            // Now and then a rectangle that runs past 2048 and wraps.
+            auto coord = [&]() { return gen.chance(10) ? 2047 - gen.below(30) : gen.below(200); };
+            const uint32_t sx = coord(), sy = coord();
+            const uint32_t dx = overlap ? sx + gen.below(5) - 2 : coord();
+            const uint32_t dy = overlap ? sy + gen.below(5) - 2 : coord();
             const uint32_t w = gen.chance(3) ? 0 : 1 + gen.below(gen.chance(20) ? 80 : 12);
             const uint32_t h = gen.chance(3) ? 0 : 1 + gen.below(gen.chance(20) ? 40 : 6);
             const uint64_t dir = gen.chance(8) ? 1 + gen.below(3) : 0;
