@@ -1630,6 +1630,7 @@ struct Chain {
     bool send(uint32_t a, uint32_t n) {
         for (uint32_t k = 0; k < n; ++k) {
             if (budget == 0) {
+                // MADR keeps the value from before this send.
                 uns[5] += 1;
                 budget_failed = true;
                 return false;
@@ -1859,8 +1860,7 @@ void start_chain(Real& r, Gen& gen, model::Chain& ch, uint64_t budget, const uin
 std::string diff_chain(const model::Chain& m, Real& r) {
     const uint32_t b = m.vif ? 0x10009000 : 0x1000A000;
     DIFF("D2_CHCR", m.chcr, r.ld(b));
-    if (!m.budget_failed)
-        DIFF("D2_MADR", m.madr, r.ld(b + 0x10));
+    DIFF("D_MADR", m.madr, r.ld(b + 0x10));
     DIFF("D2_QWC", m.qwc, r.ld(b + 0x20));
     DIFF("D2_TADR", m.tadr, r.ld(b + 0x30));
     DIFF("D2_ASR0", m.asr[0], r.ld(b + 0x40));
