@@ -2019,11 +2019,18 @@ struct ReadBack {
 
 } // namespace model
 
+void fill_random(std::vector<uint32_t>& mem, Gen& gen) {
+    for (size_t k = 0; k + 1 < mem.size(); k += 2) {
+        const uint64_t v = gen.rnd();
+        mem[k] = uint32_t(v);
+        mem[k + 1] = uint32_t(v >> 32);
+    }
+}
+
 std::string run_read_back(uint64_t seed, int, bool piped) {
     Gen gen(seed);
     auto r = std::make_unique<Real>();
-    for (auto& w : r->mem)
-        w = uint32_t(gen.rnd());
+    fill_random(r->mem, gen);
     const std::string name = std::string("local-to-host read-back") + (piped ? " through the graphics pipe" : "");
     Piped pipe(r.get(), piped);
     model::ReadBack rb;
@@ -2094,7 +2101,8 @@ std::string run_read_back(uint64_t seed, int, bool piped) {
         }
         pipe.sync();
         auto fail = [&](const std::string& e) { return report(seed, name, step, e, log); };
-        for (size_t k = 0; k < want.size(); k += 4) {
+        const bool ram_same = std::memcmp(want.data(), r->g.c.ram + dest, want.size()) == 0;
+        for (size_t k = 0; !ram_same && k < want.size(); k += 4) {
             uint32_t a, b;
             std::memcpy(&a, &want[k], 4);
             std::memcpy(&b, r->g.c.ram + dest + k, 4);
@@ -2130,8 +2138,7 @@ std::string run_read_back(uint64_t seed, int, bool piped) {
 std::string run_copy_clut(uint64_t seed, int, bool piped) {
     Gen gen(seed);
     auto r = std::make_unique<Real>();
-    for (auto& w : r->mem)
-        w = uint32_t(gen.rnd());
+    fill_random(r->mem, gen);
     model::Machine m;
     std::vector<uint32_t> mm = r->mem;
     m.gs.mem = mm.data();
@@ -2141,6 +2148,7 @@ std::string run_copy_clut(uint64_t seed, int, bool piped) {
     size_t prims_seen = 0;
     static const uint32_t psms[] = {0, 1, 2, 10, 19, 20, 27, 36, 44, 48, 49, 50, 58, 7};
     uint32_t cbps[4] = {0, 1, 2, 3};
+    std::vector<std::string> log; // the writes since GS memory was last compared
     for (size_t step = 0; step < 30; ++step) {
         std::vector<std::pair<uint32_t, uint64_t>> writes;
         if (gen.chance(55)) {
@@ -2174,7 +2182,6 @@ std::string run_copy_clut(uint64_t seed, int, bool piped) {
             static const uint32_t regs[] = {0x06, 0x07, 0x16, 0x17};
             writes.push_back({regs[gen.below(4)], t});
         }
-        std::vector<std::string> log;
         for (const auto& [reg, v] : writes) {
             const uint64_t q[4] = {1 | uint64_t(1) << 15 | uint64_t(1) << 60, 0xE, v, reg};
             m.gs.gif_all(q, 2);
@@ -2192,11 +2199,15 @@ std::string run_copy_clut(uint64_t seed, int, bool piped) {
             if (m.gs.clut_tab[k] != r->gs.clut[k])
                 return fail("CLUT entry " + std::to_string(k) + ": model " + hex(m.gs.clut_tab[k]) + ", runtime " +
                             hex(r->gs.clut[k]));
+        // GS memory every few steps: the whole of it is large.
+        if (step % 6 != 5)
+            continue;
         if (std::memcmp(mm.data(), r->mem.data(), 4 * mm.size()) != 0)
             for (size_t k = 0; k < mm.size(); ++k)
                 if (mm[k] != r->mem[k])
                     return fail("GS memory word " + hex(k) + " (block " + hex(k / 64) + "): model " + hex(mm[k]) +
                                 ", runtime " + hex(r->mem[k]));
+        log.clear();
     }
     tally.add(m);
     return "";
@@ -2227,11 +2238,12 @@ std::vector<uint64_t> seeds(uint64_t last = 150) {
 }
 
 template <class Run, class Path>
-void sweep(Run run, Path path, bool piped = false) {
+void sweep(Run run, Path path, bool piped = false, uint64_t ci_last = 0) {
     int failures = 0;
     tally = Tally{};
     // The pipe's hand-offs cost more time a step: fewer seeds in CI.
-    for (uint64_t s : seeds(piped ? 50 : 150)) {
+    // Streams over the whole of GS memory cost more again.
+    for (uint64_t s : seeds(ci_last ? ci_last : piped ? 50 : 150)) {
         const std::string e = run(s, path, piped);
         if (!e.empty()) {
             ADD_FAILURE() << e;
@@ -2261,9 +2273,9 @@ TEST(DmaModel, GifChainTags) { sweep(run_chain, 0); }
 TEST(DmaModel, GifChainTagsThroughThePipe) { sweep(run_chain, 0, true); }
 TEST(DmaModel, Vif1ChainTags) { sweep(run_vif_chain, 0); }
 TEST(DmaModel, Vif1ChainTagsThroughThePipe) { sweep(run_vif_chain, 0, true); }
-TEST(DmaModel, Vif1ReadBack) { sweep(run_read_back, 0); }
-TEST(DmaModel, Vif1ReadBackThroughThePipe) { sweep(run_read_back, 0, true); }
-TEST(GsModel, CopiesAndClutLoads) { sweep(run_copy_clut, 0); }
-TEST(GsModel, CopiesAndClutLoadsThroughThePipe) { sweep(run_copy_clut, 0, true); }
+TEST(DmaModel, Vif1ReadBack) { sweep(run_read_back, 0, false, 60); }
+TEST(DmaModel, Vif1ReadBackThroughThePipe) { sweep(run_read_back, 0, true, 40); }
+TEST(GsModel, CopiesAndClutLoads) { sweep(run_copy_clut, 0, false, 60); }
+TEST(GsModel, CopiesAndClutLoadsThroughThePipe) { sweep(run_copy_clut, 0, true, 40); }
 
 } // namespace
