@@ -45,12 +45,19 @@ int open_arch(Ps2ModDisc* md, const char* path, char* err, size_t err_size) {
     for (uint32_t i = 0; i < md->archive_count; ++i)
         if (same_path(md->archives[i].path, path))
             return static_cast<int>(i);
+    uint32_t first = 0, size = 0;
+    const bool found = md->find && md->find(md->disc, path, &first, &size);
+    // Another name of a file already open (two records of one extent) shares
+    // its table: a second copy laid over the same sectors would hide the
+    // sizes written into the first.
+    for (uint32_t i = 0; found && i < md->archive_count; ++i)
+        if (md->archives[i].first_sector == first && md->archives[i].size == size)
+            return static_cast<int>(i);
     if (md->archive_count == PS2_MOD_DISC_ARCHIVES) {
         ps2::put_error(err, err_size, "too many archives");
         return -1;
     }
-    uint32_t first = 0, size = 0;
-    if (!md->find || !md->find(md->disc, path, &first, &size)) {
+    if (!found) {
         ps2::put_error(err, err_size, "%s: not on the disc", path);
         return -1;
     }
@@ -134,8 +141,10 @@ bool place_of(Ps2ModDisc* md, const char* archive_path, uint32_t entry, uint64_t
     const uint8_t* table = md->ranges[a.table_range].data;
     uint32_t offset = get_u32(table + 8 + 8ull * entry);
     // The room runs to the next entry's start; never past the archive's end,
-    // where other files' sectors lie.
-    uint64_t end = a.size;
+    // where other files' sectors lie. The archive holds whole sectors on the
+    // disc, so the last entry's room ends with its last sector: a file the
+    // size of an original that ends the archive mid-sector still fits.
+    uint64_t end = (uint64_t(a.size) + kSector - 1) / kSector * kSector;
     for (uint32_t i = 0; i < a.entry_count; ++i) {
         uint32_t o = get_u32(table + 8 + 8ull * i);
         if (o > offset && o < end)
@@ -253,3 +262,44 @@ uint64_t ps2_mod_disc_hits(const Ps2ModDisc* md) { return md ? md->hits : 0; }
 uint32_t ps2_mod_disc_replaced(const Ps2ModDisc* md) { return md ? md->replaced : 0; }
 
 } // extern "C"
+
+Ps2ModDisc* ps2_mods_lay_files(Ps2Mod* mods, uint32_t count, void* disc, Ps2DiscFindFn find, Ps2DiscReadFn read,
+                               uint32_t sectors, FILE* log) {
+    Ps2ModDisc* md = nullptr;
+    for (uint32_t i = count; i-- > 0;) {
+        Ps2Mod& m = mods[i];
+        if (!m.enabled)
+            continue;
+        for (uint32_t j = 0; j < m.file_count; ++j) {
+            const Ps2ModFile& f = m.files[j];
+            if (!md)
+                md = ps2_mod_disc_new(disc, find, read, sectors);
+            if (!md)
+                return nullptr;
+            uint64_t declared = 0;
+            if (!ps2_mod_file_size(&m, f.file, &declared) || declared > 0x20000000u) {
+                std::fprintf(log, "runner: mod %s: %s unreadable (file not replaced)\n", m.id, f.file);
+                continue;
+            }
+            char text[300] = "";
+            if (!ps2_mod_disc_room(md, f.archive, f.entry, declared, text, sizeof text)) {
+                std::fprintf(log, "runner: mod %s: %s\n", m.id, text);
+                continue;
+            }
+            size_t size = 0;
+            uint8_t* bytes = ps2_mod_read(&m, f.file, static_cast<size_t>(declared), &size);
+            if (!bytes) {
+                std::fprintf(log, "runner: mod %s: %s unreadable (file not replaced)\n", m.id, f.file);
+                continue;
+            }
+            // ps2_mod_read kept the size to the declared one, below 512 MiB.
+            if (ps2_mod_disc_replace(md, f.archive, f.entry, bytes, static_cast<uint32_t>(size), text, sizeof text))
+                std::fprintf(log, "runner: mod %s: %s entry %u replaced (%zu bytes)\n", m.id, f.archive, f.entry,
+                             size);
+            else
+                std::fprintf(log, "runner: mod %s: %s\n", m.id, text);
+            std::free(bytes);
+        }
+    }
+    return md;
+}

@@ -195,6 +195,14 @@ int ps2_mod_disc_read(void* md, uint32_t first_sector, uint32_t count, void* des
 uint64_t ps2_mod_disc_hits(const Ps2ModDisc* md);
 uint32_t ps2_mod_disc_replaced(const Ps2ModDisc* md);
 
+/* Lays the switched-on mods' file replacements over the disc, lowest priority
+ * first: each file's declared size is checked against its archive entry's
+ * room before the file is read, and no more than that is read. One line per
+ * file on log ("runner: mod ID: ..."). Returns the overlay, made at the first
+ * file asked for; NULL when no mod replaces a file or it cannot be made. */
+Ps2ModDisc* ps2_mods_lay_files(Ps2Mod* mods, uint32_t count, void* disc, Ps2DiscFindFn find, Ps2DiscReadFn read,
+                               uint32_t sectors, FILE* log);
+
 /* ---- Texture place naming (tvk_texplaces.h, in the grafts library) ---- */
 
 /* Names the pack's place-named entries from the game's texture archives;

@@ -271,6 +271,45 @@ TEST(MemOverlay, BadTablesAndOffsets) {
     EXPECT_STREQ(o.err, "/WILD.AFS entry 2: 1 bytes, the original's room is 0 bytes (a larger file is not supported)");
 }
 
+// An archive that ends mid-sector still owns that whole sector on the disc:
+// its last entry takes a file as large as the original, and up to the end
+// of that sector, but not one sector more.
+TEST(MemOverlay, LastEntryRoomEndsWithTheArchivesLastSector) {
+    MemOverlay o;
+    o.d.add_afs("/END.AFS", {{2048, 10}, {4096, 4196}}, 4096 + 4196); // 2 sectors and 100 bytes
+    o.d.add_afs("/NEXT.AFS", {{2048, 4}}, 4096);
+    o.make();
+    EXPECT_EQ(o.replace("/END.AFS", 1, 4196), 1) << o.err;
+    EXPECT_EQ(o.replace("/END.AFS", 1, 3 * 2048, 0x77), 1) << o.err;
+    EXPECT_EQ(o.replace("/END.AFS", 1, 3 * 2048 + 1), 0);
+    EXPECT_STREQ(o.err, "/END.AFS entry 1: 6145 bytes, the original's room is 6144 bytes (a larger file is not "
+                        "supported)");
+    // The next file's sectors are untouched.
+    uint32_t next = o.d.files["/NEXT.AFS"].first;
+    std::vector<uint8_t> head(kSector);
+    ASSERT_EQ(ps2_mod_disc_read(o.md, next, 1, head.data()), 1);
+    EXPECT_EQ(tvk_test::get_u32(head, 0), 0x00534641u);
+    std::vector<uint8_t> last(kSector);
+    ASSERT_EQ(ps2_mod_disc_read(o.md, next - 1, 1, last.data()), 1);
+    EXPECT_EQ(last, std::vector<uint8_t>(kSector, 0x77));
+}
+
+// Two names of one file (two records of the same extent) open one archive:
+// the table served holds the sizes written through either name.
+TEST(MemOverlay, TwoNamesOfOneArchiveShareItsTable) {
+    MemOverlay o;
+    o.d.add_afs("/A.AFS", {{2048, 10}, {4096, 10}}, 6144);
+    o.d.files["/ALIAS.AFS"] = o.d.files["/A.AFS"];
+    o.make();
+    ASSERT_EQ(o.replace("/A.AFS", 0, 100), 1) << o.err;
+    ASSERT_EQ(o.replace("/ALIAS.AFS", 1, 200), 1) << o.err;
+    EXPECT_EQ(o.md->archive_count, 1u);
+    std::vector<uint8_t> table(kSector);
+    ASSERT_EQ(ps2_mod_disc_read(o.md, o.d.files["/A.AFS"].first, 1, table.data()), 1);
+    EXPECT_EQ(tvk_test::get_u32(table, 12), 100u);
+    EXPECT_EQ(tvk_test::get_u32(table, 20), 200u);
+}
+
 TEST(MemOverlay, UnreadableTableGivesItsReasonAndNoSlot) {
     MemOverlay o;
     // 300 entries: a table of two sectors, the second of which cannot be read.

@@ -264,43 +264,8 @@ void start_mods(const char* folder) {
                      m.is_zip ? "zip" : (m.textures[0] ? m.textures : "-"));
     }
 
-    for (uint32_t i = runner_nmods; i-- > 0;) {
-        Ps2Mod& m = runner_mods[i];
-        if (!m.enabled)
-            continue;
-        for (uint32_t j = 0; j < m.file_count; ++j) {
-            const Ps2ModFile& f = m.files[j];
-            if (!mod_disc)
-                mod_disc = ps2_mod_disc_new(disc, disc_find, disc_read, ps2_disc_sectors(disc));
-            if (!mod_disc)
-                break;
-            // The archive and the room are checked against the size the mod
-            // declares before anything is read, and no more than that is read.
-            uint64_t declared = 0;
-            if (!ps2_mod_file_size(&m, f.file, &declared) || declared > 0x20000000u) {
-                std::fprintf(stderr, "runner: mod %s: %s unreadable (file not replaced)\n", m.id, f.file);
-                continue;
-            }
-            char text[300] = "";
-            if (!ps2_mod_disc_room(mod_disc, f.archive, f.entry, declared, text, sizeof text)) {
-                std::fprintf(stderr, "runner: mod %s: %s\n", m.id, text);
-                continue;
-            }
-            size_t size = 0;
-            uint8_t* bytes = ps2_mod_read(&m, f.file, static_cast<size_t>(declared), &size);
-            if (!bytes) {
-                std::fprintf(stderr, "runner: mod %s: %s unreadable (file not replaced)\n", m.id, f.file);
-                continue;
-            }
-            // ps2_mod_read kept the size to the declared one, below 512 MiB.
-            if (ps2_mod_disc_replace(mod_disc, f.archive, f.entry, bytes, static_cast<uint32_t>(size), text,
-                                     sizeof text))
-                std::fprintf(stderr, "runner: mod %s: %s entry %u replaced (%zu bytes)\n", m.id, f.archive, f.entry, size);
-            else
-                std::fprintf(stderr, "runner: mod %s: %s\n", m.id, text);
-            std::free(bytes);
-        }
-    }
+    mod_disc =
+        ps2_mods_lay_files(runner_mods, runner_nmods, disc, disc_find, disc_read, ps2_disc_sectors(disc), stderr);
     if (mod_disc)
         disc_slots = {mod_disc, ps2_mod_disc_find, ps2_mod_disc_read};
 }
