@@ -2,7 +2,8 @@
 // feeds it (one qword at a time as DMA without the pipe, whole records as the
 // VIF worker, VIF1 and GIF DMA through the guest's stores with and without
 // chain tags, the VIF1 and GIF FIFOs, the stores also through the graphics
-// pipe, XGKICK from a started program), and compared with a second model
+// pipe, XGKICK from a started program, GIF source chains with every tag kind
+// and the return-address stack), and compared with a second model
 // written apart from the runtime: VIF1's commands and registers, VU1's
 // memories and program starts, the GIF walk and the GS register file, vertex
 // queue, primitives and host-to-local transfers it drives. A mismatch prints
@@ -132,8 +133,63 @@ struct Gs {
     uint64_t clut_loads = 0, prims = 0, reg_writes = 0, image_qwords = 0, packets = 0;
     uint64_t uns[9] = {};
     std::vector<Prim> drawn;
+    // Set by the tests that follow GS memory word for word: copies run on it
+    // and CLUT loads read it.
+    uint32_t* mem = nullptr;
+    uint16_t clut_tab[512] = {};
 
     Gs() { regs[0x1A] = 1; }
+
+    // A pixel written keeps the word's bits its format does not own.
+    void put_pixel(uint32_t psm, uint32_t bp, uint32_t bw, uint32_t x, uint32_t y, uint32_t v) {
+        uint32_t keep = 0;
+        switch (psm) {
+        case 1: case 49: keep = 0xFF000000u; break;
+        case 27: keep = 0x00FFFFFFu; v <<= 24; break;
+        case 36: keep = 0xF0FFFFFFu; v <<= 24; break;
+        case 44: keep = 0x0FFFFFFFu; v <<= 28; break;
+        default:
+            ps2_gs_write_pixel(mem, psm, bp, bw, x, y, v);
+            return;
+        }
+        const uint32_t wpsm = psm == 49 ? 48 : 0;
+        const uint32_t old = ps2_gs_read_pixel(mem, wpsm, bp, bw, x, y);
+        ps2_gs_write_pixel(mem, wpsm, bp, bw, x, y, (old & keep) | (v & ~keep));
+    }
+
+    void copy() {
+        const uint64_t b = regs[0x50], p = regs[0x51], r = regs[0x52];
+        const uint32_t sbp = b & 0x3FFF, sbw = b >> 16 & 0x3F, psm = b >> 24 & 0x3F;
+        const uint32_t dbp = b >> 32 & 0x3FFF, dbw = b >> 48 & 0x3F;
+        const uint32_t sx = p & 0x7FF, sy = p >> 16 & 0x7FF, dx = p >> 32 & 0x7FF, dy = p >> 48 & 0x7FF;
+        const uint32_t w = r & 0xFFF, h = r >> 32 & 0xFFF;
+        for (uint32_t row = 0; row < h; ++row)
+            for (uint32_t col = 0; col < w; ++col) {
+                const uint32_t v = ps2_gs_read_pixel(mem, psm, sbp, sbw, (sx + col) & 2047, (sy + row) & 2047);
+                put_pixel(psm, dbp, dbw, (dx + col) & 2047, (dy + row) & 2047, v);
+            }
+    }
+
+    void fill_clut(uint64_t t) {
+        const uint32_t psm = t >> 20 & 0x3F, cbp = t >> 37 & 0x3FFF, cpsm = t >> 51 & 0xF;
+        const uint32_t base = uint32_t(t >> 56 & 0x1F) * 16;
+        const uint32_t n = (psm == 19 || psm == 27) ? 256 : 16;
+        for (uint32_t e = 0; e < n; ++e) {
+            uint32_t x = e & 7, y = e >> 3;
+            if (n == 256) {
+                const uint32_t m = (e & 0xE7) | ((e & 0x08) << 1) | ((e & 0x10) >> 1);
+                x = m & 15;
+                y = m >> 4;
+            }
+            const uint32_t v = ps2_gs_read_pixel(mem, cpsm, cbp, 1, x, y);
+            if (cpsm == 0) {
+                clut_tab[(base + e) & 0xFF] = uint16_t(v);
+                clut_tab[256 + ((base + e) & 0xFF)] = uint16_t(v >> 16);
+            } else {
+                clut_tab[(base + e) & 0x1FF] = uint16_t(v);
+            }
+        }
+    }
 
     static bool accepted(uint32_t r) {
         return r <= 0x0A || r == 0x0C || r == 0x0D || (r >= 0x14 && r <= 0x1C) || r == 0x22 ||
@@ -231,6 +287,8 @@ struct Gs {
             return;
         }
         clut_loads += 1;
+        if (mem)
+            fill_clut(t);
     }
 
     void trxdir(uint64_t v) {
@@ -274,6 +332,8 @@ struct Gs {
                 return;
             }
             pixels_kept = false; // a copy inside GS memory: not followed pixel by pixel
+            if (mem)
+                copy();
             return;
         }
         if (dst_beyond)
@@ -1239,6 +1299,7 @@ struct Tally {
     uint64_t cmds = 0, unpacked = 0, mpg = 0, direct = 0, programs = 0, runs = 0, kicks = 0, kick_qwords = 0;
     uint64_t prims = 0, packets = 0, reg_writes = 0, image_qwords = 0, pixels = 0, clut_loads = 0;
     uint64_t vif_uns[8] = {}, gs_uns[9] = {};
+    uint64_t dma_kinds[8] = {}, dma_uns[8] = {}; // chain tags by ID, DMA refusals by reason
     void add(const model::Machine& m) {
         cmds += m.vif.vif_cmds;
         unpacked += m.vif.unpacked;
@@ -1273,6 +1334,15 @@ struct Tally {
             std::printf(" %llu", (unsigned long long)v);
         std::printf("; GS refusals:");
         for (uint64_t v : gs_uns)
+            std::printf(" %llu", (unsigned long long)v);
+        std::printf("\n");
+        if (std::count(dma_kinds, dma_kinds + 8, 0u) == 8)
+            return;
+        std::printf("chain tags by ID:");
+        for (uint64_t v : dma_kinds)
+            std::printf(" %llu", (unsigned long long)v);
+        std::printf("; DMA refusals:");
+        for (uint64_t v : dma_uns)
             std::printf(" %llu", (unsigned long long)v);
         std::printf("\n");
     }
@@ -1535,6 +1605,614 @@ std::string run_gif(uint64_t seed, GifPath path, bool piped) {
     return "";
 }
 
+// ---------------------------------------------------------------------------
+// Source-chain DMA on the GIF channel: every tag kind (refe, cnt, next, ref,
+// refs, call, ret, end), the return-address stack and its depth limit, IRQ
+// with TIE, TTE, small start budgets, tags and data in the scratchpad. The
+// model walks the same memory with its own reading of the tag table and
+// feeds what it sends to its GS; the channel registers, the counters and the
+// GS state are compared after each start.
+
+namespace model {
+
+struct Chain {
+    const uint8_t* ram = nullptr;
+    const uint8_t* spr = nullptr;
+    uint32_t chcr = 0, madr = 0, qwc = 0, tadr = 0, asr[2] = {};
+    uint64_t budget = 0, tags = 0, qwords = 0, uns[8] = {}, kinds[8] = {};
+    bool budget_failed = false;
+    bool vif = false;           // the VIF1 channel: with TTE a tag's upper half goes first
+    std::vector<uint64_t> sent; // low, high...
+    std::vector<bool> tag_half; // per sent qword: a tag's upper half (in its low u64)
+
+    const uint8_t* at(uint32_t a) const { return a >> 31 ? spr + (a & 0x3FF0) : ram + (a & 0x7FFFFFF0); }
+
+    bool send(uint32_t a, uint32_t n) {
+        for (uint32_t k = 0; k < n; ++k) {
+            if (budget == 0) {
+                // MADR keeps the value from before this send.
+                uns[5] += 1;
+                budget_failed = true;
+                return false;
+            }
+            budget -= 1;
+            qwords += 1;
+            uint64_t q[2];
+            std::memcpy(q, at(a + 16 * k), 16);
+            sent.push_back(q[0]);
+            sent.push_back(q[1]);
+            tag_half.push_back(false);
+        }
+        return true;
+    }
+
+    void run(uint64_t start_budget) {
+        budget = start_budget;
+        if (!vif && (chcr >> 6 & 1))
+            uns[2] += 1;
+        if (send(madr, qwc)) {
+            madr += 16 * qwc;
+            qwc = 0;
+            for (;;) {
+                if (budget == 0) {
+                    uns[5] += 1;
+                    budget_failed = true;
+                    break;
+                }
+                budget -= 1;
+                uint64_t tag;
+                std::memcpy(&tag, at(tadr), 8);
+                tags += 1;
+                kinds[tag >> 28 & 7] += 1;
+                chcr = (chcr & 0xFFFF) | uint32_t(tag & 0xFFFF0000);
+                if (vif && (chcr >> 6 & 1)) {
+                    uint64_t up;
+                    std::memcpy(&up, at(tadr) + 8, 8);
+                    sent.push_back(up);
+                    sent.push_back(0);
+                    tag_half.push_back(true);
+                }
+                const uint32_t id = tag >> 28 & 7, n = tag & 0xFFFF, addr = uint32_t(tag >> 32);
+                const uint32_t data = (id == 0 || id == 3 || id == 4) ? addr : tadr + 16;
+                if (!send(data, n))
+                    break;
+                madr = data + 16 * n;
+                uint32_t asp = chcr >> 4 & 3;
+                bool end = false;
+                switch (id) {
+                case 0: case 7: end = true; break;
+                case 1: tadr = data + 16 * n; break;
+                case 2: tadr = addr; break;
+                case 3: case 4: tadr += 16; break;
+                case 5:
+                    if (asp >= 2) {
+                        uns[4] += 1;
+                        end = true;
+                        break;
+                    }
+                    asr[asp++] = data + 16 * n;
+                    tadr = addr;
+                    break;
+                default: // ret
+                    if (asp == 0) {
+                        end = true;
+                        break;
+                    }
+                    tadr = asr[--asp];
+                    break;
+                }
+                chcr = (chcr & ~0x30u) | asp << 4;
+                if (end || ((tag >> 31 & 1) && (chcr >> 7 & 1)))
+                    break;
+            }
+        }
+        chcr &= ~0x100u;
+        qwc = 0;
+    }
+};
+
+} // namespace model
+
+// Lays a chain out in guest memory that, walked as built, sends `data` in
+// order: cnt, next, ref, refs, call with a subroutine ending in ret, and an
+// end, refe or ret-at-depth-0 to close it; now and then a call nests past the
+// two return addresses or an IRQ bit is set.
+struct ChainBuilder {
+    Real& r;
+    Gen& gen;
+    const uint64_t* data; // qwords at `data_addr` in RAM
+    uint32_t data_addr;
+    size_t count, pos = 0;
+    // Tag runs in the scratchpad sit in 0x200-0x3800; data of ref tags there
+    // at 0x3F00-0x200, so that it wraps at the scratchpad's end.
+    uint32_t ram_next = 0x400000, spr_next = 0x200, spr_data = 0x3F00, spr_used = 0;
+    bool nop_upper = false; // tags' upper halves are two VIF NOPs, else random
+
+    void put(uint32_t a, const void* p, size_t bytes) {
+        if (a >> 31)
+            std::memcpy(r.g.c.spr + (a & 0x3FF0), p, bytes);
+        else
+            std::memcpy(r.g.c.ram + a, p, bytes);
+    }
+    // A fresh place for a run of tags; the scratchpad now and then while it
+    // has room (each run there gets 2 KiB).
+    uint32_t fresh() {
+        if (spr_next + 0x800 <= 0x3800 && gen.chance(20)) {
+            const uint32_t a = 0x80000000u | spr_next;
+            spr_next += 0x800;
+            return a;
+        }
+        const uint32_t a = ram_next;
+        ram_next += 0x1000;
+        return a;
+    }
+    uint64_t irq() { return uint64_t(gen.chance(8)) << 31; }
+
+    // Writes a tag and, for kinds whose data follows it, the data; returns the
+    // address after them.
+    uint32_t tag(uint32_t at, uint32_t id, uint32_t n, uint32_t addr, bool data_behind) {
+        const uint64_t t = uint64_t(n) | (gen.rnd() & 0x0FFF0000) | uint64_t(id) << 28 | irq() | uint64_t(addr) << 32;
+        const uint64_t q[2] = {t, nop_upper ? 0 : gen.rnd()};
+        put(at, q, 16);
+        if (data_behind && n)
+            put(at + 16, data + 2 * pos, 16 * n);
+        if (data_behind)
+            pos += n;
+        return at + 16 * (data_behind ? 1 + n : 1);
+    }
+
+    // Where a ref tag's n qwords come from: where they lie, or a copy in the
+    // scratchpad.
+    uint32_t ref_data(uint32_t n) {
+        if (spr_used + 16 * n > 0x300 || !gen.chance(25))
+            return data_addr + 16 * uint32_t(pos);
+        const uint32_t a = 0x80000000u | spr_data;
+        for (uint32_t k = 0; k < n; ++k)
+            std::memcpy(r.g.c.spr + ((spr_data + 16 * k) & 0x3FF0), data + 2 * (pos + k), 16);
+        spr_data = (spr_data + 16 * n) & 0x3FF0;
+        spr_used += 16 * n;
+        return a;
+    }
+
+    uint32_t take(uint32_t most) { return uint32_t(std::min<size_t>(count - pos, gen.below(most + 1))); }
+
+    // One run of tags starting at `at`; depth 0 is the main chain.
+    void block(uint32_t at, uint32_t depth) {
+        // Data that follows a tag must not run off a scratchpad run.
+        const uint32_t room = at >> 31 ? 4 : 3;
+        for (uint32_t t = 0; t < 12; ++t) {
+            const bool done = pos == count || gen.chance(depth ? 30 : 8);
+            if (done) {
+                static const uint32_t ends[] = {7, 0, 6};
+                uint32_t id = depth ? 6 : ends[gen.below(3)];
+                const uint32_t n = take(room);
+                if (id == 0) {
+                    tag(at, 0, n, ref_data(n), false);
+                    pos += n;
+                } else {
+                    tag(at, id, n, 0, true);
+                }
+                return;
+            }
+            const uint32_t kind = gen.below(10);
+            const uint32_t n = take(room);
+            if (kind < 3) {
+                at = tag(at, 1, n, 0, true);
+            } else if (kind < 5) {
+                const uint32_t to = fresh();
+                tag(at, 2, n, to, true);
+                at = to;
+            } else if (kind < 7) {
+                tag(at, kind == 5 ? 3 : 4, n, ref_data(n), false);
+                pos += n;
+                at += 16;
+            } else if (depth < (gen.chance(10) ? 3u : 2u)) {
+                const uint32_t to = fresh();
+                at = tag(at, 5, n, to, true);
+                block(to, depth + 1);
+            } else {
+                at = tag(at, 1, n, 0, true);
+            }
+        }
+        tag(at, depth ? 6 : 7, 0, 0, true);
+    }
+};
+
+// Lays out a chain for n qwords of data (at data_addr in RAM) and starts it
+// on the channel whose registers begin at chan; the model walks it. Now and
+// then the start finds a transfer left in QWC and MADR, or a return address
+// the guest stacked itself.
+void start_chain(Real& r, Gen& gen, model::Chain& ch, uint64_t budget, const uint64_t* data, uint32_t data_addr,
+                 size_t n, uint32_t chan, std::vector<std::string>& log) {
+    ChainBuilder cb{r, gen, data, data_addr, n};
+    cb.nop_upper = ch.vif;
+    cb.spr_data = 0x3F00 + 16 * gen.below(16);
+    uint32_t chcr = 0x105 | (gen.chance(30) ? 0x80 : 0) | (gen.chance(ch.vif ? 40 : 15) ? 0x40 : 0);
+    uint32_t qwc = 0;
+    if (n && gen.chance(15)) {
+        qwc = 1 + gen.below(uint32_t(std::min<size_t>(n, 4)));
+        cb.pos = qwc;
+        ch.madr = data_addr;
+        r.st(chan + 0x10, data_addr);
+    }
+    if (gen.chance(10)) {
+        const uint32_t back = cb.fresh();
+        cb.tag(back, 7, 0, 0, true);
+        chcr |= 0x10;
+        ch.asr[0] = back;
+        r.st(chan + 0x40, back);
+    }
+    const uint32_t first = cb.fresh();
+    cb.block(first, 0);
+    ch.tadr = first;
+    ch.qwc = qwc;
+    ch.chcr = chcr;
+    ch.sent.clear();
+    ch.tag_half.clear();
+    ch.budget_failed = false;
+    r.st(chan + 0x30, first);
+    r.st(chan + 0x20, qwc);
+    r.st(chan, chcr); // from memory, chain, start
+    ch.run(budget);
+    log.push_back("CHCR " + hex(chcr) + ", QWC " + hex(qwc) + ", TADR " + hex(first) + ", budget " + hex(budget));
+}
+
+std::string diff_chain(const model::Chain& m, Real& r) {
+    const uint32_t b = m.vif ? 0x10009000 : 0x1000A000;
+    DIFF("D2_CHCR", m.chcr, r.ld(b));
+    DIFF("D_MADR", m.madr, r.ld(b + 0x10));
+    DIFF("D2_QWC", m.qwc, r.ld(b + 0x20));
+    DIFF("D2_TADR", m.tadr, r.ld(b + 0x30));
+    DIFF("D2_ASR0", m.asr[0], r.ld(b + 0x40));
+    DIFF("D2_ASR1", m.asr[1], r.ld(b + 0x50));
+    DIFF("DMA tags", m.tags, r.hw.dma_tags);
+    DIFF("DMA qwords", m.qwords, r.hw.dma_qwords);
+    for (int k = 0; k < 8; ++k)
+        DIFF("DMA unsupported reason " + std::to_string(k), m.uns[k], r.hw.unsupported[k]);
+    DIFF("D_STAT channel bit", 1u, r.hw.d_stat >> (m.vif ? 1 : 2) & 1);
+    return "";
+}
+
+std::string run_chain(uint64_t seed, int, bool piped) {
+    Gen gen(seed);
+    Gen::Q q;
+    for (uint32_t k = 4 + gen.below(12); k; --k) {
+        const Gen::Q p = gen.packet();
+        q.insert(q.end(), p.begin(), p.end());
+    }
+    model::Machine m;
+    m.gs.fixed_bitbltbuf = gen.bitbltbuf;
+    auto r = std::make_unique<Real>();
+    const std::string name = std::string("GIF chain tags") + (piped ? " through the graphics pipe" : "");
+    Piped pipe(r.get(), piped);
+    model::Chain ch;
+    ch.ram = r->g.c.ram;
+    ch.spr = r->g.c.spr;
+    if (gen.chance(25))
+        r->hw.dma_budget = 1 + gen.below(40);
+    const uint64_t budget = r->hw.dma_budget ? r->hw.dma_budget : 0x1000000;
+    constexpr uint32_t base = 0x300000;
+    std::memcpy(r->g.c.ram + base, q.data(), 8 * q.size());
+    const size_t nq = q.size() / 2;
+    size_t prims_seen = 0, step = 0;
+    for (size_t at = 0; at < nq; ++step) {
+        const size_t n = std::min<size_t>(nq - at, 1 + gen.below(40));
+        std::vector<std::string> log;
+        start_chain(*r, gen, ch, budget, &q[2 * at], base + 16 * uint32_t(at), n, 0x1000A000, log);
+        at += n;
+        m.gs.gif_all(ch.sent.data(), ch.sent.size() / 2);
+        pipe.sync();
+        if (std::string e = diff_chain(ch, *r); !e.empty())
+            return report(seed, name, step, e, log);
+        if (std::string e = diff_gs(m.gs, *r, &prims_seen); !e.empty())
+            return report(seed, name, step, e, log);
+    }
+    tally.add(m);
+    for (int k = 0; k < 8; ++k) {
+        tally.dma_kinds[k] += ch.kinds[k];
+        tally.dma_uns[k] += ch.uns[k];
+    }
+    return "";
+}
+
+// A VIF1 stream sent by chains of every tag kind, with TTE now and then (the
+// tags' upper halves then carry two VIF NOPs).
+std::string run_vif_chain(uint64_t seed, int, bool piped) {
+    Gen gen(seed);
+    const Words s = gen.vif_stream(20 + gen.below(60));
+    model::Machine m;
+    m.gs.fixed_bitbltbuf = gen.bitbltbuf;
+    auto r = std::make_unique<Real>();
+    const std::string name = std::string("VIF1 chain tags") + (piped ? " through the graphics pipe" : "");
+    Piped pipe(r.get(), piped);
+    model::Chain ch;
+    ch.ram = r->g.c.ram;
+    ch.spr = r->g.c.spr;
+    ch.vif = true;
+    if (gen.chance(25))
+        r->hw.dma_budget = 1 + gen.below(40);
+    const uint64_t budget = r->hw.dma_budget ? r->hw.dma_budget : 0x1000000;
+    constexpr uint32_t base = 0x300000;
+    std::memcpy(r->g.c.ram + base, s.data(), 4 * s.size());
+    const size_t nq = s.size() / 4;
+    size_t prims_seen = 0, step = 0;
+    for (size_t at = 0; at < nq; ++step) {
+        const size_t n = std::min<size_t>(nq - at, 1 + gen.below(30));
+        std::vector<std::string> chain_log;
+        start_chain(*r, gen, ch, budget, reinterpret_cast<const uint64_t*>(s.data()) + 2 * at,
+                    base + 16 * uint32_t(at), n, 0x10009000, chain_log);
+        at += n;
+        for (size_t k = 0; k < ch.tag_half.size(); ++k) {
+            uint32_t w[4];
+            std::memcpy(w, &ch.sent[2 * k], 16);
+            if (ch.tag_half[k]) {
+                m.vif.words += 2;
+                m.vif.feed(w, 2);
+            } else {
+                m.vif.feed(w, 4);
+            }
+        }
+        pipe.sync();
+        std::vector<std::string> log = m.vif.log;
+        log.insert(log.end(), chain_log.begin(), chain_log.end());
+        if (std::string e = diff_chain(ch, *r); !e.empty())
+            return report(seed, name, step, e, log);
+        if (std::string e = diff_vif(m, *r, true); !e.empty())
+            return report(seed, name, step, e, log);
+        if (std::string e = diff_gs(m.gs, *r, &prims_seen); !e.empty())
+            return report(seed, name, step, e, log);
+        m.vif.log.clear();
+    }
+    tally.add(m);
+    for (int k = 0; k < 8; ++k) {
+        tally.dma_kinds[k] += ch.kinds[k];
+        tally.dma_uns[k] += ch.uns[k];
+    }
+    return "";
+}
+
+// ---------------------------------------------------------------------------
+// Local-to-host read-back: the GS transfer registers set through the GIF
+// FIFO, then VIF1 DMA with DIR 0 while FDR is set (and now and then clear),
+// in reads of random sizes that may run past the rectangle. The model packs
+// the pixels into bytes by its own reading of the rules; RAM, the channel
+// registers and the counters are compared after each read.
+
+namespace model {
+
+struct ReadBack {
+    uint32_t psm = 0, bp = 0, bw = 0, sx = 0, sy = 0, w = 0, h = 0, x = 0, y = 0, nbits = 0;
+    uint64_t bits = 0, pixels = 0;
+    bool active = false;
+
+    // Out: 16 bytes; false when no transfer has data.
+    bool qword(const uint32_t* mem, uint8_t* out) {
+        if (!active)
+            return false;
+        const uint32_t bpp = psm_bpp(psm);
+        for (int b = 0; b < 16; ++b) {
+            while (nbits < 8 && y < h) {
+                const uint64_t v = ps2_gs_read_pixel(mem, psm, bp, bw, (sx + x) & 2047, (sy + y) & 2047);
+                bits |= v << nbits;
+                nbits += bpp;
+                pixels += 1;
+                if (++x == w) {
+                    x = 0;
+                    y += 1;
+                }
+            }
+            out[b] = uint8_t(bits);
+            bits >>= 8;
+            if (nbits < 8) {
+                nbits = 0;
+                if (y >= h)
+                    active = false;
+            } else {
+                nbits -= 8;
+                if (y >= h && nbits == 0)
+                    active = false;
+            }
+        }
+        return true;
+    }
+};
+
+} // namespace model
+
+void fill_random(std::vector<uint32_t>& mem, Gen& gen) {
+    for (size_t k = 0; k + 1 < mem.size(); k += 2) {
+        const uint64_t v = gen.rnd();
+        mem[k] = uint32_t(v);
+        mem[k + 1] = uint32_t(v >> 32);
+    }
+}
+
+std::string run_read_back(uint64_t seed, int, bool piped) {
+    Gen gen(seed);
+    auto r = std::make_unique<Real>();
+    fill_random(r->mem, gen);
+    const std::string name = std::string("local-to-host read-back") + (piped ? " through the graphics pipe" : "");
+    Piped pipe(r.get(), piped);
+    model::ReadBack rb;
+    uint64_t gs_uns[9] = {}, reads = 0, read_qwords = 0, hw_uns[8] = {};
+    constexpr uint32_t dest = 0x500000;
+    std::vector<uint8_t> want(0x20000);
+    uint32_t madr = dest;
+    auto gif_ad = [&](uint32_t reg, uint64_t v) {
+        const uint64_t q[4] = {1 | uint64_t(1) << 15 | uint64_t(1) << 60, 0xE, v, reg};
+        for (int k = 0; k < 2; ++k) {
+            r->st(0x10006000, q[2 * k], 8);
+            r->st(0x10006008, q[2 * k + 1], 8);
+        }
+    };
+    bool fdr = false;
+    uint64_t pixels_before = 0; // pixels of earlier transfers
+    for (size_t step = 0; step < 40; ++step) {
+        std::vector<std::string> log;
+        if (step == 0 || gen.chance(15)) {
+            static const uint32_t psms[] = {0, 1, 2, 10, 19, 20, 27, 36, 44, 48, 49, 50, 58, 7};
+            pixels_before += rb.pixels;
+            rb = model::ReadBack{};
+            rb.psm = psms[gen.below(14)];
+            rb.bp = gen.below(0x3000);
+            rb.bw = 1 + gen.below(8);
+            const bool edge = gen.chance(15);
+            rb.sx = edge ? 2047 - gen.below(40) : gen.below(300);
+            rb.sy = edge ? 2047 - gen.below(20) : gen.below(300);
+            rb.w = gen.chance(5) ? 0 : 1 + gen.below(gen.chance(30) ? 70 : 9);
+            rb.h = gen.chance(5) ? 0 : 1 + gen.below(gen.chance(30) ? 40 : 5);
+            gif_ad(0x50, uint64_t(rb.bp) | uint64_t(rb.bw) << 16 | uint64_t(rb.psm) << 24 | (gen.rnd() & 0x3FFF) << 32);
+            gif_ad(0x51, uint64_t(rb.sx) | uint64_t(rb.sy) << 16 | (gen.rnd() & 0x7FF07FF) << 32);
+            gif_ad(0x52, uint64_t(rb.w) | uint64_t(rb.h) << 32);
+            gif_ad(0x53, 1);
+            if (!model::psm_handled(rb.psm)) {
+                gs_uns[0] += 1;
+            } else {
+                if (rb.sx + rb.w > 2048 || rb.sy + rb.h > 2048)
+                    gs_uns[2] += 1;
+                rb.active = rb.w && rb.h;
+            }
+            log.push_back("read-back PSM " + std::to_string(rb.psm) + " " + std::to_string(rb.w) + " x " +
+                          std::to_string(rb.h) + " at " + std::to_string(rb.sx) + ", " + std::to_string(rb.sy));
+        }
+        if (step == 0 || gen.chance(10)) {
+            fdr = step == 0 || gen.chance(80);
+            r->st(0x10003C00, uint32_t(fdr) << 23);
+        }
+        const uint32_t qwc = gen.chance(4) ? 0 : 1 + gen.below(gen.chance(20) ? 60 : 8);
+        if (madr + 16 * qwc > dest + want.size())
+            break;
+        r->st(0x10009010, madr); // D1_MADR
+        r->st(0x10009020, qwc);  // D1_QWC
+        r->st(0x10009000, 0x100); // D1_CHCR: to memory, normal, start
+        log.push_back("read " + std::to_string(qwc) + " qwords, FDR " + std::to_string(fdr));
+        if (fdr) {
+            reads += 1;
+            for (uint32_t j = 0; j < qwc; ++j) {
+                if (!rb.qword(r->mem.data(), &want[madr - dest])) {
+                    hw_uns[7] += 1;
+                    break;
+                }
+                read_qwords += 1;
+                madr += 16;
+            }
+        } else {
+            hw_uns[1] += 1;
+        }
+        pipe.sync();
+        auto fail = [&](const std::string& e) { return report(seed, name, step, e, log); };
+        const bool ram_same = std::memcmp(want.data(), r->g.c.ram + dest, want.size()) == 0;
+        for (size_t k = 0; !ram_same && k < want.size(); k += 4) {
+            uint32_t a, b;
+            std::memcpy(&a, &want[k], 4);
+            std::memcpy(&b, r->g.c.ram + dest + k, 4);
+            if (a != b)
+                return fail("RAM word " + hex(dest + k) + ": model " + hex(a) + ", runtime " + hex(b));
+        }
+        auto cmp = [&]() -> std::string {
+            DIFF("D1_MADR", madr, r->ld(0x10009010));
+            DIFF("D1_QWC", 0u, r->ld(0x10009020));
+            DIFF("D1_CHCR", 0u, r->ld(0x10009000));
+            DIFF("GS reads", reads, r->hw.gs_reads);
+            DIFF("GS read qwords", read_qwords, r->hw.gs_read_qwords);
+            for (int k = 0; k < 8; ++k)
+                DIFF("DMA unsupported reason " + std::to_string(k), hw_uns[k], r->hw.unsupported[k]);
+            for (int k = 0; k < 9; ++k)
+                DIFF("GS unsupported reason " + std::to_string(k), gs_uns[k], r->gs.unsupported[k]);
+            DIFF("pixels read", pixels_before + rb.pixels, r->gs.pixels_read);
+            DIFF("read-back active", rb.active, r->gs.trx_read_active != 0);
+            return "";
+        };
+        if (std::string e = cmp(); !e.empty())
+            return fail(e);
+    }
+    return "";
+}
+
+// ---------------------------------------------------------------------------
+// Local-to-local copies (overlapping now and then, formats that keep part of
+// the destination word) and CLUT loads, as A+D writes through the GIF FIFO
+// on GS memory filled at random; the model keeps its own copy of the memory,
+// runs its copies and CLUT loads on it, and GS memory word for word, the CLUT
+// and the GS state are compared after each write.
+std::string run_copy_clut(uint64_t seed, int, bool piped) {
+    Gen gen(seed);
+    auto r = std::make_unique<Real>();
+    fill_random(r->mem, gen);
+    model::Machine m;
+    std::vector<uint32_t> mm = r->mem;
+    m.gs.mem = mm.data();
+    m.gs.fixed_bitbltbuf = ~uint64_t(0);
+    const std::string name = std::string("copies and CLUT loads") + (piped ? " through the graphics pipe" : "");
+    Piped pipe(r.get(), piped);
+    size_t prims_seen = 0;
+    static const uint32_t psms[] = {0, 1, 2, 10, 19, 20, 27, 36, 44, 48, 49, 50, 58, 7};
+    uint32_t cbps[4] = {0, 1, 2, 3};
+    std::vector<std::string> log; // the writes since GS memory was last compared
+    for (size_t step = 0; step < 30; ++step) {
+        std::vector<std::pair<uint32_t, uint64_t>> writes;
+        if (gen.chance(55)) {
+            const uint32_t psm = psms[gen.below(gen.chance(95) ? 13 : 14)];
+            const uint32_t spsm = gen.chance(95) ? psm : psms[gen.below(14)];
+            const uint32_t sbp = gen.below(0x3000), sbw = 1 + gen.below(8);
+            const bool overlap = gen.chance(30);
+            const uint32_t dbp = overlap ? sbp : gen.below(0x3000), dbw = overlap ? sbw : 1 + gen.below(8);
+            // Now and then a rectangle that runs past 2048 and wraps.
+            auto coord = [&]() { return gen.chance(10) ? 2047 - gen.below(30) : gen.below(200); };
+            const uint32_t sx = coord(), sy = coord();
+            const uint32_t dx = overlap ? sx + gen.below(5) - 2 : coord();
+            const uint32_t dy = overlap ? sy + gen.below(5) - 2 : coord();
+            const uint32_t w = gen.chance(3) ? 0 : 1 + gen.below(gen.chance(20) ? 80 : 12);
+            const uint32_t h = gen.chance(3) ? 0 : 1 + gen.below(gen.chance(20) ? 40 : 6);
+            const uint64_t dir = gen.chance(8) ? 1 + gen.below(3) : 0;
+            writes.push_back({0x50, uint64_t(sbp) | uint64_t(sbw) << 16 | uint64_t(spsm) << 24 | uint64_t(dbp) << 32 |
+                                        uint64_t(dbw) << 48 | uint64_t(psm) << 56});
+            writes.push_back({0x51, uint64_t(sx & 0x7FF) | uint64_t(sy & 0x7FF) << 16 | uint64_t(dx & 0x7FF) << 32 |
+                                        uint64_t(dy & 0x7FF) << 48 | dir << 59});
+            writes.push_back({0x52, uint64_t(w) | uint64_t(h) << 32});
+            writes.push_back({0x53, 2});
+        } else {
+            static const uint32_t idx[] = {19, 20, 27, 36, 44, 0};
+            static const uint32_t cpsm[] = {0, 2, 10, 0, 2, 1};
+            const uint32_t cbp = gen.chance(50) ? cbps[gen.below(4)] : gen.below(0x3FFF);
+            cbps[gen.below(4)] = cbp;
+            const uint64_t t = (gen.rnd() & 0xFFFFF) | uint64_t(idx[gen.below(6)]) << 20 | (gen.rnd() & 0x7FF) << 26 |
+                               uint64_t(cbp) << 37 | uint64_t(cpsm[gen.below(6)]) << 51 |
+                               uint64_t(gen.chance(8)) << 55 | (gen.rnd() & 0x1F) << 56 | uint64_t(gen.below(8)) << 61;
+            static const uint32_t regs[] = {0x06, 0x07, 0x16, 0x17};
+            writes.push_back({regs[gen.below(4)], t});
+        }
+        for (const auto& [reg, v] : writes) {
+            const uint64_t q[4] = {1 | uint64_t(1) << 15 | uint64_t(1) << 60, 0xE, v, reg};
+            m.gs.gif_all(q, 2);
+            for (int k = 0; k < 2; ++k) {
+                r->st(0x10006000, q[2 * k], 8);
+                r->st(0x10006008, q[2 * k + 1], 8);
+            }
+            log.push_back("A+D " + hex(reg) + " = " + hex(v));
+        }
+        pipe.sync();
+        auto fail = [&](const std::string& e) { return report(seed, name, step, e, log); };
+        if (std::string e = diff_gs(m.gs, *r, &prims_seen); !e.empty())
+            return fail(e);
+        for (size_t k = 0; k < 512; ++k)
+            if (m.gs.clut_tab[k] != r->gs.clut[k])
+                return fail("CLUT entry " + std::to_string(k) + ": model " + hex(m.gs.clut_tab[k]) + ", runtime " +
+                            hex(r->gs.clut[k]));
+        // GS memory every few steps: the whole of it is large.
+        if (step % 6 != 5)
+            continue;
+        if (std::memcmp(mm.data(), r->mem.data(), 4 * mm.size()) != 0)
+            for (size_t k = 0; k < mm.size(); ++k)
+                if (mm[k] != r->mem[k])
+                    return fail("GS memory word " + hex(k) + " (block " + hex(k / 64) + "): model " + hex(mm[k]) +
+                                ", runtime " + hex(r->mem[k]));
+        log.clear();
+    }
+    tally.add(m);
+    return "";
+}
+
 // The fixed range CI runs, plus seeds that once showed a fault.
 std::vector<uint64_t> seeds(uint64_t last = 150) {
     std::vector<uint64_t> out;
@@ -1560,11 +2238,12 @@ std::vector<uint64_t> seeds(uint64_t last = 150) {
 }
 
 template <class Run, class Path>
-void sweep(Run run, Path path, bool piped = false) {
+void sweep(Run run, Path path, bool piped = false, uint64_t ci_last = 0) {
     int failures = 0;
     tally = Tally{};
     // The pipe's hand-offs cost more time a step: fewer seeds in CI.
-    for (uint64_t s : seeds(piped ? 50 : 150)) {
+    // Streams over the whole of GS memory cost more again.
+    for (uint64_t s : seeds(ci_last ? ci_last : piped ? 50 : 150)) {
         const std::string e = run(s, path, piped);
         if (!e.empty()) {
             ADD_FAILURE() << e;
@@ -1590,5 +2269,13 @@ TEST(GifModel, GifChainDma) { sweep(run_gif, GifPath::Chain); }
 TEST(GifModel, GifFifo) { sweep(run_gif, GifPath::Fifo); }
 TEST(GifModel, GifDmaThroughThePipe) { sweep(run_gif, GifPath::Dma, true); }
 TEST(GifModel, GifFifoThroughThePipe) { sweep(run_gif, GifPath::Fifo, true); }
+TEST(DmaModel, GifChainTags) { sweep(run_chain, 0); }
+TEST(DmaModel, GifChainTagsThroughThePipe) { sweep(run_chain, 0, true); }
+TEST(DmaModel, Vif1ChainTags) { sweep(run_vif_chain, 0); }
+TEST(DmaModel, Vif1ChainTagsThroughThePipe) { sweep(run_vif_chain, 0, true); }
+TEST(DmaModel, Vif1ReadBack) { sweep(run_read_back, 0, false, 60); }
+TEST(DmaModel, Vif1ReadBackThroughThePipe) { sweep(run_read_back, 0, true, 40); }
+TEST(GsModel, CopiesAndClutLoads) { sweep(run_copy_clut, 0, false, 60); }
+TEST(GsModel, CopiesAndClutLoadsThroughThePipe) { sweep(run_copy_clut, 0, true, 40); }
 
 } // namespace
