@@ -1873,6 +1873,18 @@ std::string diff_chain(const model::Chain& m, Real& r) {
     return "";
 }
 
+// A chain model over the real machine's memories; now and then the real
+// machine gets a small DMA budget.
+model::Chain chain_over(Real& r, Gen& gen, bool vif) {
+    model::Chain ch;
+    ch.ram = r.g.c.ram;
+    ch.spr = r.g.c.spr;
+    ch.vif = vif;
+    if (gen.chance(25))
+        r.hw.dma_budget = 1 + gen.below(40);
+    return ch;
+}
+
 std::string run_chain(uint64_t seed, int, bool piped) {
     Gen gen(seed);
     Gen::Q q;
@@ -1885,11 +1897,7 @@ std::string run_chain(uint64_t seed, int, bool piped) {
     auto r = std::make_unique<Real>();
     const std::string name = std::string("GIF chain tags") + (piped ? " through the graphics pipe" : "");
     Piped pipe(r.get(), piped);
-    model::Chain ch;
-    ch.ram = r->g.c.ram;
-    ch.spr = r->g.c.spr;
-    if (gen.chance(25))
-        r->hw.dma_budget = 1 + gen.below(40);
+    model::Chain ch = chain_over(*r, gen, false);
     const uint64_t budget = r->hw.dma_budget ? r->hw.dma_budget : 0x1000000;
     constexpr uint32_t base = 0x300000;
     std::memcpy(r->g.c.ram + base, q.data(), 8 * q.size());
@@ -1925,12 +1933,7 @@ std::string run_vif_chain(uint64_t seed, int, bool piped) {
     auto r = std::make_unique<Real>();
     const std::string name = std::string("VIF1 chain tags") + (piped ? " through the graphics pipe" : "");
     Piped pipe(r.get(), piped);
-    model::Chain ch;
-    ch.ram = r->g.c.ram;
-    ch.spr = r->g.c.spr;
-    ch.vif = true;
-    if (gen.chance(25))
-        r->hw.dma_budget = 1 + gen.below(40);
+    model::Chain ch = chain_over(*r, gen, true);
     const uint64_t budget = r->hw.dma_budget ? r->hw.dma_budget : 0x1000000;
     constexpr uint32_t base = 0x300000;
     std::memcpy(r->g.c.ram + base, s.data(), 4 * s.size());
