@@ -122,6 +122,14 @@ static int fail(void) {
     return -1;
 }
 
+/* Counts the call; a kill ends the process here. 1 when the call is to fail. */
+static int refused(const char* name, const char* path) {
+    int what = count(name, path);
+    if (what == KILL)
+        die();
+    return what == FAIL;
+}
+
 #define REAL(ret, name, ...)                                                                                           \
     static ret (*real_##name)(__VA_ARGS__);                                                                            \
     if (!real_##name)                                                                                                  \
@@ -144,39 +152,28 @@ static int open_common(const char* path, int flags, mode_t mode, int (*real)(con
     if (!writes && (flags & O_DIRECTORY) && watched(path))
         return opened(real(path, flags, mode), path);
     if (writes && watched(path)) {
-        int what = count("open", path);
-        if (what == KILL)
-            die();
-        if (what == FAIL)
+        if (refused("open", path))
             return fail();
         return opened(real(path, flags, mode), path);
     }
     return real(path, flags, mode);
 }
 
-int open(const char* path, int flags, ...) {
-    mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
-        va_list ap;
-        va_start(ap, flags);
-        mode = (mode_t)va_arg(ap, int);
-        va_end(ap);
+/* Both opens: the mode argument is there only with O_CREAT or O_TMPFILE. */
+#define OPEN_SHIM(name)                                                                                                \
+    int name(const char* path, int flags, ...) {                                                                       \
+        mode_t mode = 0;                                                                                               \
+        if (flags & (O_CREAT | O_TMPFILE)) {                                                                           \
+            va_list ap;                                                                                                \
+            va_start(ap, flags);                                                                                       \
+            mode = (mode_t)va_arg(ap, int);                                                                            \
+            va_end(ap);                                                                                                \
+        }                                                                                                              \
+        REAL(int, name, const char*, int, ...);                                                                        \
+        return open_common(path, flags, mode, real_##name);                                                            \
     }
-    REAL(int, open, const char*, int, ...);
-    return open_common(path, flags, mode, real_open);
-}
-
-int open64(const char* path, int flags, ...) {
-    mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
-        va_list ap;
-        va_start(ap, flags);
-        mode = (mode_t)va_arg(ap, int);
-        va_end(ap);
-    }
-    REAL(int, open64, const char*, int, ...);
-    return open_common(path, flags, mode, real_open64);
-}
+OPEN_SHIM(open)
+OPEN_SHIM(open64)
 
 ssize_t write(int fd, const void* buf, size_t n) {
     REAL(ssize_t, write, int, const void*, size_t);
@@ -200,10 +197,7 @@ ssize_t write(int fd, const void* buf, size_t n) {
 int fsync(int fd) {
     REAL(int, fsync, int);
     if (is_tracked(fd)) {
-        int what = count("fsync", fd_names[fd]);
-        if (what == KILL)
-            die();
-        if (what == FAIL)
+        if (refused("fsync", fd_names[fd]))
             return fail();
     }
     return real_fsync(fd);
@@ -213,10 +207,7 @@ int close(int fd) {
     REAL(int, close, int);
     if (is_tracked(fd)) {
         tracked[fd] = 0;
-        int what = count("close", fd_names[fd]);
-        if (what == KILL)
-            die();
-        if (what == FAIL) {
+        if (refused("close", fd_names[fd])) {
             real_close(fd);
             return fail();
         }
@@ -230,10 +221,7 @@ int rename(const char* from, const char* to) {
         char both[8300];
         snprintf(both, sizeof both, "%s -> %s", strrchr(from, '/') ? strrchr(from, '/') + 1 : from,
                  strrchr(to, '/') ? strrchr(to, '/') + 1 : to);
-        int what = count("rename", both);
-        if (what == KILL)
-            die();
-        if (what == FAIL)
+        if (refused("rename", both))
             return fail();
     }
     return real_rename(from, to);
@@ -242,10 +230,7 @@ int rename(const char* from, const char* to) {
 int unlink(const char* path) {
     REAL(int, unlink, const char*);
     if (watched(path)) {
-        int what = count("unlink", path);
-        if (what == KILL)
-            die();
-        if (what == FAIL)
+        if (refused("unlink", path))
             return fail();
     }
     return real_unlink(path);
@@ -254,10 +239,7 @@ int unlink(const char* path) {
 int mkdir(const char* path, mode_t mode) {
     REAL(int, mkdir, const char*, mode_t);
     if (watched(path)) {
-        int what = count("mkdir", path);
-        if (what == KILL)
-            die();
-        if (what == FAIL)
+        if (refused("mkdir", path))
             return fail();
     }
     return real_mkdir(path, mode);
