@@ -21,6 +21,13 @@ layout(std140, binding = 0) uniform PC {
 } pc;
 #endif
 
+// Whether the pass draws by the exact coverage rule: at GS resolution and
+// at every scale whose parts (num, den) are at most 1,024, where the scaled
+// edge values keep within 64 bits.
+bool exact_rule() {
+    return pc.scale == pc.den || all(lessThanEqual(max(pc.scale, pc.den), uvec2(1024u)));
+}
+
 struct Prim {
     uint flags, rgba, z, fbmsk, test, alpha, fix, sx, sy;
     uint t0, t1;
