@@ -152,6 +152,7 @@ struct Plan {
     std::vector<size_t> pictures;
     size_t change_at = SIZE_MAX;
     uint32_t change_to = 1;
+    uint32_t native_w = 0, native_h = 0; // a native picture size asked instead of the scale
 };
 
 // The stream's first `steps` steps drawn by the CPU renderer (gpu null) or
@@ -167,6 +168,8 @@ Outcome play(const std::vector<uint32_t>& start, const std::vector<Step>& s, siz
     if (gpu) {
         ps2_gpu_attach(gpu, &gs);
         ps2_gpu_set_scale(gpu, int(plan.scale));
+        if (plan.native_w)
+            ps2_gpu_set_native(gpu, int(plan.native_w), int(plan.native_h));
     } else {
         sw = ps2_sw_create();
         ps2_sw_attach(sw, &gs);
@@ -315,7 +318,18 @@ size_t first_differing_step(const std::vector<uint32_t>& start, const std::vecto
 // Vulkan and OpenGL at scales 2, 3 and 4 against each other, GS memory
 // against the CPU renderer's, and reduced pictures against the CPU
 // renderer's 1x pictures where the rules make them equal.
-void check_scales(bool one_a_batch, const std::vector<uint32_t>& seeds, size_t steps, uint32_t scale = 0) {
+struct Run {
+    bool one_a_batch = false;
+    std::vector<uint32_t> seeds;
+    size_t steps = kPrims + 1;
+    uint32_t scale = 0; // 0: 2, 3 or 4 by the seed
+    Reach reach = Reach::frame;
+    uint32_t native_w = 0, native_h = 0; // fractional scales: the devices against each other only
+};
+
+void check_scales(const Run& run) {
+    const bool one_a_batch = run.one_a_batch;
+    const size_t steps = run.steps;
     Renderer vk(Api::vulkan, one_a_batch), gl(Api::opengl, one_a_batch);
     ASSERT_NE(vk.gpu, nullptr) << vk.error;
     ASSERT_NE(gl.gpu, nullptr) << gl.error;
@@ -326,21 +340,29 @@ void check_scales(bool one_a_batch, const std::vector<uint32_t>& seeds, size_t s
     uint64_t larger_pictures = 0;
     int failed = 0;
     const char* mode = one_a_batch ? ", one primitive a batch" : "";
-    for (uint32_t seed : seeds) {
+    for (uint32_t seed : run.seeds) {
         if (failed)
             break;
-        const std::vector<Step> s = stream(seed, Reach::frame);
+        const std::vector<Step> s = stream(seed, run.reach);
         const std::vector<uint32_t> start = memory(seed);
         const Display d = seeded_display(seed);
         Plan plan;
         plan.pictures = pictures_upto(steps);
         const Outcome cpu = play(start, s, steps, nullptr, plan, d);
         {
-            const uint32_t n = scale ? scale : 2 + seed % 3;
+            const uint32_t n = run.scale ? run.scale : 2 + seed % 3;
             plan.scale = n;
+            plan.native_w = run.native_w;
+            plan.native_h = run.native_h;
             const Outcome a = play(start, s, steps, vk.gpu, plan, d);
             const Outcome b = play(start, s, steps, gl.gpu, plan, d);
-            const std::string where = "seed " + std::to_string(seed) + " at scale " + std::to_string(n) +
+            const std::string where = "seed " + std::to_string(seed) +
+                                      (run.reach == Reach::past         ? " (past the buffer)"
+                                       : run.reach == Reach::z_on_frame ? " (Z on the frame)"
+                                                                        : "") +
+                                      (run.native_w ? " at native size " + std::to_string(run.native_w) + " x " +
+                                                          std::to_string(run.native_h)
+                                                    : " at scale " + std::to_string(n)) +
                                       mode + ", display " + d.what;
             for (const auto& [who, o] : {std::pair{"Vulkan", &a}, std::pair{"OpenGL", &b}}) {
                 const std::string diff = first_word_difference(cpu.mem, o->mem);
@@ -364,6 +386,8 @@ void check_scales(bool one_a_batch, const std::vector<uint32_t>& seeds, size_t s
                                   << ": " << s[step - 1].what;
                 }
                 for (const auto& [who, o] : {std::pair{"Vulkan", &a}, std::pair{"OpenGL", &b}}) {
+                    if (run.native_w)
+                        break;
                     const std::string rdiff =
                         picture_difference(reduced(o->pictures[i], one, n, (d.smode2 & 3) == 3), one);
                     if (!rdiff.empty() && !reduced_differs) {
@@ -389,11 +413,22 @@ void check_scales(bool one_a_batch, const std::vector<uint32_t>& seeds, size_t s
 }
 
 TEST(GsScale, VulkanAndOpenGlAgreeAtScales2To4) {
-    check_scales(false, seeds_to_run(1, kSeeds), kPrims + 1);
+    check_scales({.seeds = seeds_to_run(1, kSeeds)});
+}
+
+TEST(GsScale, PastTheBufferAndZOnTheFrame) {
+    check_scales({.seeds = seeds_to_run(1, 2), .reach = Reach::past});
+    check_scales({.seeds = seeds_to_run(1, 2), .reach = Reach::z_on_frame});
 }
 
 TEST(GsScale, OnePrimitiveABatch) {
-    check_scales(true, seeds_to_run(101, kSeeds / 3), 150);
+    check_scales({.one_a_batch = true, .seeds = seeds_to_run(101, kSeeds / 3), .steps = 150});
+}
+
+// Native picture sizes: fractional scales such as 1920/477 x 360/133.
+TEST(GsScale, NativeSizes) {
+    check_scales({.seeds = seeds_to_run(501, 1), .steps = 150, .native_w = 1920, .native_h = 1080});
+    check_scales({.seeds = seeds_to_run(502, 1), .steps = 150, .native_w = 1000, .native_h = 700});
 }
 
 // A Gouraud, textured line strip over random memory at scale 3 (seed 1's
@@ -401,7 +436,7 @@ TEST(GsScale, OnePrimitiveABatch) {
 // values the two devices' pictures differed in 4 pixels, by up to 4 in a
 // component, and Vulkan's differed from the 1x picture at a GS position.
 TEST(GsScale, InterpolatedPrimitivesAtScale3) {
-    check_scales(false, {1}, 15, 3);
+    check_scales({.seeds = {1}, .steps = 15, .scale = 3});
 }
 
 // A scale request between two batches: from the picture after it on, the
