@@ -90,12 +90,13 @@ void main() {
     for (uint i = 0u; i < 9u; ++i)
         v_tv[i] = vw[9u * v_tri + i];
     // The fragment stage decides coverage by the exact integer rule (at GS
-    // resolution and at scales it can hold), and a rasteriser may miss a pixel that lies a hair inside
-    // an edge: every edge moves out by kGrow pixels, each vertex to where its
-    // two moved edges meet (found from the edges' normals and the exact area,
-    // which stays accurate for slivers; at most kReach pixels away). The
-    // vertex's values follow the plane of the triangle's own, so that
-    // interpolation still gives the triangle's values.
+    // resolution and at the scales it holds), and a rasteriser may miss a
+    // pixel that lies a hair inside an edge: every edge moves out by kGrow
+    // GS pixels, each vertex to where its two moved edges meet (found from
+    // the edges' normals and the exact area, which stays accurate for
+    // slivers; at most kReach pixels away). The vertex's values follow the
+    // plane of the triangle's own, so that interpolation still gives the
+    // triangle's values.
     const float kGrow = 1.0 / 32.0, kReach = 4096.0;
     if (exact_rule()) {
         vec2 p0 = tri_pos(0u), p1 = tri_pos(1u), p2 = tri_pos(2u);
