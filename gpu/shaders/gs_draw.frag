@@ -55,8 +55,9 @@ void main() {
     // they part the sprite's rectangle between them). A scaled pass applies
     // the rule at its sample, GS position P den / scale, so that both devices
     // draw the same pixels and a pixel on a GS position gets what the 1x pass
-    // gives it. Fractions with a part above 1,024 (no integer scale) would
-    // overflow the edge values and take the rasteriser's coverage and values.
+    // gives it. Fractions with a part above 8,192 (native sizes beyond 8,192
+    // pixels, or 4,096 lines of an interlaced frame) would overflow the edge
+    // values and take the rasteriser's coverage and values.
 #ifdef GS_EXACT
     dvec4 col = dvec4(v_color);
     double z = double(v_z), f = double(v_f);

@@ -19,10 +19,11 @@ layout(std140, binding = 0) uniform PC {
 #endif
 
 // Whether the pass draws by the exact coverage rule: at GS resolution and
-// at every scale whose parts (num, den) are at most 1,024, where the scaled
-// edge values keep within 64 bits.
+// at every scale whose parts (num, den) are at most 8,192, where the factors
+// of the scaled edge values keep within 31 bits (corners within 2^16 of the
+// offset, samples 16 P den below 2^15 num).
 bool exact_rule() {
-    return pc.scale == pc.den || all(lessThanEqual(max(pc.scale, pc.den), uvec2(1024u)));
+    return pc.scale == pc.den || all(lessThanEqual(max(pc.scale, pc.den), uvec2(8192u)));
 }
 
 // The vertex buffer as words: vertex i is vw[3i] to vw[3i + 2].

@@ -425,10 +425,14 @@ TEST(GsScale, OnePrimitiveABatch) {
     check_scales({.one_a_batch = true, .seeds = seeds_to_run(101, kSeeds / 3), .steps = 150});
 }
 
-// Native picture sizes: fractional scales such as 1920/477 x 360/133.
+// Native picture sizes: fractional scales such as 1920/533 x 2160/253 (an
+// interlaced frame doubles the lines), whose parts lie above 1,024. Under a
+// bound of 1,024 for the exact rule these two seeds were drawn with the
+// rasteriser's coverage and values, and the devices differed in up to 19
+// pixels.
 TEST(GsScale, NativeSizes) {
-    check_scales({.seeds = seeds_to_run(501, 1), .steps = 150, .native_w = 1920, .native_h = 1080});
-    check_scales({.seeds = seeds_to_run(502, 1), .steps = 150, .native_w = 1000, .native_h = 700});
+    check_scales({.seeds = seeds_to_run(3009, 1), .steps = 150, .native_w = 1920, .native_h = 1080});
+    check_scales({.seeds = seeds_to_run(3002, 1), .steps = 150, .native_w = 1000, .native_h = 700});
 }
 
 // A Gouraud, textured line strip over random memory at scale 3 (seed 1's
