@@ -174,7 +174,7 @@ bool gamelib_fd_fits(int fd, char* why, size_t capacity) {
 }
 
 bool gamelib_file_fits(const char* path, char* why, size_t capacity) {
-    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         std::snprintf(why, capacity, "%s", std::strerror(errno));
         return false;
@@ -274,7 +274,9 @@ int load_gamelib() {
         return 0;
     }
     char why[300];
-    int src = ::open(path, O_RDONLY | O_CLOEXEC);
+    // A pipe opened for reading would wait for a writer before the check
+    // below could refuse it; a regular file never waits.
+    int src = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat st;
     if (src < 0 || fstat(src, &st) != 0) {
         std::fprintf(stderr, "runner: cannot load %s: %s\n", path, std::strerror(errno));

@@ -356,7 +356,10 @@ void finish_window() {
     if (bench_file)
         std::fclose(bench_file);
     report_process(stderr);
-    if (!runner_stop_signal() && run_end_holds(frames.closed, menu_quit, std::getenv("PS2_RUNNER_HOLD")) &&
+    // A window nobody sees (SDL's dummy or offscreen driver) cannot be closed
+    // either: holding it would never end the run.
+    if (!runner_stop_signal() && !ps2_window_unseen(runner_live->window) &&
+        run_end_holds(frames.closed, menu_quit, std::getenv("PS2_RUNNER_HOLD")) &&
         ps2_live_frame(runner_live, frames.gs, kernel.pal)) {
         // Everything is saved by now: a signal simply ends the held picture.
         runner_stop_signals_default();
@@ -681,13 +684,12 @@ int start_frame_records() {
     }
     const char* snap_dir = std::getenv("PS2_RUNNER_SNAP_DIR");
     if (non_empty(snap_dir)) {
-        const char* every = std::getenv("PS2_RUNNER_SNAP_EVERY");
-        const char* from = std::getenv("PS2_RUNNER_SNAP_FROM");
         frames.snap_dir = snap_dir;
-        frames.snap_every = every ? std::strtoull(every, nullptr, 10) : 0;
+        // "-1" read by strtoull would be a period past any run: no snapshot at all.
+        frames.snap_every = vblank_setting("PS2_RUNNER_SNAP_EVERY", 60);
         if (!frames.snap_every)
             frames.snap_every = 60;
-        frames.snap_from = from ? std::strtoull(from, nullptr, 10) : 0;
+        frames.snap_from = vblank_setting("PS2_RUNNER_SNAP_FROM", 0);
         frames.capture_on = 1;
     }
     return 0;
@@ -724,8 +726,11 @@ int start_hooks() {
         }
     }
     const char* cross = std::getenv("TVK_CONFIRM_CROSS");
-    if (non_empty(cross) && std::strtol(cross, nullptr, 10) != 0 && grafts && tvk_graft_region() == 0 &&
-        iop.pad_input) {
+    char* cross_end = nullptr;
+    const long cross_on = non_empty(cross) ? std::strtol(cross, &cross_end, 10) : 0;
+    if (non_empty(cross) && (cross_end == cross || *cross_end))
+        std::fprintf(stderr, "runner: TVK_CONFIRM_CROSS=%s ignored (a number, nonzero for cross to confirm)\n", cross);
+    else if (cross_on != 0 && grafts && tvk_graft_region() == 0 && iop.pad_input) {
         runner_confirm_install(&iop);
         confirm_on = true;
         std::fprintf(stderr, "runner: cross confirms, circle cancels in the menus (DEC-110)\n");

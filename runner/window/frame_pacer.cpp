@@ -92,6 +92,14 @@ void advance_window(Ps2Live* l) {
 
 void wait_due(Ps2Live* l, int pal) {
     bool p50 = pal50(l, pal);
+    if (p50 != (l->due_pal50 != 0)) {
+        // The pictures so far were due at the old field rate: the current one
+        // keeps its due time, else a change after n pictures would move it by
+        // n times the difference of the periods (12 s after a minute). Unsigned:
+        // a base below 0 wraps and comes back in the sum.
+        l->base_ns = l->base_ns + ps2_live_frame_ns(l->pictures, l->due_pal50) - ps2_live_frame_ns(l->pictures, p50);
+        l->due_pal50 = p50 ? 1 : 0;
+    }
     uint64_t now = now_ns(l);
     uint64_t due = l->base_ns + ps2_live_frame_ns(l->pictures, p50);
     if (due < now) {
