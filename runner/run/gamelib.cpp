@@ -285,7 +285,12 @@ int load_gamelib() {
         return 0;
     }
     int copy_error = 0;
-    const int copy = S_ISREG(st.st_mode) ? private_copy(src, static_cast<uint64_t>(st.st_size), &copy_error) : -1;
+    // Only a file that begins as an ELF file is copied: a large file of
+    // anything else would be read whole before the check refused it.
+    unsigned char magic[4] = {};
+    const bool elf = read_at(src, magic, sizeof magic, 0) && std::memcmp(magic, "\x7f" "ELF", 4) == 0;
+    const int copy =
+        S_ISREG(st.st_mode) && elf ? private_copy(src, static_cast<uint64_t>(st.st_size), &copy_error) : -1;
     if (copy < 0 && copy_error == ENODATA) {
         std::fprintf(stderr, "runner: cannot load %s: the file was cut short while it was read\n", path);
         ::close(src);
