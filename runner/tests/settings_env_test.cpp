@@ -353,4 +353,64 @@ TEST_F(SettingsEnv, BadValuesNeverBreakARun) {
     std::printf("%zu runs\n", done);
 }
 
+// The faults this hunt found, one run each: what the player sees now.
+TEST_F(SettingsEnv, FoundFaultsStayMended) {
+    const std::string d = slot_dir(0);
+    const std::string nul_ini = (dir_ / "nul.ini").string(); // beside the slots, which each run makes anew
+    {
+        std::ofstream f(nul_ini, std::ios::binary);
+        f << std::string("vsync = 0\nfilter = sha\0rp\nfullscreen = 1\n", 41);
+    }
+    struct Case {
+        const char* name;
+        Var var;
+        std::string value;
+        int code;
+        std::string line;
+    };
+    const Case cases[] = {
+        // A pipe as the game library waited for a writer for ever.
+        {"library in a pipe", {"PS2_RUNNER_GAMELIB", kAny}, "@/fifo", 2, "not a regular file"},
+        // 4 GiB of zeros were copied into memory before the check refused them.
+        {"library of 4 GiB", {"PS2_RUNNER_GAMELIB", kAny}, "@/huge", 2, "runner: cannot load "},
+        {"mappings of 4 GiB", {"PS2_RUNNER_PAD_DB_USER", kAny}, "@/huge", 6, " bytes, more than 2097152: not read\n"},
+        // The reading ended at the NUL byte without a word.
+        {"display settings with a NUL byte", {"PS2_RUNNER_DISPLAY", kAny}, nul_ini, 6,
+         ": ignored from line 2: \"filter = sha?rp\"\n"},
+        // SDL's dummy window can never be closed: the held picture never ended the run.
+        {"hold in a window nobody sees", {"PS2_RUNNER_HOLD", kAny}, "1", 6, "runner: live frames="},
+        // -1 was a period past any run, without a word.
+        {"snapshots every -1", {"PS2_RUNNER_SNAP_EVERY", kWhole}, "-1", 6,
+         "runner: PS2_RUNNER_SNAP_EVERY=-1 ignored (a whole number of vblanks)\n"},
+        {"desktop 0x0", {"PS2_RUNNER_DESKTOP", kSize}, "0x0", 6,
+         "window: PS2_RUNNER_DESKTOP=0x0 ignored (WxH, both above 0)\n"},
+        {"touch yes", {"PS2_RUNNER_TOUCH", kNumber}, "yes", 6,
+         "window: PS2_RUNNER_TOUCH=yes ignored (a number, nonzero for touch controls)\n"},
+        // An address past 32 bits was cut to another one and printed as such.
+        {"peek past 32 bits", {"PS2_RUNNER_PEEK", kAny}, "100,1001fffffc", 6,
+         "runner: PS2_RUNNER_PEEK=100,1001fffffc: entries from 2 on ignored (hex addresses)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        make_slot(0);
+        const pid_t pid = spawn(0, c.var, c.value);
+        ASSERT_GT(pid, 0);
+        int status = 0;
+        const uint64_t start = now_ns();
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (now_ns() - start > 10000000000ull) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                break;
+            }
+            usleep(2000);
+        }
+        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+        std::vector<uint8_t> b = tvk_test::read_bytes(d + "/stderr");
+        const std::string err(b.begin(), b.end());
+        EXPECT_EQ(code, c.code) << err;
+        EXPECT_NE(err.find(c.line), std::string::npos) << err;
+    }
+}
+
 } // namespace
