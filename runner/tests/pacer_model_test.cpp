@@ -5,7 +5,10 @@
 // TVK_SETTINGS_SEEDS=first:count draws other seeds than CI's.
 #include "live_fixture.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <cstring>
 #include <random>
 
@@ -208,6 +211,33 @@ TEST_F(LiveTest, FieldRateChangeKeepsTheDueTime) {
     EXPECT_EQ(live->resyncs, resyncs);
     ASSERT_EQ(clock.sleeps.size(), 3u);
     EXPECT_EQ(clock.sleeps[1], ps2_live_frame_ns(1, 0) - 4 * kMs);
+}
+
+// A settings path longer than the pacer keeps was cut, and the write-back
+// then created a file of the cut name in the folder above.
+TEST_F(LiveTest, TooLongSettingsPathIsNotWrittenBack) {
+    ps2_live_set_headless(live, 1);
+    live->pace_on = 0;
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("live_long_" + std::to_string(::getpid()));
+    std::filesystem::path folder = dir;
+    for (int i = 0; i < 5; ++i)
+        folder /= std::string(200, 'd');
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "display.ini").string();
+    ASSERT_GT(path.size(), 1023u);
+    const std::string cut = path.substr(0, 1023);
+    Ps2LiveMenu m{};
+    m.settings_path = path.c_str();
+    ps2_live_menu(live, &m);
+    ASSERT_EQ(present(), 1);
+    live->window->settings.fullscreen = 1;
+    for (int i = 0; i < 60; ++i)
+        ASSERT_EQ(present(), 1);
+    EXPECT_FALSE(std::filesystem::exists(cut));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_NE(logged().find("live: display settings path longer than 1023 characters: changes are not written back\n"),
+              std::string::npos);
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -348,7 +348,16 @@ void ps2_live_menu(Ps2Live* l, const Ps2LiveMenu* m) {
     l->user = m->user;
     l->set_scale = m->set_scale;
     l->set_native = m->set_native;
-    std::snprintf(l->settings_path, sizeof l->settings_path, "%s", m->settings_path ? m->settings_path : "");
+    const char* path = m->settings_path ? m->settings_path : "";
+    if (std::strlen(path) < sizeof l->settings_path) {
+        std::snprintf(l->settings_path, sizeof l->settings_path, "%s", path);
+    } else {
+        // A cut path names another file, which the write-back would create
+        // or replace.
+        l->settings_path[0] = 0;
+        std::fprintf(l->log, "live: display settings path longer than %zu characters: changes are not written back\n",
+                     sizeof l->settings_path - 1);
+    }
     l->saved_once = 0;
     l->native_width = l->native_height = 0;
     l->factor = 8;
