@@ -669,7 +669,12 @@ void start_scheduled_scales() {
     if (!gpu)
         return;
     frames.scale_gpu = gpu;
-    frames.scale_count = frame_parse_scales(std::getenv("PS2_RUNNER_SCALE_AT"), frames.scale_at, frames.scale_to);
+    const char* list = std::getenv("PS2_RUNNER_SCALE_AT");
+    bool whole = true;
+    frames.scale_count = frame_parse_scales(list, frames.scale_at, frames.scale_to, &whole);
+    if (!whole)
+        std::fprintf(stderr, "runner: PS2_RUNNER_SCALE_AT=%s: entries from %d on ignored (V:S,..., at most 8)\n", list,
+                     frames.scale_count + 1);
 }
 
 // Frame sums, then snapshots: both want a picture at every vblank.

@@ -206,18 +206,22 @@ class SettingsEnv : public ::testing::Test {
     }
 
     // Starts halvard for var=value in the slot's folder.
-    pid_t spawn(int slot, const Var& var, const std::string& value) {
+    pid_t spawn(int slot, const Var& var, const std::string& value, const Env& extra = {}) {
         const std::string d = slot_dir(slot);
         Env env = base(d);
+        for (const auto& [name, v] : extra)
+            env[name] = v;
         env[var.name] = in_folder(value, d);
         // Snapshots only with a folder to take them.
         if (std::strncmp(var.name, "PS2_RUNNER_SNAP_", 16) == 0 && std::strcmp(var.name, "PS2_RUNNER_SNAP_DIR") != 0)
             env["PS2_RUNNER_SNAP_DIR"] = d + "/folder";
         std::vector<std::string> kept;
+        // The runs without a Vulkan driver lose the caller's own choice of one.
+        const bool no_vulkan = env.count("VK_ICD_FILENAMES") && env["VK_ICD_FILENAMES"];
         for (char** e = environ; *e; ++e) {
             const std::string kv = *e;
-            bool drop = false;
-            for (const char* prefix : {"PS2_", "TVK_", "XDG_", "HOME=", "SDL_", "VK_"})
+            bool drop = no_vulkan && kv.rfind("VK_", 0) == 0;
+            for (const char* prefix : {"PS2_", "TVK_", "XDG_", "HOME=", "SDL_"})
                 drop = drop || kv.rfind(prefix, 0) == 0;
             if (!drop)
                 kept.push_back(kv);
@@ -367,6 +371,7 @@ TEST_F(SettingsEnv, FoundFaultsStayMended) {
         std::string value;
         int code;
         std::string line;
+        bool vulkan = false; // on lavapipe: the variables that only a GPU renderer reads
     };
     const Case cases[] = {
         // A pipe as the game library waited for a writer for ever.
@@ -389,11 +394,21 @@ TEST_F(SettingsEnv, FoundFaultsStayMended) {
         // An address past 32 bits was cut to another one and printed as such.
         {"peek past 32 bits", {"PS2_RUNNER_PEEK", kAny}, "100,1001fffffc", 6,
          "runner: PS2_RUNNER_PEEK=100,1001fffffc: entries from 2 on ignored (hex addresses)\n"},
+        // strtoul took -1 as no limit without a word.
+        {"batch -1", {"PS2_GPU_BATCH", kAny}, "-1", 6,
+         "ps2_gpu (Vulkan): PS2_GPU_BATCH=-1 ignored (a whole number, 0 for no limit)\n", true},
+        {"scale list with a bad entry", {"PS2_RUNNER_SCALE_AT", kAny}, "1:2,x", 6,
+         "runner: PS2_RUNNER_SCALE_AT=1:2,x: entries from 2 on ignored (V:S,..., at most 8)\n", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         make_slot(0);
-        const pid_t pid = spawn(0, c.var, c.value);
+        Env gpu;
+        if (c.vulkan) {
+            gpu["VK_ICD_FILENAMES"] = std::nullopt;
+            gpu["PS2_RUNNER_RENDERER"] = "vulkan";
+        }
+        const pid_t pid = spawn(0, c.var, c.value, gpu);
         ASSERT_GT(pid, 0);
         int status = 0;
         const uint64_t start = now_ns();
