@@ -8,6 +8,7 @@
 #include "tests/support/test_support.h"
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -1667,10 +1668,14 @@ TEST_F(Corvel, BuildStepsThatCannotStart) {
 TEST_F(Corvel, BadEnvironmentValuesNeverBreakTheWindow) {
     fs::create_directories(dir_ / "folder");
     ASSERT_EQ(mkfifo((dir_ / "fifo").c_str(), 0644), 0);
+    // A device of the test's own, never the machine's /dev/zero.
+    if (geteuid() == 0) {
+        ASSERT_EQ(mknod((dir_ / "zero").c_str(), S_IFCHR | 0666, makedev(1, 5)), 0);
+    }
     const std::vector<std::string> values = {
         "", " ", "-1", "+1", "007", "0x10", "nan", "18446744073709551616", "abc", "1abc", "\xff\xfe", "a\nb",
         std::string(3000, 'x'), "0x0", "-5x800", "99999999999x800", "1280x800junk", "1x1", "64x48",
-        "100000x100000", (dir_ / "folder").string(), (dir_ / "fifo").string(), "/dev/zero",
+        "100000x100000", (dir_ / "folder").string(), (dir_ / "fifo").string(), (dir_ / "zero").string(),
         (dir_ / "missing/file").string(), "ok,ok,back,back,quit", "key@F11,wait", "wait,wait,wait",
     };
     const char* const vars[] = {"PS2_LAUNCHER_DESKTOP", "PS2_LAUNCHER_SNAP_DIR", "PS2_LAUNCHER_SCRIPT", "SteamDeck",

@@ -33,6 +33,7 @@
 #include "runtime/ps2_vif1.h"
 #include "runtime/vu1_runner.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -525,8 +526,12 @@ void start_sampler() {
     std::string folder = sample_path;
     size_t slash = folder.rfind('/');
     folder = slash == std::string::npos ? "." : slash == 0 ? "/" : folder.substr(0, slash);
+    struct stat st;
     if (access(folder.c_str(), W_OK | X_OK) != 0)
         std::fprintf(stderr, "runner: sampler cannot write %s: %s\n", sample_path, std::strerror(errno));
+    else if (stat(sample_path, &st) == 0 && !S_ISREG(st.st_mode))
+        // The dump would take its place by rename: a device or a pipe, or as root /dev/null itself.
+        std::fprintf(stderr, "runner: sampler cannot write %s: not a regular file\n", sample_path);
     else
         std::fprintf(stderr, "runner: sampler %s\n", ps2_sampler_start(sample_path) ? sample_path : "unavailable");
 }

@@ -14,6 +14,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -158,6 +159,12 @@ class SettingsEnv : public ::testing::Test {
         tvk_test::write_bytes((d / "sleep.bin").string(), tvk_test::image_bin({{0x00100000u, 4u, {0, 0, 0, 0}}}));
         tvk_test::write_bytes((d / "display.ini").string(), {'v', 's', 'y', 'n', 'c', ' ', '=', ' ', '0', '\n'});
         ASSERT_EQ(mkfifo((d / "fifo").c_str(), 0644), 0);
+        // Devices of the test's own, never the machine's: a writer that
+        // replaces what the path names would replace /dev/null itself.
+        if (geteuid() == 0) {
+            for (const auto& [name, minor] : {std::pair<const char*, unsigned>{"null", 3}, {"zero", 5}, {"full", 7}})
+                ASSERT_EQ(mknod((d / name).c_str(), S_IFCHR | 0666, makedev(1, minor)), 0);
+        }
         { std::ofstream((d / "huge").string()) << ""; }
         fs::resize_file(d / "huge", uint64_t(4) << 30);
     }
@@ -186,7 +193,7 @@ class SettingsEnv : public ::testing::Test {
             "\xff\xfe\x80", "a\nb", "1\n", std::string(5000, 'x'), "0:0", "1:1000000,2:-7", "=,", ",,,",
             "64x48", "0x0", "-5x800", "99999999999x800", "1280x800junk", "100000000=1", "1fffffc=ffffffff",
             "cross@1", "cross@18446744073709551615+18446744073709551615", "up@0+999999999999",
-            "@/folder", "@/fifo", "@/huge", "/dev/zero", "/dev/full", "/dev/null", "@/missing/deeper/file",
+            "@/folder", "@/fifo", "@/huge", "@/zero", "@/full", "@/null", "@/missing/deeper/file",
             "@/folder/" + std::string(300, 'n') + "/" + std::string(300, 'n'), "/" + std::string(5000, 'p'),
             "@/new\nline", "@/\xff\xfe",
         };
@@ -338,6 +345,13 @@ TEST_F(SettingsEnv, BadValuesNeverBreakARun) {
             fault = std::to_string(err.size()) + " bytes of messages";
         else if (!taken(j.var->kind, j.value) && err.find(std::string(j.var->name) + "=") == std::string::npos)
             fault = "a value the variable does not take, not named";
+        // Whatever a run writes, the pipe and the devices stay what they are.
+        for (const char* name : {"fifo", "null", "zero", "full"}) {
+            struct stat st;
+            const std::string p = slot_dir(slot) + "/" + name;
+            if (fault.empty() && stat(p.c_str(), &st) == 0 && !S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode))
+                fault = std::string(name) + " replaced by a file";
+        }
         if (!fault.empty()) {
             ADD_FAILURE() << fault << ": " << j.var->name << "=" << printable(in_folder(j.value, slot_dir(slot)))
                           << " (seed " << j.seed << ") gave " << code << "\n"
@@ -394,6 +408,9 @@ TEST_F(SettingsEnv, FoundFaultsStayMended) {
         // An address past 32 bits was cut to another one and printed as such.
         {"peek past 32 bits", {"PS2_RUNNER_PEEK", kAny}, "100,1001fffffc", 6,
          "runner: PS2_RUNNER_PEEK=100,1001fffffc: entries from 2 on ignored (hex addresses)\n"},
+        // The dump took the pipe's place by rename (run as root, /dev/null's).
+        {"sampler dump over a pipe", {"PS2_RUNNER_SAMPLE", kOutput}, "@/fifo", 6,
+         "runner: sampler cannot write " + d + "/fifo: not a regular file\n"},
         // strtoul took -1 as no limit without a word.
         {"batch -1", {"PS2_GPU_BATCH", kAny}, "-1", 6,
          "ps2_gpu (Vulkan): PS2_GPU_BATCH=-1 ignored (a whole number, 0 for no limit)\n", true},
@@ -425,6 +442,8 @@ TEST_F(SettingsEnv, FoundFaultsStayMended) {
         const std::string err(b.begin(), b.end());
         EXPECT_EQ(code, c.code) << err;
         EXPECT_NE(err.find(c.line), std::string::npos) << err;
+        struct stat st;
+        EXPECT_TRUE(stat((d + "/fifo").c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
     }
 }
 

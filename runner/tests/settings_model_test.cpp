@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -436,6 +437,18 @@ TEST_F(DisplayFileModel, NulByteRefusesItsLine) {
     EXPECT_STREQ(err, "line 2: \"filter = sha?rp\"");
     EXPECT_EQ(s.fullscreen, 1);
     EXPECT_EQ(s.vsync, 1);
+}
+
+// The write-back takes the old file's place by rename: over a pipe (or, run
+// as root, a device such as /dev/null) it would put a file in its place.
+TEST_F(DisplayFileModel, SaveNeverReplacesWhatIsNoRegularFile) {
+    const fs::path fifo = dir_ / "display.ini";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    Ps2DisplaySettings s;
+    ps2_display_defaults(&s);
+    EXPECT_EQ(ps2_display_save(fifo.c_str(), &s), 0);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_FALSE(fs::exists(dir_ / "display.ini.tmp"));
 }
 
 // ---- Picture fitting and window sizes ----

@@ -321,6 +321,11 @@ int ps2_display_load(const char* path, Ps2DisplaySettings* s, char* err, size_t 
 int ps2_display_save(const char* path, const Ps2DisplaySettings* s) {
     char text[PS2_DISPLAY_TEXT_MAX];
     ps2_display_format(s, text, sizeof text);
+    // The new file takes the old one's place by rename, which would as well
+    // replace a device or a pipe of that name (run as root, /dev/null itself).
+    struct stat st {};
+    if (::stat(path, &st) == 0 && !S_ISREG(st.st_mode))
+        return 0;
     std::string tmp = std::string(path) + ".tmp";
     // A stale ".tmp" from an interrupted save is ours to replace; creating it
     // new also refuses to write through whatever a link there points at.
