@@ -1718,6 +1718,14 @@ TEST_F(Corvel, BadEnvironmentValuesNeverBreakTheWindow) {
                 }
             }
     }
+    // A tools folder too long to keep was cut to another folder, whose
+    // programs would have run.
+    Result t = corvel("--check-toolchain", "PS2_LAUNCHER_TOOLS=" + quote(std::string(1100, '/')));
+    EXPECT_EQ(t.status, 1);
+    EXPECT_EQ(t.out, "corvel: PS2_LAUNCHER_TOOLS trop long (au plus 1023 caracteres)\n");
+    t = corvel("--check-toolchain", "PS2_LAUNCHER_TOOLS=" + quote(std::string(1018, '/')));
+    EXPECT_EQ(t.status, 1);
+    EXPECT_EQ(t.out.rfind("corvel: dossier des outils trop long: ", 0), 0u) << t.out;
     // A job count it does not take is named as the build starts, which the
     // stand-in compiler then ends.
     const Result r = corvel("--build " + quote(fixture("corvel_small.iso")), "TVK_JOBS=abc CC=false");
