@@ -182,6 +182,112 @@ TEST_F(PacerModelTest, RandomFrameTimesAgreeWithTheModel) {
     }
 }
 
+// The dynamic-scale window on random lateness: 120 pictures a window, two
+// bad ones in a row take a step down (the resolution factor with a native
+// size, else the multiple), only with dynamic_scale on. The window's small
+// output keeps the chosen resolution at the console's, so the steps alone
+// move the factor and the multiple.
+struct ScaleModel {
+    uint32_t pictures = 0, late = 0;
+    int32_t bad = 0, factor = 8, scale = 1;
+    uint64_t downs = 0;
+    bool dynamic = false, native = false;
+    int32_t internal = 0;
+
+    void lateness(uint64_t l) {
+        if (l > 2 * kMs && l < 50 * kMs)
+            ++late;
+    }
+    void advance() {
+        if (++pictures < 120)
+            return;
+        if (pictures >= 10u * late) {
+            bad = 0;
+        } else if (bad == 0) {
+            bad = 1;
+        } else {
+            bool stepped = false;
+            if (internal == 0 && native && factor > 4 && dynamic) {
+                --factor;
+                stepped = true;
+            } else if (scale > 1 && dynamic && internal != 0) {
+                --scale; // the renderer's stand-in takes what it is asked
+                stepped = true;
+            }
+            if (stepped) {
+                bad = 0;
+                ++downs;
+            } else {
+                ++bad;
+            }
+        }
+        pictures = late = 0;
+    }
+};
+
+int take_scale(void*, int m) { return m < 1 ? 1 : m > 4 ? 4 : m; }
+void take_native(void*, int, int) {}
+
+TEST_F(PacerModelTest, RandomLatenessStepsTheDynamicScaleAsTheModelSays) {
+    uint32_t first = 1, count = 40;
+    if (const char* e = std::getenv("TVK_SETTINGS_SEEDS")) {
+        first = static_cast<uint32_t>(std::strtoul(e, nullptr, 10));
+        const char* colon = std::strchr(e, ':');
+        count = colon ? static_cast<uint32_t>(std::strtoul(colon + 1, nullptr, 10)) : 1;
+    }
+    uint64_t steps = 0;
+    for (uint32_t seed = first; seed < first + count; ++seed) {
+        TearDown();
+        clock = FakeClock{};
+        SetUp();
+        ps2_live_set_headless(live, 1);
+        std::mt19937 rng(seed);
+        ScaleModel m;
+        static const int32_t kInternal[] = {0, 0, -1, 1, 2, 3, 4};
+        m.internal = kInternal[rng() % 7];
+        m.native = rng() % 2;
+        m.dynamic = rng() % 4 != 0;
+        Ps2DisplaySettings s = ps2_live_options(live);
+        s.dynamic_scale = m.dynamic;
+        s.internal_scale = m.internal;
+        ps2_live_display(live, &s);
+        Ps2LiveMenu menu{};
+        menu.set_scale = take_scale;
+        menu.set_native = m.native ? take_native : nullptr;
+        menu.internal_scale = m.internal;
+        ps2_live_menu(live, &menu);
+        m.scale = m.internal > 1 ? m.internal : 1;
+        PacerModel pm;
+        pm.base = live->base_ns;
+        // Mostly in time, with stretches that come late by 3 to 40 ms.
+        const uint32_t late_share = rng() % 40;
+        for (int i = 0; i < 1500; ++i) {
+            const uint32_t k = rng() % 100;
+            clock.now += k < late_share ? (17 + rng() % 37) * kMs : k < late_share + 2 ? 60 * kMs : (rng() % 10) * kMs;
+            const uint64_t now = clock.now;
+            const uint64_t due = pm.base + period_ns(pm.pictures, false);
+            if (due < now)
+                m.lateness(now - due);
+            m.advance();
+            pm.wait(now, false);
+            ++pm.pictures;
+            if (rng() % 3 == 0)
+                ps2_live_wait_due(live, 0);
+            ASSERT_EQ(present(0), 1);
+            ASSERT_TRUE(live->factor == m.factor && live->scale == m.scale && live->scale_downs == m.downs &&
+                        live->bad_windows == m.bad && live->window_late == m.late)
+                << "seed " << seed << " picture " << i << " (internal " << m.internal << ", native " << m.native
+                << ", dynamic " << m.dynamic << "): factor " << live->factor << " scale " << live->scale << " downs "
+                << live->scale_downs << " bad " << live->bad_windows << " late " << live->window_late << ", model "
+                << m.factor << " " << m.scale << " " << m.downs << " " << m.bad << " " << m.late;
+        }
+        steps += m.downs;
+    }
+    // The seeds do reach the steps.
+    EXPECT_GT(steps, count / 4);
+    std::printf("%llu steps down\n", static_cast<unsigned long long>(steps));
+}
+
 // A game that turns to the 50 Hz mode after a minute at 59.94 Hz: the next
 // picture is due one field after the last one, not 3,600 fields of 3.3 ms
 // later (which froze the picture for 12 s).
