@@ -1679,7 +1679,7 @@ TEST_F(Corvel, BadEnvironmentValuesNeverBreakTheWindow) {
         (dir_ / "missing/file").string(), "ok,ok,back,back,quit", "key@F11,wait", "wait,wait,wait",
     };
     const char* const vars[] = {"PS2_LAUNCHER_DESKTOP", "PS2_LAUNCHER_SNAP_DIR", "PS2_LAUNCHER_SCRIPT", "SteamDeck",
-                                "PS2_LAUNCHER_TOOLS"};
+                                "PS2_LAUNCHER_TOOLS", "XDG_DATA_HOME"};
     uint32_t first = 1, count = 1;
     const char* seeds = std::getenv("TVK_SETTINGS_SEEDS");
     if (seeds) {
