@@ -159,14 +159,21 @@ void loop_end(Ps2IopAm *am, uint8_t v)
 
 enum Parse { kGoOn, kEnd };
 
-// Handles every event due at the current step.
-Parse parse(Ps2AmIo *io, Ps2IopAm *am, bool out, uint32_t fn)
+// Handles every event due at the current step. tick_events, from the tick,
+// counts the events of all its steps: a loop that jumps back a step at a
+// time never trips the per-step cap, and at a short step size one tick would
+// stall the game for seconds or hours.
+Parse parse(Ps2AmIo *io, Ps2IopAm *am, bool out, uint32_t fn, uint32_t *tick_events = nullptr)
 {
     Ps2MidiSeq *m = &am->midi;
     uint32_t events = 0;
     while (m->next_step <= m->now) {
         if (++events > kMaxEvents) {
             fault(io, fn, "MODMIDI: endless loop of events within one step");
+            return kEnd;
+        }
+        if (tick_events && ++*tick_events > kMaxEvents) {
+            fault(io, fn, "MODMIDI: endless loop of events within one tick");
             return kEnd;
         }
         uint8_t b = rd8(io, m->pos++);
@@ -521,8 +528,9 @@ uint32_t ps2_midi_tick(Ps2AmIo *io, Ps2IopAm *am)
             return 0;
         }
         uint32_t acc = m->acc + m->per_tick;
+        uint32_t events = 0;
         for (;;) {
-            if (parse(io, am, true, 0) == kEnd) {
+            if (parse(io, am, true, 0, &events) == kEnd) {
                 m->flags &= ~(uint32_t)PS2_MIDI_PLAYING;
                 stop_messages(am);
                 am->midi_ends++;

@@ -166,6 +166,29 @@ TEST(MidiLoops, NinthLoopIdFaultsAndARepeatedIdOverwrites)
     EXPECT_EQ(m.am->midi.loops[3].pos, m.am->midi.loops[7].pos + 4); // the later start
 }
 
+// A song at one step a tick unit (tempo 4 us, division 512) whose endless
+// loop jumps from step 1 back to step 0: every step is a new parse, so the
+// per-parse cap never trips, yet one tick would parse some 18 million events.
+// The tick's own cap ends it with a fault instead of a stall of the game.
+TEST(MidiLoops, EventsOfOneTickAreCapped)
+{
+    Midi m;
+    Bytes t = {0x00, 0xFF, 0x51, 3, 0, 0, 4, 0x00, 0xB0, 99, 0, 0x00, 0xB0, 6, 0};
+    for (int i = 0; i < 30; i++)
+        t.insert(t.end(), {0x00, 0xD0, 0x10});
+    t.insert(t.end(), {0x01, 0xB0, 99, 1, 0x00, 0xB0, 6, 0, 0x00, 0xB0, 38, 0, 0x00});
+    t.insert(t.end(), kEnd.begin(), kEnd.end());
+    ASSERT_EQ(m.start(t, 512), 0u);
+    try {
+        m.tick(); // the first tick reads the tempo
+        m.tick();
+        FAIL() << "no fault after " << m.am->midi_loops << " loops";
+    } catch (const IopFault &f) {
+        EXPECT_STREQ(f.what(), "MODMIDI: endless loop of events within one tick");
+        EXPECT_EQ(f.detail, 0u);
+    }
+}
+
 TEST(MidiSeek, NoJumpsWhileSeekingAndBackwardsRewinds)
 {
     Midi m;
