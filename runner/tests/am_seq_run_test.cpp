@@ -2,7 +2,8 @@
 // RPC, one SE sequence and one MIDI song from a sequence data block): with a
 // block the Python model (iop/tests/fixtures/sound_model.py) has played, the
 // exit report's sequencer lines are the model's; with a damaged block whose
-// walk leaves IOP RAM the run ends with the IOP fault's line and status 114.
+// walk leaves IOP RAM the run ends with the IOP fault's line and status 114,
+// and so does a song whose loop would parse millions of events every tick.
 #include "tests/support/child_run.h"
 #include "tests/support/test_support.h"
 
@@ -78,12 +79,14 @@ TEST_F(HalvardAmSeq, ReportIsTheModelsForAPlayedBlock) {
         EXPECT_NE(err.find(line + "\n"), std::string::npos) << "model: " << line << "\n" << err;
 }
 
-TEST_F(HalvardAmSeq, DamagedBlockEndsWithTheIopFault) {
-    Case c = model_case("damaged");
-    ASSERT_EQ(c.lines.size(), 1u);
-    std::string err;
-    EXPECT_EQ(run(c, err), 100 + 14) << err;
-    EXPECT_NE(err.find(c.lines[0]), std::string::npos) << err;
+TEST_F(HalvardAmSeq, DamagedBlockAndStallingSongEndWithTheIopFault) {
+    for (const char* kind : {"damaged", "stall"}) {
+        Case c = model_case(kind);
+        ASSERT_EQ(c.lines.size(), 1u);
+        std::string err;
+        EXPECT_EQ(run(c, err), 100 + 14) << kind << "\n" << err;
+        EXPECT_NE(err.find(c.lines[0]), std::string::npos) << kind << "\n" << err;
+    }
 }
 
 } // namespace
