@@ -153,6 +153,8 @@ void counters(const Ps2Iop* iop, std::vector<std::string>& out) {
     add("silence_port15", s.sound_off_port15);
     add("bd_transfers", s.bd_transfers);
     add("bd_loads", s.bd_loads);
+    add("bd_sound_offs", s.bd_sound_offs);
+    add("bd_spu_bytes", s.bd_spu_bytes);
     add("bd_bank", uint32_t(s.bd_voice_trans));
     for (int g = 0; g < PS2_SESQ_GROUPS; g++) {
         std::string n = "group" + std::to_string(g);
