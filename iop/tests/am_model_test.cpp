@@ -137,6 +137,7 @@ void counters(const Ps2Iop* iop, std::vector<std::string>& out) {
     add("midi_playing", s.midi_playing);
     add("midi_ends", s.midi.ends);
     add("midi_loops", s.midi.loops);
+    add("midi_runaways", s.midi.runaways);
     add("midi_messages", s.midi.messages);
     add("midi_bytes", s.midi.bytes);
     add("midi_sysex", s.midi.sysex);
@@ -233,7 +234,7 @@ void compare_range(bool damaged) {
     }
     std::vector<Seed> seeds = model_seeds(first, count, damaged);
     ASSERT_EQ(int(seeds.size()), count);
-    int agreed = 0, skipped = 0;
+    int agreed = 0, skipped = 0, failed = 0;
     for (const Seed& s : seeds) {
         std::vector<std::string> got = replay(s);
         if (s.skip) {
@@ -245,6 +246,8 @@ void compare_range(bool damaged) {
             std::string w = i < s.expect.size() ? s.expect[i] : "(nothing)";
             std::string g = i < got.size() ? got[i] : "(nothing)";
             if (!same(w, g)) {
+                if (++failed > 10)
+                    break; // the first ten tell enough
                 ADD_FAILURE() << "seed " << s.seed << (damaged ? " (damaged)" : "") << ", line " << i
                               << ": model '" << w << "', module '" << g << "'";
                 break;

@@ -169,7 +169,7 @@ TEST(MidiLoops, NinthLoopIdFaultsAndARepeatedIdOverwrites)
 // A song at one step a tick unit (tempo 4 us, division 512) whose endless
 // loop jumps from step 1 back to step 0: every step is a new parse, so the
 // per-parse cap never trips, yet one tick would parse some 18 million events.
-// The tick's own cap ends it with a fault instead of a stall of the game.
+// The tick's own cap stops the song (counted) instead of stalling the game.
 TEST(MidiLoops, EventsOfOneTickAreCapped)
 {
     Midi m;
@@ -179,14 +179,15 @@ TEST(MidiLoops, EventsOfOneTickAreCapped)
     t.insert(t.end(), {0x01, 0xB0, 99, 1, 0x00, 0xB0, 6, 0, 0x00, 0xB0, 38, 0, 0x00});
     t.insert(t.end(), kEnd.begin(), kEnd.end());
     ASSERT_EQ(m.start(t, 512), 0u);
-    try {
-        m.tick(); // the first tick reads the tempo
-        m.tick();
-        FAIL() << "no fault after " << m.am->midi_loops << " loops";
-    } catch (const IopFault &f) {
-        EXPECT_STREQ(f.what(), "MODMIDI: endless loop of events within one tick");
-        EXPECT_EQ(f.detail, 0u);
-    }
+    EXPECT_EQ(m.tick(), 0u);
+    EXPECT_EQ(m.am->midi.flags & PS2_MIDI_PLAYING, 0u);
+    Ps2MidiStats s;
+    ps2_midi_stats(m.am.get(), &s);
+    EXPECT_EQ(s.runaways, 1u);
+    EXPECT_EQ(s.ends, 0u);
+    EXPECT_GT(s.loops, 400000u);
+    EXPECT_EQ(m.tick(), 0u); // and it stays stopped
+    EXPECT_EQ(m.am->midi_runaways, 1u);
 }
 
 TEST(MidiSeek, NoJumpsWhileSeekingAndBackwardsRewinds)

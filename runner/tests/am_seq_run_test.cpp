@@ -2,8 +2,9 @@
 // RPC, one SE sequence and one MIDI song from a sequence data block): with a
 // block the Python model (iop/tests/fixtures/sound_model.py) has played, the
 // exit report's sequencer lines are the model's; with a damaged block whose
-// walk leaves IOP RAM the run ends with the IOP fault's line and status 114,
-// and so does a song whose loop would parse millions of events every tick.
+// walk leaves IOP RAM the run ends with the IOP fault's line and status 114;
+// a song whose loop would parse millions of events every tick is stopped
+// with its report line, and the game goes on to its own end.
 #include "tests/support/child_run.h"
 #include "tests/support/test_support.h"
 
@@ -70,23 +71,23 @@ protected:
     }
 };
 
-TEST_F(HalvardAmSeq, ReportIsTheModelsForAPlayedBlock) {
-    Case c = model_case("valid");
-    ASSERT_EQ(c.lines.size(), 2u);
-    std::string err;
-    EXPECT_EQ(run(c, err), 0x21) << err;
-    for (const std::string& line : c.lines)
-        EXPECT_NE(err.find(line + "\n"), std::string::npos) << "model: " << line << "\n" << err;
+TEST_F(HalvardAmSeq, ReportIsTheModelsForAPlayedBlockAndARunawaySong) {
+    for (const char* kind : {"valid", "stall"}) {
+        Case c = model_case(kind);
+        ASSERT_FALSE(c.lines.empty());
+        std::string err;
+        EXPECT_EQ(run(c, err), 0x21) << kind << "\n" << err;
+        for (const std::string& line : c.lines)
+            EXPECT_NE(err.find(line + "\n"), std::string::npos) << "model: " << line << "\n" << err;
+    }
 }
 
-TEST_F(HalvardAmSeq, DamagedBlockAndStallingSongEndWithTheIopFault) {
-    for (const char* kind : {"damaged", "stall"}) {
-        Case c = model_case(kind);
-        ASSERT_EQ(c.lines.size(), 1u);
-        std::string err;
-        EXPECT_EQ(run(c, err), 100 + 14) << kind << "\n" << err;
-        EXPECT_NE(err.find(c.lines[0]), std::string::npos) << kind << "\n" << err;
-    }
+TEST_F(HalvardAmSeq, DamagedBlockEndsWithTheIopFault) {
+    Case c = model_case("damaged");
+    ASSERT_EQ(c.lines.size(), 1u);
+    std::string err;
+    EXPECT_EQ(run(c, err), 100 + 14) << err;
+    EXPECT_NE(err.find(c.lines[0]), std::string::npos) << err;
 }
 
 } // namespace
