@@ -9,6 +9,7 @@
 #include "iop/sound/ps2_iop_am.h"
 #include "iop/tests/iop_env.h"
 
+#include <chrono>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -234,9 +235,16 @@ void compare_range(bool damaged) {
     }
     std::vector<Seed> seeds = model_seeds(first, count, damaged);
     ASSERT_EQ(int(seeds.size()), count);
-    int agreed = 0, skipped = 0, failed = 0;
+    int agreed = 0, skipped = 0, failed = 0, slowest_seed = 0;
+    double slowest = 0;
     for (const Seed& s : seeds) {
+        auto t0 = std::chrono::steady_clock::now();
         std::vector<std::string> got = replay(s);
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        if (ms > slowest) {
+            slowest = ms;
+            slowest_seed = s.seed;
+        }
         if (s.skip) {
             skipped++; // the module still has to come through it
             continue;
@@ -256,7 +264,8 @@ void compare_range(bool damaged) {
                 agreed++;
         }
     }
-    std::printf("sound model: %d of %d seeds agree, %d left to the module alone\n", agreed, count, skipped);
+    std::printf("sound model: %d of %d seeds agree, %d left to the module alone; slowest replay %.0f ms (seed %d)\n",
+                agreed, count, skipped, slowest, slowest_seed);
 }
 
 TEST(AmModel, SequencersAgreeWithTheModel) { compare_range(false); }
