@@ -267,7 +267,8 @@ Parse parse(Ps2AmIo *io, Ps2IopAm *am, bool out, uint32_t fn, uint32_t *tick_eve
             uint32_t len = vlq(io, m->pos);
             m->pos += len;
             if (out && (m->sysex_mask & 1)) {
-                if (am->midi_bytes_used + len + 9 > PS2_HSYN_INPUT_BYTES) {
+                // 64-bit: a length near 2^32 must not wrap under the budget.
+                if (uint64_t(am->midi_bytes_used) + len + 9 > PS2_HSYN_INPUT_BYTES) {
                     am->midi_overruns++;
                 } else {
                     am->midi_sysex++;

@@ -268,4 +268,20 @@ TEST(MidiOutput, SysexCountsButNeverReachesTheSynthesizer)
     EXPECT_EQ(m.am->midi_bytes, 4u + 9u);
 }
 
+// A system exclusive length of 2^32 - 9 (it also steps the read position
+// back 9 bytes, into a text event, where a delta time and a data byte with no
+// running status end the song) is far over the tick's budget: an overrun, not
+// an event whose length wraps the budget and the byte count.
+TEST(MidiOutput, HugeSysexLengthIsAnOverrun)
+{
+    Midi m;
+    ASSERT_EQ(m.start({0x00, 0xFF, 0x01, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x00, 0x8F, 0xFF, 0xFF, 0xFF, 0x77}),
+              0u);
+    m.tick();
+    EXPECT_EQ(m.am->midi_ends, 1u);
+    EXPECT_EQ(m.am->midi_sysex, 0u);
+    EXPECT_EQ(m.am->midi_overruns, 1u);
+    EXPECT_EQ(m.am->midi_bytes, 0u);
+}
+
 } // namespace
