@@ -4,7 +4,8 @@
 // exit report's sequencer lines are the model's; with a damaged block whose
 // walk leaves IOP RAM the run ends with the IOP fault's line and status 114;
 // a song whose loop would parse millions of events every tick is stopped
-// with its report line, and the game goes on to its own end.
+// with its report line, and the game goes on to its own end; a system
+// exclusive length near 2^32 counts as the overrun the model says.
 #include "tests/support/child_run.h"
 #include "tests/support/test_support.h"
 
@@ -71,8 +72,8 @@ protected:
     }
 };
 
-TEST_F(HalvardAmSeq, ReportIsTheModelsForAPlayedBlockAndARunawaySong) {
-    for (const char* kind : {"valid", "stall"}) {
+TEST_F(HalvardAmSeq, ReportIsTheModelsForPlayedBlocksAndARunawaySong) {
+    for (const char* kind : {"valid", "stall", "sysex"}) {
         Case c = model_case(kind);
         ASSERT_FALSE(c.lines.empty());
         std::string err;
