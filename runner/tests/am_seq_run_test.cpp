@@ -5,7 +5,8 @@
 // walk leaves IOP RAM the run ends with the IOP fault's line and status 114;
 // a song whose loop would parse millions of events every tick is stopped
 // with its report line, and the game goes on to its own end; a system
-// exclusive length near 2^32 counts as the overrun the model says.
+// exclusive length near 2^32 counts as the overrun the model says; and a
+// group loaded without function 4 plays on no port.
 #include "tests/support/child_run.h"
 #include "tests/support/test_support.h"
 
@@ -23,7 +24,7 @@ constexpr uint32_t kVblanks = 600; // ten seconds of guest time
 
 struct Case {
     std::vector<uint8_t> block;
-    uint32_t set = 0, seq = 0;
+    uint32_t set = 0, seq = 0, without4 = 0;
     std::vector<std::string> lines;
 };
 
@@ -35,7 +36,7 @@ Case model_case(const char* kind) {
     std::getline(in, hex);
     for (size_t i = 0; i + 1 < hex.size(); i += 2)
         c.block.push_back(uint8_t(std::stoul(hex.substr(i, 2), nullptr, 16)));
-    in >> c.set >> c.seq;
+    in >> c.set >> c.seq >> c.without4;
     std::getline(in, line);
     while (std::getline(in, line))
         c.lines.push_back(line);
@@ -46,11 +47,11 @@ class HalvardAmSeq : public tvk_test::TempDirTest {
 protected:
     int run(const Case& c, std::string& err) {
         std::vector<uint8_t> words;
-        for (uint32_t w : {uint32_t(c.block.size()), c.set, c.seq, kVblanks})
+        for (uint32_t w : {uint32_t(c.block.size()), c.set, c.seq, kVblanks, c.without4})
             for (int i = 0; i < 4; ++i)
                 words.push_back(uint8_t(w >> (8 * i)));
         const std::string image = save(
-            "am.bin", tvk_test::image_bin({{0x00100f00u, 16u, words}, {0x00180000u, (uint32_t(c.block.size()) + 15u) & ~15u, c.block}}));
+            "am.bin", tvk_test::image_bin({{0x00100f00u, 20u, words}, {0x00180000u, (uint32_t(c.block.size()) + 15u) & ~15u, c.block}}));
         tvk_test::Env env = {{"PS2_RUNNER_GAMELIB", fixture("rn_am_seq.so")},
                              {"PS2_RUNNER_ISO", fixture("demo.iso")},
                              {"PS2_RUNNER_AUDIO", "0"},
@@ -73,7 +74,7 @@ protected:
 };
 
 TEST_F(HalvardAmSeq, ReportIsTheModelsForPlayedBlocksAndARunawaySong) {
-    for (const char* kind : {"valid", "stall", "sysex"}) {
+    for (const char* kind : {"valid", "noport", "stall", "sysex"}) {
         Case c = model_case(kind);
         ASSERT_FALSE(c.lines.empty());
         std::string err;

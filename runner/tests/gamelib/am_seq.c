@@ -4,8 +4,8 @@
  * (4), the block goes into IOP memory at 0x30000 and is named for group 0
  * (5) and as the MIDI block (17, 18); the song starts (19), then sequence
  * (set, sequence) of group 0 (7). The block's size, set, sequence and the
- * vblanks to spend are the words at 0x00100f00-0x00100f0c; the block itself
- * is at 0x00180000. After the vblanks one more call (25) brings the module up
+ * vblanks to spend are the words at 0x00100f00-0x00100f0c; a nonzero word at
+ * 0x00100f10 leaves function 4 out. The block itself is at 0x00180000. After the vblanks one more call (25) brings the module up
  * to the clock and the game exits with 0x21. */
 #include "sif_guest.h"
 
@@ -31,7 +31,8 @@ void f_00100000(Ps2Ctx* c) {
     bind(c, 17u, &d, &b);
     am_call(c, d, b, 1, 0, 0, 0);
     const uint32_t group[2] = {0, 4096};
-    am_call(c, d, b, 4, group, 2, 4);
+    if (!ld32(c, 0x00100f10u))
+        am_call(c, d, b, 4, group, 2, 4);
     record(c, RECORDS, BLOCK_EE, BLOCK_IOP, (size + 15u) & ~15u, 0);
     sys(c, 119, RECORDS, 1, 0, 0);
     const uint32_t load[4] = {0, 0, 0, BLOCK_IOP};
