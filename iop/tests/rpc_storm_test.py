@@ -35,7 +35,7 @@ BUFFERS = {0x80000001: 1280, 0x80000003: 256, 0x80000006: 512, 0x80000592: 16, 0
 MODULES = ["PADMAN", "MCSERV", "SDRDRV", "AMSOUND", "CRI_ADXI", "LIBSD"]
 
 
-def seeds(first=1, count=12):
+def seeds(first=1, count=40):
     text = os.environ.get("TVK_IOP_STORM_SEEDS", "")
     if ":" in text:
         a, b = text.split(":", 1)
