@@ -363,7 +363,8 @@ TEST(McServer, AlignmentProtocolAgainstAModel) {
             if (rng() % 3 == 0) {
                 Bytes head = pattern(rng() % 65, uint8_t(rng()));
                 Bytes body = pattern(rng() % 3 ? rng() % 300 : rng() % 20000, uint8_t(rng()));
-                m.e.put(kData, body);
+                if (!body.empty())
+                    m.e.put(kData, body);
                 int32_t r = m.write(0, uint32_t(body.size()), kData, head);
                 if (r != int32_t(head.size() + body.size())) {
                     problem = where + "write answered " + std::to_string(r);
