@@ -144,3 +144,83 @@ TEST(IopRpcTraffic, RepliesAndEndPacketsAgainstAModel) {
         }
     }
 }
+
+// The SIF registers and channel registers against a model, on random system
+// calls 121 and 122 and random guest loads and stores of their addresses.
+TEST(IopRpcTraffic, SifRegistersAgainstAModel) {
+    using namespace tvk_iop_test;
+    for (uint64_t seed : seed_range("TVK_IOP_RPC_SEEDS", 1, 100)) {
+        std::mt19937_64 rng(seed);
+        IopEnv e(false);
+        uint32_t reg[5] = {0, 0, PS2_IOP_CMD_BUFFER, 0, 0x70000}, sysreg[32] = {}, chan[3][4] = {};
+        uint64_t bad = 0, started = 0;
+        for (int i = 0; i < 300; ++i) {
+            std::string where = "seed " + std::to_string(seed) + " step " + std::to_string(i) + ": ";
+            static const uint32_t kRegs[] = {1, 2, 3, 4, 0, 5, 0x80000000u, 0x8000001Fu, 0x80000020u, 0x7FFFFFFFu};
+            uint32_t r = rng() % 4 ? kRegs[rng() % 10] : uint32_t(rng());
+            uint32_t v = rng() % 2 ? uint32_t(rng()) : 1u << (rng() % 32);
+            uint32_t* slot = r >= 1 && r <= 4 ? &reg[r] : r >= 0x80000000u && r <= 0x8000001Fu ? &sysreg[r & 31] : nullptr;
+            switch (rng() % 4) {
+            case 0: { // set
+                int32_t want = slot ? int32_t(*slot) : 0;
+                if (!slot || r == 2)
+                    ++bad;
+                else if (r == 3)
+                    *slot |= v;
+                else if (r == 4)
+                    *slot &= ~v;
+                else
+                    *slot = v;
+                if (e.sys(121, r, v) != want)
+                    FAIL() << where << "121 on " << r << " answered otherwise";
+                break;
+            }
+            case 1: // get
+                if (!slot)
+                    ++bad;
+                if (e.sys(122, r) != (slot ? int32_t(*slot) : 0))
+                    FAIL() << where << "122 on " << r << " answered otherwise";
+                break;
+            case 2: { // a guest store to a SIF register or a channel register
+                static const uint32_t kAddrs[] = {0x1000F200u, 0x1000F210u, 0x1000F220u, 0x1000F230u,
+                                                  0x1000C000u, 0x1000C010u, 0x1000C020u, 0x1000C030u,
+                                                  0x1000C400u, 0x1000C420u, 0x1000C800u, 0x1000C830u};
+                uint32_t at = kAddrs[rng() % 12];
+                if (rng() % 3 == 0)
+                    v = rng() % 2 ? 0x100 : 0;
+                e.g.c.store_hook(&e.g.c, at, 4, v, kSifPc);
+                if (at >= 0x1000F200u) {
+                    uint32_t k = (at - 0x1000F200u) / 16 + 1;
+                    if (k == 1)
+                        reg[1] = v;
+                    else if (k == 2)
+                        ++bad;
+                    else if (k == 3)
+                        reg[3] |= v;
+                    else
+                        reg[4] &= ~v;
+                } else {
+                    uint32_t ch = (at - 0x1000C000u) / 0x400, w = (at & 0x3F) / 16;
+                    if (w == 0 && (v & 0x100) && !(chan[ch][0] & 0x100))
+                        ++started;
+                    chan[ch][w] = v;
+                }
+                break;
+            }
+            default: { // and a load of one
+                uint32_t k = uint32_t(rng() % 4);
+                uint64_t got = 0;
+                e.g.c.load_hook(&e.g.c, 0x1000F200u + 16 * k, 4, &got, kSifPc);
+                if (got != reg[k + 1])
+                    FAIL() << where << "register " << k + 1 << " reads otherwise";
+                uint32_t ch = uint32_t(rng() % 3), w = uint32_t(rng() % 4);
+                e.g.c.load_hook(&e.g.c, 0x1000C000u + 0x400 * ch + 16 * w, 4, &got, kSifPc);
+                if (got != chan[ch][w])
+                    FAIL() << where << "channel " << ch << " register " << w << " reads otherwise";
+            }
+            }
+            if (e.iop->unsupported[PS2_IOP_BAD_REGISTER] != bad || e.iop->unsupported[PS2_IOP_DMA_STARTED] != started)
+                FAIL() << where << "unsupported counts differ";
+        }
+    }
+}
