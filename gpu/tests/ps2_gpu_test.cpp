@@ -1353,6 +1353,41 @@ TEST_F(Rep, NamingLogHasALinePerFreshNaming) {
 
 } // namespace
 
+TEST_F(Rep, CacheSmallerThanOnePicturesTexturesStillHandsEachOut) {
+    // Room for one decoded texture, three drawn in every picture, and decode
+    // threads quicker than the renderer's way from one texture to the next
+    // (each draw is followed by a wait): a texture decoded for the renderer
+    // must stay until the renderer has come back for it, or each decode
+    // drops the one before and no replacement is ever shown.
+    make();
+    const std::vector<uint8_t> game[3] = {texels_of(41), texels_of(42), texels_of(43)};
+    make_pack({{name_of(game[0]), texels_of(51, 16, 16)},
+               {name_of(game[1]), texels_of(52, 16, 16)},
+               {name_of(game[2]), texels_of(53, 16, 16)}},
+              16);
+    const uint64_t chain = 4 * (256 + 64 + 16 + 4 + 1);
+    ps2_gpu_set_texpack_cache(gpu, chain, 1);
+    ps2_gpu_set_texpack(gpu, pack, nullptr);
+    context(frame_reg(0, 1));
+    for (int i = 0; i < 3; ++i)
+        put(64 + 32 * uint32_t(i), game[i]);
+    int shown = 0;
+    for (int pic = 0; pic < 12; ++pic) {
+        picture();
+        shown = 0;
+        for (int i = 0; i < 3; ++i) {
+            dev->drawn_prims.clear();
+            textured(64 + 32 * uint32_t(i), 8 * i, 0);
+            ps2_gpu_flush(gpu);
+            ASSERT_EQ(dev->drawn_prims.size(), 1u);
+            shown += dev->drawn_prims[0].w[REP_WH] != 0;
+            ps2_gpu_texpack_wait(gpu);
+        }
+    }
+    EXPECT_EQ(shown, 3) << "replacements shown in the twelfth picture";
+    EXPECT_LE(pack_stats().cache_on_demand, 6u) << "decoded again and again";
+}
+
 // ---- Names under random uploads, moves and CLUT loads ----
 
 namespace {
@@ -1364,6 +1399,7 @@ struct Step {
     enum Kind { upload, move, clut, draw, picture } kind;
     uint32_t slot = 0, content = 0, tbp = 0, cbp = 0;
     uint32_t u0 = 0, v0 = 0, u1 = 0, v1 = 0; // texels shown, [u0, u1) x [v0, v1)
+    bool movie = false; // a draw of new texels in each picture, which the pack lacks
 };
 
 struct Slot {
@@ -1385,23 +1421,42 @@ struct RandomRun {
         for (int i = 0; i < 6; ++i) {
             Slot sl;
             sl.t = tvk_rand_tex::random_texture(r, 5, true);
-            sl.t.tbp = 32 * (1 + 8 * uint32_t(i)); // 8 pages apart, each texture in its first page
+            // 8 pages apart, each texture within its first two pages; half
+            // of them off a page's start.
+            sl.t.tbp = 32 * (1 + 8 * uint32_t(i)) + (r.below(2) ? r.below(32) : 0);
             sl.t.tbw = 1 + r.below(2);
             sl.t.loads.clear();
             sl.t.own_load = false;
             slots.push_back(sl);
         }
         cluts = {32 * 60, 32 * 61, 32 * 62};
+        uint32_t fresh = 1000;
         for (int n = 0; n < 200; ++n) {
             Step st;
             const uint32_t k = r.below(16);
             st.slot = r.below(uint32_t(slots.size()));
+            if (k == 15 && r.one_in(3)) {
+                // New texels in each of ten pictures in a row, as a movie does.
+                for (int i = 0; i < 10; ++i) {
+                    Step up = st, dr = st, pic = st;
+                    up.kind = Step::upload;
+                    up.content = fresh++;
+                    dr.kind = Step::draw;
+                    dr.movie = true;
+                    dr.u1 = 1u << slots[st.slot].t.tw;
+                    dr.v1 = 1u << slots[st.slot].t.th;
+                    pic.kind = Step::picture;
+                    steps.insert(steps.end(), {up, dr, pic});
+                }
+                continue;
+            }
             if (k < 3) {
                 st.kind = Step::upload;
                 st.content = r.below(3);
             } else if (k < 4) {
                 st.kind = Step::move;
-                st.tbp = 32 * (1 + 8 * r.below(6) + 4 + r.below(4)); // another free page, same content
+                // Elsewhere, same content: page aligned or not.
+                st.tbp = 32 * (1 + 8 * r.below(6) + 4 + r.below(3)) + (r.below(2) ? r.below(32) : 0);
             } else if (k < 6) {
                 st.kind = Step::clut;
                 st.cbp = cluts[r.below(3)];
@@ -1473,8 +1528,15 @@ protected:
             write_texels(sl.t, places[st.slot], st.content);
             return;
         case Step::move:
-            // The same texels at another place: the renderer sees an upload.
-            write_texels(sl.t, st.tbp, current[st.slot]);
+            // The same texels at another place, as an upload: from page to
+            // page the two pages under the texture go whole.
+            if (places[st.slot] % 32 == 0 && st.tbp % 32 == 0) {
+                if (gs.hooks.on_changed)
+                    gs.hooks.on_changed(gs.hooks.user, st.tbp, st.tbp + 64);
+                std::memmove(&mem[size_t(st.tbp) * 64], &mem[size_t(places[st.slot]) * 64], 4096 * 4);
+            } else {
+                write_texels(sl.t, st.tbp, current[st.slot]);
+            }
             places[st.slot] = st.tbp;
             return;
         case Step::clut:
@@ -1515,6 +1577,7 @@ protected:
         *rec = dev->drawn_prims[0];
     }
     std::vector<uint32_t> current; // the content each slot holds
+    uint64_t totals[7] = {};       // the pack statistics of all runs, to show what they went through
 
     // A 2 x 2 replacement telling its index apart, alpha on the PNG scale.
     static std::vector<uint8_t> stand_in(uint32_t i) {
@@ -1552,7 +1615,7 @@ protected:
         {
             std::set<uint64_t> names;
             for (size_t n = 0; n < run.steps.size(); ++n)
-                if (run.steps[n].kind == Step::draw) {
+                if (run.steps[n].kind == Step::draw && !run.steps[n].movie) {
                     names.insert(own_of[n]);
                     names.insert(whole_of[n]);
                 }
@@ -1689,6 +1752,11 @@ protected:
         for (uint64_t n : settled)
             EXPECT_TRUE(listed.count(n)) << what << ": drawn but not listed " << std::hex << n;
         EXPECT_EQ(rows.size(), listed.size()) << what << ": a name listed twice";
+        const Ps2GpuPackStats ps = pack_stats();
+        const uint64_t seen[] = {ps.named, ps.zone_hits, ps.moved_hits, ps.streamed_skips, ps.cache_evicted,
+                                 ps.replaced_prims, ps.exported};
+        for (size_t i = 0; i < 7; ++i)
+            totals[i] += seen[i];
         ps2_gpu_destroy(gpu);
         gpu = nullptr;
     }
@@ -1704,6 +1772,11 @@ TEST_F(RepRandom, EveryDrawIsReplacedByTheNameOfItsTexels) {
         run_seed(seed, false, 0, 0, 0);
         run_seed(seed, true, r.below(200), 20 * (1 + r.below(4)), 1 + int(r.below(4)));
     }
+    std::printf("%llu seeds: named %llu, zone hits %llu, moved hits %llu, streamed skips %llu, evicted %llu, "
+                "replaced %llu, exported %llu\n",
+                (unsigned long long)s.count, (unsigned long long)totals[0], (unsigned long long)totals[1],
+                (unsigned long long)totals[2], (unsigned long long)totals[3], (unsigned long long)totals[4],
+                (unsigned long long)totals[5], (unsigned long long)totals[6]);
 }
 
 } // namespace
