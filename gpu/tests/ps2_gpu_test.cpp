@@ -1766,7 +1766,12 @@ protected:
 // replacements arrive while uploads go on, through a small cache that
 // evicts, and never one for texels it was not named by.
 TEST_F(RepRandom, EveryDrawIsReplacedByTheNameOfItsTexels) {
-    const tvk_rand_tex::Seeds s = tvk_rand_tex::seeds_from("TVK_TEXNAMES_SEEDS", 1, 40);
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+    const uint64_t ci_seeds = 6; // several times slower under the sanitizers
+#else
+    const uint64_t ci_seeds = 40;
+#endif
+    const tvk_rand_tex::Seeds s = tvk_rand_tex::seeds_from("TVK_TEXNAMES_SEEDS", 1, ci_seeds);
     for (uint64_t seed = s.first; seed < s.first + s.count && !HasFailure(); ++seed) {
         Rng r(seed * 31 + 7);
         run_seed(seed, false, 0, 0, 0);

@@ -166,6 +166,34 @@ TEST(TexCache, DemandsEvictTheLeastRecentlyHit) {
     EXPECT_EQ(std::memcmp(held_c->texels, want.data(), want.size()), 0);
 }
 
+// Room for one texture and two asked for in turn, each decode done before
+// the other is asked for: the first time a demanded texture goes before it
+// is asked for again, as above; after that loss it stays until handed out,
+// so both are served instead of decoded in turn for ever.
+TEST(TexCache, DemandDroppedOnceBeforeItsAskerCameBackStaysNextTime) {
+    Pack pk({0xB, 0xC, 0xD});
+    TexCache cache(pk.pack, tex4_bytes, 1, false, nullptr, 0);
+    TexPtr t;
+    EXPECT_EQ(cache.get(0xB, &t), 1);
+    cache.wait();
+    EXPECT_EQ(cache.get(0xC, &t), 1);
+    cache.wait(); // C in, B (never handed out) out
+    EXPECT_EQ(cache.get(0xB, &t), 1);
+    cache.wait(); // B in and kept, C out
+    EXPECT_EQ(cache.get(0xC, &t), 1);
+    cache.wait(); // C in and kept: over the budget by one texture
+    EXPECT_EQ(cache.stats().bytes, 2 * tex4_bytes);
+    EXPECT_EQ(cache.get(0xB, &t), 0);
+    EXPECT_EQ(cache.get(0xC, &t), 0);
+    EXPECT_EQ(cache.stats().evicted, 2u);
+    EXPECT_EQ(cache.stats().on_demand, 4u);
+    // Handed out, both are ordinary again: the next demand makes room.
+    EXPECT_EQ(cache.get(0xD, &t), 1);
+    cache.wait();
+    EXPECT_EQ(cache.stats().bytes, tex4_bytes);
+    EXPECT_EQ(cache.stats().evicted, 4u);
+}
+
 // Names from the caller's order come first and, never hit, outlast the rest
 // of the pack; a preload that does not fit ends the preload.
 TEST(TexCache, PreloadOrderAndBudget) {
@@ -410,7 +438,11 @@ struct Decoded {
 };
 
 TEST(TexCache, RandomGetsAgreeWithDecodingOnTheSpot) {
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+    uint64_t first = 1, count = 10;
+#else
     uint64_t first = 1, count = 30;
+#endif
     if (const char* e = std::getenv("TVK_TEXCACHE_SEEDS")) {
         unsigned long long a = 0, n = 0;
         ASSERT_EQ(std::sscanf(e, "%llu:%llu", &a, &n), 2) << "TVK_TEXCACHE_SEEDS is FIRST:COUNT, not " << e;

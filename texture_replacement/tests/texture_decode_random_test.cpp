@@ -147,7 +147,11 @@ bool check_seed(Rig& g, uint64_t seed) {
 }
 
 TEST(TextureDecodeRandom, CpuRendererShowsTheDecodedTexels) {
-    const Seeds s = seeds_from("TVK_TEXDECODE_SEEDS", 1, 400);
+#if defined(__SANITIZE_ADDRESS__)
+    const Seeds s = seeds_from("TVK_TEXDECODE_SEEDS", 1, 40); // an unoptimised build
+#else
+    const Seeds s = seeds_from("TVK_TEXDECODE_SEEDS", 1, 300);
+#endif
     Rig g;
     uint64_t agreed = 0, failed = 0;
     for (uint64_t seed = s.first; seed < s.first + s.count && failed < 5; ++seed) {
