@@ -1400,6 +1400,7 @@ struct Step {
     uint32_t slot = 0, content = 0, tbp = 0, cbp = 0;
     uint32_t u0 = 0, v0 = 0, u1 = 0, v1 = 0; // texels shown, [u0, u1) x [v0, v1)
     bool movie = false; // a draw of new texels in each picture, which the pack lacks
+    uint64_t other = 0; // TCC, TFX and CBP of a draw: no part of what it shows
 };
 
 struct Slot {
@@ -1462,6 +1463,8 @@ struct RandomRun {
                 st.cbp = cluts[r.below(3)];
             } else if (k < 14) {
                 st.kind = Step::draw;
+                st.other =
+                    uint64_t(r.below(2)) << 34 | uint64_t(r.below(4)) << 35 | uint64_t(r.below(0x4000)) << 37;
                 const Slot& sl = slots[st.slot];
                 const uint32_t w = 1u << sl.t.tw, h = 1u << sl.t.th;
                 st.u1 = w;
@@ -1549,7 +1552,7 @@ protected:
         case Step::draw:
             break;
         }
-        const uint64_t t0 = tex0(sl, places[st.slot]);
+        const uint64_t t0 = (tex0(sl, places[st.slot]) & ~(uint64_t(0x1ffff) << 34)) | st.other;
         const uint32_t W = 1u << sl.t.tw, H = 1u << sl.t.th;
         std::vector<uint8_t> all(size_t(W) * H * 4);
         ASSERT_EQ(ps2_texpack_decode(&gs, t0, sl.t.texa, nullptr, all.data()), 1);

@@ -97,10 +97,12 @@ struct Case {
 Case make_case(uint64_t seed, int count) {
     Rng r(seed);
     Case c;
+    std::vector<std::vector<uint32_t>> pages(512);
     for (uint32_t first = 1; first < 512; first += 100) {
         Gif g;
         for (uint32_t p = first; p < std::min(first + 100, 512u); ++p) {
-            std::vector<uint32_t> words(2048);
+            std::vector<uint32_t>& words = pages[p];
+            words.resize(2048);
             fill_memory(r, words.data(), 2048);
             g.w(PS2_GS_BITBLTBUF, uint64_t(p * 32) << 32 | uint64_t(1) << 48);
             g.w(PS2_GS_TRXPOS, 0);
@@ -124,6 +126,16 @@ Case make_case(uint64_t seed, int count) {
         if (t.tbp < 32 || last > 511)
             continue;
         c.textures.push_back(t);
+        if (r.below(2)) {
+            // The texture's first page uploaded again with the same bytes in
+            // every picture: stale each time, it keeps its name.
+            const uint32_t p = t.tbp / 32;
+            draw.w(PS2_GS_BITBLTBUF, uint64_t(p * 32) << 32 | uint64_t(1) << 48);
+            draw.w(PS2_GS_TRXPOS, 0);
+            draw.w(PS2_GS_TRXREG, 64 | uint64_t(32) << 32);
+            draw.w(PS2_GS_TRXDIR, 0);
+            draw.image(pages[p]);
+        }
         for (uint64_t l : t.loads)
             draw.w(PS2_GS_TEX0_1, l);
         draw.w(PS2_GS_TEX0_1, t.draw_tex0());
