@@ -41,6 +41,14 @@ uvec2 edge_value(ivec2 a, ivec2 b, ivec2 S) {
     return sub64(mul64(E.x, S.y - a.y), mul64(E.y, S.x - a.x));
 }
 
+// The same at a sample between GS positions, S / n in 1/16 pixel per axis
+// (a scaled pass): the value n.x n.y times as large, so that it stays an
+// integer. With parts of at most 8,192 each factor fits in 32 bits.
+uvec2 edge_value_scaled(ivec2 a, ivec2 b, ivec2 S, ivec2 n) {
+    ivec2 E = b - a;
+    return sub64(mul64(E.x * n.x, S.y - n.y * a.y), mul64(E.y * n.y, S.x - n.x * a.x));
+}
+
 uvec2 area2(ivec2 c0, ivec2 c1, ivec2 c2) {
     return sub64(mul64(c1.x - c0.x, c2.y - c0.y), mul64(c1.y - c0.y, c2.x - c0.x));
 }

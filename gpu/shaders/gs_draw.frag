@@ -48,34 +48,38 @@ void main() {
     beginInvocationInterlockARB();
 #endif
     ivec2 P = ivec2(gl_FragCoord.xy);
-    // At GS resolution the vertex stage has made the triangle a little larger
-    // than it is, so that the rasteriser leaves out no pixel a hair inside an
-    // edge; the exact integer rule of the CPU renderer decides which of them
-    // the triangle covers (for a sprite's two halves too: with ties to left
-    // and top edges they part the sprite's rectangle between them). A scaled
-    // pass samples between GS positions and takes the rasteriser's coverage
-    // and values.
+    // The vertex stage has made the triangle a little larger than it is, so
+    // that the rasteriser leaves out no pixel a hair inside an edge; the exact
+    // integer rule of the CPU renderer decides which of them the triangle
+    // covers (for a sprite's two halves too: with ties to left and top edges
+    // they part the sprite's rectangle between them). A scaled pass applies
+    // the rule at its sample, GS position P den / scale, so that both devices
+    // draw the same pixels and a pixel on a GS position gets what the 1x pass
+    // gives it. Fractions with a part above 8,192 (native sizes beyond 8,192
+    // pixels, or 4,096 lines of an interlaced frame) would overflow the edge
+    // values and take the rasteriser's coverage and values.
 #ifdef GS_EXACT
     dvec4 col = dvec4(v_color);
     double z = double(v_z), f = double(v_f);
     dvec3 stq = dvec3(v_stq);
 #endif
     bool covered = true;
-    if (pc.scale == pc.den) {
+    if (exact_rule()) {
         Vert v0 = passed_vertex(0u), v1 = passed_vertex(1u), v2 = passed_vertex(2u);
-        ivec2 S = P * 16;
+        ivec2 n = ivec2(pc.scale), S = P * 16 * ivec2(pc.den);
         ivec2 c0 = corner(v0), c1 = corner(v1), c2 = corner(v2);
-        uvec2 area = area2(c0, c1, c2), e0 = edge_value(c0, c1, S), e1 = edge_value(c1, c2, S),
-              e2 = edge_value(c2, c0, S);
+        uvec2 area = area2(c0, c1, c2), e0 = edge_value_scaled(c0, c1, S, n), e1 = edge_value_scaled(c1, c2, S, n),
+              e2 = edge_value_scaled(c2, c0, S, n);
         int as = sign64(area);
         covered = as != 0 && edge_inside(c0, c1, e0, as) && edge_inside(c1, c2, e1, as) && edge_inside(c2, c0, e2, as);
 #ifdef GS_EXACT
         // The values come exactly from the triangle's vertices.
         if (covered) {
             if ((prims[v_pid].flags & F_SPRITE) != 0u)
-                stq = sprite_values(prims[v_pid], v0, v1, v2, S);
+                stq = sprite_values(prims[v_pid], v0, v1, v2,
+                                    dvec2(div_r(double(S.x), double(n.x)), div_r(double(S.y), double(n.y))));
             else
-                triangle_values(v0, v1, v2, area, e0, e1, e2, col, z, stq, f);
+                triangle_values(v0, v1, v2, area, e0, e1, e2, double(n.x * n.y), col, z, stq, f);
         }
 #endif
     }

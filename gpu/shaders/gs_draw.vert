@@ -18,6 +18,14 @@ layout(std140, binding = 0) uniform PC {
 } pc;
 #endif
 
+// Whether the pass draws by the exact coverage rule: at GS resolution and
+// at every scale whose parts (num, den) are at most 8,192, where the factors
+// of the scaled edge values keep within 31 bits (corners within 2^16 of the
+// offset, samples 16 P den below 2^15 num).
+bool exact_rule() {
+    return pc.scale == pc.den || all(lessThanEqual(max(pc.scale, pc.den), uvec2(8192u)));
+}
+
 // The vertex buffer as words: vertex i is vw[3i] to vw[3i + 2].
 #ifdef VULKAN
 layout(std430, set = 0, binding = 7) readonly buffer VertWords { uvec4 vw[]; };
@@ -82,15 +90,16 @@ void main() {
     v_tri = index / 3u;
     for (uint i = 0u; i < 9u; ++i)
         v_tv[i] = vw[9u * v_tri + i];
-    // At GS resolution the fragment stage decides coverage by the exact
-    // integer rule, and a rasteriser may miss a pixel that lies a hair inside
-    // an edge: every edge moves out by kGrow pixels, each vertex to where its
-    // two moved edges meet (found from the edges' normals and the exact area,
-    // which stays accurate for slivers; at most kReach pixels away). The
-    // vertex's values follow the plane of the triangle's own, so that
-    // interpolation still gives the triangle's values.
+    // The fragment stage decides coverage by the exact integer rule (at GS
+    // resolution and at the scales it holds), and a rasteriser may miss a
+    // pixel that lies a hair inside an edge: every edge moves out by kGrow
+    // GS pixels, each vertex to where its two moved edges meet (found from
+    // the edges' normals and the exact area, which stays accurate for
+    // slivers; at most kReach pixels away). The vertex's values follow the
+    // plane of the triangle's own, so that interpolation still gives the
+    // triangle's values.
     const float kGrow = 1.0 / 32.0, kReach = 4096.0;
-    if (pc.scale == pc.den) {
+    if (exact_rule()) {
         vec2 p0 = tri_pos(0u), p1 = tri_pos(1u), p2 = tri_pos(2u);
         float a = area2(p0, p1, p2);
         if (a != 0.0) {

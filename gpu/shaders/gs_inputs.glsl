@@ -21,6 +21,14 @@ layout(std140, binding = 0) uniform PC {
 } pc;
 #endif
 
+// Whether the pass draws by the exact coverage rule: at GS resolution and
+// at every scale whose parts (num, den) are at most 8,192, where the factors
+// of the scaled edge values keep within 31 bits (corners within 2^16 of the
+// offset, samples 16 P den below 2^15 num).
+bool exact_rule() {
+    return pc.scale == pc.den || all(lessThanEqual(max(pc.scale, pc.den), uvec2(8192u)));
+}
+
 struct Prim {
     uint flags, rgba, z, fbmsk, test, alpha, fix, sx, sy;
     uint t0, t1;

@@ -81,9 +81,9 @@ void main() {
         if ((prims[v0.pid].flags & F_SPRITE) != 0u) {
             col = dvec4(0.0);
             z = f = 0.0;
-            stq = sprite_values(prims[v0.pid], v0, v1, v2, S);
+            stq = sprite_values(prims[v0.pid], v0, v1, v2, dvec2(S));
         } else {
-            triangle_values(v0, v1, v2, area, e0, e1, e2, col, z, stq, f);
+            triangle_values(v0, v1, v2, area, e0, e1, e2, 1.0, col, z, stq, f);
         }
         pipeline(P, col, z, v0.pid, stq, f, ddx, ddy);
 #else

@@ -13,6 +13,8 @@
 // interpolate in 64-bit floats from the exact edge values, in the CPU
 // renderer's order. Both renderers refuse points, 16-bit frames, 16-bit Z
 // buffers and textures past 1,024 texels, and count them by the same reasons.
+#include "gpu/tests/gs_streams.h"
+#include "runtime/gs_memory.h"
 #include "tests/support/child_run.h"
 #include "tests/support/test_support.h"
 
@@ -26,6 +28,8 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -616,6 +620,179 @@ TEST_F(ScaleRuns, LatePicturesLowerTheDynamicScale) {
         EXPECT_NE(line_with(r.err, "runner: render vulkan ").find(" api_errors=0 validation=0"), std::string::npos)
             << r.err;
     }
+}
+
+// ---- Seeded random GS streams through halvard at a scheduled scale ----
+
+// A scene image for the scenes game library (the generator's layout: a
+// command list at 0x00101000, data from 0x00110000) that shows the stream
+// of a seed as frames: the seeded memory's texture pages uploaded once, then
+// per frame the whole frame and Z buffer cleared, 30 steps of the stream and
+// a field of guest time.
+std::vector<uint8_t> stream_image(uint32_t seed, uint32_t* frames) {
+    using namespace gs_streams;
+    const std::vector<Step> steps = stream(seed, Reach::frame);
+    const std::vector<uint32_t> mem = memory(seed);
+    std::vector<uint64_t> data; // qwords as pairs of u64
+    std::vector<uint32_t> cmds; // four words a command
+    auto packet = [&](const std::vector<Write>& writes) {
+        const size_t at = data.size();
+        data.push_back(uint64_t(writes.size()) | 1ull << 15 | 1ull << 60);
+        data.push_back(0xE);
+        for (const Write& w : writes) {
+            data.push_back(w.value);
+            data.push_back(w.reg);
+        }
+        cmds.insert(cmds.end(), {1, uint32_t(0x00110000 + at * 8), uint32_t((data.size() - at) / 2), 0});
+    };
+    // Texture and CLUT pages 320 to 447 as one 128 x 2048 PSMCT32 buffer.
+    packet({{PS2_GS_BITBLTBUF, uint64_t(TBP) << 32 | 2ull << 48},
+            {PS2_GS_TRXPOS, 0},
+            {PS2_GS_TRXREG, 128ull | 2048ull << 32},
+            {PS2_GS_TRXDIR, 0}});
+    for (uint32_t part = 0; part < 4; ++part) { // NLOOP holds 15 bits
+        const size_t at = data.size();
+        const uint32_t qwords = 128 * 512 / 4;
+        data.push_back(uint64_t(qwords) | (part == 3 ? 1ull << 15 : 0) | 2ull << 58);
+        data.push_back(0);
+        for (uint32_t y = part * 512; y < part * 512 + 512; ++y)
+            for (uint32_t x = 0; x < 128; x += 4) {
+                uint32_t w[4];
+                for (uint32_t i = 0; i < 4; ++i)
+                    w[i] = mem[ps2_gs_word(PS2_PSMCT32, TBP, 2, x + i, y)];
+                data.push_back(uint64_t(w[0]) | uint64_t(w[1]) << 32);
+                data.push_back(uint64_t(w[2]) | uint64_t(w[3]) << 32);
+            }
+        cmds.insert(cmds.end(), {1, uint32_t(0x00110000 + at * 8), uint32_t((data.size() - at) / 2), 0});
+    }
+    auto store = [&](uint32_t address, uint64_t value) {
+        cmds.insert(cmds.end(), {4, address, uint32_t(value), uint32_t(value >> 32)});
+    };
+    store(0x12000000, 1);                                        // PMODE: circuit 1
+    store(0x12000020, 0);                                        // SMODE2
+    store(0x12000070, uint64_t(FBW) << 9);                       // DISPFB1: page 0, PSMCT32
+    store(0x12000080, 2559ull << 32 | 447ull << 44 | 3ull << 23); // DISPLAY1: 640 x 448
+    uint64_t offset = 0, scissor = 0;
+    *frames = 0;
+    for (size_t at = 1; at < steps.size(); at += 30) {
+        std::vector<Write> w = steps[0].writes; // the set-up: formats, TEXA, FOGCOL
+        w.insert(w.end(), {{PS2_GS_XYOFFSET_1, 0},
+                           {PS2_GS_SCISSOR_1, uint64_t(kFrameW - 1) << 16 | uint64_t(kFrameH - 1) << 48},
+                           {PS2_GS_TEST_1, 1ull << 16 | 1ull << 17},
+                           {PS2_GS_ZBUF_1, ZBP},
+                           {PS2_GS_PRIM, 6},
+                           {PS2_GS_RGBAQ, 0x40302010},
+                           {PS2_GS_XYZ2, 0},
+                           {PS2_GS_XYZ2, uint64_t(kFrameW * 16) | uint64_t(kFrameH * 16) << 16},
+                           {PS2_GS_XYOFFSET_1, offset},
+                           {PS2_GS_SCISSOR_1, scissor}});
+        for (size_t i = at; i < std::min(steps.size(), at + 30); ++i)
+            for (const Write& s : steps[i].writes) {
+                w.push_back(s);
+                if (s.reg == PS2_GS_XYOFFSET_1)
+                    offset = s.value;
+                if (s.reg == PS2_GS_SCISSOR_1)
+                    scissor = s.value;
+            }
+        packet(w);
+        cmds.insert(cmds.end(), {5, 4921, 0, 0});
+        ++*frames;
+    }
+    cmds.insert(cmds.end(), {0, 0, 0, 0});
+    std::vector<uint8_t> out = {'P', 'S', '2', 'I', 'M', 'G', '0', '1'};
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(uint8_t(v >> (8 * i)));
+    };
+    u32(3);
+    const uint32_t code = 0;
+    for (const auto& [vaddr, bytes, size] :
+         {std::tuple{0x00100000u, reinterpret_cast<const uint8_t*>(&code), size_t(4)},
+          std::tuple{0x00101000u, reinterpret_cast<const uint8_t*>(cmds.data()), cmds.size() * 4},
+          std::tuple{0x00110000u, reinterpret_cast<const uint8_t*>(data.data()), data.size() * 8}}) {
+        u32(vaddr);
+        u32(uint32_t(std::max<size_t>(size, vaddr == 0x00100000u ? 0x100 : 0)));
+        u32(uint32_t(size));
+        out.insert(out.end(), bytes, bytes + size);
+    }
+    return out;
+}
+
+// Frame sums by vblank: "WxH sum".
+std::map<long, std::string> frame_sums(const std::string& sums) {
+    std::map<long, std::string> out;
+    size_t at = 0;
+    while (at < sums.size()) {
+        const size_t end = sums.find('\n', at);
+        const std::string line = sums.substr(at, end - at);
+        const size_t space = line.find(' ');
+        if (space != std::string::npos)
+            out[std::stol(line)] = line.substr(space + 1);
+        at = end == std::string::npos ? sums.size() : end + 1;
+    }
+    return out;
+}
+
+// A scale scheduled with the graphics pipe's workers, on seeded random
+// streams redrawn whole every frame: the picture of the switch's vblank
+// stretches GS memory to the new scale (its frame was drawn before), and
+// from the next vblank on every picture is the one a run at the new scale
+// from the start shows. TVK_GS_SCALE_SEEDS=FIRST:COUNT runs other seeds.
+TEST_F(ScaleRuns, ScheduledScaleOnRandomStreams) {
+    uint32_t first = 601, count = 1;
+    if (const char* range = std::getenv("TVK_GS_SCALE_SEEDS")) {
+        ASSERT_EQ(std::sscanf(range, "%u:%u", &first, &count), 2) << range;
+    }
+    struct Switch {
+        const char* api;
+        uint32_t from, to;
+    };
+    const Switch switches[] = {{"vulkan", 2, 3}, {"opengl", 1, 2}, {"vulkan", 3, 1}};
+    constexpr long kAt = 4;
+    for (uint32_t seed = first; seed < first + count; ++seed)
+        for (const Switch& sw : switches) {
+            const std::string what = std::string(sw.api) + ", seed " + std::to_string(seed) + ", scale " +
+                                     std::to_string(sw.from) + " to " + std::to_string(sw.to);
+            SCOPED_TRACE(what);
+            uint32_t frames = 0;
+            const std::string image = path("stream.bin");
+            tvk_test::write_bytes(image, stream_image(seed, &frames));
+            std::map<long, std::string> got[2];
+            for (int run = 0; run < 2; ++run) {
+                const std::string sums = path("sums" + std::to_string(run) + ".txt");
+                Env env = {{"PS2_RUNNER_THREADS", "1"}, {"PS2_RUNNER_FRAME_SUMS", sums}};
+                if (run == 0) {
+                    env["PS2_RUNNER_SCALE"] = std::to_string(sw.from);
+                    env["PS2_RUNNER_SCALE_AT"] = std::to_string(kAt) + ":" + std::to_string(sw.to);
+                } else {
+                    env["PS2_RUNNER_SCALE"] = std::to_string(sw.to);
+                }
+                Drawn d = draw(sw.api, env, image);
+                if (HasFatalFailure())
+                    return;
+                EXPECT_NE(line_with(d.err, "runner: render " + std::string(sw.api) + " ").find(" api_errors=0 validation=0"),
+                          std::string::npos)
+                    << d.err;
+                got[run] = frame_sums(text_of(sums));
+            }
+            const std::string size_from = std::to_string(640 * sw.from) + "x" + std::to_string(448 * sw.from);
+            const std::string size_to = std::to_string(640 * sw.to) + "x" + std::to_string(448 * sw.to);
+            ASSERT_TRUE(got[0].count(1)) << what;
+            EXPECT_EQ(got[0][1].substr(0, size_from.size() + 1), size_from + " ");
+            int compared = 0;
+            std::set<std::string> distinct;
+            for (const auto& [vblank, sum] : got[1]) {
+                if (vblank <= kAt || vblank > long(frames))
+                    continue;
+                ++compared;
+                ASSERT_TRUE(got[0].count(vblank)) << vblank;
+                EXPECT_EQ(sum.substr(0, size_to.size() + 1), size_to + " ") << vblank;
+                EXPECT_EQ(got[0][vblank], sum) << "the picture of vblank " << vblank;
+                distinct.insert(sum);
+            }
+            EXPECT_GT(compared, 3);
+            EXPECT_GT(distinct.size(), 3u) << "the frames show the stream going on";
+        }
 }
 
 } // namespace
