@@ -1014,7 +1014,7 @@ def gen_program(seed):
         if r < 0.19:
             return opw(OP_SYS, 50)
         if r < 0.25:
-            return sys_op(68, sema_ref())
+            return sys_op(68, sema_ref() if rng.random() < 0.5 else (svars[0], True))
         if r < 0.28:
             return opw(OP_CREATE_SEMA, rng.randint(0, 9), rng.choice([0, 0, 1, 2, 5, -1, 3]),
                        rng.choice([1, 1, 2, 3, 0, -1, 10]), rng.randint(0, 3), dest=rng.choice(svars))
@@ -1050,12 +1050,22 @@ def gen_program(seed):
     progs = [None] * (1 + n_threads + n_handlers)
     # Thread 1: semaphores, threads and handlers first, then steps of its own.
     main = []
+    # The VBLANK side: semaphore v9 and a handler that signals it and wakes
+    # a thread, so that threads wait for VBLANKs.
+    vblank_prog = handler_progs[0]
+    v_ops = [opw(OP_SYS, -67, svars[0], refs=(0,))]
+    if rng.random() < 0.6:
+        v_ops.append(opw(OP_SYS, -52, rng.choice(tvars), refs=(0,)))
+    if rng.random() < 0.5:
+        v_ops.append(opw(OP_SYS, -67, svars[1], refs=(0,)))
     for k in range(rng.randint(1, 3)):
         main.append(opw(OP_CREATE_SEMA, 0, rng.choice([0, 0, 1, 2]), rng.choice([1, 2, 3, 5]), dest=svars[k]))
     for k in range(rng.randint(1, 5)):
         stack_slot[0] += 1
         main.append(opw(OP_CREATE_THREAD, 0, rng.choice([1, 5, 10, 10, 20, 0]), 0x01200000 + 0x4000 * stack_slot[0],
                         0x4000, 0, dest=tvars[k]))
+    if rng.random() < 0.8:
+        main.append(opw(OP_ADD_INTC, 0, rng.choice([2, 2, 3]), vblank_prog, rng.choice([0, 1]), dest=hvars[3]))
     for k in range(rng.randint(0, 2)):
         main.append(opw(OP_ADD_INTC, 0, rng.choice([2, 3]), rng.choice(handler_progs), rng.choice([0, 1]),
                         dest=hvars[k]))
@@ -1083,6 +1093,8 @@ def gen_program(seed):
         progs[p] = ops
     for p in handler_progs:
         ops = [handler_op() for _ in range(rng.randint(0, 5))]
+        if p == vblank_prog:
+            ops = v_ops + ops[:2]
         if rng.random() < 0.02:
             ops.append(opw(OP_SYS, rng.choice([50, 35, 36])))
         ops.append(opw(OP_RETURN, 0, rng.choice([0, 0, 0, 1, -1])))
