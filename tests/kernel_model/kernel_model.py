@@ -39,9 +39,12 @@ VBLANK_LIMIT = 40
 STEP_CYCLES = 1000
 START_CYCLES = 20000  # the start-up before the first step
 
-FIELD5 = 24600576
-VBLANK_LEN = 412352
+FIELD5, FIELD5_PAL = 24600576, 29491200
+VBLANK_LEN, VBLANK_LEN_PAL = 412352, 471859
 LINE_CYCLES, LINE_COUNT = 49201152, 2625
+LINE_CYCLES_PAL, LINE_COUNT_PAL = 58982400, 3125
+SCRATCH = 0x01700000  # guest words for OsdConfig and the VSync flag
+OVERRIDE_VAR = 22  # the guest puts syscall_override's address there
 NONE = (1 << 64) - 1
 
 RUNNING, READY, WAITING, SUSPENDED, WAIT_SUSPENDED, DORMANT = 1, 2, 4, 8, 12, 16
@@ -166,7 +169,7 @@ class Thread:
 
 
 class Model:
-    def __init__(self, script, entry_addr, thread_entry_addr):
+    def __init__(self, script, entry_addr, thread_entry_addr, override_addr=0):
         self.progs = script
         self.entry_addr = entry_addr
         self.thread_entry_addr = thread_entry_addr
@@ -188,12 +191,22 @@ class Model:
         self.vblank_next5 = FIELD5
         self.vblank_end = NONE
         self.vblank_count = 0
+        self.vblank_end_u = 0
         self.csr_sys = 0
         self.gs_seen = 0
         self.clock = 0
         self.base_u = START_CYCLES  # uncertainty of the clock at the last jump
         self.busy = 0  # steps since the last jump
         self.vars = [0] * 64
+        self.vars[OVERRIDE_VAR] = s32(override_addr)
+        self.ram = {}  # the scratch words
+        self.pal = 0
+        self.vblank_u = 0  # SetGsCrt restarts the field from a clock known only this well
+        self.imr = 0
+        self.stack_top = self.heap_end = 0
+        self.osd = 0
+        self.vsync_flag = 0
+        self.syscall_table = [0] * 256
         self.params = [0] * 12
         self.log = []
         self.timers = [dict(mode=0, comp=0, count=0) for _ in range(4)]
@@ -273,9 +286,9 @@ class Model:
     # -- time --
     def events(self):
         """(time, uncertainty, what) of every pending event."""
-        ev = [(self.vblank_next5 // 5, 0, "vblank")]
+        ev = [(self.vblank_next5 // 5, self.vblank_u, "vblank")]
         if self.vblank_end != NONE:
-            ev.append((self.vblank_end, 0, "vblank end"))
+            ev.append((self.vblank_end, self.vblank_end_u, "vblank end"))
         for i, a in enumerate(self.alarms):
             if a is not None and a["state"] == 1:
                 ev.append((a["due"], a["u"], "alarm %d" % i))
@@ -317,9 +330,12 @@ class Model:
             if e == self.vblank_next5 // 5:
                 self.intc_stat |= 4
                 self.vblank_count += 1
-                self.vblank_next5 += FIELD5
-                self.vblank_end = e + VBLANK_LEN
+                self.vblank_next5 += FIELD5_PAL if self.pal else FIELD5
+                self.vblank_end = e + (VBLANK_LEN_PAL if self.pal else VBLANK_LEN)
+                self.vblank_end_u = self.vblank_u
                 self.csr_sys |= 8  # VSINT
+                if self.vsync_flag:
+                    self.ram[self.vsync_flag] = 1
                 if self.vblank_count >= VBLANK_LIMIT:
                     raise End(6)
             elif e == self.vblank_end:
@@ -331,7 +347,7 @@ class Model:
                         a["state"] = 2
         # The GS interrupt: a CSR event bit that was not there before, with
         # the IMR (0 here: nothing masked) letting it through.
-        if self.csr_sys & ~self.gs_seen & 0x1F:
+        if self.csr_sys & ~self.gs_seen & ~(self.imr >> 8) & 0x1F:
             self.intc_stat |= 1
         self.gs_seen = self.csr_sys
 
@@ -416,11 +432,14 @@ class Model:
         self.step_cost()
         self.a = [a0 & U32, a1 & U32, a2 & U32, a3 & U32]
         self.v0 = None
-        self.serve(s32(n))
+        n = s32(n)
+        if 1 <= n <= 255 and s32(self.syscall_table[n]) > 0:
+            self.v0 = 0x5A5A  # what syscall_override answers
+        else:
+            self.serve(n)
         v = self.v0
-        assert v is not None, "syscall %d left v0 as it was" % s32(n)
         self.tick()
-        return v
+        return 0 if v is None else v  # the guest clears v0 before a syscall
 
     def run(self, prog):
         ops = self.progs[prog]
@@ -488,8 +507,11 @@ class Model:
                 r = self.io_load(a[0] & U32)
             elif code == OP_STORE:
                 self.step_cost()
-                self.io_store(a[0], a[1])
-                self.tick()  # every I/O store ticks at the next block
+                if SCRATCH <= a[0] < SCRATCH + 0x20:
+                    self.ram[a[0]] = a[1]
+                else:
+                    self.io_store(a[0], a[1])
+                    self.tick()  # every I/O store ticks at the next block
             else:
                 raise AssertionError("op %d" % code)
             self.note(flags, tag, prog, step, r, x)
@@ -501,6 +523,8 @@ class Model:
 
     # -- I/O: INTC registers and the EE timers while they stand still --
     def io_load(self, addr):
+        if SCRATCH <= addr < SCRATCH + 0x20:
+            return self.ram.get(addr, 0)
         if addr in (INTC_STAT, INTC_MASK):
             self.event_advance()
             return self.intc_stat if addr == INTC_STAT else self.intc_mask
@@ -730,12 +754,64 @@ class Model:
             for i in range(64):
                 if self.alarms[i] is None:
                     time = a0 & 0xFFFF
-                    self.alarms[i] = dict(state=1, due=self.clock + time * LINE_CYCLES // LINE_COUNT,
+                    lc, ln = (LINE_CYCLES_PAL, LINE_COUNT_PAL) if self.pal else (LINE_CYCLES, LINE_COUNT)
+                    self.alarms[i] = dict(state=1, due=self.clock + time * lc // ln,
                                           u=self.drift(), time=time, prog=a2)
                     return self.set_v0(i)
             return self.set_v0(-1)
         if n == 124:
             return self.set_v0(-1)
+        if n == 2:
+            mode = a1
+            if mode not in (2, 3):
+                mode = 2
+            if mode == 3 and not self.pal:
+                self.pal = 1
+                self.vblank_next5 = 5 * self.clock + FIELD5_PAL
+                self.vblank_u = self.drift()
+            elif mode == 2 and self.pal:
+                self.pal = 0
+                self.vblank_next5 = 5 * self.clock + FIELD5
+                self.vblank_u = self.drift()
+            return
+        if n == 60:
+            top = 0x2000000 if a1 == U32 else (a1 + a2) & U32
+            self.stack_top = top
+            if self.current is not None:
+                t = self.current
+                t.stack_size, t.stack, t.gp = a2, (top - a2) & U32, a0
+            return self.set_v0(0x1FFFFF0 if a1 == U32 else top - 16)
+        if n == 61:
+            if a1 == U32:
+                end = (self.stack_top - 0x10000) & U32 if self.stack_top else 0x2000000
+            else:
+                end = (a0 + a1) & U32
+            self.heap_end = end
+            return self.set_v0(end)
+        if n == 62:
+            return self.set_v0(self.heap_end)
+        if n == 74:
+            self.osd = self.ram.get(a0, 0)
+            return
+        if n == 75:
+            self.ram[a0] = self.osd
+            return
+        if n == 86:
+            return self.set_v0(-1 if a0 > 47 else a0)
+        if n == 91:
+            return self.set_v0(0x80000000 + (a0 & 0xFF))
+        if n == 112:
+            return self.set_v0(self.imr)
+        if n == 113:
+            old, self.imr = self.imr, a0
+            return self.set_v0(old)
+        if n == 115:
+            self.vsync_flag = a0
+            return
+        if n == 116:
+            if 1 <= s32(a0) <= 255:
+                self.syscall_table[a0] = a1
+            return
         if n in (100, -104):
             return
         self.fault(6)  # nobody serves it
@@ -983,7 +1059,39 @@ def gen_program(seed):
             return timer_op()
         if r < 0.74:
             return opw(OP_SYS, 124)
+        if r < 0.78:
+            return system_op()
         return None
+
+    def system_op():
+        r = rng.random()
+        if r < 0.12:
+            return opw(OP_SYS, 60, rng.randint(0, 0xFFFF), rng.choice([-1, 0x01F00000, 0x100]),
+                       rng.choice([0x10000, 0, 0x4000]))
+        if r < 0.22:
+            return opw(OP_SYS, 61, rng.choice([0x00200000, 0]), rng.choice([-1, 0x100000, 0]))
+        if r < 0.27:
+            return opw(OP_SYS, 62)
+        if r < 0.37:
+            return opw(OP_SYS, rng.choice([74, 75]), SCRATCH + 4 * rng.randrange(2))
+        if r < 0.45:
+            return opw(rng.choice([OP_LOAD, OP_LOAD, OP_STORE]), 0, SCRATCH + 4 * rng.randrange(4),
+                       rng.randint(0, 0xFFFFFFFF))
+        if r < 0.50:
+            return opw(OP_SYS, 86, rng.choice([0, 47, 48, -1]), 0, 0x00100000, (0x00100000 >> 6) | 2)
+        if r < 0.55:
+            return opw(OP_SYS, 91, rng.randint(0, 0xFFFF))
+        if r < 0.62:
+            return opw(OP_SYS, 112)
+        if r < 0.67:
+            return opw(OP_SYS, 113, rng.choice([0, 0x7F00, 0xFF00, 0x0800, 0xF700]))
+        if r < 0.74:
+            return opw(OP_SYS, 115, rng.choice([SCRATCH + 8, SCRATCH + 8, 0]), 0)
+        if r < 0.84:
+            return opw(OP_SYS, 116, rng.choice([200, 47, 124, 0, 256]), OVERRIDE_VAR, refs=(1,))
+        if r < 0.92:
+            return opw(OP_SYS, rng.choice([200, 47, 124]))
+        return opw(OP_SYS, 2, rng.choice([0, 1]), rng.choice([2, 3, 3, 0x50]), rng.choice([0, 1]))
 
     def refer_op():
         v, is_var = thread_ref()
@@ -1113,11 +1221,11 @@ def script_bytes(progs):
     return struct.pack("<%dI" % (len(words) + len(body)), *(words + body))
 
 
-def model_run(seed, entry_addr, thread_entry_addr):
+def model_run(seed, entry_addr, thread_entry_addr, override_addr=0):
     """(programs, status, log, attempt) of the first unambiguous draw for the seed."""
     for attempt in range(50):
         progs = gen_program(seed * 64 + attempt)
-        m = Model(progs, entry_addr, thread_entry_addr)
+        m = Model(progs, entry_addr, thread_entry_addr, override_addr)
         try:
             status, log = m.run_all()
         except Ambiguous:
@@ -1162,6 +1270,7 @@ class Guest:
         syms = checked([a.nm, a.elf], "nm")
         self.thread_entry = int(re.search(r"^([0-9a-f]+) T thread_entry$", syms, re.M).group(1), 16)
         self.start = int(re.search(r"^([0-9a-f]+) T _start$", syms, re.M).group(1), 16)
+        self.override = int(re.search(r"^([0-9a-f]+) T syscall_override$", syms, re.M).group(1), 16)
 
     def image_with(self, script):
         count = struct.unpack_from("<I", self.image, 8)[0]
@@ -1213,7 +1322,7 @@ def op_text(op):
 
 
 def compare_seed(guest, seed, work, keep):
-    progs, want_status, want, attempt = model_run(seed, guest.start, guest.thread_entry)
+    progs, want_status, want, attempt = model_run(seed, guest.start, guest.thread_entry, guest.override)
     d = os.path.join(work, "seed_%d" % seed)
     status, got, err = guest.run(progs, d)
     problem = None

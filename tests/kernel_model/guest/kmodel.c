@@ -9,7 +9,7 @@
  * that receives the result, bits 16-19 mark a0-a3 as variable numbers.
  *
  * Log: word 0 the entry count, word 1 the address of _start, word 2 that of
- * thread_entry, then four-word entries {tag | program << 8 | step << 16,
+ * thread_entry, word 3 that of syscall_override, then four-word entries {tag | program << 8 | step << 16,
  * value, x, y}; a status entry is followed by the 12 words read back. */
 #include <stdint.h>
 
@@ -63,6 +63,9 @@ __attribute__((noinline)) static void note(uint32_t flags, uint32_t tag, int32_t
         vars[(flags >> 8) & 63] = r;
     log4(tag, (uint32_t)r, x, 0);
 }
+
+/* What SetSyscall installs for a number the kernel does not serve. */
+int32_t syscall_override(void) { return 0x5A5A; }
 
 void thread_entry(int32_t prog);
 int32_t intc_handler(int32_t cause, int32_t prog);
@@ -185,8 +188,10 @@ void alarm_handler(int32_t id, int32_t time, int32_t prog) {
 int main(void) {
     LOG[1] = (uint32_t)_start;
     LOG[2] = (uint32_t)thread_entry;
+    LOG[3] = (uint32_t)syscall_override;
     if (SCRIPT[0] != 0x4C444D4B) /* "KMDL" */
         return 3;
+    vars[22] = (int32_t)syscall_override;
     run(0);
     return 0;
 }

@@ -1,5 +1,6 @@
 # Entry of the kernel model's interpreter: a stack, main, then Exit with its
-# result. ksys(n, a0, a1, a2) is one syscall with a3 taken from sys_a3.
+# result. ksys(n, a0, a1, a2) is one syscall with a3 taken from sys_a3; v0
+# is 0 before it, so a call that leaves v0 alone answers 0.
         .set noreorder
         .section .text.entry, "ax"
         .globl _start
@@ -25,6 +26,7 @@ ksys:
         move    $6, $7
         lui     $8, %hi(sys_a3)
         lw      $7, %lo(sys_a3)($8)
+        move    $2, $0
         syscall
         jr      $31
         nop
