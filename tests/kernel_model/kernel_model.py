@@ -1210,6 +1210,62 @@ def gen_program(seed):
     return progs
 
 
+def op(code, n=0, a0=0, a1=0, a2=0, a3=0, dest=0, refs=()):
+    flags = code | (dest << 8)
+    for i in refs:
+        flags |= 1 << (16 + i)
+    return [flags, n & U32, a0 & U32, a1 & U32, a2 & U32, a3 & U32]
+
+
+def fixed_programs():
+    """Hand-made programs for the cases a random draw may miss: (name, programs)."""
+    stack = 0x01300000
+    end = op(OP_END)
+    out = []
+    # A thread that deletes itself; its id is reused by the next CreateThread,
+    # and the old id then names the new thread.
+    out.append(("self-deleted id reused", [
+        [op(OP_CREATE_THREAD, 0, 10, stack, 0x4000, dest=1), op(OP_SYS, 34, 1, 1, refs=(0,)),
+         op(OP_SYS, 41, 0, 20), op(OP_REFER, 0, 1, 1, refs=(0,)), op(OP_SYS, 33, 1, refs=(0,)),
+         op(OP_CREATE_THREAD, 0, 30, stack + 0x4000, 0x4000, dest=2), op(OP_REFER, 0, 1, 1, refs=(0,)),
+         op(OP_SYS, 34, 1, 2, refs=(0,)), op(OP_SYS, 41, 0, 40), op(OP_SYS, 33, 2, refs=(0,)), end],
+        [op(OP_SYS, 47, dest=3), op(OP_SYS, 33, 3, refs=(0,)), op(OP_SYS, 37, 3, refs=(0,)), op(OP_SYS, 36)],
+        [op(OP_SYS, 47), end]]))
+    # Semaphore counts past the maximum: an initial count above it, signals at
+    # it, a negative maximum; a wait on a deleted semaphore and waiters woken
+    # by its deletion.
+    out.append(("semaphore counts and deletion", [
+        [op(OP_CREATE_SEMA, 0, 5, 2, dest=9), op(OP_SYS, 66, 9, refs=(0,)), op(OP_SYS, 69, 9, refs=(0,)),
+         op(OP_SYS, 69, 9, refs=(0,)), op(OP_SYS, 69, 9, refs=(0,)), op(OP_SYS, 66, 9, refs=(0,)),
+         op(OP_SYS, 66, 9, refs=(0,)), op(OP_CREATE_SEMA, 0, 0, -1, dest=10), op(OP_SYS, 66, 10, refs=(0,)),
+         op(OP_CREATE_THREAD, 0, 5, stack, 0x4000, dest=1), op(OP_CREATE_THREAD, 0, 5, stack + 0x4000, 0x4000, dest=2),
+         op(OP_SYS, 34, 1, 1, refs=(0,)), op(OP_SYS, 34, 2, 1, refs=(0,)), op(OP_SYS, 65, 10, refs=(0,)),
+         op(OP_SYS, 68, 10, refs=(0,)), op(OP_SYS, 66, 10, refs=(0,)), op(OP_SYS, 65, 10, refs=(0,)),
+         op(OP_REFER, 0, 1, 1, refs=(0,)), end],
+        [op(OP_SYS, 68, 10, refs=(0,)), op(OP_SYS, 68, 10, refs=(0,)), end]]))
+    # An alarm handler that sets its alarm again (at 0: every pass of the
+    # delivery) and one that sets the next one, from the record just freed.
+    out.append(("alarms that set themselves again", [
+        [op(OP_CREATE_SEMA, 0, 0, 1, dest=9), op(OP_SET_ALARM, 0, 100, 1, dest=17),
+         op(OP_SYS, 68, 9, refs=(0,)), op(OP_SET_ALARM, 0, 0, 2, dest=18), op(OP_SYS, 47),
+         op(OP_DI), op(OP_SET_ALARM, 0, 0, 3), op(OP_SYS, 47), op(OP_EI), op(OP_SYS, 47), end],
+        [op(OP_SET_ALARM, 0, 0, 3, dest=19), op(OP_SYS, -67, 9, refs=(0,)), op(OP_RETURN)],
+        [op(OP_SET_ALARM, 0, 0, 2), op(OP_RETURN)],
+        [op(OP_SYS, -47), op(OP_RETURN)]]))
+    # An interrupt handler that removes itself while its chain runs and stops
+    # the chain, a wakeup kept for a thread that waits on a semaphore, and
+    # waits that VBLANKs end.
+    out.append(("handlers and VBLANK waits", [
+        [op(OP_CREATE_SEMA, 0, 0, 3, dest=9), op(OP_ADD_INTC, 0, 2, 1, 1, dest=13),
+         op(OP_ADD_INTC, 0, 2, 2, 0, dest=14), op(OP_ADD_INTC, 0, 2, 3, 1, dest=15), op(OP_SYS, 20, 2),
+         op(OP_SYS, 68, 9, refs=(0,)), op(OP_SYS, 68, 9, refs=(0,)), op(OP_SYS, 68, 9, refs=(0,)),
+         op(OP_SYS, 17, 2, 13, refs=(1,)), op(OP_SYS, 17, 2, 13, refs=(1,)), op(OP_SYS, 50), end],
+        [op(OP_SYS, -67, 9, refs=(0,)), op(OP_RETURN, 0, 0)],
+        [op(OP_SYS, 17, 2, 14, refs=(1,)), op(OP_SYS, -52, 1), op(OP_RETURN, 0, -1)],
+        [op(OP_SYS, -67, 9, refs=(0,)), op(OP_RETURN, 0, 0)]]))
+    return out
+
+
 def script_bytes(progs):
     words = [0x4C444D4B, len(progs)]
     offset = 2 + len(progs)
@@ -1322,8 +1378,14 @@ def op_text(op):
 
 
 def compare_seed(guest, seed, work, keep):
-    progs, want_status, want, attempt = model_run(seed, guest.start, guest.thread_entry, guest.override)
-    d = os.path.join(work, "seed_%d" % seed)
+    if isinstance(seed, tuple):  # a fixed program
+        name, progs = seed
+        attempt = name
+        want_status, want = Model(progs, guest.start, guest.thread_entry, guest.override).run_all()
+        d = os.path.join(work, "fixed_%s" % re.sub(r"\W+", "_", name))
+    else:
+        progs, want_status, want, attempt = model_run(seed, guest.start, guest.thread_entry, guest.override)
+        d = os.path.join(work, "seed_%d" % seed)
     status, got, err = guest.run(progs, d)
     problem = None
     for i in range(max(len(want), len(got))):
@@ -1341,7 +1403,8 @@ def compare_seed(guest, seed, work, keep):
         if not keep:
             shutil.rmtree(d, ignore_errors=True)
         return None
-    text = ["MISMATCH seed %d (draw %d): %s" % (seed, attempt, problem)]
+    what = "program '%s'" % seed[0] if isinstance(seed, tuple) else "seed %d (draw %d)" % (seed, attempt)
+    text = ["MISMATCH %s: %s" % (what, problem)]
     for p, ops in enumerate(progs):
         text.append("  prog %d: %s" % (p, "; ".join("%d: %s" % (i, op_text(o)) for i, o in enumerate(ops))))
     text.append("  halvard: " + " | ".join(err.strip().split("\n")[-4:]))
@@ -1373,14 +1436,16 @@ def main():
     # One process per job: the model's fibers are threads, and threads of
     # several models in one process would wait for each other's turns.
     with concurrent.futures.ProcessPoolExecutor(a.jobs) as pool:
-        seeds = list(range(first, first + count))
-        results = pool.map(compare_seed, [guest] * count, seeds, [a.work] * count, [a.keep] * count)
+        seeds = fixed_programs() + list(range(first, first + count))
+        results = pool.map(compare_seed, [guest] * len(seeds), seeds, [a.work] * len(seeds), [a.keep] * len(seeds))
         for seed, problem in zip(seeds, results):
             if problem:
                 failures += 1
                 print(problem, flush=True)
-    print("kernel model: %d of %d seeds agree (%d:%d)" % (count - failures, count, first, count))
-    print("%d passed, %d failed" % (count - failures, failures))
+    total = len(seeds)
+    print("kernel model: %d of %d programs agree (%d fixed, seeds %d:%d)" % (
+        total - failures, total, total - count, first, count))
+    print("%d passed, %d failed" % (total - failures, failures))
     return 1 if failures else 0
 
 
