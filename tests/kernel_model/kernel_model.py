@@ -33,7 +33,9 @@ import threading
 
 SCRIPT_BASE = 0x01000000
 LOG_BASE = 0x01800000
-VBLANK_LIMIT = 40
+VBLANK_LIMIT = 40  # halvard's PS2_RUNNER_VBLANKS; one seed in ten runs without it, to a deadlock
+LOG_MAX = 100000  # entries: 1.6 MB of guest memory from LOG_BASE
+DEADLOCK = 0x41EB00000  # cycles with nobody ready: fault 13
 # Guest cycles one interpreter step may cost at most (its syscall, log and
 # the handlers' steps each count as one); a step measures 85 to 240.
 STEP_CYCLES = 1000
@@ -169,8 +171,9 @@ class Thread:
 
 
 class Model:
-    def __init__(self, script, entry_addr, thread_entry_addr, override_addr=0):
+    def __init__(self, script, entry_addr, thread_entry_addr, override_addr=0, vblank_limit=VBLANK_LIMIT):
         self.progs = script
+        self.vblank_limit = vblank_limit
         self.entry_addr = entry_addr
         self.thread_entry_addr = thread_entry_addr
         self.fibers = Fibers()
@@ -336,7 +339,7 @@ class Model:
                 self.csr_sys |= 8  # VSINT
                 if self.vsync_flag:
                     self.ram[self.vsync_flag] = 1
-                if self.vblank_count >= VBLANK_LIMIT:
+                if self.vblank_limit and self.vblank_count >= self.vblank_limit:
                     raise End(6)
             elif e == self.vblank_end:
                 self.intc_stat |= 8
@@ -408,6 +411,8 @@ class Model:
 
     # -- the guest's interpreter --
     def logged(self, tag, prog, step, v, x=0, y=0):
+        if len(self.log) > LOG_MAX:
+            raise Ambiguous("the log would grow past %d entries" % LOG_MAX)  # drawn again
         self.log.append(((tag | prog << 8 | step << 16) & U32, v & U32, x & U32, y & U32))
 
     def intc_handler(self, cause, prog):
@@ -928,12 +933,18 @@ class Model:
                 nxt = self.select_ready()
                 if nxt is None:
                     self.intr = 0
+                    start, start_u = self.clock, self.drift()
                     while nxt is None:
                         self.jump()
                         self.event_advance()
                         if not self.in_delivery and not self.intr:
                             self.deliver()
                         nxt = self.select_ready()
+                        elapsed = self.clock - start
+                        if abs(elapsed - DEADLOCK) <= start_u + self.base_u + self.drift():
+                            raise Ambiguous("the deadlock limit falls within the clock's uncertainty")
+                        if elapsed > DEADLOCK:
+                            raise End(113)
                 nxt.status = RUNNING
                 self.current = nxt
                 self.intr, self.v0 = nxt.intr, nxt.v0
@@ -1263,7 +1274,14 @@ def fixed_programs():
         [op(OP_SYS, -67, 9, refs=(0,)), op(OP_RETURN, 0, 0)],
         [op(OP_SYS, 17, 2, 14, refs=(1,)), op(OP_SYS, -52, 1), op(OP_RETURN, 0, -1)],
         [op(OP_SYS, -67, 9, refs=(0,)), op(OP_RETURN, 0, 0)]]))
-    return out
+    # Nobody ready and nothing due but VBLANKs: fault 13 after 60 s of guest
+    # time, also when a VBLANK handler runs meanwhile and readies nobody.
+    out.append(("deadlock", [[op(OP_SYS, 50), end]]))
+    out.append(("deadlock with a VBLANK handler", [
+        [op(OP_CREATE_SEMA, 0, 0, 1, dest=9), op(OP_ADD_INTC, 0, 3, 1, 0), op(OP_SYS, 20, 3),
+         op(OP_SYS, 68, 9, refs=(0,)), op(OP_SYS, 68, 9, refs=(0,)), end],
+        [op(OP_SYS, -70, 9, refs=(0,)), op(OP_SYS, -67, 9, refs=(0,)), op(OP_SYS, -27, 3), op(OP_RETURN)]]))
+    return [(name, progs, 0 if name.startswith("deadlock") else VBLANK_LIMIT) for name, progs in out]
 
 
 def script_bytes(progs):
@@ -1277,11 +1295,15 @@ def script_bytes(progs):
     return struct.pack("<%dI" % (len(words) + len(body)), *(words + body))
 
 
+def seed_limit(seed):
+    return 0 if seed % 10 == 0 else VBLANK_LIMIT
+
+
 def model_run(seed, entry_addr, thread_entry_addr, override_addr=0):
     """(programs, status, log, attempt) of the first unambiguous draw for the seed."""
     for attempt in range(50):
         progs = gen_program(seed * 64 + attempt)
-        m = Model(progs, entry_addr, thread_entry_addr, override_addr)
+        m = Model(progs, entry_addr, thread_entry_addr, override_addr, seed_limit(seed))
         try:
             status, log = m.run_all()
         except Ambiguous:
@@ -1333,7 +1355,7 @@ class Guest:
         head = self.image[:8] + struct.pack("<I", count + 1)
         return head + self.image[12:] + struct.pack("<III", SCRIPT_BASE, len(script), len(script)) + script
 
-    def run(self, progs, work):
+    def run(self, progs, work, vblank_limit=VBLANK_LIMIT):
         os.makedirs(work, exist_ok=True)
         image = os.path.join(work, "image.bin")
         with open(image, "wb") as f:
@@ -1348,7 +1370,7 @@ class Guest:
                    PS2_RUNNER_INPUT="0", PS2_RUNNER_DISPLAY=os.path.join(work, "display.ini"),
                    PS2_RUNNER_MC_DIR=os.path.join(work, "cards"), PS2_RUNNER_ISO=self.disc,
                    PS2_RUNNER_GAMELIB=os.path.join(self.game, "game.so"), PS2_RUNNER_RAM_DUMP=ram,
-                   PS2_RUNNER_VBLANKS=str(VBLANK_LIMIT))
+                   PS2_RUNNER_VBLANKS=str(vblank_limit))
         status, out, err = run([self.a.halvard, image, self.entry], timeout=60, env=env)
         log = []
         if os.path.exists(ram):
@@ -1379,14 +1401,15 @@ def op_text(op):
 
 def compare_seed(guest, seed, work, keep):
     if isinstance(seed, tuple):  # a fixed program
-        name, progs = seed
+        name, progs, limit = seed
         attempt = name
-        want_status, want = Model(progs, guest.start, guest.thread_entry, guest.override).run_all()
+        want_status, want = Model(progs, guest.start, guest.thread_entry, guest.override, limit).run_all()
         d = os.path.join(work, "fixed_%s" % re.sub(r"\W+", "_", name))
     else:
+        limit = seed_limit(seed)
         progs, want_status, want, attempt = model_run(seed, guest.start, guest.thread_entry, guest.override)
         d = os.path.join(work, "seed_%d" % seed)
-    status, got, err = guest.run(progs, d)
+    status, got, err = guest.run(progs, d, limit)
     problem = None
     for i in range(max(len(want), len(got))):
         w = want[i] if i < len(want) else None
