@@ -1355,7 +1355,7 @@ class Guest:
         head = self.image[:8] + struct.pack("<I", count + 1)
         return head + self.image[12:] + struct.pack("<III", SCRIPT_BASE, len(script), len(script)) + script
 
-    def run(self, progs, work, vblank_limit=VBLANK_LIMIT):
+    def run(self, progs, work, vblank_limit=VBLANK_LIMIT, workers=False):
         os.makedirs(work, exist_ok=True)
         image = os.path.join(work, "image.bin")
         with open(image, "wb") as f:
@@ -1370,7 +1370,7 @@ class Guest:
                    PS2_RUNNER_INPUT="0", PS2_RUNNER_DISPLAY=os.path.join(work, "display.ini"),
                    PS2_RUNNER_MC_DIR=os.path.join(work, "cards"), PS2_RUNNER_ISO=self.disc,
                    PS2_RUNNER_GAMELIB=os.path.join(self.game, "game.so"), PS2_RUNNER_RAM_DUMP=ram,
-                   PS2_RUNNER_VBLANKS=str(vblank_limit))
+                   PS2_RUNNER_VBLANKS=str(vblank_limit), PS2_RUNNER_THREADS="1" if workers else "0")
         status, out, err = run([self.a.halvard, image, self.entry], timeout=60, env=env)
         log = []
         if os.path.exists(ram):
@@ -1409,7 +1409,10 @@ def compare_seed(guest, seed, work, keep):
         limit = seed_limit(seed)
         progs, want_status, want, attempt = model_run(seed, guest.start, guest.thread_entry, guest.override)
         d = os.path.join(work, "seed_%d" % seed)
-    status, got, err = guest.run(progs, d, limit)
+    # One seed in four with the graphics pipe's worker threads, whose GS
+    # interrupt and VBLANK work take another path.
+    workers = not isinstance(seed, tuple) and seed % 4 == 1
+    status, got, err = guest.run(progs, d, limit, workers)
     problem = None
     for i in range(max(len(want), len(got))):
         w = want[i] if i < len(want) else None
