@@ -5,6 +5,7 @@
 //   S now address width value       -> "1" or "0"
 //   C now timer                     -> ps2_timer_count
 //   F                               -> loads, stores, the five refusals and each timer's state
+//   N                               a fresh timer block (the next seed)
 #include "runtime/ps2_kernel.h"
 
 #include <cinttypes>
@@ -32,6 +33,8 @@ int main() {
             std::printf("%d\n", ps2_timer_store(&b, now, address, width, value));
         } else if (std::sscanf(line, "C %" SCNu64 " %" SCNu64, &now, &x) == 2) {
             std::printf("%" PRIu32 "\n", ps2_timer_count(&b, static_cast<uint32_t>(x), now));
+        } else if (line[0] == 'N') {
+            std::memset(&b, 0, sizeof b);
         } else if (line[0] == 'F') {
             std::printf("%" PRIu64 " %" PRIu64, b.loads, b.stores);
             for (uint64_t u : b.unsupported)

@@ -213,12 +213,16 @@ def main():
         return 2
     first, count = int(m.group(1)), int(m.group(2))
     failures = 0
-    for seed in range(first, first + count):
-        lines, want = draw(seed)
-        out = subprocess.run([a.replay], input="\n".join(lines) + "\n", stdout=subprocess.PIPE, text=True,
-                             check=True).stdout.split("\n")
+    draws = [draw(seed) for seed in range(first, first + count)]
+    # One replay run for all seeds, a fresh timer block before each.
+    text = "".join("N\n" + "\n".join(lines) + "\n" for lines, _ in draws)
+    out = subprocess.run([a.replay], input=text, stdout=subprocess.PIPE, text=True, check=True).stdout.split("\n")
+    at = 0
+    for seed, (lines, want) in zip(range(first, first + count), draws):
+        answers = out[at:at + len(want)]
+        at += len(want)
         for i, w in enumerate(want):
-            g = out[i] if i < len(out) else "(no answer)"
+            g = answers[i] if i < len(answers) else "(no answer)"
             if g != w:
                 failures += 1
                 ins = [l for l in lines if not l.startswith("R")]
