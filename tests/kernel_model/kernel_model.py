@@ -987,9 +987,13 @@ def gen_program(seed):
             flags |= 1 << (16 + i)
         return [flags, n & U32, a0 & U32, a1 & U32, a2 & U32, a3 & U32]
 
+    made = [1]  # how many of tvars the set-up creates: most references name those
+
     def thread_ref():
         """(value, is_var) naming a thread, valid or not."""
         r = rng.random()
+        if r < 0.55:
+            return rng.choice(tvars[:made[0]]), True
         if r < 0.7:
             return rng.choice(tvars), True
         if r < 0.8:
@@ -1177,9 +1181,12 @@ def gen_program(seed):
         v_ops.append(opw(OP_SYS, -52, rng.choice(tvars), refs=(0,)))
     if rng.random() < 0.5:
         v_ops.append(opw(OP_SYS, -67, svars[1], refs=(0,)))
+    if rng.random() < 0.4:
+        v_ops.append(opw(OP_SYS, rng.choice([-56, -58]), rng.choice(tvars[:2]), refs=(0,)))
     for k in range(rng.randint(1, 3)):
         main.append(opw(OP_CREATE_SEMA, 0, rng.choice([0, 0, 1, 2]), rng.choice([1, 2, 3, 5]), dest=svars[k]))
-    for k in range(rng.randint(1, 5)):
+    made[0] = rng.randint(1, 5)
+    for k in range(made[0]):
         stack_slot[0] += 1
         main.append(opw(OP_CREATE_THREAD, 0, rng.choice([1, 5, 10, 10, 20, 0]), 0x01200000 + 0x4000 * stack_slot[0],
                         0x4000, 0, dest=tvars[k]))
@@ -1192,8 +1199,9 @@ def gen_program(seed):
         main.append(opw(OP_SYS, 20, 2))
     if rng.random() < 0.4:
         main.append(opw(OP_SYS, 20, 3))
-    for k in range(rng.randint(0, 4)):
-        main.append(opw(OP_SYS, 34, tvars[k], rng.choice(thread_progs), refs=(0,)))
+    for k in range(made[0]):
+        if rng.random() < 0.8:
+            main.append(opw(OP_SYS, 34, tvars[k], rng.choice(thread_progs), refs=(0,)))
     for _ in range(rng.randint(3, 25)):
         main.append(any_thread_op())
     if rng.random() < 0.6:
@@ -1274,6 +1282,21 @@ def fixed_programs():
         [op(OP_SYS, -67, 9, refs=(0,)), op(OP_RETURN, 0, 0)],
         [op(OP_SYS, 17, 2, 14, refs=(1,)), op(OP_SYS, -52, 1), op(OP_RETURN, 0, -1)],
         [op(OP_SYS, -67, 9, refs=(0,)), op(OP_RETURN, 0, 0)]]))
+    # Waiters suspended while they wait: their waits end by a signal, a
+    # wakeup, ReleaseWaitThread and DeleteSema, before and after a resume.
+    refer = lambda v: op(OP_REFER, 0, v, 1, refs=(0,))
+    out.append(("suspended waiters", [
+        [op(OP_CREATE_SEMA, 0, 0, 5, dest=9)]
+        + [op(OP_CREATE_THREAD, 0, 20, stack + 0x4000 * k, 0x4000, dest=1 + k) for k in range(4)]
+        + [op(OP_SYS, 34, 1, 1, refs=(0,)), op(OP_SYS, 34, 2, 2, refs=(0,)), op(OP_SYS, 34, 3, 1, refs=(0,)),
+           op(OP_SYS, 34, 4, 1, refs=(0,)), op(OP_SYS, 41, 0, 30)]
+        + [op(OP_SYS, 55, v, refs=(0,)) for v in (1, 2, 3, 4)] + [refer(1), refer(2)]
+        + [op(OP_SYS, 66, 9, refs=(0,)), refer(1), op(OP_SYS, 51, 2, refs=(0,)), refer(2),
+           op(OP_SYS, 45, 3, refs=(0,)), refer(3), op(OP_SYS, 57, 4, refs=(0,)), refer(4),
+           op(OP_SYS, 55, 4, refs=(0,)), op(OP_SYS, 65, 9, refs=(0,)), refer(4)]
+        + [op(OP_SYS, 57, v, refs=(0,)) for v in (1, 2, 3, 4)] + [op(OP_SYS, 41, 0, 40), end],
+        [op(OP_SYS, 68, 9, refs=(0,)), op(OP_SYS, 47), end],
+        [op(OP_SYS, 50), op(OP_SYS, 47), end]]))
     # Nobody ready and nothing due but VBLANKs: fault 13 after 60 s of guest
     # time, also when a VBLANK handler runs meanwhile and readies nobody.
     out.append(("deadlock", [[op(OP_SYS, 50), end]]))
