@@ -130,12 +130,6 @@ class Fibers:
         to.go.release()
         frm.wait()
 
-    def to_main(self, frm, error):
-        """Ends the run from a guest fiber: the main fiber sees the error."""
-        self.error = error
-        self.main.go.release()
-        frm.wait()
-
     def kill(self, f):
         if f.thread is not None:
             f.killed = True
@@ -1472,7 +1466,6 @@ def main():
     p.add_argument("--seeds", default="1:40")
     p.add_argument("--jobs", type=int, default=2)
     p.add_argument("--keep", action="store_true")
-    p.add_argument("--model-only", action="store_true")
     a = p.parse_args()
     seeds = os.environ.get("TVK_KERNEL_MODEL_SEEDS") or a.seeds
     m = re.fullmatch(r"(\d+):(\d+)", seeds)
