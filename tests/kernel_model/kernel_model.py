@@ -860,7 +860,10 @@ class Model:
         t.wait_type = W_NONE
         if t.fiber is not None:
             self.fibers.kill(t.fiber)
-        t.fiber = self.fibers.create(lambda t=t, prog=a1: self.thread_body(t, prog))
+        if t.entry == self.entry_addr:  # thread 1's record: the program starts again from _start
+            t.fiber = self.fibers.create(lambda: self.main_body())
+        else:
+            t.fiber = self.fibers.create(lambda t=t, prog=a1: self.thread_body(t, prog))
         self.make_ready(t)
         self.set_v0(self.tid(t))
         self.resched()
@@ -1075,8 +1078,11 @@ def gen_program(seed):
     def system_op():
         r = rng.random()
         if r < 0.12:
-            return opw(OP_SYS, 60, rng.randint(0, 0xFFFF), rng.choice([-1, 0x01F00000, 0x100]),
-                       rng.choice([0x10000, 0, 0x4000]))
+            # The caller's record takes this stack when it starts again: a
+            # region of its own (the whole-memory form is a fixed program's).
+            stack_slot[0] += 1
+            return opw(OP_SYS, 60, rng.randint(0, 0xFFFF), 0x01C00000 + 0x8000 * stack_slot[0],
+                       rng.choice([0x8000, 0x4000]))
         if r < 0.22:
             return opw(OP_SYS, 61, rng.choice([0x00200000, 0]), rng.choice([-1, 0x100000, 0]))
         if r < 0.27:
@@ -1291,6 +1297,10 @@ def fixed_programs():
         + [op(OP_SYS, 57, v, refs=(0,)) for v in (1, 2, 3, 4)] + [op(OP_SYS, 41, 0, 40), end],
         [op(OP_SYS, 68, 9, refs=(0,)), op(OP_SYS, 47), end],
         [op(OP_SYS, 50), op(OP_SYS, 47), end]]))
+    # The start-up's own stack and heap: the whole of memory.
+    out.append(("start-up stack and heap", [
+        [op(OP_SYS, 62), op(OP_SYS, 61, 0x00200000, -1), op(OP_SYS, 60, 0, -1, 0x10000), op(OP_SYS, 61, 0, -1),
+         op(OP_SYS, 62), op(OP_REFER, 0, 0, 1), op(OP_SYS, 61, 0x00300000, 0x1000), op(OP_SYS, 62), end]]))
     # Nobody ready and nothing due but VBLANKs: fault 13 after 60 s of guest
     # time, also when a VBLANK handler runs meanwhile and readies nobody.
     out.append(("deadlock", [[op(OP_SYS, 50), end]]))
