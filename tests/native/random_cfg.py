@@ -46,7 +46,8 @@ STACK = 0x00900000
 STEP_LIMIT = 200000
 
 # r26 holds BUFFER, r29 the stack, r31 the link; r16+i is the loop counter of
-# function i, r28 the call and jump target, r1 and r24 the switch temporaries.
+# function i, r23 the recursion budget, r28 the call and jump target, r1 and
+# r24 the switch temporaries.
 DATA = [2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 25, 30]
 MAX_FUNCS = 7
 
@@ -172,6 +173,11 @@ class Gen:
                 out += self.switch(fn)
             elif k < 0.87 and callable_:
                 out += self.call(r.choice(["jal", "jal", "ptr", "tab", "link"]), r.choice(callable_), funcs)
+            elif k < 0.9 and framed:
+                # recursion, bounded by the budget that r23 holds on entry
+                lab = self.label()
+                out += ["blez $23,%s" % lab, "nop", "addiu $23,$23,-1", "jal %s" % fn.name, self.delay(),
+                        "addiu $23,$23,1", lab + ":"]
             elif k < 0.93 and not framed and callees:
                 # a conditional tail jump straight to another function's entry
                 out += self.ops(0, 1) + self.cond_branch(funcs[r.choice(callees)].name)
@@ -222,9 +228,14 @@ class Gen:
         back = r.choice(["bne $%d,$0,%s", "bgtz $%d,%s", "bnel $%d,$0,%s", "bgtzl $%d,%s"]) % (counter, head)
         return out + [back, self.delay()]
 
-    def table(self, words, kind="T"):
+    def table(self, words, kind="T", inline=None):
+        """A table of words in .rodata, or appended to inline (in the code)."""
         lab = self.label(kind)
-        self.rodata += [".align 2", lab + ":"] + [".word %s" % w for w in words]
+        lines = [lab + ":"] + [".word %s" % w for w in words]
+        if inline is None:
+            self.rodata += [".align 2"] + lines
+        else:
+            inline += lines
         self.data_labels.append((lab, len(words)))
         return lab
 
@@ -251,7 +262,9 @@ class Gen:
                    "lw $28,%%lo(%s)($%d)" % (tab, at), "jr $28", "nop"]
         else:
             bound = n if shape != "loose" else r.randrange(1, n + 1)
-            tab = self.table(entries[:bound] + (["0"] if r.random() < 0.5 else []))
+            # some compilers put the table in the code, after the jump
+            inline = [] if r.random() < 0.2 else None
+            tab = self.table(entries[:bound] + (["0"] if r.random() < 0.5 else []), inline=inline)
             out = ["andi $%d,$%d,%d" % (idx, src, mask), "sltiu $%d,$%d,%d" % (at, idx, bound),
                    "beq $%d,$0,%s" % (at, default), "sll $%d,$%d,2" % (idx, idx)]
             if shape == "addiu":
@@ -267,9 +280,9 @@ class Gen:
                     "sltiu $28,$%d,%d" % (idx, bound), "beq $28,$0,%s" % default, "sll $%d,$%d,2" % (idx, idx),
                     "addu $%d,$%d,$%d" % (at, at, idx), "lw $28,0($%d)" % at]
             else:
-                out += ["lui $%d,%%hi(%s)" % (at, tab), "addu $%d,$%d,$%d" % (at, at, idx),
+                out += ["lui $%d,%%hi(%s)" % (at, tab), "%s $%d,$%d,$%d" % (r.choice(["addu", "daddu"]), at, at, idx),
                         "lw $28,%%lo(%s)($%d)" % (tab, at)]
-            out += ["jr $28", "nop"]
+            out += ["jr $28", "nop"] + (inline or [])
         for c in cases:
             out += [c + ":"] + self.ops(1, 2)
             if r.random() < 0.8:
@@ -669,6 +682,7 @@ def make_state(rng):
         st.gpr[n] = rand_half(rng) << 64 | rand_half(rng)
     st.set_low(26, BUFFER)
     st.set_low(29, STACK)
+    st.set_low(23, rng.randrange(0, 4))  # the recursion budget
     st.set_low(31, 0x00000004)  # the host's return address: never a guest address the code jumps to
     st.mem = bytearray(rng.getrandbits(8) for _ in range(256))
     return st
@@ -698,7 +712,7 @@ def build_and_run(a, work, made, parts):
     with open(inp, "w") as f:
         for g, lines, funcs, must, st in [m + (s,) for m, s in zip(made, a.states)]:
             f.write(state_line(syms[funcs[0].name], st) + "\n")
-    checked([a.runner, game, inp, outp], "state_runner")
+    checked([a.runner, game, inp, outp] + (["tick"] if a.tick else []), "state_runner")
     results = []
     for line in open(outp):
         v = [int(x, 16) for x in line.split()]
@@ -838,6 +852,7 @@ def main():
     p.add_argument("--batch", type=int, default=400, help="cases per guest program")
     p.add_argument("--jobs", type=int, default=4)
     p.add_argument("--keep", action="store_true", help="print the assembly of a mismatching case")
+    p.add_argument("--tick", action="store_true", help="a clock tick at every block start")
     p.add_argument("--halvard", help="run the fixed programs through halvard instead (needs --quorrel)")
     p.add_argument("--quorrel")
     a = p.parse_args()
