@@ -319,7 +319,8 @@ def draw(tools, a, levels, work):
             with lock:
                 drawn[0] += 1
                 floats = a.float_runtime and drawn[0] % 3 == 0
-            name = ("float_%d" if floats else "seed_%d") % seed
+                control = drawn[0] % 3 == 1
+            name = ("float_%d" if floats else "cfg_%d" if control else "seed_%d") % seed
             d = os.path.join(work, name)
             os.makedirs(d, exist_ok=True)
             gen = os.path.join(d, "generated.c")
@@ -329,6 +330,15 @@ def draw(tools, a, levels, work):
                     with lock:
                         counts[r] += 1
                         float_count[0] += 1
+                    if r != "mismatch":
+                        shutil.rmtree(d, ignore_errors=True)
+                    continue
+                if control:
+                    checked([sys.executable, os.path.join(HERE, "gen_cfg_c.py"), str(seed), gen] +
+                            (["--gotos"] if seed % 2 else []), "gen_cfg_c")
+                    r = compare(tools, name, open(gen).read(), levels, d, keep=a.keep, quiet=True, fault_ok=True)
+                    with lock:
+                        counts["ok" if r == "fault" else r] += 1
                     if r != "mismatch":
                         shutil.rmtree(d, ignore_errors=True)
                     continue
@@ -346,7 +356,8 @@ def draw(tools, a, levels, work):
 
     with concurrent.futures.ThreadPoolExecutor(a.jobs) as pool:
         list(pool.map(one, range(a.jobs)))
-    say("random programs: %d agreed, %d disagreed, %d skipped (levels %s; %d of them float expressions)" % (
+    say("random programs: %d agreed, %d disagreed, %d skipped (levels %s; %d of them float expressions, "
+        "every third one a control-flow program)" % (
         counts["ok"], counts["mismatch"], counts["skip"], " ".join(levels), float_count[0]))
     return 1 if counts["mismatch"] else 0
 
