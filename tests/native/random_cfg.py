@@ -170,7 +170,8 @@ class Gen:
             elif k < 0.65:
                 out += self.loop(counter, callable_, funcs)
             elif k < 0.8:
-                out += self.switch(fn)
+                # an unframed function's cases may leave for another function's entry
+                out += self.switch(fn, [funcs[j].name for j in callees] if not framed else [])
             elif k < 0.87 and callable_:
                 out += self.call(r.choice(["jal", "jal", "ptr", "tab", "link"]), r.choice(callable_), funcs)
             elif k < 0.9 and framed:
@@ -225,6 +226,10 @@ class Gen:
         if callees and r.random() < 0.3:
             out += self.call("jal", r.choice(callees), funcs)
         out += ["addiu $%d,$%d,-1" % (counter, counter)]
+        if r.random() < 0.25:
+            # the back edge as a jump, the exit as a branch over it
+            done = self.label()
+            return out + ["beq $%d,$0,%s" % (counter, done), self.delay(), "j %s" % head, self.delay(), done + ":"]
         back = r.choice(["bne $%d,$0,%s", "bgtz $%d,%s", "bnel $%d,$0,%s", "bgtzl $%d,%s"]) % (counter, head)
         return out + [back, self.delay()]
 
@@ -239,7 +244,7 @@ class Gen:
         self.data_labels.append((lab, len(words)))
         return lab
 
-    def switch(self, fn):
+    def switch(self, fn, exits=()):
         r = self.rng
         mask = r.choice([1, 3, 7])
         n = r.randrange(1, mask + 2)
@@ -247,8 +252,9 @@ class Gen:
         at = 1 if idx == 24 else 24
         cases = [self.label("C") for _ in range(n)]
         default, join = self.label("D"), self.label("J")
-        # entries: the cases, a repeat now and then
+        # entries: the cases, a repeat now and then, another function's entry now and then
         entries = [r.choice(cases) if r.random() < 0.15 else c for c in cases]
+        entries = [r.choice(exits) if exits and r.random() < 0.15 else e for e in entries]
         shape = r.choice(["gcc", "gcc", "addiu", "swapped", "unbounded", "loose", "far"])
         if shape == "unbounded":
             # no bound: the index is masked to the table's size, and the table
@@ -256,6 +262,7 @@ class Gen:
             n = 1 << r.randrange(0, 4)
             cases = [self.label("C") for _ in range(n)]
             entries = [r.choice(cases) if r.random() < 0.15 else c for c in cases]
+            entries = [r.choice(exits) if exits and r.random() < 0.15 else e for e in entries]
             tab = self.table(entries + [r.choice(["0", "1", "0x12345678"])])
             out = ["andi $%d,$%d,%d" % (idx, src, n - 1), "sll $%d,$%d,2" % (idx, idx),
                    "lui $%d,%%hi(%s)" % (at, tab), "addu $%d,$%d,$%d" % (at, at, idx),
