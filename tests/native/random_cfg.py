@@ -42,6 +42,7 @@ from random_insns import (BUFFER, CALL_FAULT, M32, M64, State, checked, elf_symb
                           rand_half, sext, state_line, sx32)
 
 JUMP_FAULT = 9
+model_fault = None  # "likely-slot": the model runs the delay slot of a likely branch not taken
 STACK = 0x00900000
 STEP_LIMIT = 200000
 
@@ -667,7 +668,7 @@ def interpret(st, entry, word, lib, called):
         B = (pc + 4 + 4 * sext(w & 0xFFFF, 16)) & M32
         if link:
             W(31, F)
-        if taken or not likely:
+        if taken or not likely or model_fault == "likely-slot":
             run_one(pc + 4, slot)
         if link:
             if taken:
@@ -862,7 +863,10 @@ def main():
     p.add_argument("--tick", action="store_true", help="a clock tick at every block start")
     p.add_argument("--halvard", help="run the fixed programs through halvard instead (needs --quorrel)")
     p.add_argument("--quorrel")
+    p.add_argument("--model-fault", choices=["likely-slot"], help="model one rule wrongly (the harness's own test)")
     a = p.parse_args()
+    global model_fault
+    model_fault = a.model_fault
     if a.halvard:
         bad = halvard_checks(a)
         print("%d programs through halvard, %d failed" % (len(HALVARD_PROGRAMS), bad))
