@@ -427,11 +427,11 @@ def is_transfer(w):
 class Library:
     """Functions, the words their blocks cover and their jump tables, read from
     the generated C: a block runs from its PS2_BLOCK address to the last
-    instruction named in its comments (a nop leaves none), with the delay slot
-    when that is a transfer."""
+    instruction named in its comments (a nop leaves none)."""
 
     def __init__(self, game, word):
         self.blocks = {}  # entry -> set of covered addresses
+        self.starts = {}  # entry -> set of block starts (where a jump may land)
         self.switches = {}  # entry -> {jr site: set of case targets}
         head = re.compile(r"^void f_([0-9a-f]{8})\(Ps2Ctx\* c\) \{$")
         block = re.compile(r"PS2_BLOCK\(c, 0x([0-9a-f]{8})u")
@@ -443,16 +443,15 @@ class Library:
 
             def close():
                 if start is not None:
+                    # a transfer's delay slot runs with it, never on its own
                     end = max(start, last if last is not None else start)
-                    if is_transfer(word(end)):
-                        end += 4
                     self.blocks[cur].update(range(start, end + 4, 4))
 
             for line in open(path):
                 m = head.match(line.rstrip())
                 if m:
                     cur, start, last = int(m.group(1), 16), None, None
-                    self.blocks[cur], self.switches[cur] = set(), {}
+                    self.blocks[cur], self.switches[cur], self.starts[cur] = set(), {}, set()
                     continue
                 if cur is None:
                     continue
@@ -460,6 +459,7 @@ class Library:
                 if m:
                     close()
                     start, last = int(m.group(1), 16), None
+                    self.starts[cur].add(start)
                     continue
                 m = comment.match(line)
                 if m:
@@ -598,8 +598,9 @@ def interpret(st, entry, word, lib, called):
             raise Fault(CALL_FAULT, site, target)
 
     def goto(target):
-        """Control moves to target inside the running function, or leaves it as a tail call."""
-        if target not in lib.blocks[frames[-1][0]]:
+        """A jump to target: to a block of the running function, or out of it as a tail call
+        (a word the function holds only as a delay slot is no block)."""
+        if target not in lib.starts[frames[-1][0]]:
             enter(target, None)
             frames[-1][0] = target
         return target
