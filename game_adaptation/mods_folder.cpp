@@ -208,6 +208,13 @@ int ps2_mods_state_save(const Ps2Mod* mods, unsigned count, const char* path, ch
         ps2::put_error(err, err_size, "%s: state text does not fit", path);
         return 0;
     }
+    // The new file takes the old one's place by rename, which would as well
+    // replace a device or a pipe of that name (run as root, /dev/null itself).
+    struct stat st {};
+    if (stat(path, &st) == 0 && !S_ISREG(st.st_mode)) {
+        ps2::put_error(err, err_size, "%s: not a regular file, not replaced", path);
+        return 0;
+    }
     std::string tmp = std::string(path) + ".tmp";
     int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {

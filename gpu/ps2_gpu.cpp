@@ -3,6 +3,7 @@
 // their own files (gpu/ps2_gpu_state.h lists them).
 #include "gpu/ps2_gpu_state.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -75,8 +76,17 @@ Ps2Gpu* ps2_gpu_create(const Ps2GpuOptions* options, char* text, size_t capacity
     {
         Use use(g);
         g->interlock = dev->interlock();
-        if (const char* limit = std::getenv("PS2_GPU_BATCH"))
-            g->batch_limit = std::strtoul(limit, nullptr, 10);
+        if (const char* limit = std::getenv("PS2_GPU_BATCH")) {
+            // strtoul would take "-1" as no limit and "abc" as 0 without a word.
+            char* end = nullptr;
+            errno = 0;
+            const unsigned long long n = std::strtoull(limit, &end, 10);
+            if (*limit >= '0' && *limit <= '9' && !*end && errno == 0)
+                g->batch_limit = n;
+            else if (*limit)
+                std::fprintf(stderr, "ps2_gpu (%s): PS2_GPU_BATCH=%s ignored (a whole number, 0 for no limit)\n",
+                             o.api == 1 ? "OpenGL" : "Vulkan", limit);
+        }
         const char* tiles = std::getenv("PS2_GPU_TILES");
         if (tiles && std::strcmp(tiles, "1") == 0 && !g->interlock && dev->tiles()) {
             g->tiles = true;

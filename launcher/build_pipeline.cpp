@@ -374,8 +374,12 @@ int build_cpu_limit() {
     if (const char* cap = SDL_getenv("TVK_JOBS")) {
         char* end = nullptr;
         long n = std::strtol(cap, &end, 10);
-        if (end != cap && *end == 0 && n >= 1 && n < cpus)
-            cpus = static_cast<int>(n);
+        if (end != cap && *end == 0 && n >= 1) {
+            if (n < cpus)
+                cpus = static_cast<int>(n);
+        } else if (*cap) {
+            std::fprintf(stderr, "corvel: TVK_JOBS=%s ignored (1 or more)\n", cap);
+        }
     }
     return cpus < 1 ? 1 : cpus > kSlots ? kSlots : cpus;
 }

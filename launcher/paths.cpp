@@ -83,10 +83,20 @@ bool tool_paths_find(ToolPaths* paths, char* reason, size_t reason_cap) {
     if (!is_file(probe))
         copy_cut(paths->tools, kPathCap, paths->package);
     const char* tools_env = SDL_getenv("PS2_LAUNCHER_TOOLS");
-    if (tools_env && *tools_env)
+    if (tools_env && *tools_env) {
+        // Cut, the path would name another folder, whose programs would run.
+        if (std::strlen(tools_env) >= kPathCap) {
+            std::snprintf(reason, reason_cap, "PS2_LAUNCHER_TOOLS trop long (au plus %zu caracteres)", kPathCap - 1);
+            return false;
+        }
         copy_cut(paths->tools, kPathCap, tools_env);
+    }
     for (const char* tool : {"trennel", "quorrel", "halvard"}) {
-        path_join(probe, kPathCap, paths->tools, tool);
+        // A tool's path cut to fit would be another file.
+        if (!path_join(probe, kPathCap, paths->tools, tool)) {
+            std::snprintf(reason, reason_cap, "dossier des outils trop long: %.900s", paths->tools);
+            return false;
+        }
         if (!is_file(probe)) {
             std::snprintf(reason, reason_cap, "outil manquant: %s", probe);
             return false;

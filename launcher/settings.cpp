@@ -172,7 +172,13 @@ void settings_load(LauncherSettings* s, const char* text) {
 void settings_read_file(LauncherSettings* s, const char* data) {
     char path[kPathCap];
     path_join(path, sizeof path, data, "launcher.ini");
-    char* text = static_cast<char*>(SDL_LoadFile(path, nullptr));
+    size_t size = 0;
+    char* text = static_cast<char*>(SDL_LoadFile(path, &size));
+    // A NUL byte would end the text there and lose every key after it: it is
+    // a stray control byte, which clears only the value that holds it.
+    for (size_t i = 0; text && i < size; ++i)
+        if (!text[i])
+            text[i] = '\x01';
     settings_load(s, text);  // a missing file leaves every default
     SDL_free(text);
 }

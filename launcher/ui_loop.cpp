@@ -324,7 +324,17 @@ bool window_fit(SDL_Window* window) {
         return true;
     SDL_Rect area{};
     const char* given = SDL_getenv("PS2_LAUNCHER_DESKTOP");
-    if (!given || std::sscanf(given, "%dx%d", &area.w, &area.h) != 2) {
+    static bool told;
+    char tail = 0;
+    // Both sides above 0 and nothing after them; sscanf alone would take
+    // "-5x800" or "1280x800junk".
+    const bool taken = given && std::sscanf(given, "%9dx%9d%c", &area.w, &area.h, &tail) == 2 && area.w > 0 &&
+                       area.h > 0 && given[0] >= '0' && given[0] <= '9';
+    if (given && *given && !taken && !told) {
+        std::fprintf(stderr, "corvel: PS2_LAUNCHER_DESKTOP=%s ignored (WxH, both above 0)\n", given);
+        told = true;
+    }
+    if (!taken) {
         area = {};
         if (!SDL_GetDisplayUsableBounds(SDL_GetDisplayForWindow(window), &area))
             return true;

@@ -11,6 +11,7 @@
 #include <new>
 #include <unordered_set>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ps2gpu {
@@ -99,6 +100,11 @@ bool texusage_read(const char* path, uint64_t max_rows, std::vector<TexUsage>* o
 
 bool texusage_write(const char* path, const std::vector<TexUsage>& rows) {
     if (!path || !*path)
+        return false;
+    // The new list takes the old one's place by rename, which would as well
+    // replace a device or a pipe of that name (run as root, /dev/null itself).
+    struct stat st {};
+    if (::stat(path, &st) == 0 && !S_ISREG(st.st_mode))
         return false;
     std::string tmp;
     try {

@@ -165,6 +165,14 @@ TEST(ModsStateFile, SavedThroughATemporaryFileAndARename) {
     const std::string nowhere = dir.path + "/missing/mods.ini";
     EXPECT_EQ(ps2_mods_state_save(mods.data(), 1, nowhere.c_str(), err, sizeof err), 0);
     EXPECT_EQ(std::string(err).rfind(nowhere + ".tmp: cannot create", 0), 0u) << err;
+
+    // Never in the place of a pipe (or, run as root, of a device such as /dev/null).
+    const std::string fifo = dir.path + "/mods.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_EQ(ps2_mods_state_save(mods.data(), 1, fifo.c_str(), err, sizeof err), 0);
+    EXPECT_STREQ(err, (fifo + ": not a regular file, not replaced").c_str());
+    struct stat st;
+    EXPECT_TRUE(stat(fifo.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
 }
 
 TEST(ModsStateFile, ReadTextLimits) {

@@ -157,10 +157,13 @@ void loop_end(Ps2IopAm *am, uint8_t v)
     am->midi_loops++;
 }
 
-enum Parse { kGoOn, kEnd };
+enum Parse { kGoOn, kEnd, kRunaway };
 
-// Handles every event due at the current step.
-Parse parse(Ps2AmIo *io, Ps2IopAm *am, bool out, uint32_t fn)
+// Handles every event due at the current step. tick_events, from the tick,
+// counts the events of all its steps: a loop that jumps back a step at a
+// time never trips the per-step cap, and at a short step size one tick would
+// stall the game for seconds or hours; such a song is stopped instead.
+Parse parse(Ps2AmIo *io, Ps2IopAm *am, bool out, uint32_t fn, uint32_t *tick_events = nullptr)
 {
     Ps2MidiSeq *m = &am->midi;
     uint32_t events = 0;
@@ -169,6 +172,8 @@ Parse parse(Ps2AmIo *io, Ps2IopAm *am, bool out, uint32_t fn)
             fault(io, fn, "MODMIDI: endless loop of events within one step");
             return kEnd;
         }
+        if (tick_events && ++*tick_events > kMaxEvents)
+            return kRunaway;
         uint8_t b = rd8(io, m->pos++);
         uint8_t st, d1;
         if (b & 0x80) {
@@ -262,7 +267,8 @@ Parse parse(Ps2AmIo *io, Ps2IopAm *am, bool out, uint32_t fn)
             uint32_t len = vlq(io, m->pos);
             m->pos += len;
             if (out && (m->sysex_mask & 1)) {
-                if (am->midi_bytes_used + len + 9 > PS2_HSYN_INPUT_BYTES) {
+                // 64-bit: a length near 2^32 must not wrap under the budget.
+                if (uint64_t(am->midi_bytes_used) + len + 9 > PS2_HSYN_INPUT_BYTES) {
                     am->midi_overruns++;
                 } else {
                     am->midi_sysex++;
@@ -521,11 +527,16 @@ uint32_t ps2_midi_tick(Ps2AmIo *io, Ps2IopAm *am)
             return 0;
         }
         uint32_t acc = m->acc + m->per_tick;
+        uint32_t events = 0;
         for (;;) {
-            if (parse(io, am, true, 0) == kEnd) {
+            Parse p = parse(io, am, true, 0, &events);
+            if (p != kGoOn) {
                 m->flags &= ~(uint32_t)PS2_MIDI_PLAYING;
                 stop_messages(am);
-                am->midi_ends++;
+                if (p == kEnd)
+                    am->midi_ends++;
+                else
+                    am->midi_runaways++;
                 acc = 0;
                 break;
             }
@@ -544,6 +555,7 @@ void ps2_midi_stats(const Ps2IopAm *am, Ps2MidiStats *out)
 {
     out->ends = am->midi_ends;
     out->loops = am->midi_loops;
+    out->runaways = am->midi_runaways;
     out->flags = am->midi.flags;
     out->song = am->midi.song;
     out->now = am->midi.now;

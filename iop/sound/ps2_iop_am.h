@@ -140,6 +140,7 @@ typedef struct Ps2MidiSeq {
 
 typedef struct Ps2MidiStats {
     uint64_t ends, loops;
+    uint64_t runaways; /* songs stopped for parsing too many events in one tick */
     uint32_t flags;
     int32_t song;
     uint32_t now, tempo;
@@ -203,7 +204,7 @@ typedef struct Ps2IopAm {
     uint64_t se_selects, se_ends, se_cuts, se_unknown;
     Ps2MidiSeq midi;
     uint32_t midi_bytes_used;
-    uint64_t midi_messages, midi_bytes, midi_sysex, midi_overruns, midi_ends, midi_loops;
+    uint64_t midi_messages, midi_bytes, midi_sysex, midi_overruns, midi_ends, midi_loops, midi_runaways;
     /* the RPC side */
     uint64_t map_sets;
     Ps2IopAmEffect effect[2];

@@ -324,6 +324,11 @@ void ps2_sesq_init(Ps2IopAm *am)
         for (auto &a : g.auto_stop)
             a = -1;
         g.auto_stop_count = 0;
+        // No port until function 4 names one: a group loaded straight after
+        // init would otherwise play on port 0, bank 0's voices.
+        g.default_port = 255;
+        std::memset(g.set_numbers, 0xFF, sizeof g.set_numbers);
+        std::memset(g.ports, 0xFF, sizeof g.ports);
     }
     for (auto &p : am->se_ports)
         p.bytes_used = 0;

@@ -272,6 +272,27 @@ TEST(AmRpc, SePlayRefusals) {
     EXPECT_EQ(s.sesq_play_refused, 2u);
 }
 
+// After init a group has no output port until function 4 gives it one: a
+// block loaded straight away plays, but its messages go nowhere; function 7
+// is not refused on a bank 0 transfer either.
+TEST(AmRpc, GroupWithoutFunction4HasNoPort) {
+    Am a;
+    a.call(1);
+    am_test::Rig rig;
+    rig.se_sequence(0, {0x00, 0x90, 0, 60, 100, 0x00, 0xFF});
+    std::memcpy(a.e.iop->ram + 0x40000, rig.ram.data() + am_test::kBlock, 0x8000);
+    a.call(5, {2, 0, 0, 0x40000});
+    EXPECT_EQ(a.am()->groups[2].default_port, 255u);
+    a.call(24, {0, 0, 0x10000}, 4);
+    ASSERT_GE(a.reply(7, {2, 0, 0}), 0);
+    a.clock() += 2 * PS2_IOP_AM_TICK;
+    a.call(25, {}, 4);
+    Ps2IopAmStats s = a.stats();
+    EXPECT_EQ(s.sesq.ends, 1u);
+    for (int p = 0; p < PS2_SESQ_PORTS; ++p)
+        EXPECT_EQ(s.sesq.messages[p], 0u) << p;
+}
+
 TEST(AmRpc, PortsMasterVolumeEffectAndDirectInput) {
     Am a;
     a.call(31, {16, 0, 100});

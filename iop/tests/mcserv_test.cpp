@@ -3,8 +3,10 @@
 #include "iop/card/iop_mcserv.h"
 #include "iop/card/ps2_mcard.h"
 #include "iop/tests/iop_env.h"
+#include "iop/tests/seed_range.h"
 
 #include <algorithm>
+#include <random>
 
 using namespace tvk_iop_test;
 
@@ -332,5 +334,114 @@ TEST(McServer, RunEndingFaults) {
         expect_iop_fault(
             m.e, [&] { m.named(13, "/*", 0, 3); },
             "MCSERV: memory card image unreadable (directory chain outside the card)", kServer, 13);
+    }
+}
+
+// Random writes (head bytes in the request, the rest from EE RAM) and reads
+// at random positions, EE addresses and sizes, against a model of the file
+// and of the alignment protocol: the end record, the bytes that go straight
+// to EE RAM, and nothing written around them. TVK_IOP_MODEL_SEEDS=first:count
+// runs other seeds.
+TEST(McServer, AlignmentProtocolAgainstAModel) {
+    int failures = 0;
+    for (uint64_t seed : seed_range("TVK_IOP_MODEL_SEEDS", 1, 40)) {
+        std::mt19937_64 rng(seed);
+        Mc m;
+        ASSERT_EQ(m.info(0), -1);
+        ASSERT_EQ(m.open("/F", 0x203), 0);
+        Bytes file;
+        uint32_t pos = 0;
+        std::string problem;
+        for (int i = 0; i < 60 && problem.empty(); ++i) {
+            std::string where = "seed " + std::to_string(seed) + " step " + std::to_string(i) + ": ";
+            uint32_t to = file.empty() ? 0 : uint32_t(rng() % (file.size() + 1));
+            if (m.seek(0, int32_t(to), 0) != int32_t(to)) {
+                problem = where + "seek";
+                break;
+            }
+            pos = to;
+            if (rng() % 3 == 0) {
+                Bytes head = pattern(rng() % 65, uint8_t(rng()));
+                Bytes body = pattern(rng() % 3 ? rng() % 300 : rng() % 20000, uint8_t(rng()));
+                if (!body.empty())
+                    m.e.put(kData, body);
+                int32_t r = m.write(0, uint32_t(body.size()), kData, head);
+                if (r != int32_t(head.size() + body.size())) {
+                    problem = where + "write answered " + std::to_string(r);
+                    break;
+                }
+                head.insert(head.end(), body.begin(), body.end());
+                if (file.size() < pos + head.size())
+                    file.resize(pos + head.size());
+                std::copy(head.begin(), head.end(), file.begin() + pos);
+                continue;
+            }
+            static const uint32_t kSizes[] = {0, 1, 63, 64, 65, 127, 128, 129, 8191, 8192, 8193, 8256, 8257};
+            uint32_t n = rng() % 2 ? kSizes[rng() % 13] : uint32_t(rng() % 30000);
+            uint32_t v = 0x00600000 + uint32_t(rng() % 256);
+            std::memset(m.e.g.ram.get() + 0x005FF000, 0xEE, 0x10000);
+            // The model.
+            Bytes end(192, 0), ee(m.e.g.ram.get() + 0x005FF000, m.e.g.ram.get() + 0x0060F000);
+            uint32_t p = pos, total = 0;
+            auto take = [&](uint32_t len) {
+                uint32_t got = p < file.size() ? std::min<uint32_t>(len, uint32_t(file.size()) - p) : 0;
+                p += got;
+                total += got;
+                return got;
+            };
+            if (n > 0 && n <= 64) {
+                uint32_t got = take(n);
+                std::copy(file.begin() + (p - got), file.begin() + p, end.begin() + 16);
+                wr32(end.data(), got);
+                wr32(end.data() + 8, v);
+            } else if (n > 64) {
+                uint32_t head = (64 - (v & 63)) & 63, middle = (n - head) & ~63u, tail = n - head - middle;
+                wr32(end.data() + 8, v);
+                bool going = true;
+                if (head) {
+                    uint32_t got = take(head);
+                    std::copy(file.begin() + (p - got), file.begin() + p, end.begin() + 16);
+                    wr32(end.data(), got);
+                    going = got == head;
+                }
+                uint32_t at = v + head;
+                for (uint32_t left = middle; going && left;) {
+                    uint32_t len = std::min<uint32_t>(left, 8192), got = take(len), whole = got & ~63u;
+                    std::copy(file.begin() + (p - got), file.begin() + (p - got + whole), ee.begin() + (at - 0x005FF000));
+                    if (got < len) {
+                        if (got > whole) {
+                            std::copy(file.begin() + (p - got + whole), file.begin() + p, end.begin() + 80);
+                            wr32(end.data() + 4, got - whole);
+                            wr32(end.data() + 12, at + whole);
+                        }
+                        going = false;
+                        break;
+                    }
+                    at += len;
+                    left -= len;
+                }
+                if (going && tail) {
+                    uint32_t got = take(tail);
+                    std::copy(file.begin() + (p - got), file.begin() + p, end.begin() + 80);
+                    wr32(end.data() + 4, got);
+                    wr32(end.data() + 12, v + head + middle);
+                }
+            }
+            int32_t r = m.read(0, n, v);
+            if (r != int32_t(total))
+                problem = where + "read of " + std::to_string(n) + " at " + std::to_string(pos) + " answered " +
+                          std::to_string(r) + ", model " + std::to_string(total);
+            else if (m.end_record() != end)
+                problem = where + "end record of a read of " + std::to_string(n) + " differs";
+            else if (m.e.get(0x005FF000, 0x10000) != ee)
+                problem = where + "EE RAM after a read of " + std::to_string(n) + " differs";
+            else if (m.seek(0, 0, 1) != int32_t(p))
+                problem = where + "position after a read";
+        }
+        if (!problem.empty()) {
+            ADD_FAILURE() << problem;
+            if (++failures == 5)
+                break;
+        }
     }
 }

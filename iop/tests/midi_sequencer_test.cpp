@@ -166,6 +166,30 @@ TEST(MidiLoops, NinthLoopIdFaultsAndARepeatedIdOverwrites)
     EXPECT_EQ(m.am->midi.loops[3].pos, m.am->midi.loops[7].pos + 4); // the later start
 }
 
+// A song at one step a tick unit (tempo 4 us, division 512) whose endless
+// loop jumps from step 1 back to step 0: every step is a new parse, so the
+// per-parse cap never trips, yet one tick would parse some 18 million events.
+// The tick's own cap stops the song (counted) instead of stalling the game.
+TEST(MidiLoops, EventsOfOneTickAreCapped)
+{
+    Midi m;
+    Bytes t = {0x00, 0xFF, 0x51, 3, 0, 0, 4, 0x00, 0xB0, 99, 0, 0x00, 0xB0, 6, 0};
+    for (int i = 0; i < 30; i++)
+        t.insert(t.end(), {0x00, 0xD0, 0x10});
+    t.insert(t.end(), {0x01, 0xB0, 99, 1, 0x00, 0xB0, 6, 0, 0x00, 0xB0, 38, 0, 0x00});
+    t.insert(t.end(), kEnd.begin(), kEnd.end());
+    ASSERT_EQ(m.start(t, 512), 0u);
+    EXPECT_EQ(m.tick(), 0u);
+    EXPECT_EQ(m.am->midi.flags & PS2_MIDI_PLAYING, 0u);
+    Ps2MidiStats s;
+    ps2_midi_stats(m.am.get(), &s);
+    EXPECT_EQ(s.runaways, 1u);
+    EXPECT_EQ(s.ends, 0u);
+    EXPECT_GT(s.loops, 400000u);
+    EXPECT_EQ(m.tick(), 0u); // and it stays stopped
+    EXPECT_EQ(m.am->midi_runaways, 1u);
+}
+
 TEST(MidiSeek, NoJumpsWhileSeekingAndBackwardsRewinds)
 {
     Midi m;
@@ -242,6 +266,22 @@ TEST(MidiOutput, SysexCountsButNeverReachesTheSynthesizer)
     EXPECT_EQ(m.midi_out(), (Bytes{0x90, 60, 100, 0xB0, 64, 0, 0xB0, 123, 0}));
     EXPECT_EQ(m.am->midi_sysex, 1u);
     EXPECT_EQ(m.am->midi_bytes, 4u + 9u);
+}
+
+// A system exclusive length of 2^32 - 9 (it also steps the read position
+// back 9 bytes, into a text event, where a delta time and a data byte with no
+// running status end the song) is far over the tick's budget: an overrun, not
+// an event whose length wraps the budget and the byte count.
+TEST(MidiOutput, HugeSysexLengthIsAnOverrun)
+{
+    Midi m;
+    ASSERT_EQ(m.start({0x00, 0xFF, 0x01, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x00, 0x8F, 0xFF, 0xFF, 0xFF, 0x77}),
+              0u);
+    m.tick();
+    EXPECT_EQ(m.am->midi_ends, 1u);
+    EXPECT_EQ(m.am->midi_sysex, 0u);
+    EXPECT_EQ(m.am->midi_overruns, 1u);
+    EXPECT_EQ(m.am->midi_bytes, 0u);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "tests/support/test_support.h"
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -17,6 +18,8 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -1657,4 +1660,75 @@ TEST_F(Corvel, BuildStepsThatCannotStart) {
               std::string::npos)
         << r.out;
     EXPECT_EQ(fs::file_size(data_ / "game/game.so"), 3u);
+}
+
+// The launcher's own variables set to bad values on a scripted window: never
+// a crash or a hang, one of the documented statuses, and a size it does not
+// take named in one line. TVK_SETTINGS_SEEDS=first:count draws other seeds.
+TEST_F(Corvel, BadEnvironmentValuesNeverBreakTheWindow) {
+    fs::create_directories(dir_ / "folder");
+    ASSERT_EQ(mkfifo((dir_ / "fifo").c_str(), 0644), 0);
+    // A device of the test's own, never the machine's /dev/zero.
+    if (geteuid() == 0) {
+        ASSERT_EQ(mknod((dir_ / "zero").c_str(), S_IFCHR | 0666, makedev(1, 5)), 0);
+    }
+    const std::vector<std::string> values = {
+        "", " ", "-1", "+1", "007", "0x10", "nan", "18446744073709551616", "abc", "1abc", "\xff\xfe", "a\nb",
+        std::string(3000, 'x'), "0x0", "-5x800", "99999999999x800", "1280x800junk", "1x1", "64x48",
+        "100000x100000", (dir_ / "folder").string(), (dir_ / "fifo").string(), (dir_ / "zero").string(),
+        (dir_ / "missing/file").string(), "ok,ok,back,back,quit", "key@F11,wait", "wait,wait,wait",
+    };
+    const char* const vars[] = {"PS2_LAUNCHER_DESKTOP", "PS2_LAUNCHER_SNAP_DIR", "PS2_LAUNCHER_SCRIPT", "SteamDeck",
+                                "PS2_LAUNCHER_TOOLS", "XDG_DATA_HOME"};
+    uint32_t first = 1, count = 1;
+    const char* seeds = std::getenv("TVK_SETTINGS_SEEDS");
+    if (seeds) {
+        first = static_cast<uint32_t>(std::strtoul(seeds, nullptr, 10));
+        const char* colon = std::strchr(seeds, ':');
+        count = colon ? static_cast<uint32_t>(std::strtoul(colon + 1, nullptr, 10)) : 1;
+    }
+    for (uint32_t seed = first; seed < first + count; ++seed) {
+        std::mt19937 rng(seed);
+        std::vector<std::string> all = values;
+        for (int i = 0; i < (seeds ? 6 : 2); ++i) {
+            std::string s;
+            for (uint32_t n = rng() % 20; n > 0; --n)
+                s += "0123456789x-+,@ wait\n\xff"[rng() % 22];
+            all.push_back(s);
+        }
+        for (const char* var : vars)
+            for (const std::string& value : all) {
+                // CI takes every value for the size and some of them for the rest.
+                if (!seeds && std::strcmp(var, "PS2_LAUNCHER_DESKTOP") != 0 && rng() % 6 != 0)
+                    continue;
+                std::string env = std::string(var) + "=" + quote(value);
+                if (std::strcmp(var, "PS2_LAUNCHER_SCRIPT") != 0)
+                    env += " PS2_LAUNCHER_SCRIPT=wait,wait";
+                const Result r = corvel("", env, "timeout -s KILL 20");
+                const std::string what = std::string(var) + "=" + value.substr(0, 60) + " (seed " +
+                                         std::to_string(seed) + ") gave " + std::to_string(r.status) + "\n" +
+                                         r.out.substr(0, 2000);
+                ASSERT_TRUE(r.status == 0 || r.status == 1) << what;
+                ASSERT_LT(r.out.size(), 64u << 10) << what;
+                std::smatch m;
+                static const std::regex size_re("([1-9][0-9]{0,8})x([1-9][0-9]{0,8})");
+                if (std::strcmp(var, "PS2_LAUNCHER_DESKTOP") == 0 && !value.empty() &&
+                    !(std::regex_match(value, m, size_re))) {
+                    ASSERT_NE(r.out.find("corvel: PS2_LAUNCHER_DESKTOP="), std::string::npos) << what;
+                }
+            }
+    }
+    // A tools folder too long to keep was cut to another folder, whose
+    // programs would have run.
+    Result t = corvel("--check-toolchain", "PS2_LAUNCHER_TOOLS=" + quote(std::string(1100, '/')));
+    EXPECT_EQ(t.status, 1);
+    EXPECT_EQ(t.out, "corvel: PS2_LAUNCHER_TOOLS trop long (au plus 1023 caracteres)\n");
+    t = corvel("--check-toolchain", "PS2_LAUNCHER_TOOLS=" + quote(std::string(1018, '/')));
+    EXPECT_EQ(t.status, 1);
+    EXPECT_EQ(t.out.rfind("corvel: dossier des outils trop long: ", 0), 0u) << t.out;
+    // A job count it does not take is named as the build starts, which the
+    // stand-in compiler then ends.
+    const Result r = corvel("--build " + quote(fixture("corvel_small.iso")), "TVK_JOBS=abc CC=false");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("corvel: TVK_JOBS=abc ignored (1 or more)\n"), std::string::npos) << r.out;
 }

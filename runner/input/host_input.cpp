@@ -24,6 +24,15 @@ int add_database(const char* variable) {
         std::fprintf(stderr, "host input: %s: not a regular file\n", path);
         return 0;
     }
+    // Reading mappings takes time that grows with the square of their number
+    // (and the whole file in memory): far past any real list it would stall
+    // the start, as the launcher also says of its own copy.
+    constexpr unsigned long long kMost = 2u << 20;
+    if (stat(path, &st) == 0 && static_cast<unsigned long long>(st.st_size) > kMost) {
+        std::fprintf(stderr, "host input: %s: %llu bytes, more than %llu: not read\n", path,
+                     static_cast<unsigned long long>(st.st_size), kMost);
+        return 0;
+    }
     int n = SDL_AddGamepadMappingsFromFile(path);
     if (n < 0) {
         std::fprintf(stderr, "host input: %s: %s\n", path, SDL_GetError());

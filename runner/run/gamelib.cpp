@@ -174,7 +174,7 @@ bool gamelib_fd_fits(int fd, char* why, size_t capacity) {
 }
 
 bool gamelib_file_fits(const char* path, char* why, size_t capacity) {
-    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         std::snprintf(why, capacity, "%s", std::strerror(errno));
         return false;
@@ -274,7 +274,9 @@ int load_gamelib() {
         return 0;
     }
     char why[300];
-    int src = ::open(path, O_RDONLY | O_CLOEXEC);
+    // A pipe opened for reading would wait for a writer before the check
+    // below could refuse it; a regular file never waits.
+    int src = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat st;
     if (src < 0 || fstat(src, &st) != 0) {
         std::fprintf(stderr, "runner: cannot load %s: %s\n", path, std::strerror(errno));
@@ -283,7 +285,12 @@ int load_gamelib() {
         return 0;
     }
     int copy_error = 0;
-    const int copy = S_ISREG(st.st_mode) ? private_copy(src, static_cast<uint64_t>(st.st_size), &copy_error) : -1;
+    // Only a file that begins as an ELF file is copied: a large file of
+    // anything else would be read whole before the check refused it.
+    unsigned char magic[4] = {};
+    const bool elf = read_at(src, magic, sizeof magic, 0) && std::memcmp(magic, "\x7f" "ELF", 4) == 0;
+    const int copy =
+        S_ISREG(st.st_mode) && elf ? private_copy(src, static_cast<uint64_t>(st.st_size), &copy_error) : -1;
     if (copy < 0 && copy_error == ENODATA) {
         std::fprintf(stderr, "runner: cannot load %s: the file was cut short while it was read\n", path);
         ::close(src);

@@ -440,6 +440,9 @@ void report_am_midi(const Ps2IopAmStats* a, std::FILE* out) {
                      static_cast<ull>(a->midi_seq_tempo), a->midi.flags, a->midi.song, a->midi.now, a->midi.tempo,
                      static_cast<ull>(a->midi.messages), static_cast<ull>(a->midi.bytes),
                      static_cast<ull>(a->midi.sysex), static_cast<ull>(a->midi.overruns));
+    if (a->midi.runaways)
+        std::fprintf(out, "runner: am midi runaway songs stopped=%llu (over 16777216 events in one tick)\n",
+                     static_cast<ull>(a->midi.runaways));
     for (int c = 0; c < 2; ++c) {
         const Ps2IopAmEffect& e = a->effect[c];
         if (e.present)

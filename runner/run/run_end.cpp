@@ -6,6 +6,8 @@
 #include "iop/ps2_iop.h"
 #include "runtime/ps2_kernel.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,16 +26,23 @@ void on_fault(Ps2Ctx*, uint32_t kind, uint32_t pc, uint32_t address) {
 namespace {
 
 // PS2_RUNNER_PEEK: hexadecimal addresses separated by one character each;
-// words outside RAM are skipped.
+// words outside RAM are skipped. A list that goes on with something else is
+// named once (an address past 32 bits would be cut to another one).
 void print_peeks(const Ps2Ctx* c) {
-    const char* s = std::getenv("PS2_RUNNER_PEEK");
-    if (!s)
+    const char* list = std::getenv("PS2_RUNNER_PEEK");
+    if (!list)
         return;
-    while (*s) {
-        char* end;
-        unsigned long v = std::strtoul(s, &end, 16);
-        if (end == s)
+    const char* s = list;
+    for (unsigned entry = 1; *s; ++entry) {
+        char* end = nullptr;
+        const bool sign = *s == '-' || *s == '+' || std::isspace(static_cast<unsigned char>(*s));
+        errno = 0;
+        unsigned long long v = sign ? 0 : std::strtoull(s, &end, 16);
+        if (sign || end == s || errno == ERANGE || v > 0xFFFFFFFFull) {
+            std::fprintf(stderr, "runner: PS2_RUNNER_PEEK=%s: entries from %u on ignored (hex addresses)\n", list,
+                         entry);
             break;
+        }
         uint32_t address = static_cast<uint32_t>(v);
         uint32_t offset = address & 0x1FFFFFFCu;
         if (offset < PS2_RAM_SIZE && c->ram) {

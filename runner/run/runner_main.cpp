@@ -33,6 +33,7 @@
 #include "runtime/ps2_vif1.h"
 #include "runtime/vu1_runner.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -356,7 +357,10 @@ void finish_window() {
     if (bench_file)
         std::fclose(bench_file);
     report_process(stderr);
-    if (!runner_stop_signal() && run_end_holds(frames.closed, menu_quit, std::getenv("PS2_RUNNER_HOLD")) &&
+    // A window nobody sees (SDL's dummy or offscreen driver) cannot be closed
+    // either: holding it would never end the run.
+    if (!runner_stop_signal() && !ps2_window_unseen(runner_live->window) &&
+        run_end_holds(frames.closed, menu_quit, std::getenv("PS2_RUNNER_HOLD")) &&
         ps2_live_frame(runner_live, frames.gs, kernel.pal)) {
         // Everything is saved by now: a signal simply ends the held picture.
         runner_stop_signals_default();
@@ -522,8 +526,12 @@ void start_sampler() {
     std::string folder = sample_path;
     size_t slash = folder.rfind('/');
     folder = slash == std::string::npos ? "." : slash == 0 ? "/" : folder.substr(0, slash);
+    struct stat st;
     if (access(folder.c_str(), W_OK | X_OK) != 0)
         std::fprintf(stderr, "runner: sampler cannot write %s: %s\n", sample_path, std::strerror(errno));
+    else if (stat(sample_path, &st) == 0 && !S_ISREG(st.st_mode))
+        // The dump would take its place by rename: a device or a pipe, or as root /dev/null itself.
+        std::fprintf(stderr, "runner: sampler cannot write %s: not a regular file\n", sample_path);
     else
         std::fprintf(stderr, "runner: sampler %s\n", ps2_sampler_start(sample_path) ? sample_path : "unavailable");
 }
@@ -666,7 +674,12 @@ void start_scheduled_scales() {
     if (!gpu)
         return;
     frames.scale_gpu = gpu;
-    frames.scale_count = frame_parse_scales(std::getenv("PS2_RUNNER_SCALE_AT"), frames.scale_at, frames.scale_to);
+    const char* list = std::getenv("PS2_RUNNER_SCALE_AT");
+    bool whole = true;
+    frames.scale_count = frame_parse_scales(list, frames.scale_at, frames.scale_to, &whole);
+    if (!whole)
+        std::fprintf(stderr, "runner: PS2_RUNNER_SCALE_AT=%s: entries from %d on ignored (V:S,..., at most 8)\n", list,
+                     frames.scale_count + 1);
 }
 
 // Frame sums, then snapshots: both want a picture at every vblank.
@@ -681,13 +694,12 @@ int start_frame_records() {
     }
     const char* snap_dir = std::getenv("PS2_RUNNER_SNAP_DIR");
     if (non_empty(snap_dir)) {
-        const char* every = std::getenv("PS2_RUNNER_SNAP_EVERY");
-        const char* from = std::getenv("PS2_RUNNER_SNAP_FROM");
         frames.snap_dir = snap_dir;
-        frames.snap_every = every ? std::strtoull(every, nullptr, 10) : 0;
+        // "-1" read by strtoull would be a period past any run: no snapshot at all.
+        frames.snap_every = vblank_setting("PS2_RUNNER_SNAP_EVERY", 60);
         if (!frames.snap_every)
             frames.snap_every = 60;
-        frames.snap_from = from ? std::strtoull(from, nullptr, 10) : 0;
+        frames.snap_from = vblank_setting("PS2_RUNNER_SNAP_FROM", 0);
         frames.capture_on = 1;
     }
     return 0;
@@ -724,8 +736,11 @@ int start_hooks() {
         }
     }
     const char* cross = std::getenv("TVK_CONFIRM_CROSS");
-    if (non_empty(cross) && std::strtol(cross, nullptr, 10) != 0 && grafts && tvk_graft_region() == 0 &&
-        iop.pad_input) {
+    char* cross_end = nullptr;
+    const long cross_on = non_empty(cross) ? std::strtol(cross, &cross_end, 10) : 0;
+    if (non_empty(cross) && (cross_end == cross || *cross_end))
+        std::fprintf(stderr, "runner: TVK_CONFIRM_CROSS=%s ignored (a number, nonzero for cross to confirm)\n", cross);
+    else if (cross_on != 0 && grafts && tvk_graft_region() == 0 && iop.pad_input) {
         runner_confirm_install(&iop);
         confirm_on = true;
         std::fprintf(stderr, "runner: cross confirms, circle cancels in the menus (DEC-110)\n");

@@ -119,7 +119,10 @@ void runner_vblank(Ps2Ctx* c, void* user) {
         ps2_fault(c, PS2_FAULT_STOP, 0, 0);
     }
     if (!pokes_read) {
-        ps2_pokes_parse(std::getenv("PS2_RUNNER_POKE"), &pokes);
+        const char* list = std::getenv("PS2_RUNNER_POKE");
+        if (!ps2_pokes_parse(list, &pokes))
+            std::fprintf(stderr, "runner: PS2_RUNNER_POKE=%s: entries from %u on ignored (addr=value in hex, at most 16)\n",
+                         list, pokes.count + 1);
         pokes_read = true;
     }
     HookState state{c, frames};

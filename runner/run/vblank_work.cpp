@@ -4,33 +4,60 @@
 
 #include "runtime/ps2_runtime.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-void ps2_pokes_parse(const char* text, Ps2PokeList* out) {
+namespace {
+
+// A hexadecimal number of at most 32 bits at s ("0x" allowed); false leaves
+// *end at s. A wider number would be cut to another address or value.
+bool hex32(const char* s, const char** end, uint32_t* out) {
+    const char* p = s;
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X') && std::isxdigit(static_cast<unsigned char>(p[2])))
+        p += 2;
+    uint64_t v = 0;
+    const char* digits = p;
+    for (; std::isxdigit(static_cast<unsigned char>(*p)); ++p) {
+        v = v * 16 + static_cast<uint64_t>(std::isdigit(static_cast<unsigned char>(*p)) ? *p - '0' : (*p | 0x20) - 'a' + 10);
+        if (v > 0xFFFFFFFFull) {
+            *end = s;
+            return false;
+        }
+    }
+    *end = p == digits ? s : p;
+    *out = static_cast<uint32_t>(v);
+    return p != digits;
+}
+
+} // namespace
+
+int ps2_pokes_parse(const char* text, Ps2PokeList* out) {
     out->count = 0;
     if (!text)
-        return;
+        return 1;
     const char* s = text;
     while (*s && out->count < PS2_POKE_MAX) {
-        char* end;
-        unsigned long address = std::strtoul(s, &end, 16);
-        if (*end != '=')
-            break;
-        uint32_t offset = static_cast<uint32_t>(address) & 0x1FFFFFFCu;
+        const char* end;
+        uint32_t address, value;
+        if (!hex32(s, &end, &address) || *end != '=')
+            return 0;
+        uint32_t offset = address & 0x1FFFFFFCu;
         if (offset >= PS2_RAM_SIZE)
-            break;
+            return 0;
         s = end + 1;
-        unsigned long value = std::strtoul(s, &end, 16);
+        if (!hex32(s, &end, &value))
+            return 0;
         out->offset[out->count] = offset;
-        out->value[out->count] = static_cast<uint32_t>(value);
+        out->value[out->count] = value;
         ++out->count;
         s = end;
         if (!*s)
-            break;
+            return 1;
         ++s;
     }
+    return *s == 0;
 }
 
 void ps2_pokes_write(const Ps2PokeList* list, uint8_t* ram) {

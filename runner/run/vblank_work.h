@@ -23,8 +23,9 @@ typedef struct Ps2PokeList {
 
 /* "addr=value" entries in hexadecimal, one separator character between them.
  * The list ends at the text's end, after 16 entries, or at an entry with no
- * "=" or an offset outside RAM; what was read before stays. */
-void ps2_pokes_parse(const char* text, Ps2PokeList* out);
+ * "=", a number past 32 bits or an offset outside RAM; what was read before
+ * stays. 1 when the whole text was taken (or it is null), else 0. */
+int ps2_pokes_parse(const char* text, Ps2PokeList* out);
 /* Little-endian words at their offsets, in list order. */
 void ps2_pokes_write(const Ps2PokeList* list, uint8_t* ram);
 

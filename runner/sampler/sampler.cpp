@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <ucontext.h>
 #include <unistd.h>
@@ -193,6 +194,13 @@ void ps2_sampler_delete_timers(Ps2SamplerState* s) {
 }
 
 bool ps2_sampler_write_dump(const Ps2SamplerState* s, const char* path, const char* maps_path) {
+    // The new dump takes the old one's place by rename, which would as well
+    // replace a device or a pipe of that name (run as root, /dev/null itself).
+    struct stat st;
+    if (::stat(path, &st) == 0 && !S_ISREG(st.st_mode)) {
+        errno = EEXIST;
+        return false;
+    }
     const std::string tmp = std::string(path) + ".tmp";
     std::FILE* f = std::fopen(tmp.c_str(), "w");
     if (!f)

@@ -326,15 +326,23 @@ TEST_F(DisplayFile, LoadReadsOverTheRecordAndReportsWhatItCannot) {
 }
 
 TEST_F(DisplayFile, OnlyTheFirst8191BytesAreRead) {
-    // The value of the last line straddles the limit: only "1" of "13" is read.
+    // The value of the last line straddles the limit: "1" of "13" would read
+    // as another setting, so that line is not read, and the load says where
+    // the reading ended.
     std::string text = std::string(8191 - 19, '#') + "\ninternal_scale = 13\n";
     write_text(ini_, text);
     char buf[PS2_DISPLAY_FILE_MAX + 1];
     EXPECT_EQ(ps2_display_read_file(ini_.c_str(), buf, sizeof buf), 8191);
     EXPECT_EQ(std::strlen(buf), 8191u);
     Ps2DisplaySettings s = defaults();
-    EXPECT_EQ(ps2_display_load(ini_.c_str(), &s, nullptr, 0), 1);
-    EXPECT_EQ(s.internal_scale, 1);
+    char err[300] = "";
+    EXPECT_EQ(ps2_display_load(ini_.c_str(), &s, err, sizeof err), 0);
+    EXPECT_EQ(s.internal_scale, 0);
+    EXPECT_STREQ(err, "line 2: the file is longer than 8191 bytes, not read from here");
+    // A file of exactly 8191 bytes is read whole.
+    write_text(ini_, std::string(8191 - 20, '#') + "\ninternal_scale = 3\n");
+    EXPECT_EQ(ps2_display_load(ini_.c_str(), &s, err, sizeof err), 1);
+    EXPECT_EQ(s.internal_scale, 3);
 
     char small[6];
     EXPECT_EQ(ps2_display_read_file(ini_.c_str(), small, sizeof small), 5);

@@ -206,6 +206,18 @@ TEST(FrameScales, EntriesUpToEight) {
     EXPECT_EQ(at[7], 8u);
     EXPECT_EQ(frame_parse_scales("600:2,1200", at, to), 1);
     EXPECT_EQ(frame_parse_scales("", at, to), 0);
+    // Whether the list was taken whole, for the start's line about the rest.
+    bool whole = false;
+    EXPECT_EQ(frame_parse_scales("600:2,1200:1", at, to, &whole), 2);
+    EXPECT_TRUE(whole);
+    EXPECT_EQ(frame_parse_scales("600:2,x", at, to, &whole), 1);
+    EXPECT_FALSE(whole);
+    EXPECT_EQ(frame_parse_scales("1:1,2:2,3:3,4:4,5:5,6:6,7:7,8:8,9:9", at, to, &whole), 8);
+    EXPECT_FALSE(whole);
+    // Past 32 bits a scale is not cut to another one: 4294967297 is no 1.
+    EXPECT_EQ(frame_parse_scales("5:4294967297,6:-9", at, to, &whole), 2);
+    EXPECT_EQ(to[0], 4);
+    EXPECT_EQ(to[1], -1);
 }
 
 } // namespace

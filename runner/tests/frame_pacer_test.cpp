@@ -92,8 +92,11 @@ TEST_F(LiveTest, FiftyHertzOnlyWithoutTheSixtyHertzCode) {
     ASSERT_EQ(clock.sleeps.size(), 1u);
     EXPECT_EQ(clock.sleeps[0], 20 * kMs);
     ps2_live_set_pal60(live, 1);
+    // The picture due at the old rate keeps its time; the next ones come at 59.94 Hz.
     ASSERT_EQ(present(1), 1);
-    EXPECT_EQ(clock.sleeps.back(), ps2_live_frame_ns(2, 0) - 20 * kMs);
+    EXPECT_EQ(clock.sleeps.back(), 20 * kMs);
+    ASSERT_EQ(present(1), 1);
+    EXPECT_EQ(clock.sleeps.back(), ps2_live_frame_ns(3, 0) - ps2_live_frame_ns(2, 0));
 }
 
 TEST_F(LiveTest, LateBy90MsRebases) {

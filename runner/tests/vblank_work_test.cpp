@@ -90,7 +90,9 @@ TEST(Pokes, ParsesUntilTheFirstBadEntry) {
         {"103=7", {{0x100, 7}}},
         {"10=1,2000000=2,20=3", {{0x10, 1}}},
         {"2000000=2", {}},
-        {"10=123456789", {{0x10, 0x23456789}}},
+        {"10=123456789", {}}, // past 32 bits: not cut to another value
+        {"100000010=1", {}},  // nor to another address
+        {"10=ffffffff,0x20=0x5", {{0x10, 0xffffffff}, {0x20, 5}}},
         {"", {}},
         {"zz=1", {}},
     };

@@ -162,6 +162,42 @@ bool take_line(Ps2DisplaySettings* s, const char* line) {
 
 int32_t clamp(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : v > hi ? hi : v; }
 
+// The file's first `limit` bytes (at most capacity - 1) into text, terminated.
+long read_file(const char* path, char* text, size_t capacity, size_t limit) {
+    if (!text || capacity == 0)
+        return -1;
+    text[0] = 0;
+    // Opening a pipe for reading would wait for a writer; a regular file
+    // never waits, so the flag changes nothing for the files that are read.
+    int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool folder = S_ISDIR(st.st_mode);
+        ::close(fd);
+        return folder ? -1 : -2;
+    }
+    size_t want = capacity - 1 < limit ? capacity - 1 : limit;
+    size_t got = 0;
+    while (got < want) {
+        ssize_t r = ::read(fd, text + got, want - got);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0) {
+            ::close(fd);
+            text[0] = 0;
+            return -1;
+        }
+        if (r == 0)
+            break;
+        got += static_cast<size_t>(r);
+    }
+    ::close(fd);
+    text[got] = 0;
+    return static_cast<long>(got);
+}
+
 bool write_all(int fd, const char* p, size_t n) {
     while (n > 0) {
         ssize_t w = ::write(fd, p, n);
@@ -247,51 +283,49 @@ int ps2_display_equal(const Ps2DisplaySettings* a, const Ps2DisplaySettings* b) 
 }
 
 long ps2_display_read_file(const char* path, char* text, size_t capacity) {
-    if (!text || capacity == 0)
-        return -1;
-    text[0] = 0;
-    // Opening a pipe for reading would wait for a writer; a regular file
-    // never waits, so the flag changes nothing for the files that are read.
-    int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return -1;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const bool folder = S_ISDIR(st.st_mode);
-        ::close(fd);
-        return folder ? -1 : -2;
-    }
-    size_t want = capacity - 1 < PS2_DISPLAY_FILE_MAX ? capacity - 1 : PS2_DISPLAY_FILE_MAX;
-    size_t got = 0;
-    while (got < want) {
-        ssize_t r = ::read(fd, text + got, want - got);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r < 0) {
-            ::close(fd);
-            text[0] = 0;
-            return -1;
-        }
-        if (r == 0)
-            break;
-        got += static_cast<size_t>(r);
-    }
-    ::close(fd);
-    text[got] = 0;
-    return static_cast<long>(got);
+    return read_file(path, text, capacity, PS2_DISPLAY_FILE_MAX);
 }
 
 int ps2_display_load(const char* path, Ps2DisplaySettings* s, char* err, size_t err_capacity) {
-    char text[PS2_DISPLAY_FILE_MAX + 1];
-    long got = ps2_display_read_file(path, text, sizeof text);
+    // One byte past the limit tells a file that goes on.
+    char text[PS2_DISPLAY_FILE_MAX + 2];
+    long got = read_file(path, text, sizeof text, PS2_DISPLAY_FILE_MAX + 1);
     if (got < 0)
         return static_cast<int>(got);
-    return ps2_display_parse(s, text, err, err_capacity);
+    // A NUL byte would end the text there and hide the lines after it without
+    // a word: it is a stray byte like any other, refusing its line.
+    for (long i = 0; i < got; ++i)
+        if (!text[i])
+            text[i] = '?';
+    const bool longer = got > PS2_DISPLAY_FILE_MAX;
+    if (longer) {
+        // The limit cuts the last line, and a cut value reads as another one
+        // ("fps = 12" of "fps = 120"): that line is not read.
+        text[PS2_DISPLAY_FILE_MAX] = 0;
+        char* lf = std::strrchr(text, '\n');
+        *(lf ? lf + 1 : text) = 0;
+    }
+    if (!ps2_display_parse(s, text, err, err_capacity))
+        return 0;
+    if (!longer)
+        return 1;
+    int lines = 0;
+    for (const char* p = text; *p; ++p)
+        lines += *p == '\n';
+    if (err && err_capacity)
+        std::snprintf(err, err_capacity, "line %d: the file is longer than %d bytes, not read from here", lines + 1,
+                      PS2_DISPLAY_FILE_MAX);
+    return 0;
 }
 
 int ps2_display_save(const char* path, const Ps2DisplaySettings* s) {
     char text[PS2_DISPLAY_TEXT_MAX];
     ps2_display_format(s, text, sizeof text);
+    // The new file takes the old one's place by rename, which would as well
+    // replace a device or a pipe of that name (run as root, /dev/null itself).
+    struct stat st {};
+    if (::stat(path, &st) == 0 && !S_ISREG(st.st_mode))
+        return 0;
     std::string tmp = std::string(path) + ".tmp";
     // A stale ".tmp" from an interrupted save is ours to replace; creating it
     // new also refuses to write through whatever a link there points at.

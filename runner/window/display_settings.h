@@ -27,7 +27,7 @@ typedef struct Ps2DisplaySettings {
     int32_t dynamic_scale;
 } Ps2DisplaySettings;
 
-/* The most bytes of the file that are read; later bytes are ignored. */
+/* The most bytes of the file that are read. */
 #define PS2_DISPLAY_FILE_MAX 8191
 /* Room for any text ps2_display_format writes. */
 #define PS2_DISPLAY_TEXT_MAX 512
@@ -51,9 +51,11 @@ int ps2_display_equal(const Ps2DisplaySettings* a, const Ps2DisplaySettings* b);
  * or -2 when it is no regular file (a pipe would block the start). */
 long ps2_display_read_file(const char* path, char* text, size_t capacity);
 
-/* ps2_display_read_file then ps2_display_parse over what s holds: 1 read and
- * taken whole, 0 a refused line (reason in err), -1 unreadable, -2 no regular
- * file (s unchanged for both). */
+/* The file's first PS2_DISPLAY_FILE_MAX bytes, then ps2_display_parse over
+ * what s holds: 1 read and taken whole, 0 a refused line (reason in err), -1
+ * unreadable, -2 no regular file (s unchanged for both). A NUL byte is read as
+ * a stray byte ('?'); in a longer file the line that the limit cuts is not
+ * read, and the result is 0 with that line's number. */
 int ps2_display_load(const char* path, Ps2DisplaySettings* s, char* err, size_t err_capacity);
 
 /* Writes the formatted text to path + ".tmp" and renames it over path, so a

@@ -153,8 +153,10 @@ int frame_present_piped(Ps2FrameHandoff* frames, uint64_t v, int pal, void (*mar
     return ps2_live_present_swap(frames->live, nullptr, &frames->present_capacity, 0, 0, pal);
 }
 
-int32_t frame_parse_scales(const char* text, uint64_t* at, int32_t* to) {
+int32_t frame_parse_scales(const char* text, uint64_t* at, int32_t* to, bool* whole) {
     int32_t n = 0;
+    if (whole)
+        *whole = true;
     if (!text)
         return 0;
     const char* s = text;
@@ -168,12 +170,15 @@ int32_t frame_parse_scales(const char* text, uint64_t* at, int32_t* to) {
         if (end == s)
             break;
         at[n] = v;
-        to[n] = static_cast<int32_t>(scale);
+        // Cut to 32 bits, 4294967297 would be a scale of 1; the renderer takes at most 4.
+        to[n] = static_cast<int32_t>(scale > 4 ? 4 : scale < -1 ? -1 : scale);
         ++n;
         s = end;
         if (!*s)
             break;
         ++s;
     }
+    if (whole)
+        *whole = *s == 0;
     return n;
 }

@@ -71,5 +71,6 @@ int frame_present_piped(Ps2FrameHandoff* frames, uint64_t v, int pal, void (*mar
                         void* mark_user, uint64_t* wait_ns);
 
 // Scheduled scale changes, "vblank:scale" entries separated by one character;
-// at most 8, the rest ignored. Returns the count kept.
-int32_t frame_parse_scales(const char* text, uint64_t* at, int32_t* to);
+// at most 8, the rest ignored. Returns the count kept; *whole (when given)
+// tells whether that was the whole text.
+int32_t frame_parse_scales(const char* text, uint64_t* at, int32_t* to, bool* whole = nullptr);

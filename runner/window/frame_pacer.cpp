@@ -92,6 +92,14 @@ void advance_window(Ps2Live* l) {
 
 void wait_due(Ps2Live* l, int pal) {
     bool p50 = pal50(l, pal);
+    if (p50 != (l->due_pal50 != 0)) {
+        // The pictures so far were due at the old field rate: the current one
+        // keeps its due time, else a change after n pictures would move it by
+        // n times the difference of the periods (12 s after a minute). Unsigned:
+        // a base below 0 wraps and comes back in the sum.
+        l->base_ns = l->base_ns + ps2_live_frame_ns(l->pictures, l->due_pal50) - ps2_live_frame_ns(l->pictures, p50);
+        l->due_pal50 = p50 ? 1 : 0;
+    }
     uint64_t now = now_ns(l);
     uint64_t due = l->base_ns + ps2_live_frame_ns(l->pictures, p50);
     if (due < now) {
@@ -340,7 +348,16 @@ void ps2_live_menu(Ps2Live* l, const Ps2LiveMenu* m) {
     l->user = m->user;
     l->set_scale = m->set_scale;
     l->set_native = m->set_native;
-    std::snprintf(l->settings_path, sizeof l->settings_path, "%s", m->settings_path ? m->settings_path : "");
+    const char* path = m->settings_path ? m->settings_path : "";
+    if (std::strlen(path) < sizeof l->settings_path) {
+        std::snprintf(l->settings_path, sizeof l->settings_path, "%s", path);
+    } else {
+        // A cut path names another file, which the write-back would create
+        // or replace.
+        l->settings_path[0] = 0;
+        std::fprintf(l->log, "live: display settings path longer than %zu characters: changes are not written back\n",
+                     sizeof l->settings_path - 1);
+    }
     l->saved_once = 0;
     l->native_width = l->native_height = 0;
     l->factor = 8;

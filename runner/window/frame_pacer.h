@@ -84,6 +84,7 @@ typedef struct Ps2Live {
     void* clock_user;
     FILE* log; /* the "live: " lines; standard error */
     int32_t headless; /* nobody sees the window: pictures are not drawn into it */
+    int32_t due_pal50; /* the field rate that base_ns counts in: 1 for 50 Hz */
 } Ps2Live;
 
 struct Ps2Gs;

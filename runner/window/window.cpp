@@ -98,12 +98,32 @@ void apply_fullscreen(Ps2Window* w) {
 
 // The usable area of the window's display: PS2_RUNNER_DESKTOP "WxH" stands
 // for it when set (at the origin); false when unknown.
+// A side of a "WxH" value: 1 to 999,999,999 in plain digits.
+const char* size_side(const char* s, int* out) {
+    int v = 0, n = 0;
+    for (; *s >= '0' && *s <= '9'; ++s, ++n) {
+        if (n == 9)
+            return nullptr;
+        v = v * 10 + (*s - '0');
+    }
+    *out = v;
+    return n && v > 0 ? s : nullptr;
+}
+
 bool usable_rect(const Ps2Window* w, SDL_Rect* r) {
+    static bool told;
     const char* given = std::getenv("PS2_RUNNER_DESKTOP");
     int gw = 0, gh = 0;
-    if (given && std::sscanf(given, "%dx%d", &gw, &gh) == 2 && gw > 0 && gh > 0) {
-        *r = {0, 0, gw, gh};
-        return true;
+    if (given && *given) {
+        const char* x = size_side(given, &gw);
+        const char* end = x && *x == 'x' ? size_side(x + 1, &gh) : nullptr;
+        if (end && !*end) {
+            *r = {0, 0, gw, gh};
+            return true;
+        }
+        if (!told)
+            std::fprintf(stderr, "window: PS2_RUNNER_DESKTOP=%s ignored (WxH, both above 0)\n", given);
+        told = true;
     }
     return w && SDL_GetDisplayUsableBounds(SDL_GetDisplayForWindow(w->sdl_window), r) && r->w > 0 && r->h > 0;
 }
@@ -253,7 +273,10 @@ Ps2Window* ps2_window_create(const char* title, int32_t width, int32_t height, c
     w->vsync_active = 1;
     build_hdr_state(w);
     const char* touch = std::getenv("PS2_RUNNER_TOUCH");
-    w->touch_on = touch && *touch && std::strtol(touch, nullptr, 10) != 0;
+    char* touch_end = nullptr;
+    w->touch_on = touch && *touch && std::strtol(touch, &touch_end, 10) != 0 && !*touch_end;
+    if (touch && *touch && (touch_end == touch || *touch_end))
+        std::fprintf(stderr, "window: PS2_RUNNER_TOUCH=%s ignored (a number, nonzero for touch controls)\n", touch);
     return w;
 }
 

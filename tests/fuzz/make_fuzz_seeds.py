@@ -218,6 +218,32 @@ def main():
         + struct.pack("<8I", *range(8)) + struct.pack("<I", 0x14000000))
     put("dma", "chain", struct.pack("<IIII", 0x70000002, 0, 0, 0) + bytes(32))
 
+    # SIF and RPC scripts (iop/tests/rpc_traffic.h): step 12 loads a module
+    # (its first byte picks which), step 0 binds a server that exists, steps
+    # 1 and 2 call a bound one, step 6 lets vblanks pass.
+    for i, module in enumerate((0, 1, 2, 3, 4)):
+        load = bytes([12, module, 0, 0]) + bytes(70)
+        calls = b"".join(bytes([1, 0, 0, 0, 5, 0, 0, 0, 24, 0, 0, 0, 8, 0, 0]) + bytes(40) for _ in range(4))
+        put("sif_rpc", "module%d" % i, load + bytes([0, 0, 0]) + calls + bytes([6, 3, 0, 1]) + calls)
+
+    # The sound driver: twelve calls (function, time step, ten request words)
+    # over a sequence data block made by the sound model's generator.
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "iop", "tests",
+                                    "fixtures"))
+    import random
+    import sound_model
+    for n in range(3):
+        blk, sets = sound_model.make_block(random.Random(n), 0x30000)
+        s, q = sets[0] if sets else (0, 0)
+        calls = [(4, 0, [0, 4096]), (5, 0, [0, 0, 0, 0]), (7, 0, [0, s, q]), (17, 0, [0, 64]),
+                 (18, 0, [0, 0, 0, 0]), (19, 0, [0]), (36, 0x90, []), (7, 0x85, [0, s, q]), (8, 0x8A, [0, 0xFFFFFFFF, 1]),
+                 (36, 0xC0, []), (20, 0x82, [0, 1]), (36, 0xFF, [])]
+        ctl = b""
+        for fn, step, w in calls:
+            w = (w + [0] * 10)[:10]
+            ctl += bytes([fn, step]) + struct.pack("<10I", *w)
+        put("am", "block%d" % n, b"\x01" + ctl + bytes(blk.b))
+
 
 if __name__ == "__main__":
     main()

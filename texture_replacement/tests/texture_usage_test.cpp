@@ -108,6 +108,13 @@ TEST_F(TexUsageFile, WritingAndReadingBack) {
     EXPECT_EQ(text(), head);
     EXPECT_FALSE(ps2gpu::texusage_write("", rows));
     EXPECT_FALSE(ps2gpu::texusage_write((dir + "/no/such/folder").c_str(), rows));
+    // The new list takes the old one's place by rename: never the place of a
+    // pipe (or, run as root, of a device such as /dev/null).
+    const std::string fifo = dir + "/usage.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_FALSE(ps2gpu::texusage_write(fifo.c_str(), rows));
+    struct stat st;
+    EXPECT_TRUE(stat(fifo.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
 }
 
 TEST_F(TexUsageFile, FailedWritesKeepTheOldFile) {
