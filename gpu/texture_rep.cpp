@@ -296,12 +296,16 @@ i32 load_rep(TexRep* t, u64 name) {
 
 void pack_lookup(TexRep* t, TexEntry& e) {
     if (pack_has(t, e.name)) {
+        // The count from before the request: a decode that ends between the
+        // cache's answer and a later read would leave the entry waiting for
+        // a count that has already moved.
+        const u64 finished = t->cache ? t->cache->finished.load() : 0;
         const i32 r = load_rep(t, e.name);
         if (r == -3 || r == -4) {
             e.retry = r == -4 ? t->picture + 1 : 0;
             e.rep = -1;
             e.pending = 1;
-            e.cache_gen = t->cache ? t->cache->finished.load() : 0;
+            e.cache_gen = finished;
         } else {
             e.rep = r;
         }

@@ -166,6 +166,7 @@ int TexCache::get(uint64_t name, std::shared_ptr<const Tex>* out) {
     }
     if (slot.texture) {
         slot.stamp = ++use_clock;
+        slot.unclaimed = slot.kept = slot.lost = false;
         *out = slot.texture;
         return 0;
     }
@@ -387,6 +388,8 @@ void TexCache::finish(uint64_t name, bool demand, std::shared_ptr<const Tex> tex
     } else {
         const uint64_t size = 4 * mip_texels(tex->width, tex->height, tex->levels);
         if (demanded) {
+            s.kept = s.lost;
+            s.unclaimed = true;
             evict_for(size, name);
             s.texture = std::move(tex);
             s.bytes = size;
@@ -410,13 +413,15 @@ void TexCache::evict_for(uint64_t need, uint64_t keep) {
     while (bytes + need > budget) {
         Slot* victim = nullptr;
         for (auto& [n, s] : slots)
-            if (s.texture && n != keep && (!victim || s.stamp < victim->stamp))
+            if (s.texture && n != keep && !s.kept && (!victim || s.stamp < victim->stamp))
                 victim = &s;
         if (!victim)
             break;
         const Tex& t = *victim->texture;
         bytes -= 4 * mip_texels(t.width, t.height, t.levels);
         victim->texture.reset();
+        victim->lost = victim->unclaimed;
+        victim->unclaimed = false;
         evicted++;
     }
 }

@@ -49,6 +49,14 @@ public:
         bool wanted = false;
         bool failed = false;
         bool first_use = false;
+        // Installed for a demand and not handed out since; lost: such a
+        // texture was evicted once before its asker came back; kept: a
+        // demanded install after that loss, which stays until handed out,
+        // so that a cache smaller than what one picture asks for still
+        // hands each texture out instead of decoding them in turn for ever.
+        bool unclaimed = false;
+        bool lost = false;
+        bool kept = false;
         uint64_t bytes = 0;
     };
 

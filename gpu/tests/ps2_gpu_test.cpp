@@ -5,8 +5,12 @@
 // sprites; GS memory itself is judged with the runtime's own pixel reader.
 #include "gpu/gpu_device.h"
 #include "gpu/ps2_gpu.h"
+#include "gpu/texture_rep.h"
 #include "runtime/ps2_gs.h"
+#include "texture_replacement/gs_texture_decode.h"
 #include "texture_replacement/ps2_texpack.h"
+#include "texture_replacement/tests/random_textures.h"
+#include "texture_replacement/texture_usage.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <thread>
 #include <unistd.h>
 #include <string>
@@ -1344,6 +1349,442 @@ TEST_F(Rep, NamingLogHasALinePerFreshNaming) {
     EXPECT_STREQ(line, want);
     EXPECT_EQ(std::fgets(line, sizeof line, f), nullptr) << "one naming for one texture";
     std::fclose(f);
+}
+
+} // namespace
+
+TEST_F(Rep, CacheSmallerThanOnePicturesTexturesStillHandsEachOut) {
+    // Room for one decoded texture, three drawn in every picture, and decode
+    // threads quicker than the renderer's way from one texture to the next
+    // (each draw is followed by a wait): a texture decoded for the renderer
+    // must stay until the renderer has come back for it, or each decode
+    // drops the one before and no replacement is ever shown.
+    make();
+    const std::vector<uint8_t> game[3] = {texels_of(41), texels_of(42), texels_of(43)};
+    make_pack({{name_of(game[0]), texels_of(51, 16, 16)},
+               {name_of(game[1]), texels_of(52, 16, 16)},
+               {name_of(game[2]), texels_of(53, 16, 16)}},
+              16);
+    const uint64_t chain = 4 * (256 + 64 + 16 + 4 + 1);
+    ps2_gpu_set_texpack_cache(gpu, chain, 1);
+    ps2_gpu_set_texpack(gpu, pack, nullptr);
+    context(frame_reg(0, 1));
+    for (int i = 0; i < 3; ++i)
+        put(64 + 32 * uint32_t(i), game[i]);
+    int shown = 0;
+    for (int pic = 0; pic < 12; ++pic) {
+        picture();
+        shown = 0;
+        for (int i = 0; i < 3; ++i) {
+            dev->drawn_prims.clear();
+            textured(64 + 32 * uint32_t(i), 8 * i, 0);
+            ps2_gpu_flush(gpu);
+            ASSERT_EQ(dev->drawn_prims.size(), 1u);
+            shown += dev->drawn_prims[0].w[REP_WH] != 0;
+            ps2_gpu_texpack_wait(gpu);
+        }
+    }
+    EXPECT_EQ(shown, 3) << "replacements shown in the twelfth picture";
+    EXPECT_LE(pack_stats().cache_on_demand, 6u) << "decoded again and again";
+}
+
+// ---- Names under random uploads, moves and CLUT loads ----
+
+namespace {
+
+using tvk_rand_tex::Rng;
+
+// One step of a random run; the same list drives the model and the renderer.
+struct Step {
+    enum Kind { upload, move, clut, draw, picture } kind;
+    uint32_t slot = 0, content = 0, tbp = 0, cbp = 0;
+    uint32_t u0 = 0, v0 = 0, u1 = 0, v1 = 0; // texels shown, [u0, u1) x [v0, v1)
+    bool movie = false; // a draw of new texels in each picture, which the pack lacks
+    uint64_t other = 0; // TCC, TFX and CBP of a draw: no part of what it shows
+};
+
+struct Slot {
+    tvk_rand_tex::Texture t;
+    uint32_t content = 0;
+};
+
+// Texture slots of random formats and sizes up to 32 x 32 at page-aligned
+// places off page 0 (the frame), their contents from a few seeds each so
+// that uploads repeat bytes, and CLUT sources of which two hold one CLUT.
+struct RandomRun {
+    std::vector<Slot> slots;
+    std::vector<Step> steps;
+    std::vector<uint32_t> cluts; // CBPs of 16 x 16 PSMCT32 CLUTs
+    uint64_t seed;
+
+    explicit RandomRun(uint64_t s) : seed(s) {
+        Rng r(s);
+        for (int i = 0; i < 6; ++i) {
+            Slot sl;
+            sl.t = tvk_rand_tex::random_texture(r, 5, true);
+            // 8 pages apart, each texture within its first two pages; half
+            // of them off a page's start.
+            sl.t.tbp = 32 * (1 + 8 * uint32_t(i)) + (r.below(2) ? r.below(32) : 0);
+            sl.t.tbw = 1 + r.below(2);
+            sl.t.loads.clear();
+            sl.t.own_load = false;
+            slots.push_back(sl);
+        }
+        cluts = {32 * 60, 32 * 61, 32 * 62};
+        uint32_t fresh = 1000;
+        for (int n = 0; n < 200; ++n) {
+            Step st;
+            const uint32_t k = r.below(16);
+            st.slot = r.below(uint32_t(slots.size()));
+            if (k == 15 && r.one_in(3)) {
+                // New texels in each of ten pictures in a row, as a movie does.
+                for (int i = 0; i < 10; ++i) {
+                    Step up = st, dr = st, pic = st;
+                    up.kind = Step::upload;
+                    up.content = fresh++;
+                    dr.kind = Step::draw;
+                    dr.movie = true;
+                    dr.u1 = 1u << slots[st.slot].t.tw;
+                    dr.v1 = 1u << slots[st.slot].t.th;
+                    pic.kind = Step::picture;
+                    steps.insert(steps.end(), {up, dr, pic});
+                }
+                continue;
+            }
+            if (k < 3) {
+                st.kind = Step::upload;
+                st.content = r.below(3);
+            } else if (k < 4) {
+                st.kind = Step::move;
+                // Elsewhere, same content: page aligned or not.
+                st.tbp = 32 * (1 + 8 * r.below(6) + 4 + r.below(3)) + (r.below(2) ? r.below(32) : 0);
+            } else if (k < 6) {
+                st.kind = Step::clut;
+                st.cbp = cluts[r.below(3)];
+            } else if (k < 14) {
+                st.kind = Step::draw;
+                st.other =
+                    uint64_t(r.below(2)) << 34 | uint64_t(r.below(4)) << 35 | uint64_t(r.below(0x4000)) << 37;
+                const Slot& sl = slots[st.slot];
+                const uint32_t w = 1u << sl.t.tw, h = 1u << sl.t.th;
+                st.u1 = w;
+                st.v1 = h;
+                if (r.one_in(3)) { // a part of the texture
+                    st.u0 = r.below(w);
+                    st.v0 = r.below(h);
+                    st.u1 = st.u0 + 1 + r.below(w - st.u0);
+                    st.v1 = st.v0 + 1 + r.below(h - st.v0);
+                }
+            } else {
+                st.kind = Step::picture;
+            }
+            steps.push_back(st);
+        }
+    }
+};
+
+class RepRandom : public Rep {
+protected:
+    // Where each slot is now: moves change the place, not the texels.
+    std::vector<uint32_t> places;
+
+    // A fresh GS over the run's memory, each slot holding its first content.
+    void begin(const RandomRun& run) {
+        ps2_gs_init(&gs, mem.data());
+        Rng r(run.seed ^ 0x5a5a);
+        tvk_rand_tex::fill_memory(r, mem.data(), PS2_GS_MEM_WORDS);
+        std::fill(mem.begin(), mem.begin() + 2048, 0);
+        // CLUT sources 0 and 1 hold one CLUT.
+        for (uint32_t i = 0; i < 2048; ++i)
+            mem[size_t(run.cluts[1]) * 64 + i] = mem[size_t(run.cluts[0]) * 64 + i];
+        places.clear();
+        for (const Slot& s : run.slots)
+            places.push_back(s.t.tbp);
+        current.assign(run.slots.size(), 0);
+        for (size_t i = 0; i < run.slots.size(); ++i)
+            write_texels(run.slots[i].t, places[i], 0);
+    }
+    void write_texels(const tvk_rand_tex::Texture& t, uint32_t tbp, uint32_t content) {
+        Rng r(uint64_t(content) * 7919 + t.psm * 31 + t.tw * 1000 + t.th);
+        const uint32_t w = 1u << t.tw, h = 1u << t.th;
+        const uint32_t bits = ps2_gs_psm_bits(t.psm);
+        const uint32_t mask = bits == 32 ? ~0u : (1u << bits) - 1;
+        if (gs.hooks.on_changed)
+            gs.hooks.on_changed(gs.hooks.user, tbp, tbp + 32 * 4);
+        for (uint32_t y = 0; y < h; ++y)
+            for (uint32_t x = 0; x < w; ++x)
+                ps2_gs_write_pixel(mem.data(), t.psm, tbp, t.tbw, x, y, uint32_t(r.next()) & mask);
+    }
+    uint64_t tex0(const Slot& s, uint32_t tbp) const {
+        tvk_rand_tex::Texture t = s.t;
+        t.tbp = tbp;
+        return t.tex0();
+    }
+    // Applies one step; for a draw, the name the model gives its texels (with
+    // the whole texture's name beside it for a part) and, with a renderer,
+    // the Prim record it drew.
+    void apply(const RandomRun& run, const Step& st, bool renderer, uint64_t* own, uint64_t* whole,
+               std::vector<uint8_t>* texels, Word30* rec) {
+        const Slot& sl = run.slots[st.slot];
+        switch (st.kind) {
+        case Step::upload:
+            write_texels(sl.t, places[st.slot], st.content);
+            return;
+        case Step::move:
+            // The same texels at another place, as an upload: from page to
+            // page the two pages under the texture go whole.
+            if (places[st.slot] % 32 == 0 && st.tbp % 32 == 0) {
+                if (gs.hooks.on_changed)
+                    gs.hooks.on_changed(gs.hooks.user, st.tbp, st.tbp + 64);
+                std::memmove(&mem[size_t(st.tbp) * 64], &mem[size_t(places[st.slot]) * 64], 4096 * 4);
+            } else {
+                write_texels(sl.t, st.tbp, current[st.slot]);
+            }
+            places[st.slot] = st.tbp;
+            return;
+        case Step::clut:
+            w(PS2_GS_TEX0_1, tvk_rand_tex::tex0_of(0, 1, PS2_PSMT8, 0, 0, 0, 0, st.cbp, 0, 0, 1));
+            return;
+        case Step::picture:
+            if (renderer)
+                picture();
+            return;
+        case Step::draw:
+            break;
+        }
+        const uint64_t t0 = (tex0(sl, places[st.slot]) & ~(uint64_t(0x1ffff) << 34)) | st.other;
+        const uint32_t W = 1u << sl.t.tw, H = 1u << sl.t.th;
+        std::vector<uint8_t> all(size_t(W) * H * 4);
+        ASSERT_EQ(ps2_texpack_decode(&gs, t0, sl.t.texa, nullptr, all.data()), 1);
+        *whole = ps2_texpack_hash(all.data(), W, H);
+        const uint32_t aw = st.u1 - st.u0, ah = st.v1 - st.v0;
+        texels->resize(size_t(aw) * ah * 4);
+        for (uint32_t y = 0; y < ah; ++y)
+            std::memcpy(texels->data() + size_t(y) * aw * 4, &all[(size_t(st.v0 + y) * W + st.u0) * 4], size_t(aw) * 4);
+        *own = ps2_texpack_hash(texels->data(), aw, ah);
+        if (!renderer)
+            return;
+        w(PS2_GS_TEX0_1, t0);
+        w(PS2_GS_TEXA, sl.t.texa);
+        w(PS2_GS_CLAMP_1, 0);
+        w(PS2_GS_TEX1_1, 0);
+        w(PS2_GS_PRIM, 6 | 1 << 4 | 1 << 8);
+        w(PS2_GS_RGBAQ, 0x80808080);
+        w(PS2_GS_UV, uint64_t(16 * st.u0) | uint64_t(16 * st.v0) << 16);
+        xy(PS2_GS_XYZ2, 0, 0);
+        w(PS2_GS_UV, uint64_t(16 * st.u1) | uint64_t(16 * st.v1) << 16);
+        xy(PS2_GS_XYZ2, 8 * 16, 8 * 16);
+        dev->drawn_prims.clear();
+        ps2_gpu_flush(gpu);
+        ASSERT_EQ(dev->drawn_prims.size(), 1u);
+        *rec = dev->drawn_prims[0];
+    }
+    std::vector<uint32_t> current; // the content each slot holds
+    uint64_t totals[7] = {};       // the pack statistics of all runs, to show what they went through
+
+    // A 2 x 2 replacement telling its index apart, alpha on the PNG scale.
+    static std::vector<uint8_t> stand_in(uint32_t i) {
+        std::vector<uint8_t> t;
+        for (uint32_t k = 0; k < 4; ++k)
+            t.insert(t.end(), {uint8_t(i), uint8_t(i >> 8), uint8_t(k * 60), 128});
+        return t;
+    }
+
+    // One seed; `held` keeps the cache's decoding held until step `release`,
+    // with `budget` bytes and `workers` threads, instead of waiting for the
+    // preload before the run.
+    void run_seed(uint64_t seed, bool held, uint32_t release, uint64_t budget, int workers) {
+        const RandomRun run(seed);
+        const std::string what = "seed " + std::to_string(seed);
+        // The model: every draw's names, and each name's texels.
+        begin(run);
+        std::map<uint64_t, std::vector<uint8_t>> content;
+        std::vector<uint64_t> own_of(run.steps.size()), whole_of(run.steps.size());
+        for (size_t n = 0; n < run.steps.size(); ++n) {
+            const Step& st = run.steps[n];
+            std::vector<uint8_t> tx;
+            Word30 rec{};
+            apply(run, st, false, &own_of[n], &whole_of[n], &tx, &rec);
+            if (st.kind == Step::upload)
+                current[st.slot] = st.content;
+            if (st.kind == Step::draw) {
+                auto [at, fresh] = content.emplace(own_of[n], tx);
+                ASSERT_TRUE(fresh || at->second == tx) << what << ": two contents named " << std::hex << own_of[n];
+            }
+        }
+        // A pack for about two names in three, each its own stand-in.
+        std::vector<std::pair<uint64_t, std::vector<uint8_t>>> files;
+        std::map<uint64_t, std::vector<uint8_t>> rep_of_name;
+        {
+            std::set<uint64_t> names;
+            for (size_t n = 0; n < run.steps.size(); ++n)
+                if (run.steps[n].kind == Step::draw && !run.steps[n].movie) {
+                    names.insert(own_of[n]);
+                    names.insert(whole_of[n]);
+                }
+            uint32_t i = 0;
+            for (uint64_t name : names)
+                if (++i % 3 != 0) {
+                    files.push_back({name, stand_in(i)});
+                    rep_of_name[name] = stand_in(i);
+                }
+        }
+        std::filesystem::remove_all(dir / "pack");
+        std::filesystem::remove_all(dir / "export");
+        std::filesystem::remove(dir / "usage.txt");
+        std::filesystem::create_directories(dir / "pack");
+        std::filesystem::create_directories(dir / "export");
+        ps2_texpack_close(pack);
+        pack = nullptr;
+        make_pack(files, 2);
+
+        // The renderer over the same steps.
+        begin(run);
+        make();
+        ps2_gpu_set_texture_budgets(gpu, 0, 1u << 20); // a small Buf 4 for the recording device
+        if (held) {
+            ps2_gpu_set_texpack_cache(gpu, budget, workers);
+        }
+        ps2_gpu_set_texpack_usage(gpu, (dir / "usage.txt").c_str());
+        ps2_gpu_set_texpack(gpu, pack, (dir / "export").c_str());
+        ps2gpu::TexCache* cache = ps2gpu::rep_of(gpu)->cache.get();
+        ASSERT_NE(cache, nullptr);
+        if (held)
+            cache->hold_decoding(true);
+        else
+            ps2_gpu_texpack_wait(gpu);
+        context(frame_reg(0, 1));
+        // The names drawn that the pack has, and those of the settled pictures.
+        std::set<uint64_t> asked, settled;
+        // False for a texture the pack has that is drawn as it is.
+        auto expect_rep = [&](const Word30& rec, uint64_t own, uint64_t whole, size_t n) {
+            const uint64_t name = rep_of_name.count(own) ? own : whole;
+            const bool has = rep_of_name.count(name) != 0, settling = n >= run.steps.size();
+            if (has)
+                (settling ? settled : asked).insert(name);
+            const uint32_t wh = rec.w[REP_WH];
+            if (wh == 0)
+                return !has;
+            EXPECT_TRUE(has) << what << " step " << n << ": replaced, but the pack lacks " << std::hex << own;
+            EXPECT_EQ(wh, 2u | 2u << 16) << what << " step " << n;
+            EXPECT_EQ(buf4(rec.w[REP_OFF] & 0x7ffffff, 4), rep_of_name[name])
+                << what << " step " << n << ": another texture's stand-in for " << std::hex << name;
+            return true;
+        };
+        for (size_t n = 0; n < run.steps.size(); ++n) {
+            if (held && n == release)
+                cache->hold_decoding(false);
+            const Step& st = run.steps[n];
+            uint64_t own = 0, whole = 0;
+            std::vector<uint8_t> tx;
+            Word30 rec{};
+            apply(run, st, true, &own, &whole, &tx, &rec);
+            if (st.kind == Step::upload)
+                current[st.slot] = st.content;
+            if (st.kind == Step::draw) {
+                ASSERT_EQ(own, own_of[n]) << what << " step " << n << ": the model and the renderer's GS differ";
+                expect_rep(rec, own, whole, n);
+            }
+            if (testing::Test::HasFatalFailure())
+                return;
+        }
+        if (held)
+            cache->hold_decoding(false);
+        ps2_gpu_texpack_wait(gpu);
+        // Settled: pictures without uploads until every texture the pack has
+        // stands in by its name. A cache too small for the textures in flight
+        // may drop one decoded before the renderer asks for it again, so
+        // that takes a few pictures; each places at least one.
+        int misses = -1, pictures = 0;
+        for (; misses != 0 && pictures < 40; ++pictures) {
+            picture();
+            misses = 0;
+            for (size_t i = 0; i < run.slots.size(); ++i) {
+                Step st;
+                st.kind = Step::draw;
+                st.slot = uint32_t(i);
+                st.u1 = 1u << run.slots[i].t.tw;
+                st.v1 = 1u << run.slots[i].t.th;
+                uint64_t own = 0, whole = 0;
+                std::vector<uint8_t> tx;
+                Word30 rec{};
+                apply(run, st, true, &own, &whole, &tx, &rec);
+                content.emplace(own, tx);
+                misses += expect_rep(rec, own, whole, run.steps.size() + i) ? 0 : 1;
+            }
+            ps2_gpu_texpack_wait(gpu);
+        }
+        EXPECT_EQ(misses, 0) << what << ": textures the pack has still drawn as they are after " << pictures
+                             << " pictures";
+        // Each exported file holds the texels of its name.
+        size_t files_exported = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir / "export")) {
+            ++files_exported;
+            const uint64_t name = std::strtoull(e.path().filename().c_str(), nullptr, 16);
+            ASSERT_TRUE(content.count(name)) << what << ": exported a name never drawn " << e.path();
+            const std::string base = e.path().filename().string();
+            const char* list[] = {base.c_str()};
+            Ps2TexPack* back = ps2_texpack_new();
+            char text[200] = "";
+            ASSERT_GT(ps2_texpack_add_dir(back, (dir / "export").c_str(), list, 1, text, sizeof text), 0u) << text;
+            uint32_t wd = 0, ht = 0;
+            uint8_t* t = ps2_texpack_load(back, name, &wd, &ht);
+            ASSERT_NE(t, nullptr);
+            std::vector<uint8_t> want = content[name];
+            for (size_t k = 3; k < want.size(); k += 4)
+                want[k] = want[k] >= 128 ? 128 : want[k];
+            EXPECT_EQ(std::vector<uint8_t>(t, t + size_t(wd) * ht * 4), want) << what << " " << base;
+            std::free(t);
+            ps2_texpack_close(back);
+        }
+        EXPECT_GT(files_exported, 0u) << what;
+        // The usage file: what was asked for, each once, with its size; every
+        // texture of the settled pictures, and only textures drawn.
+        asked.insert(settled.begin(), settled.end());
+        ASSERT_EQ(ps2_gpu_texpack_usage_save(gpu), asked.empty() ? 0 : 1) << what;
+        std::vector<ps2gpu::TexUsage> rows;
+        if (!asked.empty()) {
+            ASSERT_TRUE(ps2gpu::texusage_read((dir / "usage.txt").c_str(), ps2_texpack_count(pack), &rows)) << what;
+        }
+        std::set<uint64_t> listed;
+        for (const ps2gpu::TexUsage& u : rows) {
+            listed.insert(u.name);
+            EXPECT_TRUE(asked.count(u.name)) << what << ": listed but never drawn " << std::hex << u.name;
+            EXPECT_EQ(u.bytes, 4u * 5u) << what << ": a 2 x 2 stand-in and its 1 x 1 level";
+        }
+        for (uint64_t n : settled)
+            EXPECT_TRUE(listed.count(n)) << what << ": drawn but not listed " << std::hex << n;
+        EXPECT_EQ(rows.size(), listed.size()) << what << ": a name listed twice";
+        const Ps2GpuPackStats ps = pack_stats();
+        const uint64_t seen[] = {ps.named, ps.zone_hits, ps.moved_hits, ps.streamed_skips, ps.cache_evicted,
+                                 ps.replaced_prims, ps.exported};
+        for (size_t i = 0; i < 7; ++i)
+            totals[i] += seen[i];
+        ps2_gpu_destroy(gpu);
+        gpu = nullptr;
+    }
+};
+
+// Without held decoding the pack is decoded before the run; with it, the
+// replacements arrive while uploads go on, through a small cache that
+// evicts, and never one for texels it was not named by.
+TEST_F(RepRandom, EveryDrawIsReplacedByTheNameOfItsTexels) {
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+    const uint64_t ci_seeds = 6; // several times slower under the sanitizers
+#else
+    const uint64_t ci_seeds = 40;
+#endif
+    const tvk_rand_tex::Seeds s = tvk_rand_tex::seeds_from("TVK_TEXNAMES_SEEDS", 1, ci_seeds);
+    for (uint64_t seed = s.first; seed < s.first + s.count && !HasFailure(); ++seed) {
+        Rng r(seed * 31 + 7);
+        run_seed(seed, false, 0, 0, 0);
+        run_seed(seed, true, r.below(200), 20 * (1 + r.below(4)), 1 + int(r.below(4)));
+    }
+    std::printf("%llu seeds: named %llu, zone hits %llu, moved hits %llu, streamed skips %llu, evicted %llu, "
+                "replaced %llu, exported %llu\n",
+                (unsigned long long)s.count, (unsigned long long)totals[0], (unsigned long long)totals[1],
+                (unsigned long long)totals[2], (unsigned long long)totals[3], (unsigned long long)totals[4],
+                (unsigned long long)totals[5], (unsigned long long)totals[6]);
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -162,6 +164,34 @@ TEST(TexCache, DemandsEvictTheLeastRecentlyHit) {
     EXPECT_EQ(cache.get(0xD, &t), 1);
     const auto want = picture(0xC, 4, 4);
     EXPECT_EQ(std::memcmp(held_c->texels, want.data(), want.size()), 0);
+}
+
+// Room for one texture and two asked for in turn, each decode done before
+// the other is asked for: the first time a demanded texture goes before it
+// is asked for again, as above; after that loss it stays until handed out,
+// so both are served instead of decoded in turn for ever.
+TEST(TexCache, DemandDroppedOnceBeforeItsAskerCameBackStaysNextTime) {
+    Pack pk({0xB, 0xC, 0xD});
+    TexCache cache(pk.pack, tex4_bytes, 1, false, nullptr, 0);
+    TexPtr t;
+    EXPECT_EQ(cache.get(0xB, &t), 1);
+    cache.wait();
+    EXPECT_EQ(cache.get(0xC, &t), 1);
+    cache.wait(); // C in, B (never handed out) out
+    EXPECT_EQ(cache.get(0xB, &t), 1);
+    cache.wait(); // B in and kept, C out
+    EXPECT_EQ(cache.get(0xC, &t), 1);
+    cache.wait(); // C in and kept: over the budget by one texture
+    EXPECT_EQ(cache.stats().bytes, 2 * tex4_bytes);
+    EXPECT_EQ(cache.get(0xB, &t), 0);
+    EXPECT_EQ(cache.get(0xC, &t), 0);
+    EXPECT_EQ(cache.stats().evicted, 2u);
+    EXPECT_EQ(cache.stats().on_demand, 4u);
+    // Handed out, both are ordinary again: the next demand makes room.
+    EXPECT_EQ(cache.get(0xD, &t), 1);
+    cache.wait();
+    EXPECT_EQ(cache.stats().bytes, tex4_bytes);
+    EXPECT_EQ(cache.stats().evicted, 4u);
 }
 
 // Names from the caller's order come first and, never hit, outlast the rest
@@ -380,6 +410,176 @@ TEST(TexCache, ConcurrentGets) {
     EXPECT_EQ(st.failed, 0u);
     EXPECT_GT(st.on_demand + st.preloaded, 0u);
     EXPECT_EQ(cache.usage().size(), names.size());
+}
+
+// Seeded random runs: a pack of textures of random sizes, some files broken,
+// asked for from several threads at random while decoding is held and let go
+// at random, under budgets that keep evicting, with or without a preload.
+// Every texture handed out must equal what loading and mip-mapping its file
+// on the spot gives (a cache without workers), a failure answer must come
+// only for a file that cannot load, and once settled every name is served
+// and listed once. TVK_TEXCACHE_SEEDS=FIRST:COUNT runs other seeds.
+struct Rng {
+    uint64_t s;
+    explicit Rng(uint64_t seed) : s(seed * 0x9e3779b97f4a7c15ull + 1) {}
+    uint64_t next() {
+        uint64_t z = (s += 0x9e3779b97f4a7c15ull);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        return z ^ (z >> 31);
+    }
+    uint32_t below(uint32_t n) { return uint32_t(next() % n); }
+};
+
+struct Decoded {
+    bool ok = false;
+    uint32_t w = 0, h = 0, levels = 0;
+    std::vector<uint8_t> texels;
+};
+
+TEST(TexCache, RandomGetsAgreeWithDecodingOnTheSpot) {
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+    uint64_t first = 1, count = 10;
+#else
+    uint64_t first = 1, count = 30;
+#endif
+    if (const char* e = std::getenv("TVK_TEXCACHE_SEEDS")) {
+        unsigned long long a = 0, n = 0;
+        ASSERT_EQ(std::sscanf(e, "%llu:%llu", &a, &n), 2) << "TVK_TEXCACHE_SEEDS is FIRST:COUNT, not " << e;
+        first = a;
+        count = n;
+    }
+    for (uint64_t seed = first; seed < first + count && !testing::Test::HasFailure(); ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Rng r(seed);
+        char tmpl[] = "/tmp/tvk_texcache_XXXXXX";
+        const std::filesystem::path dir = mkdtemp(tmpl);
+        std::vector<uint64_t> names;
+        std::vector<std::string> files;
+        const uint32_t n_names = 6 + r.below(18);
+        for (uint32_t i = 0; i < n_names; ++i) {
+            const uint64_t name = r.next();
+            char f[32];
+            std::snprintf(f, sizeof f, "%016llx.png", static_cast<unsigned long long>(name));
+            if (r.below(6) == 0) { // not a PNG
+                std::FILE* out = std::fopen((dir / f).c_str(), "wb");
+                ASSERT_NE(out, nullptr);
+                std::fputs("not a picture", out);
+                std::fclose(out);
+            } else {
+                const uint32_t w = 1 + r.below(40), h = 1 + r.below(40);
+                const auto p = picture(name, w, h);
+                ASSERT_TRUE(ps2_texpack_export(dir.c_str(), name, p.data(), w, h));
+            }
+            names.push_back(name);
+            files.push_back(f);
+        }
+        std::vector<const char*> ptrs;
+        for (const auto& f : files)
+            ptrs.push_back(f.c_str());
+        Ps2TexPack* pack = ps2_texpack_new();
+        char text[256] = "";
+        ASSERT_EQ(ps2_texpack_add_dir(pack, dir.c_str(), ptrs.data(), uint32_t(ptrs.size()), text, sizeof text),
+                  names.size())
+            << text;
+        // The model: each file loaded and mip-mapped here, once.
+        std::map<uint64_t, Decoded> model;
+        uint64_t largest = 0;
+        for (uint64_t n : names) {
+            Decoded d;
+            uint8_t* t = ps2_texpack_load(pack, n, &d.w, &d.h);
+            if (t)
+                t = ps2gpu::mip_chain(t, d.w, d.h, &d.levels);
+            if (t) {
+                d.ok = true;
+                d.texels.assign(t, t + 4 * ps2gpu::mip_texels(d.w, d.h, d.levels));
+                largest = std::max<uint64_t>(largest, d.texels.size());
+                std::free(t);
+            }
+            model[n] = std::move(d);
+        }
+        std::vector<uint64_t> order;
+        for (uint64_t n : names)
+            if (r.below(3) == 0)
+                order.push_back(n);
+        const uint64_t budget = 1 + r.below(uint32_t(3 * largest + 1));
+        const int workers = 1 + int(r.below(4)), extra = int(r.below(4));
+        const bool preload = r.below(2) != 0, held = r.below(2) != 0;
+        SCOPED_TRACE("budget " + std::to_string(budget) + " workers " + std::to_string(workers) + " extra " +
+                     std::to_string(extra) + (preload ? " preload" : "") + (held ? " held" : ""));
+        std::atomic<int> wrong{0};
+        std::atomic<uint64_t> asked_mask{0};
+        {
+            TexCache cache(pack, budget, workers, preload, &order, extra, held);
+            auto check = [&](uint64_t n, int got, const std::shared_ptr<const TexCache::Tex>& t) {
+                const Decoded& d = model.at(n);
+                if (got == 2 && d.ok)
+                    wrong++;
+                if (got == 0 && (!d.ok || t->width != d.w || t->height != d.h || t->levels != d.levels ||
+                                 std::memcmp(t->texels, d.texels.data(), d.texels.size()) != 0))
+                    wrong++;
+            };
+            std::vector<std::thread> threads;
+            for (int k = 0; k < 4; ++k)
+                threads.emplace_back([&, k] {
+                    Rng tr(seed * 977 + uint64_t(k));
+                    for (int op = 0; op < 300; ++op) {
+                        const uint32_t i = tr.below(uint32_t(names.size()));
+                        if (k == 0 && tr.below(40) == 0) {
+                            cache.hold_decoding(tr.below(2) == 0);
+                            continue;
+                        }
+                        std::shared_ptr<const TexCache::Tex> t;
+                        const int got = cache.get(names[i], &t);
+                        asked_mask |= uint64_t(1) << i;
+                        check(names[i], got, t);
+                        if (tr.below(50) == 0)
+                            std::this_thread::yield();
+                    }
+                });
+            for (auto& th : threads)
+                th.join();
+            cache.hold_decoding(false);
+            // Settled: each name asked for is served, or has failed, as its file says.
+            for (uint32_t i = 0; i < names.size(); ++i) {
+                if (!(asked_mask.load() >> i & 1))
+                    continue;
+                int got = 1;
+                std::shared_ptr<const TexCache::Tex> t;
+                for (int tries = 0; tries < 1000 && got == 1; ++tries) {
+                    got = cache.get(names[i], &t);
+                    if (got == 1)
+                        cache.wait();
+                }
+                EXPECT_EQ(got, model.at(names[i]).ok ? 0 : 2) << std::hex << names[i];
+                check(names[i], got, t);
+            }
+            EXPECT_EQ(wrong.load(), 0);
+            // The usage list: each name asked for once, in no other order
+            // than first requests, the failed ones left out, with sizes.
+            std::map<uint64_t, uint64_t> listed;
+            for (const ps2gpu::TexUsage& u : cache.usage())
+                EXPECT_TRUE(listed.emplace(u.name, u.bytes).second) << "listed twice: " << std::hex << u.name;
+            std::map<uint64_t, uint64_t> want;
+            uint64_t bad_asked = 0;
+            for (uint32_t i = 0; i < names.size(); ++i)
+                if (asked_mask.load() >> i & 1) {
+                    const Decoded& d = model.at(names[i]);
+                    if (d.ok)
+                        want[names[i]] = d.texels.size();
+                    else
+                        bad_asked++;
+                }
+            EXPECT_EQ(listed, want);
+            const TexCache::Stats st = cache.stats();
+            EXPECT_EQ(st.decoding, 0);
+            EXPECT_LE(st.failed, uint64_t(std::count_if(model.begin(), model.end(),
+                                                        [](const auto& m) { return !m.second.ok; })));
+            EXPECT_GE(st.failed, bad_asked);
+        }
+        ps2_texpack_close(pack);
+        std::filesystem::remove_all(dir);
+    }
 }
 
 TEST(TexCache, AutomaticSizes) {
