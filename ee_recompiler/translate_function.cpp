@@ -165,14 +165,15 @@ void Lifter::lift_block(const Block& block) {
     }
     if (!open)
         return;
-    // A block without a transfer of its own continues at its successor, or leaves the function.
+    // A block without a transfer of its own continues at its successor. Otherwise control
+    // runs on past the function's code (into the next function, or after a delay slot that a
+    // branch targets into code the walk never reached): a call there, so that code the
+    // library lacks ends in the call fault instead of a silent return.
     EeInsn last = fetch(block.end - 4);
     if (!block.successors.empty() && block_starts_.count(block.successors.front()))
         push_jump(guest_label(block.successors.front()), last);
-    else if (block.end_kind == BlockEnd::TailCall)
-        push(IrOp::TailCall, last).imm = block.end;  // ran into the next function
     else
-        push(IrOp::Return, last);
+        push(IrOp::TailCall, last).imm = block.end;
 }
 
 void Lifter::lift_control(const EeInsn& transfer, const EeInsn& delay, const Block& block) {

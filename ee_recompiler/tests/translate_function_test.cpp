@@ -227,7 +227,8 @@ TEST_F(TranslateFlow, BlockStartingInADelaySlotIsTranslatedTwice) {
               "    Return\n"
               "L_00100414:\n"
               "    r2 = Add32 r2, 0x5\n"
-              "    Return\n");
+              // past the delay slot lies code the walk never reached: a call there, not a return
+              "    TailCall 00100418\n");
 }
 
 TEST_F(TranslateFlow, RegisterTransfers) {
@@ -278,7 +279,7 @@ TEST_F(TranslateFlow, BlockEnds) {
               "function 00100720 temps=0\n"
               "L_00100720:\n"
               "    Syscall\n"
-              "    Return\n"
+              "    TailCall 00100724\n"
               "L_00100728:\n"
               "    Break\n");
     IrFunction eret = lift(record(A + 0x30, {block(A + 0x30, A + 0x34, BlockEnd::Stop)}));
@@ -288,8 +289,8 @@ TEST_F(TranslateFlow, BlockEnds) {
               "    Unsupported word=0x42000018 @00100730\n"
               "    Return\n");
     EXPECT_EQ(eret.unsupported, std::vector<uint32_t>{A + 0x30});
-    // A call at the end of a block: the closing jump follows, or a return when the
-    // successor is not a block of the function.
+    // A call at the end of a block: the closing jump follows, or a call of the next address
+    // when the successor is not a block of the function.
     const uint32_t C = E + 0x740;
     EXPECT_EQ(text(record(C, {block(C, C + 8, BlockEnd::Fallthrough, {C + 8}), block(C + 8, C + 16, BlockEnd::Return)})),
               "function 00100740 temps=0\n"
@@ -304,12 +305,12 @@ TEST_F(TranslateFlow, BlockEnds) {
               "L_00100740:\n"
               "    r31 = Mov 0x100748\n"
               "    Call 00100800\n"
-              "    Return\n");
+              "    TailCall 00100748\n");
     const uint32_t N = E + 0x760;
     EXPECT_EQ(text(record(N, {block(N, N + 8, BlockEnd::Fallthrough)})),
               "function 00100760 temps=0\n"
               "L_00100760:\n"
-              "    Return\n");
+              "    TailCall 00100768\n");
     // A transfer in a delay slot is unsupported there; the outer one stands.
     const uint32_t D = E + 0x780;
     IrFunction slot = lift(record(D, {block(D, D + 8, BlockEnd::Return)}));

@@ -50,13 +50,16 @@ inline FunctionRecord record(uint32_t entry, std::vector<Block> blocks) {
 }
 
 // The entries of a function as text, one after another, without its opening label and without
-// the closing Return of a block that has no transfer of its own.
+// the closing entry of a block that has no transfer of its own (a Return, or the TailCall to the
+// address after its last word).
 inline std::string body_text(const IrFunction& f) {
     std::string out;
     for (size_t i = 0; i < f.insns.size(); ++i) {
         if (i == 0 && f.insns[i].op == IrOp::Label)
             continue;
-        if (i + 1 == f.insns.size() && f.insns[i].op == IrOp::Return)
+        const IrInsn& in = f.insns[i];
+        if (i + 1 == f.insns.size() &&
+            (in.op == IrOp::Return || (in.op == IrOp::TailCall && in.imm == uint64_t(in.guest_addr) + 4)))
             continue;
         if (!out.empty())
             out += " ; ";

@@ -13,6 +13,9 @@ entry they differ.
   compare.py TOOLS... PROGRAM.c...      the fixed list (./tvk test)
   compare.py TOOLS... --draw SECONDS    new programs from csmith for that long,
                                         keeping each that disagrees (./tvk fuzz)
+  compare.py TOOLS... --cfg-seeds 1-8   programs of gen_cfg_c.py (switches, function
+                                        pointers, recursion, computed gotos);
+                                        TVK_RANDOM_CFG_C_SEEDS draws other seeds
 
 Uses only the standard library.
 """
@@ -178,8 +181,18 @@ def first_difference(tools, name, text, level, work):
     return "the traced calls agree (%d); the difference comes after them or only in the untraced build" % len(native)
 
 
-def compare(tools, name, text, levels, work, keep=None, quiet=False):
-    """Compares one program at each level. Returns 'ok', 'skip' or 'mismatch'."""
+def runtime_fault(status, err):
+    """The call or jump fault line of a guest run that ended in one, else None."""
+    if status not in (108, 109):
+        return None
+    lines = [l for l in err.splitlines() if "call fault at" in l or "jump fault at" in l]
+    return lines[0] if lines else None
+
+
+def compare(tools, name, text, levels, work, keep=None, quiet=False, fault_ok=False):
+    """Compares one program at each level. Returns 'ok', 'skip', 'fault' or 'mismatch'.
+    fault_ok: a guest run that ends in the runtime's call or jump fault (control
+    reached code that discovery did not find) is 'fault', not a mismatch."""
     os.makedirs(work, exist_ok=True)
     src = os.path.join(work, "program.c")
     with open(src, "w") as f:
@@ -205,6 +218,11 @@ def compare(tools, name, text, levels, work, keep=None, quiet=False):
         gstatus, gout, gerr = tools.game(elf, lwork)
         got = checksum_of(gout)
         if got == want and gstatus == 0:
+            continue
+        fault = runtime_fault(gstatus, gerr) if fault_ok else None
+        if fault:
+            say("%s %s: ends in the runtime's fault: %s" % (name, level, fault))
+            result = "fault" if result == "ok" else result
             continue
         result = "mismatch"
         faults = [l for l in gerr.splitlines() if "fault" in l]
@@ -301,7 +319,8 @@ def draw(tools, a, levels, work):
             with lock:
                 drawn[0] += 1
                 floats = a.float_runtime and drawn[0] % 3 == 0
-            name = ("float_%d" if floats else "seed_%d") % seed
+                control = drawn[0] % 3 == 1
+            name = ("float_%d" if floats else "cfg_%d" if control else "seed_%d") % seed
             d = os.path.join(work, name)
             os.makedirs(d, exist_ok=True)
             gen = os.path.join(d, "generated.c")
@@ -311,6 +330,15 @@ def draw(tools, a, levels, work):
                     with lock:
                         counts[r] += 1
                         float_count[0] += 1
+                    if r != "mismatch":
+                        shutil.rmtree(d, ignore_errors=True)
+                    continue
+                if control:
+                    checked([sys.executable, os.path.join(HERE, "gen_cfg_c.py"), str(seed), gen] +
+                            (["--gotos"] if seed % 2 else []), "gen_cfg_c")
+                    r = compare(tools, name, open(gen).read(), levels, d, keep=a.keep, quiet=True, fault_ok=True)
+                    with lock:
+                        counts["ok" if r == "fault" else r] += 1
                     if r != "mismatch":
                         shutil.rmtree(d, ignore_errors=True)
                     continue
@@ -328,7 +356,8 @@ def draw(tools, a, levels, work):
 
     with concurrent.futures.ThreadPoolExecutor(a.jobs) as pool:
         list(pool.map(one, range(a.jobs)))
-    say("random programs: %d agreed, %d disagreed, %d skipped (levels %s; %d of them float expressions)" % (
+    say("random programs: %d agreed, %d disagreed, %d skipped (levels %s; %d of them float expressions, "
+        "every third one a control-flow program)" % (
         counts["ok"], counts["mismatch"], counts["skip"], " ".join(levels), float_count[0]))
     return 1 if counts["mismatch"] else 0
 
@@ -351,6 +380,7 @@ def main():
                    "then a float-expression one")
     p.add_argument("--prebuilt", action="append", default=[], metavar="NAME=REFERENCE,ELF,SOURCE",
                    help="a reference program and a guest program built elsewhere, outputs compared")
+    p.add_argument("--cfg-seeds", help="seeds of gen_cfg_c.py programs (odd seeds with computed gotos)")
     p.add_argument("programs", nargs="*")
     a = p.parse_args()
     tools = Tools(a)
@@ -365,10 +395,25 @@ def main():
         say("%d float-expression programs: %d agree" % (len(results), results.count("ok")))
         return 0 if results.count("ok") == len(results) else 1
 
+    cfg = set()
+    seeds = os.environ.get("TVK_RANDOM_CFG_C_SEEDS") or a.cfg_seeds
+    if seeds:
+        src = os.path.join(a.work, "cfg_sources")
+        os.makedirs(src, exist_ok=True)
+        for part in seeds.split(","):
+            lo, _, hi = part.partition("-")
+            for seed in range(int(lo), int(hi or lo) + 1):
+                path = os.path.join(src, "cfg_%d.c" % seed)
+                checked([sys.executable, os.path.join(HERE, "gen_cfg_c.py"), str(seed), path] +
+                        (["--gotos"] if seed % 2 else []), "gen_cfg_c")
+                a.programs.append(path)
+                cfg.add(path)
+
     def one(path):
         name = os.path.splitext(os.path.basename(path))[0]
         try:
-            return compare(tools, name, open(path).read(), levels, os.path.join(a.work, name))
+            return compare(tools, name, open(path).read(), levels, os.path.join(a.work, name),
+                           fault_ok=path in cfg)
         except RuntimeError as e:
             say("FAILED %s: %s" % (name, e))
             return "mismatch"
@@ -376,11 +421,12 @@ def main():
     t0 = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(a.jobs) as pool:
         results = list(pool.map(one, a.programs))
-    say("%d programs at %s: %d agree, %d disagree, %d skipped, %.0f s (slowest guest run %.1f s)" % (
+    say("%d programs at %s: %d agree, %d disagree, %d skipped%s, %.0f s (slowest guest run %.1f s)" % (
         len(results), " ".join(levels), results.count("ok"), results.count("mismatch"), results.count("skip"),
+        ", %d end in the runtime's fault at some level" % results.count("fault") if cfg else "",
         time.monotonic() - t0, getattr(tools, "slowest", 0.0)))
     # A stored program is chosen to run quickly: a skip there is a failure too.
-    return 0 if results.count("ok") == len(results) else 1
+    return 0 if results.count("ok") + results.count("fault") == len(results) else 1
 
 
 if __name__ == "__main__":

@@ -88,6 +88,57 @@ int64_t __moddi3(int64_t n, int64_t d) {
     return (int64_t)(n < 0 ? 0 - r : r);
 }
 
+/* The 64-bit shifts gcc calls at -Os, from 32-bit halves. */
+typedef union {
+    uint64_t v;
+    struct {
+        uint32_t lo, hi;
+    } w;
+} dword;
+
+uint64_t __ashldi3(uint64_t a, int b) {
+    dword x = {a}, r;
+    if (b == 0)
+        return a;
+    if (b >= 32) {
+        r.w.lo = 0;
+        r.w.hi = x.w.lo << (b - 32);
+    } else {
+        r.w.lo = x.w.lo << b;
+        r.w.hi = x.w.hi << b | x.w.lo >> (32 - b);
+    }
+    return r.v;
+}
+
+uint64_t __lshrdi3(uint64_t a, int b) {
+    dword x = {a}, r;
+    if (b == 0)
+        return a;
+    if (b >= 32) {
+        r.w.hi = 0;
+        r.w.lo = x.w.hi >> (b - 32);
+    } else {
+        r.w.hi = x.w.hi >> b;
+        r.w.lo = x.w.lo >> b | x.w.hi << (32 - b);
+    }
+    return r.v;
+}
+
+int64_t __ashrdi3(int64_t a, int b) {
+    dword x = {(uint64_t)a}, r;
+    uint32_t sign = (int32_t)x.w.hi < 0 ? 0xFFFFFFFFu : 0;
+    if (b == 0)
+        return a;
+    if (b >= 32) {
+        r.w.hi = sign;
+        r.w.lo = b == 32 ? x.w.hi : (x.w.hi >> (b - 32)) | sign << (64 - b);
+    } else {
+        r.w.hi = x.w.hi >> b | sign << (32 - b);
+        r.w.lo = x.w.lo >> b | x.w.hi << (32 - b);
+    }
+    return (int64_t)r.v;
+}
+
 #define TTY (*(volatile char*)0x1000F180)
 
 static int put_text(const char* s) {
