@@ -30,8 +30,9 @@ SEARCH, READ, QUERY, OPEN, SEEK, FREAD = 1, 2, 3, 4, 5, 6
 D_CHARS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_"
 
 
-def seeds(first=1, count=30):
-    text = os.environ.get("TVK_CDVD_SEEDS", "")
+def seeds(variable="TVK_CDVD_SEEDS", first=1, count=30):
+    """The seeds the variable names (FIRST:COUNT or FIRST-LAST), else first and on."""
+    text = os.environ.get(variable, "")
     if ":" in text:
         a, b = text.split(":", 1)
         first, count = int(a), int(b)

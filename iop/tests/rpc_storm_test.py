@@ -23,6 +23,8 @@ import subprocess
 import sys
 import tempfile
 
+from cdvd_model_test import seeds
+
 SCRIPT, STEP_BYTES = 0x00900000, 32
 RECORDS, DATA = 0x00580000, 0x00600000
 RECV = 0x00520000
@@ -33,17 +35,6 @@ BUFFERS = {0x80000001: 1280, 0x80000003: 256, 0x80000006: 512, 0x80000592: 16, 0
            0x80000595: 1024, 0x80000597: 304, 0x8000059A: 16, 0x80000100: 128, 0x80000101: 128,
            0x80000400: 1064, 0x80000701: 64, 17: 256, 0x7D000000: 256}
 MODULES = ["PADMAN", "MCSERV", "SDRDRV", "AMSOUND", "CRI_ADXI", "LIBSD"]
-
-
-def seeds(first=1, count=40):
-    text = os.environ.get("TVK_IOP_STORM_SEEDS", "")
-    if ":" in text:
-        a, b = text.split(":", 1)
-        first, count = int(a), int(b)
-    elif "-" in text:
-        a, b = text.split("-", 1)
-        first, count = int(a), int(b) - int(a) + 1
-    return range(first, first + count)
 
 
 def make_disc(work):
@@ -290,7 +281,7 @@ def main():
     failed, total, endings = 0, 0, {}
     try:
         disc = make_disc(work)
-        for seed in seeds():
+        for seed in seeds("TVK_IOP_STORM_SEEDS", 1, 40):
             total += 1
             problem, ending = run_seed(seed, halvard, gamelib, disc, work)
             if problem:

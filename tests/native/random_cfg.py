@@ -28,7 +28,6 @@ rules say must be found is in the library, and no data word of the program
 Uses only the standard library.
 """
 import argparse
-import concurrent.futures
 import glob
 import os
 import random
@@ -39,7 +38,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from random_insns import (BUFFER, CALL_FAULT, M32, M64, State, checked, elf_symbols_and_words, parse_seeds,  # noqa
-                          rand_half, sext, state_line, sx32)
+                          rand_half, recompile_and_run, sext, state_line, sx32)
 
 JUMP_FAULT = 9
 model_fault = None  # "likely-slot": the model runs the delay slot of a likely branch not taken
@@ -698,38 +697,8 @@ def make_state(rng):
 
 
 def build_and_run(a, work, made, parts):
-    if os.path.isdir(work):
-        shutil.rmtree(work)
-    os.makedirs(work)
-    game = os.path.join(work, "game")
-    src, obj, elf = (os.path.join(work, n) for n in ("prog.s", "prog.o", "prog.elf"))
-    with open(src, "w") as f:
-        f.write(program(made))
-    checked([a.mips_as, "-march=r5900", "-EL", "-o", obj, src], "as")
-    checked([a.mips_ld, "-EL", "-T", a.ldscript, "--build-id=none", "-z", "max-page-size=0x1000", "-o", elf, obj],
-            "ld")
-    syms, word = elf_symbols_and_words(elf)
-    os.makedirs(game)
-    checked([a.trennel, elf, "--select", "all", "--out", os.path.join(game, "module.c"), "--split", str(parts),
-             "--image-out", os.path.join(game, "image.bin"), "--report", os.path.join(game, "recomp.json")], "trennel")
-    flags = ["-std=c11", "-O1", "-w", "-fPIC", "-fvisibility=hidden", "-I" + a.top]
-    sources = sorted(glob.glob(os.path.join(game, "module*.c")))
-    with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as ex:
-        list(ex.map(lambda s: checked([a.cc] + flags + ["-c", s, "-o", s + ".o"], "cc"), sources))
-    checked([a.cc, "-shared", "-o", os.path.join(game, "game.so")] + [s + ".o" for s in sources], "link")
-    inp, outp = os.path.join(work, "in.txt"), os.path.join(work, "out.txt")
-    with open(inp, "w") as f:
-        for g, lines, funcs, must, st in [m + (s,) for m, s in zip(made, a.states)]:
-            f.write(state_line(syms[funcs[0].name], st) + "\n")
-    checked([a.runner, game, inp, outp] + (["tick"] if a.tick else []), "state_runner")
-    results = []
-    for line in open(outp):
-        v = [int(x, 16) for x in line.split()]
-        got = State()
-        got.load_fields(v[:-3])
-        results.append((got, tuple(v[-3:])))
-    if len(results) != len(made):
-        raise RuntimeError("state_runner gave %d results for %d cases" % (len(results), len(made)))
+    starts = lambda syms: [(m[2][0].name, st) for m, st in zip(made, a.states)]
+    syms, word, game, results = recompile_and_run(a, work, program(made), parts, ["-O1"], starts)
     return syms, word, Library(game, word), results
 
 

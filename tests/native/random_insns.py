@@ -1138,15 +1138,16 @@ def state_line(address, st):
     return " ".join("%x" % v for v in [address] + [v for _, v in st.fields()])
 
 
-def build_and_run(a, work, cases, parts):
-    """Final states and faults of the cases [(name, state, ops, tail)] run recompiled."""
+def recompile_and_run(a, work, text, parts, cc_flags, starts):
+    """(syms, word, game folder, [(final state, fault words)]) of the assembly text
+    recompiled and run from each (symbol name, state) that starts(syms) gives."""
     if os.path.isdir(work):
         shutil.rmtree(work)
     game = os.path.join(work, "game")
     os.makedirs(work)
     src, obj, elf = (os.path.join(work, n) for n in ("prog.s", "prog.o", "prog.elf"))
     with open(src, "w") as f:
-        f.write(program([(n, ops, tail) for n, _, ops, tail in cases]))
+        f.write(text)
     checked([a.mips_as, "-march=r5900", "-EL", "-o", obj, src], "as")
     checked([a.mips_ld, "-EL", "-T", a.ldscript, "--build-id=none", "-z", "max-page-size=0x1000", "-o", elf, obj],
             "ld")
@@ -1154,15 +1155,15 @@ def build_and_run(a, work, cases, parts):
     os.makedirs(game)
     checked([a.trennel, elf, "--select", "all", "--out", os.path.join(game, "module.c"), "--split", str(parts),
              "--image-out", os.path.join(game, "image.bin"), "--report", os.path.join(game, "recomp.json")], "trennel")
-    flags = ["-std=c11", "-O2", "-w", "-march=" + a.march, "-ffp-contract=off", "-fPIC", "-fvisibility=hidden",
-             "-I" + a.top]
+    flags = ["-std=c11"] + cc_flags + ["-w", "-fPIC", "-fvisibility=hidden", "-I" + a.top]
     sources = sorted(glob.glob(os.path.join(game, "module*.c")))
     with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as ex:
         list(ex.map(lambda s: checked([a.cc] + flags + ["-c", s, "-o", s + ".o"], "cc"), sources))
     checked([a.cc, "-shared", "-o", os.path.join(game, "game.so")] + [s + ".o" for s in sources], "link")
     inp, outp = os.path.join(work, "in.txt"), os.path.join(work, "out.txt")
+    runs = starts(syms)
     with open(inp, "w") as f:
-        for name, st, _, _ in cases:
+        for name, st in runs:
             f.write(state_line(syms[name], st) + "\n")
     checked([a.runner, game, inp, outp] + (["tick"] if a.tick else []), "state_runner")
     results = []
@@ -1171,8 +1172,16 @@ def build_and_run(a, work, cases, parts):
         got = State()
         got.load_fields(v[:-3])
         results.append((got, tuple(v[-3:])))
-    if len(results) != len(cases):
-        raise RuntimeError("state_runner gave %d results for %d cases" % (len(results), len(cases)))
+    if len(results) != len(runs):
+        raise RuntimeError("state_runner gave %d results for %d cases" % (len(results), len(runs)))
+    return syms, word, game, results
+
+
+def build_and_run(a, work, cases, parts):
+    """Final states and faults of the cases [(name, state, ops, tail)] run recompiled."""
+    text = program([(n, ops, tail) for n, _, ops, tail in cases])
+    syms, word, _, results = recompile_and_run(a, work, text, parts, ["-O2", "-march=" + a.march, "-ffp-contract=off"],
+                                               lambda syms: [(name, st) for name, st, _, _ in cases])
     return syms, word, results
 
 
