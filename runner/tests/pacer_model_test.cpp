@@ -324,7 +324,9 @@ TEST_F(LiveTest, FieldRateChangeKeepsTheDueTime) {
 TEST_F(LiveTest, TooLongSettingsPathIsNotWrittenBack) {
     ps2_live_set_headless(live, 1);
     live->pace_on = 0;
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("live_long_" + std::to_string(::getpid()));
+    char name[32];
+    std::snprintf(name, sizeof name, "live_long_%010d", static_cast<int>(::getpid()));
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
     std::filesystem::path folder = dir;
     for (int i = 0; i < 5; ++i)
         folder /= std::string(200, 'd');
@@ -339,7 +341,8 @@ TEST_F(LiveTest, TooLongSettingsPathIsNotWrittenBack) {
     live->window->settings.fullscreen = 1;
     for (int i = 0; i < 60; ++i)
         ASSERT_EQ(present(), 1);
-    EXPECT_FALSE(std::filesystem::exists(cut));
+    // The cut can end on one of the folders above; what must not appear is a file there.
+    EXPECT_FALSE(std::filesystem::is_regular_file(cut));
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_NE(logged().find("live: display settings path longer than 1023 characters: changes are not written back\n"),
               std::string::npos);
