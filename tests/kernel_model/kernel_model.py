@@ -721,7 +721,7 @@ class Model:
                 return self.set_v0(-1)
             s["count"] -= 1
             return self.set_v0(a0)
-        # Part 4.131
+        # interrupt handlers, alarms, memory and system calls
         if n in (16, 18):
             return self.add_handler(0 if n == 16 else 1)
         if n in (17, 19):
