@@ -42,6 +42,24 @@ def seeds(variable="TVK_CDVD_SEEDS", first=1, count=30):
     return range(first, first + count)
 
 
+def run_halvard(halvard, boot, work, settings):
+    """halvard's finished process for the boot image, headless and unpaced, with
+    the given settings over a clean environment; None when it ran past 120 s."""
+    display = os.path.join(work, "display.ini")
+    with open(display, "w") as f:
+        f.write("vsync = 0\n")
+    env = {k: v for k, v in os.environ.items() if not k.startswith(("PS2_", "TVK_"))}
+    env.update({"SDL_VIDEO_DRIVER": "dummy", "SDL_AUDIO_DRIVER": "dummy", "PS2_RUNNER_AUDIO": "0",
+                "PS2_RUNNER_HOLD": "0", "PS2_RUNNER_PACE": "0", "PS2_RUNNER_PROFILE": "off",
+                "PS2_RUNNER_DISPLAY": display, "XDG_DATA_HOME": os.path.join(work, "data"),
+                "VK_ICD_FILENAMES": os.path.join(work, "no_vulkan_driver.json")})
+    env.update(settings)
+    try:
+        return subprocess.run([halvard, boot, "100000"], env=env, capture_output=True, timeout=120)
+    except subprocess.TimeoutExpired:
+        return None
+
+
 # ---- the disc ----
 
 def make_tree(rng, root):
@@ -374,18 +392,9 @@ def run_seed(seed, halvard, gamelib, work):
     dump = os.path.join(work, "ram.bin")
     if os.path.exists(dump):
         os.remove(dump)
-    display = os.path.join(work, "display.ini")
-    with open(display, "w") as f:
-        f.write("vsync = 0\n")
-    env = {k: v for k, v in os.environ.items() if not k.startswith(("PS2_", "TVK_"))}
-    env.update({"PS2_RUNNER_GAMELIB": gamelib, "PS2_RUNNER_ISO": disc, "PS2_RUNNER_RAM_DUMP": dump,
-                "SDL_VIDEO_DRIVER": "dummy", "SDL_AUDIO_DRIVER": "dummy", "PS2_RUNNER_AUDIO": "0",
-                "PS2_RUNNER_HOLD": "0", "PS2_RUNNER_PACE": "0", "PS2_RUNNER_PROFILE": "off",
-                "PS2_RUNNER_DISPLAY": display, "XDG_DATA_HOME": os.path.join(work, "data"),
-                "VK_ICD_FILENAMES": os.path.join(work, "no_vulkan_driver.json")})
-    try:
-        r = subprocess.run([halvard, boot, "100000"], env=env, capture_output=True, timeout=120)
-    except subprocess.TimeoutExpired:
+    r = run_halvard(halvard, boot, work, {"PS2_RUNNER_GAMELIB": gamelib, "PS2_RUNNER_ISO": disc,
+                                          "PS2_RUNNER_RAM_DUMP": dump})
+    if r is None:
         return ["halvard did not end within 120 s"]
     out, err = r.stdout.decode("latin-1"), r.stderr.decode("latin-1")
     problems = []

@@ -23,7 +23,7 @@ import subprocess
 import sys
 import tempfile
 
-from cdvd_model_test import seeds
+from cdvd_model_test import run_halvard, seeds
 
 SCRIPT, STEP_BYTES = 0x00900000, 32
 RECORDS, DATA = 0x00580000, 0x00600000
@@ -243,20 +243,11 @@ def run_seed(seed, halvard, gamelib, disc, work):
     boot = os.path.join(work, "image.bin")
     with open(boot, "wb") as f:
         f.write(storm.image_bin())
-    display = os.path.join(work, "display.ini")
-    with open(display, "w") as f:
-        f.write("vsync = 0\n")
     cards = os.path.join(work, "cards")
     shutil.rmtree(cards, ignore_errors=True)
-    env = {k: v for k, v in os.environ.items() if not k.startswith(("PS2_", "TVK_"))}
-    env.update({"PS2_RUNNER_GAMELIB": gamelib, "PS2_RUNNER_ISO": disc, "PS2_RUNNER_MC_DIR": cards,
-                "SDL_VIDEO_DRIVER": "dummy", "SDL_AUDIO_DRIVER": "dummy", "PS2_RUNNER_AUDIO": "0",
-                "PS2_RUNNER_HOLD": "0", "PS2_RUNNER_PACE": "0", "PS2_RUNNER_PROFILE": "off",
-                "PS2_RUNNER_DISPLAY": display, "XDG_DATA_HOME": os.path.join(work, "data"),
-                "VK_ICD_FILENAMES": os.path.join(work, "no_vulkan_driver.json")})
-    try:
-        r = subprocess.run([halvard, boot, "100000"], env=env, capture_output=True, timeout=120)
-    except subprocess.TimeoutExpired:
+    r = run_halvard(halvard, boot, work, {"PS2_RUNNER_GAMELIB": gamelib, "PS2_RUNNER_ISO": disc,
+                                          "PS2_RUNNER_MC_DIR": cards})
+    if r is None:
         return "halvard did not end within 120 s", None
     out, err = r.stdout.decode("latin-1"), r.stderr.decode("latin-1")
     if "Sanitizer" in err or "runtime error:" in err:
