@@ -489,18 +489,26 @@ TEST_F(ScaledScenes, OpenGlDrawsAtTheMultiple) {
     check("opengl", {{"1", 1}, {"2", 2}, {"4", 4}});
 }
 
-// Frame sums give the size of every captured picture: "vblank WxH sum".
-std::map<long, std::string> picture_sizes(const std::string& sums) {
-    std::map<long, std::string> sizes;
+// Frame sums by vblank: "WxH sum".
+std::map<long, std::string> frame_sums(const std::string& sums) {
+    std::map<long, std::string> out;
     size_t at = 0;
     while (at < sums.size()) {
         const size_t end = sums.find('\n', at);
         const std::string line = sums.substr(at, end - at);
         const size_t space = line.find(' ');
         if (space != std::string::npos)
-            sizes[std::stol(line)] = line.substr(space + 1, line.find(' ', space + 1) - space - 1);
+            out[std::stol(line)] = line.substr(space + 1);
         at = end == std::string::npos ? sums.size() : end + 1;
     }
+    return out;
+}
+
+// Frame sums give the size of every captured picture: "vblank WxH sum".
+std::map<long, std::string> picture_sizes(const std::string& sums) {
+    std::map<long, std::string> sizes;
+    for (const auto& [vblank, sum] : frame_sums(sums))
+        sizes[vblank] = sum.substr(0, sum.find(' '));
     return sizes;
 }
 
@@ -714,21 +722,6 @@ std::vector<uint8_t> stream_image(uint32_t seed, uint32_t* frames) {
         u32(uint32_t(std::max<size_t>(size, vaddr == 0x00100000u ? 0x100 : 0)));
         u32(uint32_t(size));
         out.insert(out.end(), bytes, bytes + size);
-    }
-    return out;
-}
-
-// Frame sums by vblank: "WxH sum".
-std::map<long, std::string> frame_sums(const std::string& sums) {
-    std::map<long, std::string> out;
-    size_t at = 0;
-    while (at < sums.size()) {
-        const size_t end = sums.find('\n', at);
-        const std::string line = sums.substr(at, end - at);
-        const size_t space = line.find(' ');
-        if (space != std::string::npos)
-            out[std::stol(line)] = line.substr(space + 1);
-        at = end == std::string::npos ? sums.size() : end + 1;
     }
     return out;
 }
