@@ -179,16 +179,8 @@ void f_00100000(Ps2Ctx* c) {
         }
         }
     }
-    static const char done[] = "cdvd walk done\n";
-    for (const char* t = done; *t; ++t)
-        ps2_st(c, 0x1000f180u, 1, (uint64_t)(uint8_t)*t, 0x00100460u);
+    tty_text(c, "cdvd walk done\n", 0x00100460u);
     sys(c, 4, 0, 0, 0, 0);
-}
-
-/* The DMAC handler: nothing to do, the kernel has taken the channel's bit. */
-void f_00100800(Ps2Ctx* c) {
-    PS2_BLOCK(c, 0x00100800u, 2u);
-    c->gpr[2][0] = 0;
 }
 
 PS2_EXPORT const Ps2FuncEntry ps2_module_functions[] = {{0x00100000u, f_00100000}, {0x00100800u, f_00100800}, {0u, 0}};

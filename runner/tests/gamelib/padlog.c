@@ -57,11 +57,5 @@ void f_00100000(Ps2Ctx* c) {
     }
 }
 
-/* The DMAC handler: nothing to do, the kernel has taken the channel's bit. */
-void f_00100800(Ps2Ctx* c) {
-    PS2_BLOCK(c, 0x00100800u, 2u);
-    c->gpr[2][0] = 0;
-}
-
 PS2_EXPORT const Ps2FuncEntry ps2_module_functions[] = {{0x00100000u, f_00100000}, {0x00100800u, f_00100800}, {0u, 0}};
 PS2_EXPORT const uint64_t ps2_module_function_count = 2;

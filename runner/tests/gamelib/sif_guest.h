@@ -1,11 +1,24 @@
 /* A game's side of SIF RPC for the hand-written module parts: command
  * packets, transfer records, binds and calls, each answer awaited in an idle
  * loop while the kernel's event advance lets the IOP answer. The DMAC handler
- * is the part's function at SIF_HANDLER. */
+ * below is the part's function at 0x00100800. */
 #ifndef RN_SIF_GUEST_H
 #define RN_SIF_GUEST_H
 
 #include "prelude.h"
+
+/* The DMAC handler: nothing to do, the kernel has taken the channel's bit. */
+void f_00100800(Ps2Ctx* c);
+void f_00100800(Ps2Ctx* c) {
+    PS2_BLOCK(c, 0x00100800u, 2u);
+    c->gpr[2][0] = 0;
+}
+
+/* Text to the TTY, a byte a store, as the store at pc makes it. */
+static inline void tty_text(Ps2Ctx* c, const char* t, uint32_t pc) {
+    for (; *t; ++t)
+        ps2_st(c, 0x1000f180u, 1, (uint64_t)(uint8_t)*t, pc);
+}
 
 #define RECORDS 0x00500000u
 #define PACKETS 0x00510000u
