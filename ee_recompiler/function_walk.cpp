@@ -341,8 +341,9 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
                 }
                 std::vector<TableAssumption> made;
                 std::vector<uint32_t> targets;
-                auto table =
-                    resolve_jump_table(*this, site, flow_reg_value(*this, rec, states, site, made), true, targets);
+                const DefProvider defs = flow_reg_def(*this, rec, site, made);
+                auto table = resolve_jump_table(*this, site, flow_reg_value(*this, rec, states, site, made), true,
+                                                targets, &defs);
                 if (!table) {
                     stayed.push_back(site);
                     continue;
@@ -364,8 +365,15 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
         if (rec.indirect_jumps.empty()) {
             BlockStates states = propagate_by_block(rec, CallRule::KeepRegisters);
             for (const TableAssumption& as : assumptions) {
-                auto v = as.reg > 31 ? std::nullopt
-                                     : reg_value_at(*this, rec, states, as.address, as.reg, CallRule::KeepRegisters);
+                std::optional<uint32_t> v;
+                if (as.is_def) {
+                    if (auto d = reaching_def(*this, rec, as.address, as.reg, CallRule::KeepRegisters))
+                        v = d->address;
+                } else if (as.via_slot) {
+                    v = slot_constant(*this, rec, states, as.address, as.reg);
+                } else if (as.reg <= 31) {
+                    v = reg_value_at(*this, rec, states, as.address, as.reg, CallRule::KeepRegisters);
+                }
                 if (!v || *v != as.value)
                     bad.insert(as.site);
             }

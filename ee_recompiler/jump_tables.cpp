@@ -206,24 +206,45 @@ RegValueProvider flow_reg_value(const Builder& builder, const FunctionRecord& re
         if (reg >= 32)
             return std::nullopt;
         auto v = reg_value_at(builder, record, states, address, reg, CallRule::KeepRegisters);
+        bool via_slot = false;
+        if (!v) {
+            v = slot_constant(builder, record, states, address, reg);
+            via_slot = v.has_value();
+        }
         if (v)
-            out.push_back({site, address, reg, *v, true});
+            out.push_back({site, address, reg, *v, true, false, via_slot});
         return v;
     };
 }
 
+DefProvider flow_reg_def(const Builder& builder, const FunctionRecord& record, uint32_t site,
+                         std::vector<TableAssumption>& out) {
+    return [&builder, &record, site, &out](uint32_t address, uint32_t reg) -> std::optional<EeInsn> {
+        auto d = reaching_def(builder, record, address, reg, CallRule::KeepRegisters);
+        if (d)
+            out.push_back({site, address, reg, d->address, true, true});
+        return d;
+    };
+}
+
 std::optional<JumpTable> resolve_jump_table(const Builder& builder, uint32_t site, const RegValueProvider& provider,
-                                            bool need_bound, std::vector<uint32_t>& targets) {
+                                            bool need_bound, std::vector<uint32_t>& targets, const DefProvider* defs) {
     targets.clear();
     EeInsn jr;
     if (!builder.fetch(site, jr))
         return std::nullopt;
+    auto def_of = [&](uint32_t address, uint32_t reg) {
+        auto d = builder.find_def(address, reg, false);
+        if (!d && defs)
+            d = (*defs)(address, reg);
+        return d;
+    };
 
     // jr tgt <- lw tgt, lo(sum) <- addu sum, base, index
-    auto load = builder.find_def(site, field_rs(jr.word), false);
+    auto load = def_of(site, field_rs(jr.word));
     if (!load || load->op != op_lw)
         return std::nullopt;
-    auto sum = builder.find_def(load->address, field_rs(load->word), false);
+    auto sum = def_of(load->address, field_rs(load->word));
     if (!sum || (sum->op != op_addu && sum->op != op_daddu))
         return std::nullopt;
 
@@ -262,6 +283,24 @@ std::optional<JumpTable> resolve_jump_table(const Builder& builder, uint32_t sit
         }
         if (bound == 0)
             bound = bound_by_value(builder, shift->address, unscaled, site).value_or(0);
+        // gcc may test the same value just after scaling it, the test's result
+        // kept for a later branch (a switch on a value a loop does not change).
+        for (int k = 1; bound == 0 && k <= kSearchWords; ++k) {
+            EeInsn insn;
+            if (!builder.fetch(shift->address + 4u * k, insn) || insn.op == op_word ||
+                (op_info(insn.op).flags & kOpTransfer))
+                break;
+            if (insn.op == op_sltiu && field_rs(insn.word) == unscaled)
+                bound = field_imm16(insn.word);
+            else if (dest_gpr(insn) == static_cast<int32_t>(unscaled))
+                break;
+        }
+        // No test at all where a mask already bounds the index.
+        if (bound == 0) {
+            auto mask = builder.find_def(shift->address, unscaled, true);
+            if (mask && mask->op == op_andi)
+                bound = field_imm16(mask->word) + 1u;
+        }
     }
     bool bounded = scaled && bound >= 1 && bound <= kMaxEntries;
     if (need_bound && !bounded)

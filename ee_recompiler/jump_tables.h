@@ -20,6 +20,8 @@ struct TableAssumption {
     uint32_t reg = 0;
     uint32_t value = 0;
     bool from_flow = false;  // came from the propagated constants
+    bool is_def = false;     // value is the address of reg's one reaching write
+    bool via_slot = false;   // the constant came through a stack slot
 };
 
 // The constant of GPR reg just before the instruction at address, or nothing.
@@ -30,13 +32,25 @@ using RegValueProvider = std::function<std::optional<uint32_t>(uint32_t address,
 RegValueProvider local_reg_value(const Builder& builder, uint32_t site, std::vector<TableAssumption>& out);
 
 // Second attempt: the constants propagated over the record's current blocks
-// (propagated with CallRule::KeepRegisters).
+// (propagated with CallRule::KeepRegisters), or kept in a stack slot.
 // Every value it gives is appended to out for site, marked from_flow.
 RegValueProvider flow_reg_value(const Builder& builder, const FunctionRecord& record, const InStates& states,
                                 uint32_t site, std::vector<TableAssumption>& out);
 
+// The one write of reg that reaches the instruction at address, or nothing.
+using DefProvider = std::function<std::optional<EeInsn>(uint32_t address, uint32_t reg)>;
+
+// The reaching writes over the record's current blocks (under
+// CallRule::KeepRegisters): for a table address or target that gcc computes
+// before a loop. Every write it gives is appended to out for site.
+DefProvider flow_reg_def(const Builder& builder, const FunctionRecord& record, uint32_t site,
+                         std::vector<TableAssumption>& out);
+
 // Recognises the table behind the jr at site. On success returns it and fills
 // targets with the entries in table order, repeats included; on failure
 // returns nothing and leaves targets empty.
+// Where the target or the entry's address is not written just before its
+// use, defs (when given) names the write that reaches it.
 std::optional<JumpTable> resolve_jump_table(const Builder& builder, uint32_t site, const RegValueProvider& provider,
-                                            bool need_bound, std::vector<uint32_t>& targets);
+                                            bool need_bound, std::vector<uint32_t>& targets,
+                                            const DefProvider* defs = nullptr);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <set>
 
 RegState entry_state() {
@@ -296,4 +297,292 @@ void Builder::collect_code_pointers(FunctionRecord& record) const {
         }
     }
     record.code_pointers.assign(found.begin(), found.end());
+}
+
+
+namespace {
+
+// What one step does to the tracked place (a register or a stack slot).
+enum class Write : uint8_t { None, Def, Unknown };
+
+// How a likely branch that ends a block is left: its delay slot runs only
+// on the way to its target.
+enum class Slot : uint8_t { Unsure, Taken, Skipped };
+
+// What an instruction (not a transfer) does to the place; what a call does.
+struct Tracked {
+    std::function<Write(const EeInsn&)> write;
+    std::function<bool(const EeInsn&)> call_changes;
+};
+
+// The steps of blk before address (the whole block when address is its end)
+// in running order: a transfer's delay slot before the transfer. slot_way
+// says how a likely branch at the block's end is left. False when the steps
+// cannot be told.
+bool block_steps(const Builder& b, const Block& blk, uint32_t address, Slot slot_way, const Tracked& place,
+                 std::vector<std::pair<EeInsn, Write>>& out) {
+    out.clear();
+    uint32_t pc = blk.start;
+    while (pc != address) {
+        if (pc >= blk.end || pc < blk.start)
+            return false;
+        EeInsn insn;
+        if (!b.fetch(pc, insn))
+            return false;
+        const uint32_t flags = op_info(insn.op).flags;
+        if (!(flags & kOpTransfer)) {
+            out.emplace_back(insn, place.write(insn));
+            pc += 4;
+            continue;
+        }
+        EeInsn slot;
+        if (!b.fetch(pc + 4, slot))
+            return false;
+        if (pc + 4 == address)
+            return true;  // the transfer's own effect comes after its slot
+        Write w = place.write(slot);
+        if (flags & kOpLikely) {
+            const bool last = pc + 8 == blk.end && !(flags & kOpLink);
+            if (last && slot_way == Slot::Skipped)
+                w = Write::None;
+            else if (!(last && slot_way == Slot::Taken) && w == Write::Def)
+                w = Write::Unknown;
+        }
+        out.emplace_back(slot, w);
+        w = place.write(insn) == Write::None ? Write::None : Write::Unknown;
+        if ((flags & kOpLink) && place.call_changes(insn))
+            w = Write::Unknown;
+        out.emplace_back(insn, w);
+        pc += 8;
+    }
+    return true;
+}
+
+// How pred's last transfer is left for succ.
+Slot slot_way(const Builder& b, const Block& pred, uint32_t succ) {
+    EeInsn end;
+    if (pred.end < pred.start + 8 || !b.fetch(pred.end - 8, end))
+        return Slot::Unsure;
+    const uint32_t flags = op_info(end.op).flags;
+    if (!(flags & kOpBranch) || !(flags & kOpLikely) || (flags & kOpLink))
+        return Slot::Unsure;
+    const uint32_t target = branch_target(end.address, end.word);
+    if (target == pred.end)
+        return Slot::Unsure;
+    if (succ == target)
+        return Slot::Taken;
+    return succ == pred.end ? Slot::Skipped : Slot::Unsure;
+}
+
+// The one write of place that reaches address on every path through
+// record's blocks, each write first mapped by origin (nothing: the path
+// brings nothing new). Nothing when a path from the entry has none, two
+// differ, or a step cannot be told.
+std::optional<EeInsn> reaching_write(const Builder& builder, const FunctionRecord& record, uint32_t address,
+                                     const Tracked& place,
+                                     const std::function<std::optional<EeInsn>(const EeInsn&, bool&)>& origin) {
+    const Block* first = block_holding(record, address);
+    if (!first)
+        return std::nullopt;
+    std::vector<std::vector<size_t>> preds(record.blocks.size());
+    for (size_t i = 0; i < record.blocks.size(); ++i)
+        for (uint32_t s : record.blocks[i].successors)
+            if (int64_t j = block_index(record, s); j >= 0)
+                preds[j].push_back(i);
+
+    std::optional<EeInsn> found;
+    std::vector<uint8_t> seen(record.blocks.size(), 0);  // a bit for each way out
+    std::vector<std::pair<size_t, Slot>> queue;
+    std::vector<std::pair<EeInsn, Write>> steps;
+    // The last write in blk before until; false ends the search.
+    auto scan = [&](const Block& blk, uint32_t until, Slot way) {
+        if (!block_steps(builder, blk, until, way, place, steps))
+            return false;
+        for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+            if (it->second == Write::Unknown)
+                return false;
+            if (it->second == Write::Def) {
+                bool nothing_new = false;
+                auto def = origin(it->first, nothing_new);
+                if (nothing_new)
+                    return true;
+                if (!def || (found && found->address != def->address))
+                    return false;
+                found = def;
+                return true;
+            }
+        }
+        if (blk.start == record.entry)
+            return false;  // the caller's value reaches here
+        const size_t i = static_cast<size_t>(&blk - record.blocks.data());
+        for (size_t p : preds[i]) {
+            const Slot w = slot_way(builder, record.blocks[p], blk.start);
+            const uint8_t bit = static_cast<uint8_t>(1u << static_cast<unsigned>(w));
+            if (!(seen[p] & bit)) {
+                seen[p] |= bit;
+                queue.emplace_back(p, w);
+            }
+        }
+        return true;
+    };
+    if (!scan(*first, address, Slot::Unsure))
+        return std::nullopt;
+    while (!queue.empty()) {
+        const auto [i, way] = queue.back();
+        queue.pop_back();
+        if (!scan(record.blocks[i], record.blocks[i].end, way))
+            return std::nullopt;
+    }
+    return found;
+}
+
+// The bytes a store to off(base) may write: [first, last).
+std::pair<int64_t, int64_t> store_bytes(const EeInsn& insn) {
+    const int64_t off = field_simm16(insn.word);
+    switch (insn.op) {
+    case op_sb: return {off, off + 1};
+    case op_sh: return {off, off + 2};
+    case op_sw:
+    case op_swc1: return {off, off + 4};
+    case op_swl: return {off - 3, off + 1};
+    case op_swr: return {off, off + 4};
+    case op_sd: return {off, off + 8};
+    case op_sdl: return {off - 7, off + 1};
+    case op_sdr: return {off, off + 8};
+    case op_sq:
+    case op_sqc2: return {off & ~int64_t{15}, (off & ~int64_t{15}) + 16};
+    default: return {(off & ~int64_t{15}) - 16, (off & ~int64_t{15}) + 32};  // anything else: wide
+    }
+}
+
+// $sp across record's blocks is only moved by one addiu that makes the frame
+// (and ones that drop it) and only read as the base of loads and stores: so
+// the frame's slots are reached through $sp alone.
+bool frame_kept(const Builder& builder, const FunctionRecord& record) {
+    int frames = 0;
+    std::set<uint32_t> done;
+    for (const Block& blk : record.blocks) {
+        for (uint32_t a = blk.start; a >= blk.start && a < blk.end; a += 4) {
+            if (!done.insert(a).second)
+                continue;
+            EeInsn insn;
+            if (!builder.fetch(a, insn))
+                return false;
+            const uint32_t flags = op_info(insn.op).flags, w = insn.word;
+            if (flags & (kOpJump | kOpCop1 | kOpCop2))
+                continue;  // their other fields are not general registers
+            // The register fields of the instruction's format: rd only in the
+            // register forms, rt not in REGIMM's and rs not in COP0's.
+            const uint32_t major = w >> 26;
+            const bool reg_form = major == 0 || major == 0x1c;
+            const bool uses_sp = (major != 0x10 && field_rs(w) == 29) || (major != 1 && field_rt(w) == 29) ||
+                                 (reg_form && field_rd(w) == 29);
+            if (!uses_sp)
+                continue;
+            if (insn.op == op_addiu && field_rs(w) == 29 && field_rt(w) == 29) {
+                if (field_simm16(w) < 0 && ++frames > 1)
+                    return false;
+                continue;
+            }
+            if ((flags & (kOpLoad | kOpStore)) && field_rs(w) == 29 && field_rt(w) != 29 && dest_gpr(insn) != 29)
+                continue;
+            return false;  // $sp copied, compared or moved some other way
+        }
+    }
+    return true;
+}
+
+std::optional<EeInsn> reaching_def_at(const Builder& builder, const FunctionRecord& record, uint32_t address,
+                                      uint32_t reg, CallRule rule, int depth, int64_t slot);
+
+bool reloads(const EeInsn& insn, int64_t slot) {
+    return insn.op == op_lw && field_rs(insn.word) == 29 && field_simm16(insn.word) == slot;
+}
+
+std::optional<EeInsn> reaching_def_at(const Builder& builder, const FunctionRecord& record, uint32_t address,
+                                      uint32_t reg, CallRule rule, int depth, int64_t slot) {
+    if (reg == 0 || reg >= 32)
+        return std::nullopt;
+    Tracked place{[reg](const EeInsn& insn) {
+                      return dest_gpr(insn) == static_cast<int32_t>(reg) ? Write::Def : Write::None;
+                  },
+                  [reg, rule](const EeInsn&) {
+                      return rule == CallRule::ForgetAll || reg == 2 || reg == 3 || reg == 31;
+                  }};
+    // A reload from a stack slot stands for the write of the value its store
+    // stored; what that store writes may itself come back from the slot round
+    // a loop, which brings nothing new.
+    auto origin = [&](const EeInsn& def, bool& nothing_new) -> std::optional<EeInsn> {
+        if (reloads(def, slot)) {
+            nothing_new = true;
+            return std::nullopt;
+        }
+        if (depth <= 0 || def.op != op_lw || field_rs(def.word) != 29)
+            return def;
+        auto store = slot_store(builder, record, def);
+        if (!store)
+            return def;
+        auto d = reaching_def_at(builder, record, store->address, field_rt(store->word), rule, depth - 1,
+                                 field_simm16(def.word));
+        return d ? *d : def;
+    };
+    return reaching_write(builder, record, address, place, origin);
+}
+
+template <typename States>
+std::optional<uint32_t> slot_constant_in(const Builder& builder, const FunctionRecord& record, const States& states,
+                                         uint32_t address, uint32_t reg) {
+    auto d = reaching_def_at(builder, record, address, reg, CallRule::KeepRegisters, 0, -1);
+    if (!d || d->op != op_lw || field_rs(d->word) != 29)
+        return std::nullopt;
+    auto store = slot_store(builder, record, *d);
+    if (!store)
+        return std::nullopt;
+    // A store in a delay slot sees the registers as they were before the
+    // transfer, which writes none of them but a call's ra.
+    uint32_t at = store->address;
+    EeInsn before;
+    if (builder.fetch(at - 4, before) && (op_info(before.op).flags & kOpTransfer)) {
+        if (field_rt(store->word) == 31 || dest_gpr(before) == static_cast<int32_t>(field_rt(store->word)))
+            return std::nullopt;
+        at -= 4;
+    }
+    return reg_value_at(builder, record, states, at, field_rt(store->word), CallRule::KeepRegisters);
+}
+
+} // namespace
+
+std::optional<EeInsn> reaching_def(const Builder& builder, const FunctionRecord& record, uint32_t address,
+                                   uint32_t reg, CallRule rule) {
+    return reaching_def_at(builder, record, address, reg, rule, 3, -1);
+}
+
+std::optional<EeInsn> slot_store(const Builder& builder, const FunctionRecord& record, const EeInsn& load) {
+    if (load.op != op_lw || field_rs(load.word) != 29)
+        return std::nullopt;
+    const int64_t first = field_simm16(load.word), last = first + 4;
+    if (first < 0 || first % 4 != 0 || !frame_kept(builder, record))
+        return std::nullopt;
+    // A callee may write its caller's argument save area.
+    Tracked place{[first, last](const EeInsn& insn) {
+                      if (!(op_info(insn.op).flags & kOpStore) || field_rs(insn.word) != 29)
+                          return Write::None;
+                      auto [lo, hi] = store_bytes(insn);
+                      if (hi <= first || last <= lo)
+                          return Write::None;
+                      return insn.op == op_sw && field_simm16(insn.word) == first ? Write::Def : Write::Unknown;
+                  },
+                  [first](const EeInsn&) { return first < 16; }};
+    auto same = [](const EeInsn& def, bool&) -> std::optional<EeInsn> { return def; };
+    return reaching_write(builder, record, load.address, place, same);
+}
+
+std::optional<uint32_t> slot_constant(const Builder& builder, const FunctionRecord& record, const InStates& states,
+                                      uint32_t address, uint32_t reg) {
+    return slot_constant_in(builder, record, states, address, reg);
+}
+
+std::optional<uint32_t> slot_constant(const Builder& builder, const FunctionRecord& record,
+                                      const BlockStates& states, uint32_t address, uint32_t reg) {
+    return slot_constant_in(builder, record, states, address, reg);
 }

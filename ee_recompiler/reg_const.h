@@ -48,3 +48,27 @@ std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecor
                                      uint32_t address, uint32_t reg, CallRule rule = CallRule::ForgetAll);
 std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecord& record, const BlockStates& states,
                                      uint32_t address, uint32_t reg, CallRule rule = CallRule::ForgetAll);
+
+// The one instruction whose write of reg reaches address on every path
+// through record's blocks; nothing when a path from the entry has none, two
+// paths have different ones, a call on the way may change reg (by rule), or
+// the write sits in a likely branch's delay slot (it runs on one path only).
+// A write that reloads a value from a stack slot (see slot_store) stands for
+// the write of the value stored there.
+std::optional<EeInsn> reaching_def(const Builder& builder, const FunctionRecord& record, uint32_t address,
+                                   uint32_t reg, CallRule rule);
+
+// The one sw whose value the stack slot that load (lw r, off($sp)) reads
+// holds on every path: no other store to those bytes comes between, $sp is
+// only moved by one addiu that makes the frame (and ones that drop it) and
+// never copied, and no call comes between where a callee may write the slot
+// (the argument save area). Nothing otherwise.
+std::optional<EeInsn> slot_store(const Builder& builder, const FunctionRecord& record, const EeInsn& load);
+
+// The constant reg holds before address when its one reaching write reloads
+// a stack slot whose one store writes a constant (a switch's table base
+// spilled out of a loop). Under CallRule::KeepRegisters.
+std::optional<uint32_t> slot_constant(const Builder& builder, const FunctionRecord& record, const InStates& states,
+                                      uint32_t address, uint32_t reg);
+std::optional<uint32_t> slot_constant(const Builder& builder, const FunctionRecord& record,
+                                      const BlockStates& states, uint32_t address, uint32_t reg);

@@ -57,6 +57,7 @@ TEST(JumpTables, FirstAttempt) {
         {"jt_strict_jr", false, "none"},
         {"jt_lenient_jr", false, "jt_addiu_table 2 bounded: jt_addiu_c0 jt_addiu_c1"},
         {"jt_flow_jr", false, "none"},
+        {"jt_hoisted_jr", false, "none"},
         {"jt_rebuild_jr", false, "jt_clobber_table 2 unbounded: jt_clobber_c0 jt_clobber_out"},
         // The check on a copy of the index, and the branch-likely that leaves.
         {"jt_copy_jr", true, "jt_addiu_table 2 bounded: jt_addiu_c0 jt_addiu_c1"},
@@ -148,6 +149,47 @@ TEST(JumpTables, WalkedSwitches) {
               "b jt_flow_out jt_flow_out+0x8 return\n"
               "table jt_flow_jr jt_flow_table 2 bounded\n"
               "cp jt_flow_table\n");
+    // The entry's address made before the loop: its one write that reaches
+    // the load, found over the blocks.
+    EXPECT_EQ(walk(p, "jt_hoisted"),
+              "b jt_hoisted jt_hoisted_loop fallthrough > jt_hoisted_loop\n"
+              "b jt_hoisted_loop jt_hoisted_loop+0x8 branch > jt_hoisted_out jt_hoisted_loop+0x8\n"
+              "b jt_hoisted_loop+0x8 jt_hoisted_c0 jump-table > jt_hoisted_c0 jt_hoisted_c1\n"
+              "b jt_hoisted_c0 jt_hoisted_c0+0x8 branch > jt_hoisted_loop jt_hoisted_c0+0x8\n"
+              "b jt_hoisted_c0+0x8 jt_hoisted_c1 return\n"
+              "b jt_hoisted_c1 jt_hoisted_out jump > jt_hoisted_loop\n"
+              "b jt_hoisted_out jt_hoisted_out+0x8 return\n"
+              "table jt_hoisted_jr jt_hoisted_table 2 bounded\n"
+              "cp jt_hoisted_table\n");
+    // A case moves the address on: found, then dropped once that case is
+    // walked, and the rebuilt function keeps the jr indirect.
+    EXPECT_EQ(walk(p, "jt_hoisted_moved"),
+              "b jt_hoisted_moved jt_hoisted_moved_loop+0x8 branch > jt_hoisted_moved_out jt_hoisted_moved_loop+0x8\n"
+              "b jt_hoisted_moved_loop+0x8 jt_hoisted_moved_c0 indirect-jump\n"
+              "b jt_hoisted_moved_out jt_hoisted_moved_out+0x8 return\n"
+              "ij jt_hoisted_moved_jr\n"
+              "cp jt_hoisted_moved_table\n");
+    std::vector<uint32_t> moved_sites;
+    EXPECT_EQ(walk(p, "jt_hoisted_moved", {}, &moved_sites), "! rebuild");
+    EXPECT_EQ(moved_sites, std::vector<uint32_t>{p.at("jt_hoisted_moved_jr")});
+    // The base spilled to a stack slot and reloaded in the loop; another
+    // store to those bytes drops it again.
+    EXPECT_EQ(walk(p, "jt_spilled"),
+              "b jt_spilled jt_spilled_loop jump > jt_spilled_loop\n"
+              "b jt_spilled_loop jt_spilled_loop+0xc branch > jt_spilled_out jt_spilled_loop+0xc\n"
+              "b jt_spilled_loop+0xc jt_spilled_c0 jump-table > jt_spilled_c0 jt_spilled_c1\n"
+              "b jt_spilled_c0 jt_spilled_c1 jump > jt_spilled_loop\n"
+              "b jt_spilled_c1 jt_spilled_out jump > jt_spilled_loop\n"
+              "b jt_spilled_out jt_spilled_out+0x8 return\n"
+              "table jt_spilled_jr jt_spilled_table 2 bounded\n"
+              "cp jt_spilled_table\n");
+    EXPECT_EQ(walk(p, "jt_respilled"),
+              "b jt_respilled jt_respilled_loop jump > jt_respilled_loop\n"
+              "b jt_respilled_loop jt_respilled_loop+0xc branch > jt_respilled_out jt_respilled_loop+0xc\n"
+              "b jt_respilled_loop+0xc jt_respilled_c0 indirect-jump\n"
+              "b jt_respilled_out jt_respilled_out+0x8 return\n"
+              "ij jt_respilled_jr\n"
+              "cp jt_respilled_table\n");
     // The local base does not hold on every path: left indirect.
     EXPECT_EQ(walk(p, "jt_rebuild"),
               "b jt_rebuild jt_rebuild+0xc branch > jt_rebuild_join jt_rebuild+0xc\n"

@@ -15,7 +15,8 @@ entry they differ.
                                         keeping each that disagrees (./tvk fuzz)
   compare.py TOOLS... --cfg-seeds 1-8   programs of gen_cfg_c.py (switches, function
                                         pointers, recursion, computed gotos);
-                                        TVK_RANDOM_CFG_C_SEEDS draws other seeds
+                                        TVK_RANDOM_CFG_C_SEEDS draws other seeds;
+                                        with --cfg-must-run none may end in a fault
 
 Uses only the standard library.
 """
@@ -381,6 +382,8 @@ def main():
     p.add_argument("--prebuilt", action="append", default=[], metavar="NAME=REFERENCE,ELF,SOURCE",
                    help="a reference program and a guest program built elsewhere, outputs compared")
     p.add_argument("--cfg-seeds", help="seeds of gen_cfg_c.py programs (odd seeds with computed gotos)")
+    p.add_argument("--cfg-must-run", action="store_true",
+                   help="a gen_cfg_c.py program that ends in the runtime's call or jump fault is a mismatch")
     p.add_argument("programs", nargs="*")
     a = p.parse_args()
     tools = Tools(a)
@@ -396,7 +399,8 @@ def main():
         return 0 if results.count("ok") == len(results) else 1
 
     cfg = set()
-    seeds = os.environ.get("TVK_RANDOM_CFG_C_SEEDS") or a.cfg_seeds
+    # The variable draws other seeds for the run that allows faults, not for a fixed list that must run.
+    seeds = (None if a.cfg_must_run else os.environ.get("TVK_RANDOM_CFG_C_SEEDS")) or a.cfg_seeds
     if seeds:
         src = os.path.join(a.work, "cfg_sources")
         os.makedirs(src, exist_ok=True)
@@ -413,7 +417,7 @@ def main():
         name = os.path.splitext(os.path.basename(path))[0]
         try:
             return compare(tools, name, open(path).read(), levels, os.path.join(a.work, name),
-                           fault_ok=path in cfg)
+                           fault_ok=path in cfg and not a.cfg_must_run)
         except RuntimeError as e:
             say("FAILED %s: %s" % (name, e))
             return "mismatch"
