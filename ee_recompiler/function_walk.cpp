@@ -136,7 +136,7 @@ bool Builder::in_image(uint32_t value) const {
 }
 
 BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const std::set<uint32_t>& forced,
-                                std::vector<uint32_t>& out_sites) const {
+                                std::vector<uint32_t>& out_sites, const std::set<uint32_t>& flow_only) const {
     out_sites.clear();
     auto reject = [](std::string reason) {
         BuildResult r;
@@ -168,6 +168,7 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
     };
 
     std::set<uint32_t> case_targets;
+    std::map<uint32_t, std::vector<uint32_t>> shared;  // a jr several table loads reach: their addresses
     auto record_end = [&](uint32_t at, BlockEnd kind, std::vector<uint32_t> successors) {
         if (kind == BlockEnd::JumpTable)
             case_targets.insert(successors.begin(), successors.end());
@@ -270,7 +271,7 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
                     return reject("jr $zero at " + addr_hex(pc) + " (data heuristic)");
                 if (rs == 31) {
                     record_end(pc, BlockEnd::Return, {});
-                } else if (forced.count(pc)) {
+                } else if (forced.count(pc) || flow_only.count(pc)) {
                     rec.indirect_jumps.push_back(pc);
                     record_end(pc, BlockEnd::IndirectJump, {});
                 } else {
@@ -278,6 +279,10 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
                     std::vector<uint32_t> targets;
                     auto table = resolve_jump_table(*this, pc, local_reg_value(*this, pc, made), false, targets);
                     if (table) {
+                        // The load just before the jr must be the only one that
+                        // reaches it (code may jump to the jr itself).
+                        if (auto load = find_def(pc, rs, false))
+                            made.push_back({pc, pc, rs, load->address, false, true});
                         rec.jump_tables.push_back(*table);
                         assumptions.insert(assumptions.end(), made.begin(), made.end());
                         record_end(pc, BlockEnd::JumpTable, distinct_sorted(targets));
@@ -342,19 +347,57 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
                 std::vector<TableAssumption> made;
                 std::vector<uint32_t> targets;
                 const DefProvider defs = flow_reg_def(*this, rec, site, made);
-                auto table = resolve_jump_table(*this, site, flow_reg_value(*this, rec, states, site, made), true,
-                                                targets, &defs);
-                if (!table) {
-                    stayed.push_back(site);
-                    continue;
+                const RegValueProvider values = flow_reg_value(*this, rec, states, site, made);
+                auto table = resolve_jump_table(*this, site, values, true, targets, &defs);
+                if (table) {
+                    rec.jump_tables.push_back(*table);
+                } else {
+                    std::vector<uint32_t> loads;
+                    auto tables = resolve_shared_jump(*this, rec, site, values, defs, targets, loads);
+                    if (tables.empty()) {
+                        stayed.push_back(site);
+                        continue;
+                    }
+                    rec.jump_tables.insert(rec.jump_tables.end(), tables.begin(), tables.end());
+                    shared[site] = std::move(loads);
                 }
-                rec.jump_tables.push_back(*table);
                 assumptions.insert(assumptions.end(), made.begin(), made.end());
                 record_end(site, BlockEnd::JumpTable, distinct_sorted(targets));
                 resolved_any = true;
             }
             rec.indirect_jumps = std::move(stayed);
             if (resolved_any)
+                continue;
+        }
+        // A shared jr's cases may hold more gotos to it: its tables are read
+        // again until the loads that reach it stay the same.
+        if (!shared.empty()) {
+            InStates states = propagate_constants(rec, CallRule::KeepRegisters);
+            bool grew = false;
+            for (auto& [site, loads] : shared) {
+                std::vector<TableAssumption> made;
+                std::vector<uint32_t> targets, now;
+                const DefProvider defs = flow_reg_def(*this, rec, site, made);
+                auto tables = resolve_shared_jump(*this, rec, site, flow_reg_value(*this, rec, states, site, made),
+                                                  defs, targets, now);
+                if (now == loads)
+                    continue;
+                if (tables.empty()) {
+                    out_sites = {site};
+                    BuildResult again = reject("rebuild");
+                    again.unknown_jump_targets = std::move(unknown_jumps);
+                    again.entries_met = std::move(entries_met);
+                    return again;
+                }
+                std::erase_if(rec.jump_tables, [s = site](const JumpTable& t) { return t.site == s; });
+                std::erase_if(assumptions, [s = site](const TableAssumption& a) { return a.site == s; });
+                rec.jump_tables.insert(rec.jump_tables.end(), tables.begin(), tables.end());
+                assumptions.insert(assumptions.end(), made.begin(), made.end());
+                record_end(site, BlockEnd::JumpTable, distinct_sorted(targets));
+                loads = std::move(now);
+                grew = true;
+            }
+            if (grew)
                 continue;
         }
         break;
@@ -402,11 +445,11 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
 }
 
 BuildResult build_function(const Builder& builder, uint32_t address, ps2::ee::Origin origin) {
-    std::set<uint32_t> forced;
+    std::set<uint32_t> forced, flow_only;
     std::vector<uint32_t> unknown, met;
     for (;;) {
         std::vector<uint32_t> sites;
-        BuildResult r = builder.build_impl(address, origin, forced, sites);
+        BuildResult r = builder.build_impl(address, origin, forced, sites, flow_only);
         if (sites.empty()) {
             if (!unknown.empty()) {
                 unknown.insert(unknown.end(), r.unknown_jump_targets.begin(), r.unknown_jump_targets.end());
@@ -421,6 +464,11 @@ BuildResult build_function(const Builder& builder, uint32_t address, ps2::ee::Or
         // Earlier walks decide the forced sites, so what they asked counts too.
         unknown.insert(unknown.end(), r.unknown_jump_targets.begin(), r.unknown_jump_targets.end());
         met.insert(met.end(), r.entries_met.begin(), r.entries_met.end());
-        forced.insert(sites.begin(), sites.end());
+        // A site whose table failed is first tried again over the blocks alone
+        // (the words before a jr that code jumps to need not be on its way),
+        // then left indirect.
+        for (uint32_t site : sites)
+            if (!flow_only.insert(site).second)
+                forced.insert(site);
     }
 }

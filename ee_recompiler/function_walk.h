@@ -49,10 +49,12 @@ public:
         return known_.count(address) != 0 || (pending_ && pending_->count(address) != 0);
     }
 
-    // One walk. Sites in forced stay unresolved indirect jumps. Returns the
-    // reason "rebuild" with out_sites filled when table assumptions failed.
+    // One walk. Sites in forced stay unresolved indirect jumps; sites in
+    // flow_only are resolved only over the function's blocks, not from the
+    // words just before them. Returns the reason "rebuild" with out_sites
+    // filled when table assumptions failed.
     BuildResult build_impl(uint32_t entry, ps2::ee::Origin origin, const std::set<uint32_t>& forced,
-                           std::vector<uint32_t>& out_sites) const;
+                           std::vector<uint32_t>& out_sites, const std::set<uint32_t>& flow_only = {}) const;
 
     // Register constants on entry to each of record's blocks; empty when the
     // visit budget runs out.

@@ -146,6 +146,64 @@ std::optional<uint32_t> bound_by_value(const Builder& builder, uint32_t shift, u
     return std::nullopt;
 }
 
+// The value of reg before address as a multiple of a quotient q: gcc's
+// remainder x - q * n makes q * n from q with shifts, adds and subtracts.
+// The first srl or mfhi met going back is q.
+std::optional<int64_t> times_quotient(const Builder& builder, uint32_t address, uint32_t reg, int64_t q, int depth) {
+    if (depth <= 0)
+        return std::nullopt;
+    if (reg == 0)
+        return 0;
+    auto d = builder.find_def(address, reg, true);
+    if (!d)
+        return std::nullopt;
+    const uint32_t w = d->word;
+    auto of = [&](uint32_t r) { return times_quotient(builder, d->address, r, q, depth - 1); };
+    switch (d->op) {
+    case op_srl:
+    case op_mfhi:
+        return q;
+    case op_sll: {
+        auto v = of(field_rt(w));
+        return v ? std::optional<int64_t>(*v * (int64_t{1} << field_sa(w))) : std::nullopt;
+    }
+    case op_addu:
+    case op_subu:
+    case op_or: {
+        if (d->op == op_or && field_rs(w) != 0 && field_rt(w) != 0)
+            return std::nullopt;
+        auto x = of(field_rs(w)), y = of(field_rt(w));
+        if (!x || !y)
+            return std::nullopt;
+        return d->op == op_subu ? *x - *y : *x + *y;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// The bound n of r = x % n as gcc computes it for an unsigned x: subu r, x, y
+// with y = q * n and q from a multu of x whose x is not written in between.
+std::optional<uint32_t> remainder_bound(const Builder& builder, const EeInsn& sub) {
+    if (sub.op != op_subu)
+        return std::nullopt;
+    const uint32_t x = field_rs(sub.word), y = field_rt(sub.word);
+    auto one = times_quotient(builder, sub.address, y, 1, 12), two = times_quotient(builder, sub.address, y, 2, 12);
+    if (!one || !two || *one < 2 || *two != 2 * *one || *one > kMaxEntries)
+        return std::nullopt;
+    for (int k = 1; k <= kBoundWords; ++k) {
+        EeInsn insn;
+        if (!builder.fetch(sub.address - 4u * k, insn) || insn.op == op_word ||
+            (op_info(insn.op).flags & (kOpTransfer | kOpLink)))
+            return std::nullopt;
+        if (insn.op == op_multu && field_rs(insn.word) == x)
+            return static_cast<uint32_t>(*one);
+        if (dest_gpr(insn) == static_cast<int32_t>(x))
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<EeInsn> Builder::find_def(uint32_t address, uint32_t reg, bool lenient) const {
@@ -217,6 +275,18 @@ RegValueProvider flow_reg_value(const Builder& builder, const FunctionRecord& re
     };
 }
 
+namespace {
+
+// The write of reg just before address, or the one that defs says reaches it.
+std::optional<EeInsn> def_before(const Builder& builder, const DefProvider* defs, uint32_t address, uint32_t reg) {
+    auto d = builder.find_def(address, reg, false);
+    if (!d && defs)
+        d = (*defs)(address, reg);
+    return d;
+}
+
+} // namespace
+
 DefProvider flow_reg_def(const Builder& builder, const FunctionRecord& record, uint32_t site,
                          std::vector<TableAssumption>& out) {
     return [&builder, &record, site, &out](uint32_t address, uint32_t reg) -> std::optional<EeInsn> {
@@ -233,18 +303,21 @@ std::optional<JumpTable> resolve_jump_table(const Builder& builder, uint32_t sit
     EeInsn jr;
     if (!builder.fetch(site, jr))
         return std::nullopt;
-    auto def_of = [&](uint32_t address, uint32_t reg) {
-        auto d = builder.find_def(address, reg, false);
-        if (!d && defs)
-            d = (*defs)(address, reg);
-        return d;
-    };
 
-    // jr tgt <- lw tgt, lo(sum) <- addu sum, base, index
-    auto load = def_of(site, field_rs(jr.word));
+    // jr tgt <- lw tgt, lo(sum) <- addu sum, base, index; a load further
+    // back is resolve_shared_jump's.
+    auto load = builder.find_def(site, field_rs(jr.word), false);
     if (!load || load->op != op_lw)
         return std::nullopt;
-    auto sum = def_of(load->address, field_rs(load->word));
+    return table_of_load(builder, site, *load, provider, need_bound, targets, defs);
+}
+
+std::optional<JumpTable> table_of_load(const Builder& builder, uint32_t site, const EeInsn& load,
+                                       const RegValueProvider& provider, bool need_bound,
+                                       std::vector<uint32_t>& targets, const DefProvider* defs) {
+    targets.clear();
+    auto def_of = [&](uint32_t address, uint32_t reg) { return def_before(builder, defs, address, reg); };
+    auto sum = def_of(load.address, field_rs(load.word));
     if (!sum || (sum->op != op_addu && sum->op != op_daddu))
         return std::nullopt;
 
@@ -295,18 +368,20 @@ std::optional<JumpTable> resolve_jump_table(const Builder& builder, uint32_t sit
             else if (dest_gpr(insn) == static_cast<int32_t>(unscaled))
                 break;
         }
-        // No test at all where a mask already bounds the index.
+        // No test at all where a mask or a remainder already bounds the index.
         if (bound == 0) {
-            auto mask = builder.find_def(shift->address, unscaled, true);
-            if (mask && mask->op == op_andi)
-                bound = field_imm16(mask->word) + 1u;
+            auto def = builder.find_def(shift->address, unscaled, true);
+            if (def && def->op == op_andi)
+                bound = field_imm16(def->word) + 1u;
+            else if (def)
+                bound = remainder_bound(builder, *def).value_or(0);
         }
     }
     bool bounded = scaled && bound >= 1 && bound <= kMaxEntries;
     if (need_bound && !bounded)
         return std::nullopt;
 
-    uint32_t table = base_value + static_cast<uint32_t>(field_simm16(load->word));
+    uint32_t table = base_value + static_cast<uint32_t>(field_simm16(load.word));
     if (table % 4 != 0)
         return std::nullopt;
 
@@ -326,4 +401,42 @@ std::optional<JumpTable> resolve_jump_table(const Builder& builder, uint32_t sit
         return std::nullopt;
     }
     return JumpTable{site, table, static_cast<uint32_t>(targets.size()), bounded};
+}
+
+std::vector<JumpTable> resolve_shared_jump(const Builder& builder, const FunctionRecord& record, uint32_t site,
+                                           const RegValueProvider& provider, const DefProvider& defs,
+                                           std::vector<uint32_t>& targets, std::vector<uint32_t>& loads) {
+    targets.clear();
+    loads.clear();
+    EeInsn jr;
+    if (!builder.fetch(site, jr))
+        return {};
+    std::vector<JumpTable> tables;
+    for (const EeInsn& load : reaching_defs(builder, record, site, field_rs(jr.word), CallRule::KeepRegisters)) {
+        std::vector<uint32_t> some;
+        auto t = load.op == op_lw ? table_of_load(builder, site, load, provider, true, some, &defs) : std::nullopt;
+        // A goto through one constant label address (a pointer at a known
+        // place) that jumps to the shared jr: a table of one.
+        if (!t && load.op == op_lw && !builder.find_def(site, field_rs(jr.word), false)) {
+            auto base = provider(load.address, field_rs(load.word));
+            EeInsn target;
+            const uint32_t at = base ? *base + static_cast<uint32_t>(field_simm16(load.word)) : 0;
+            if (base && at % 4 == 0 && builder.fetch(at, target)) {
+                const uint32_t e = target.word;
+                if (e % 4 == 0 && builder.fetch(e, target) && target.op != op_word) {
+                    some = {e};
+                    t = JumpTable{site, at, 1, true};
+                }
+            }
+        }
+        if (!t) {
+            targets.clear();
+            loads.clear();
+            return {};
+        }
+        tables.push_back(*t);
+        targets.insert(targets.end(), some.begin(), some.end());
+        loads.push_back(load.address);
+    }
+    return tables;
 }

@@ -380,7 +380,8 @@ Slot slot_way(const Builder& b, const Block& pred, uint32_t succ) {
 // differ, or a step cannot be told.
 std::optional<EeInsn> reaching_write(const Builder& builder, const FunctionRecord& record, uint32_t address,
                                      const Tracked& place,
-                                     const std::function<std::optional<EeInsn>(const EeInsn&, bool&)>& origin) {
+                                     const std::function<std::optional<EeInsn>(const EeInsn&, bool&)>& origin,
+                                     std::vector<EeInsn>* all = nullptr) {
     const Block* first = block_holding(record, address);
     if (!first)
         return std::nullopt;
@@ -406,7 +407,15 @@ std::optional<EeInsn> reaching_write(const Builder& builder, const FunctionRecor
                 auto def = origin(it->first, nothing_new);
                 if (nothing_new)
                     return true;
-                if (!def || (found && found->address != def->address))
+                if (!def)
+                    return false;
+                if (all) {
+                    if (std::none_of(all->begin(), all->end(),
+                                     [&](const EeInsn& x) { return x.address == def->address; }))
+                        all->push_back(*def);
+                    return true;
+                }
+                if (found && found->address != def->address)
                     return false;
                 found = def;
                 return true;
@@ -432,6 +441,10 @@ std::optional<EeInsn> reaching_write(const Builder& builder, const FunctionRecor
         queue.pop_back();
         if (!scan(record.blocks[i], record.blocks[i].end, way))
             return std::nullopt;
+    }
+    if (all) {
+        std::sort(all->begin(), all->end(), [](const EeInsn& x, const EeInsn& y) { return x.address < y.address; });
+        return all->empty() ? std::nullopt : std::optional<EeInsn>(all->front());
     }
     return found;
 }
@@ -493,14 +506,16 @@ bool frame_kept(const Builder& builder, const FunctionRecord& record) {
 }
 
 std::optional<EeInsn> reaching_def_at(const Builder& builder, const FunctionRecord& record, uint32_t address,
-                                      uint32_t reg, CallRule rule, int depth, int64_t slot);
+                                      uint32_t reg, CallRule rule, int depth, int64_t slot,
+                                      std::vector<EeInsn>* all = nullptr);
 
 bool reloads(const EeInsn& insn, int64_t slot) {
     return insn.op == op_lw && field_rs(insn.word) == 29 && field_simm16(insn.word) == slot;
 }
 
 std::optional<EeInsn> reaching_def_at(const Builder& builder, const FunctionRecord& record, uint32_t address,
-                                      uint32_t reg, CallRule rule, int depth, int64_t slot) {
+                                      uint32_t reg, CallRule rule, int depth, int64_t slot,
+                                      std::vector<EeInsn>* all) {
     if (reg == 0 || reg >= 32)
         return std::nullopt;
     Tracked place{[reg](const EeInsn& insn) {
@@ -526,7 +541,7 @@ std::optional<EeInsn> reaching_def_at(const Builder& builder, const FunctionReco
                                  field_simm16(def.word));
         return d ? *d : def;
     };
-    return reaching_write(builder, record, address, place, origin);
+    return reaching_write(builder, record, address, place, origin, all);
 }
 
 template <typename States>
@@ -555,6 +570,14 @@ std::optional<uint32_t> slot_constant_in(const Builder& builder, const FunctionR
 std::optional<EeInsn> reaching_def(const Builder& builder, const FunctionRecord& record, uint32_t address,
                                    uint32_t reg, CallRule rule) {
     return reaching_def_at(builder, record, address, reg, rule, 3, -1);
+}
+
+std::vector<EeInsn> reaching_defs(const Builder& builder, const FunctionRecord& record, uint32_t address,
+                                  uint32_t reg, CallRule rule) {
+    std::vector<EeInsn> all;
+    if (!reaching_def_at(builder, record, address, reg, rule, 3, -1, &all))
+        all.clear();
+    return all;
 }
 
 std::optional<EeInsn> slot_store(const Builder& builder, const FunctionRecord& record, const EeInsn& load) {

@@ -58,6 +58,11 @@ std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecor
 std::optional<EeInsn> reaching_def(const Builder& builder, const FunctionRecord& record, uint32_t address,
                                    uint32_t reg, CallRule rule);
 
+// Every write of reg that reaches address, by address; empty when a path
+// from the entry has none or a step cannot be told (as reaching_def).
+std::vector<EeInsn> reaching_defs(const Builder& builder, const FunctionRecord& record, uint32_t address,
+                                  uint32_t reg, CallRule rule);
+
 // The one sw whose value the stack slot that load (lw r, off($sp)) reads
 // holds on every path: no other store to those bytes comes between, $sp is
 // only moved by one addiu that makes the frame (and ones that drop it) and

@@ -190,6 +190,16 @@ TEST(JumpTables, WalkedSwitches) {
               "b jt_respilled_out jt_respilled_out+0x8 return\n"
               "ij jt_respilled_jr\n"
               "cp jt_respilled_table\n");
+    // Two gotos reach one jr: both tables, each bounded (a mask, a remainder).
+    EXPECT_EQ(walk(p, "jt_shared"),
+              "b jt_shared jt_shared_l0 jump > jt_shared_jr\n"
+              "b jt_shared_l0 jt_shared_jr fallthrough > jt_shared_jr\n"
+              "b jt_shared_jr jt_shared_l1 jump-table > jt_shared_l0 jt_shared_l1 jt_shared_l2\n"
+              "b jt_shared_l1 jt_shared_l2 return\n"
+              "b jt_shared_l2 jt_shared_l2+0x8 return\n"
+              "table jt_shared_jr jt_shared_table_a 2 bounded\n"
+              "table jt_shared_jr jt_shared_table_b 5 bounded\n"
+              "cp jt_shared_table_a jt_shared_table_b\n");
     // The local base does not hold on every path: left indirect.
     EXPECT_EQ(walk(p, "jt_rebuild"),
               "b jt_rebuild jt_rebuild+0xc branch > jt_rebuild_join jt_rebuild+0xc\n"
