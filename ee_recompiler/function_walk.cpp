@@ -168,7 +168,7 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
     };
 
     std::set<uint32_t> case_targets;
-    std::map<uint32_t, std::vector<uint32_t>> shared;  // a jr several table loads reach: their addresses
+    std::map<uint32_t, std::vector<uint32_t>> shared;  // a jr resolved over the blocks: the loads that reach it
     auto record_end = [&](uint32_t at, BlockEnd kind, std::vector<uint32_t> successors) {
         if (kind == BlockEnd::JumpTable)
             case_targets.insert(successors.begin(), successors.end());
@@ -347,20 +347,15 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
                 std::vector<TableAssumption> made;
                 std::vector<uint32_t> targets;
                 const DefProvider defs = flow_reg_def(*this, rec, site, made);
-                const RegValueProvider values = flow_reg_value(*this, rec, states, site, made);
-                auto table = resolve_jump_table(*this, site, values, true, targets, &defs);
-                if (table) {
-                    rec.jump_tables.push_back(*table);
-                } else {
-                    std::vector<uint32_t> loads;
-                    auto tables = resolve_shared_jump(*this, rec, site, values, defs, targets, loads);
-                    if (tables.empty()) {
-                        stayed.push_back(site);
-                        continue;
-                    }
-                    rec.jump_tables.insert(rec.jump_tables.end(), tables.begin(), tables.end());
-                    shared[site] = std::move(loads);
+                std::vector<uint32_t> loads;
+                auto tables = resolve_shared_jump(*this, rec, site, flow_reg_value(*this, rec, states, site, made),
+                                                  defs, targets, loads);
+                if (tables.empty()) {
+                    stayed.push_back(site);
+                    continue;
                 }
+                rec.jump_tables.insert(rec.jump_tables.end(), tables.begin(), tables.end());
+                shared[site] = std::move(loads);
                 assumptions.insert(assumptions.end(), made.begin(), made.end());
                 record_end(site, BlockEnd::JumpTable, distinct_sorted(targets));
                 resolved_any = true;
@@ -369,8 +364,9 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
             if (resolved_any)
                 continue;
         }
-        // A shared jr's cases may hold more gotos to it: its tables are read
-        // again until the loads that reach it stay the same.
+        // The cases may hold more loads that reach a jr resolved here (more
+        // gotos to a shared one): its tables are read again until the loads
+        // that reach it stay the same.
         if (!shared.empty()) {
             InStates states = propagate_constants(rec, CallRule::KeepRegisters);
             bool grew = false;

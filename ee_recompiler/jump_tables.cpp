@@ -298,7 +298,7 @@ DefProvider flow_reg_def(const Builder& builder, const FunctionRecord& record, u
 }
 
 std::optional<JumpTable> resolve_jump_table(const Builder& builder, uint32_t site, const RegValueProvider& provider,
-                                            bool need_bound, std::vector<uint32_t>& targets, const DefProvider* defs) {
+                                            bool need_bound, std::vector<uint32_t>& targets) {
     targets.clear();
     EeInsn jr;
     if (!builder.fetch(site, jr))
@@ -309,7 +309,7 @@ std::optional<JumpTable> resolve_jump_table(const Builder& builder, uint32_t sit
     auto load = builder.find_def(site, field_rs(jr.word), false);
     if (!load || load->op != op_lw)
         return std::nullopt;
-    return table_of_load(builder, site, *load, provider, need_bound, targets, defs);
+    return table_of_load(builder, site, *load, provider, need_bound, targets);
 }
 
 std::optional<JumpTable> table_of_load(const Builder& builder, uint32_t site, const EeInsn& load,

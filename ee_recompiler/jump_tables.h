@@ -49,20 +49,19 @@ DefProvider flow_reg_def(const Builder& builder, const FunctionRecord& record, u
 // Recognises the table behind the jr at site. On success returns it and fills
 // targets with the entries in table order, repeats included; on failure
 // returns nothing and leaves targets empty.
-// Where the entry's address is not written just before the load, defs (when
-// given) names the write that reaches it.
 std::optional<JumpTable> resolve_jump_table(const Builder& builder, uint32_t site, const RegValueProvider& provider,
-                                            bool need_bound, std::vector<uint32_t>& targets,
-                                            const DefProvider* defs = nullptr);
+                                            bool need_bound, std::vector<uint32_t>& targets);
 
-// The same from the table load that reaches the jr.
+// The same from a table load that reaches the jr; where the entry's address
+// is not written just before the load, defs (when given) names the write
+// that reaches it.
 std::optional<JumpTable> table_of_load(const Builder& builder, uint32_t site, const EeInsn& load,
                                        const RegValueProvider& provider, bool need_bound,
                                        std::vector<uint32_t>& targets, const DefProvider* defs = nullptr);
 
-// A jr whose table loads are not just before it: the loads that reach it
-// over record's blocks (one made before a loop, one in a delay slot, or
-// several, as gcc's one jr for all of a function's computed gotos), each
+// A jr's tables from the loads that reach it over record's blocks (one just
+// before it, one in a delay slot, or several, as gcc's one jr for all of a
+// function's computed gotos), each
 // load's bounded table, targets in table order one table after another,
 // loads the addresses of the loads. Nothing (targets and loads empty) unless
 // every write reaching the jr is a table load.
