@@ -350,7 +350,7 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
                 std::vector<uint32_t> loads;
                 auto tables = resolve_shared_jump(*this, rec, site, flow_reg_value(*this, rec, states, site, made),
                                                   defs, targets, loads);
-                if (tables.empty()) {
+                if (loads.empty()) {
                     stayed.push_back(site);
                     continue;
                 }
@@ -378,7 +378,7 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
                                                   defs, targets, now);
                 if (now == loads)
                     continue;
-                if (tables.empty()) {
+                if (now.empty()) {
                     out_sites = {site};
                     BuildResult again = reject("rebuild");
                     again.unknown_jump_targets = std::move(unknown_jumps);

@@ -412,7 +412,8 @@ std::vector<JumpTable> resolve_shared_jump(const Builder& builder, const Functio
     if (!builder.fetch(site, jr))
         return {};
     std::vector<JumpTable> tables;
-    for (const EeInsn& load : reaching_defs(builder, record, site, field_rs(jr.word), CallRule::KeepRegisters)) {
+    const auto writes = reaching_defs(builder, record, site, field_rs(jr.word), CallRule::KeepRegisters);
+    for (const EeInsn& load : writes) {
         std::vector<uint32_t> some;
         auto t = load.op == op_lw ? table_of_load(builder, site, load, provider, true, some, &defs) : std::nullopt;
         // A goto through one constant label address (a pointer at a known
@@ -429,6 +430,17 @@ std::vector<JumpTable> resolve_shared_jump(const Builder& builder, const Functio
                 }
             }
         }
+        // A goto to one label the compiler already knows: the address itself.
+        if (!t && adds_low_half(load.op)) {
+            auto base = provider(load.address, field_rs(load.word));
+            EeInsn target;
+            const uint32_t e = base ? combine(load, *base) : 1;
+            if (e % 4 == 0 && builder.fetch(e, target) && target.op != op_word) {
+                targets.push_back(e);
+                loads.push_back(load.address);
+                continue;
+            }
+        }
         if (!t) {
             targets.clear();
             loads.clear();
@@ -438,5 +450,7 @@ std::vector<JumpTable> resolve_shared_jump(const Builder& builder, const Functio
         targets.insert(targets.end(), some.begin(), some.end());
         loads.push_back(load.address);
     }
+    if (writes.empty())
+        return {};
     return tables;
 }

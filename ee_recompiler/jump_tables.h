@@ -61,10 +61,11 @@ std::optional<JumpTable> table_of_load(const Builder& builder, uint32_t site, co
 
 // A jr's tables from the loads that reach it over record's blocks (one just
 // before it, one in a delay slot, or several, as gcc's one jr for all of a
-// function's computed gotos), each
-// load's bounded table, targets in table order one table after another,
-// loads the addresses of the loads. Nothing (targets and loads empty) unless
-// every write reaching the jr is a table load.
+// function's computed gotos): each load's bounded table, targets in table
+// order one table after another, loads the addresses of the loads (or of
+// writes of one label's address, which add that label and no table).
+// Nothing (targets and loads empty) unless every write reaching the jr is
+// one of these.
 std::vector<JumpTable> resolve_shared_jump(const Builder& builder, const FunctionRecord& record, uint32_t site,
                                            const RegValueProvider& provider, const DefProvider& defs,
                                            std::vector<uint32_t>& targets, std::vector<uint32_t>& loads);

@@ -120,7 +120,7 @@ std::optional<uint32_t> value_in_block(const Builder& builder, const Block& blk,
             return std::nullopt;
         if (op_info(insn.op).flags & kOpTransfer) {
             if (pc + 4 == address)
-                return std::nullopt;  // inside a delay slot the state is not one value
+                break;  // a delay slot runs with the registers as the transfer found them
             apply_transfer(builder, s, insn, rule);
             pc += 8;
         } else {
@@ -203,14 +203,32 @@ BlockStates Builder::propagate_by_block(const FunctionRecord& record, CallRule r
             continue;
         const Block& blk = record.blocks[i];
         RegState out = step_block(*this, st.in[i], blk.start, blk.end, rule);
+        // A likely branch at the end: its delay slot ran on the way to its
+        // target only, so each way out gets its own state.
+        std::optional<RegState> taken, skipped;
+        EeInsn last;
+        if (blk.end >= blk.start + 8 && fetch(blk.end - 8, last) &&
+            (op_info(last.op).flags & (kOpBranch | kOpLikely | kOpLink)) == (kOpBranch | kOpLikely) &&
+            branch_target(last.address, last.word) != blk.end) {
+            RegState before = step_block(*this, st.in[i], blk.start, blk.end - 8, rule);
+            skipped = before;
+            EeInsn slot;
+            if (fetch(blk.end - 4, slot)) {
+                track_constant(before.data(), slot);
+                taken = before;
+            }
+        }
         for (uint32_t t : blk.successors) {
+            const RegState& from = taken && t == branch_target(last.address, last.word) ? *taken
+                                   : skipped && t == blk.end                              ? *skipped
+                                                                                          : out;
             RegState& to = state_of(t, made);
             bool changed = made;
             if (made) {
-                to = out;
+                to = from;
             } else {
                 for (int r = 0; r < 32; ++r) {
-                    RegConst m = meet(to[r], out[r]);
+                    RegConst m = meet(to[r], from[r]);
                     if (!same(m, to[r])) {
                         to[r] = m;
                         changed = true;
@@ -553,16 +571,7 @@ std::optional<uint32_t> slot_constant_in(const Builder& builder, const FunctionR
     auto store = slot_store(builder, record, *d);
     if (!store)
         return std::nullopt;
-    // A store in a delay slot sees the registers as they were before the
-    // transfer, which writes none of them but a call's ra.
-    uint32_t at = store->address;
-    EeInsn before;
-    if (builder.fetch(at - 4, before) && (op_info(before.op).flags & kOpTransfer)) {
-        if (field_rt(store->word) == 31 || dest_gpr(before) == static_cast<int32_t>(field_rt(store->word)))
-            return std::nullopt;
-        at -= 4;
-    }
-    return reg_value_at(builder, record, states, at, field_rt(store->word), CallRule::KeepRegisters);
+    return reg_value_at(builder, record, states, store->address, field_rt(store->word), CallRule::KeepRegisters);
 }
 
 } // namespace

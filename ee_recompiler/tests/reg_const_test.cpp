@@ -115,11 +115,21 @@ TEST(RegConst, LikelyBranchMeetsBothPaths) {
     EXPECT_EQ(f.value(r, "likely_next", 0, a2), 0x00100000u);
     // A plain branch's delay slot runs on both paths.
     EXPECT_EQ(f.value(r, "plain_next", 0, a2), 0x00100040u);
-    // Inside a delay slot there is no single state.
-    EXPECT_EQ(f.value(r, "likely", 12, a0), std::nullopt);
+    // A delay slot runs with the registers as the branch found them.
+    EXPECT_EQ(f.value(r, "likely", 12, a0), 0x00100000u);
     // Register 32 and addresses outside every block.
     EXPECT_EQ(f.value(r, "likely", 0, 32), std::nullopt);
     EXPECT_EQ(f.value(r, "across_call", 0, a0), std::nullopt);
+}
+
+TEST(RegConst, LikelyBranchGivesEachWayItsOwnState) {
+    Fixture f;
+    auto r = f.record({{"likely_split", "likely_split_fall", BlockEnd::Branch,
+                        {"likely_split_taken", "likely_split_fall"}},
+                       {"likely_split_fall", "likely_split_taken", BlockEnd::Return, {}},
+                       {"likely_split_taken", "likely_split_end", BlockEnd::Return, {}}});
+    EXPECT_EQ(f.value(r, "likely_split_taken", 0, a0), 0x00100040u);
+    EXPECT_EQ(f.value(r, "likely_split_fall", 0, a0), 0x00100000u);
 }
 
 TEST(RegConst, CallClobbersRegisters) {
