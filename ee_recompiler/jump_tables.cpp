@@ -204,6 +204,40 @@ std::optional<uint32_t> remainder_bound(const Builder& builder, const EeInsn& su
     return std::nullopt;
 }
 
+// The bound n of mfhi after divu x, n with n a small constant (gcc at -Os):
+// nothing else writes HI in between.
+std::optional<uint32_t> divide_bound(const Builder& builder, const EeInsn& mfhi) {
+    if (mfhi.op != op_mfhi)
+        return std::nullopt;
+    for (int k = 1; k <= kBoundWords; ++k) {
+        EeInsn insn;
+        if (!builder.fetch(mfhi.address - 4u * k, insn) || insn.op == op_word ||
+            (op_info(insn.op).flags & (kOpTransfer | kOpLink)))
+            return std::nullopt;
+        switch (insn.op) {
+        case op_divu: {
+            auto n = builder.find_def(insn.address, field_rt(insn.word), true);
+            if (!n || (n->op != op_addiu && n->op != op_ori) || field_rs(n->word) != 0)
+                return std::nullopt;
+            const uint32_t v = field_imm16(n->word);
+            if (v < 2 || v > kMaxEntries)
+                return std::nullopt;
+            return v;
+        }
+        case op_div:
+        case op_mult:
+        case op_multu:
+        case op_mthi:
+        case op_madd:
+        case op_maddu:
+            return std::nullopt;
+        default:
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<EeInsn> Builder::find_def(uint32_t address, uint32_t reg, bool lenient) const {
@@ -374,7 +408,7 @@ std::optional<JumpTable> table_of_load(const Builder& builder, uint32_t site, co
             if (def && def->op == op_andi)
                 bound = field_imm16(def->word) + 1u;
             else if (def)
-                bound = remainder_bound(builder, *def).value_or(0);
+                bound = remainder_bound(builder, *def).value_or(divide_bound(builder, *def).value_or(0));
         }
     }
     bool bounded = scaled && bound >= 1 && bound <= kMaxEntries;

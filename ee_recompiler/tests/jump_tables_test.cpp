@@ -65,6 +65,9 @@ TEST(JumpTables, FirstAttempt) {
         // A copy of another value, a delay slot on the way in: no bound.
         {"jt_stale_copy_jr", true, "none"},
         {"jt_likely_in_jr", true, "none"},
+        // A remainder by a constant divisor bounds the index.
+        {"jt_divided_jr", true,
+         "jt_divided_table 5 bounded: jt_divided_c jt_divided_c jt_divided_c jt_divided_c jt_divided_c"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(resolve(p, c.jr, c.need_bound), c.expected) << c.jr;

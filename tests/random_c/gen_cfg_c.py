@@ -17,8 +17,10 @@ call; the pointer calls then reach compiled functions. (A function reached
 only through a table of pointers is found only when it follows another
 function's return, and gcc often ends a function with a branch back into
 it; a computed goto dispatches through a jr that gcc shares between all of
-a function's gotos, whose table discovery cannot know: such programs end in
-the runtime's call or jump fault, which compare.py --fault-ok accepts.)
+a function's gotos, whose tables discovery follows only where each goto's
+index is bounded and its label reached without a register copy: other
+programs end in the runtime's call or jump fault, which compare.py accepts
+unless --cfg-must-run is given.)
 """
 import random
 import sys
