@@ -146,6 +146,11 @@ std::optional<uint32_t> bound_by_value(const Builder& builder, uint32_t shift, u
     return std::nullopt;
 }
 
+// The word at address when it is an instruction that does not transfer control.
+bool plain_insn(const Builder& builder, uint32_t address, EeInsn& out) {
+    return builder.fetch(address, out) && out.op != op_word && !(op_info(out.op).flags & kOpTransfer);
+}
+
 // The value of reg before address as a multiple of a quotient q: gcc's
 // remainder x - q * n makes q * n from q with shifts, adds and subtracts.
 // The first srl or mfhi met going back is q.
@@ -193,8 +198,7 @@ std::optional<uint32_t> remainder_bound(const Builder& builder, const EeInsn& su
         return std::nullopt;
     for (int k = 1; k <= kBoundWords; ++k) {
         EeInsn insn;
-        if (!builder.fetch(sub.address - 4u * k, insn) || insn.op == op_word ||
-            (op_info(insn.op).flags & (kOpTransfer | kOpLink)))
+        if (!plain_insn(builder, sub.address - 4u * k, insn))
             return std::nullopt;
         if (insn.op == op_multu && field_rs(insn.word) == x)
             return static_cast<uint32_t>(*one);
@@ -211,8 +215,7 @@ std::optional<uint32_t> divide_bound(const Builder& builder, const EeInsn& mfhi)
         return std::nullopt;
     for (int k = 1; k <= kBoundWords; ++k) {
         EeInsn insn;
-        if (!builder.fetch(mfhi.address - 4u * k, insn) || insn.op == op_word ||
-            (op_info(insn.op).flags & (kOpTransfer | kOpLink)))
+        if (!plain_insn(builder, mfhi.address - 4u * k, insn))
             return std::nullopt;
         switch (insn.op) {
         case op_divu: {
@@ -394,8 +397,7 @@ std::optional<JumpTable> table_of_load(const Builder& builder, uint32_t site, co
         // kept for a later branch (a switch on a value a loop does not change).
         for (int k = 1; bound == 0 && k <= kSearchWords; ++k) {
             EeInsn insn;
-            if (!builder.fetch(shift->address + 4u * k, insn) || insn.op == op_word ||
-                (op_info(insn.op).flags & kOpTransfer))
+            if (!plain_insn(builder, shift->address + 4u * k, insn))
                 break;
             if (insn.op == op_sltiu && field_rs(insn.word) == unscaled)
                 bound = field_imm16(insn.word);
