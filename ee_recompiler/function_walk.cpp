@@ -167,6 +167,15 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
         return true;
     };
 
+    // The walk asks to be made again with these sites' tables given up.
+    auto rebuild = [&](std::vector<uint32_t> sites) {
+        out_sites = std::move(sites);
+        BuildResult again = reject("rebuild");
+        again.unknown_jump_targets = std::move(unknown_jumps);
+        again.entries_met = std::move(entries_met);
+        return again;
+    };
+
     std::set<uint32_t> case_targets;
     std::map<uint32_t, std::vector<uint32_t>> shared;  // a jr resolved over the blocks: the loads that reach it
     auto record_end = [&](uint32_t at, BlockEnd kind, std::vector<uint32_t> successors) {
@@ -378,13 +387,8 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
                                                   defs, targets, now);
                 if (now == loads)
                     continue;
-                if (now.empty()) {
-                    out_sites = {site};
-                    BuildResult again = reject("rebuild");
-                    again.unknown_jump_targets = std::move(unknown_jumps);
-                    again.entries_met = std::move(entries_met);
-                    return again;
-                }
+                if (now.empty())
+                    return rebuild({site});
                 std::erase_if(rec.jump_tables, [s = site](const JumpTable& t) { return t.site == s; });
                 std::erase_if(assumptions, [s = site](const TableAssumption& a) { return a.site == s; });
                 rec.jump_tables.insert(rec.jump_tables.end(), tables.begin(), tables.end());
@@ -421,13 +425,8 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
                 if (as.from_flow)
                     bad.insert(as.site);
         }
-        if (!bad.empty()) {
-            out_sites.assign(bad.begin(), bad.end());
-            BuildResult again = reject("rebuild");
-            again.unknown_jump_targets = std::move(unknown_jumps);
-            again.entries_met = std::move(entries_met);
-            return again;
-        }
+        if (!bad.empty())
+            return rebuild(std::vector<uint32_t>(bad.begin(), bad.end()));
     }
 
     rec.calls.assign(call_set.begin(), call_set.end());
