@@ -412,6 +412,27 @@ std::optional<JumpTable> table_of_load(const Builder& builder, uint32_t site, co
             else if (def)
                 bound = remainder_bound(builder, *def).value_or(divide_bound(builder, *def).value_or(0));
         }
+        // The index scaled before a loop and tested in it, just before the
+        // load: the test must see the value the scaling saw.
+        if (bound == 0 && defs && shift->address < load.address) {
+            auto at_shift = (*defs)(shift->address, unscaled);
+            for (int k = 1; at_shift && k <= kSearchWords; ++k) {
+                EeInsn insn;
+                if (!builder.fetch(load.address - 4u * k, insn) || insn.op == op_word)
+                    break;
+                const uint32_t flags = op_info(insn.op).flags;
+                if ((flags & kOpTransfer) && ((flags & (kOpLink | kOpJump | kOpJumpReg)) || unconditional(insn)))
+                    break;
+                if (insn.op == op_sltiu && field_rs(insn.word) == unscaled) {
+                    auto at_test = (*defs)(insn.address, unscaled);
+                    if (at_test && at_test->address == at_shift->address)
+                        bound = field_imm16(insn.word);
+                    break;
+                }
+                if (dest_gpr(insn) == static_cast<int32_t>(unscaled))
+                    break;
+            }
+        }
     }
     bool bounded = scaled && bound >= 1 && bound <= kMaxEntries;
     if (need_bound && !bounded)

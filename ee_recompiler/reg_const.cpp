@@ -523,16 +523,19 @@ bool frame_kept(const Builder& builder, const FunctionRecord& record) {
     return true;
 }
 
+// slots: the stack slots whose reloads are being followed; a reload from one
+// of them round a loop brings nothing new.
 std::optional<EeInsn> reaching_def_at(const Builder& builder, const FunctionRecord& record, uint32_t address,
-                                      uint32_t reg, CallRule rule, int depth, int64_t slot,
+                                      uint32_t reg, CallRule rule, int depth, const std::vector<int64_t>& slots,
                                       std::vector<EeInsn>* all = nullptr);
 
-bool reloads(const EeInsn& insn, int64_t slot) {
-    return insn.op == op_lw && field_rs(insn.word) == 29 && field_simm16(insn.word) == slot;
+bool reloads(const EeInsn& insn, const std::vector<int64_t>& slots) {
+    return insn.op == op_lw && field_rs(insn.word) == 29 &&
+           std::find(slots.begin(), slots.end(), field_simm16(insn.word)) != slots.end();
 }
 
 std::optional<EeInsn> reaching_def_at(const Builder& builder, const FunctionRecord& record, uint32_t address,
-                                      uint32_t reg, CallRule rule, int depth, int64_t slot,
+                                      uint32_t reg, CallRule rule, int depth, const std::vector<int64_t>& slots,
                                       std::vector<EeInsn>* all) {
     if (reg == 0 || reg >= 32)
         return std::nullopt;
@@ -542,22 +545,28 @@ std::optional<EeInsn> reaching_def_at(const Builder& builder, const FunctionReco
                   [reg, rule](const EeInsn&) {
                       return rule == CallRule::ForgetAll || reg == 2 || reg == 3 || reg == 31;
                   }};
-    // A reload from a stack slot stands for the write of the value its store
-    // stored; what that store writes may itself come back from the slot round
-    // a loop, which brings nothing new.
+    // A reload from a stack slot stands for the write of the value its stores
+    // stored; what they store may itself come back from a slot being followed
+    // round a loop, which brings nothing new.
     auto origin = [&](const EeInsn& def, bool& nothing_new) -> std::optional<EeInsn> {
-        if (reloads(def, slot)) {
+        if (reloads(def, slots)) {
             nothing_new = true;
             return std::nullopt;
         }
         if (depth <= 0 || def.op != op_lw || field_rs(def.word) != 29)
             return def;
-        auto store = slot_store(builder, record, def);
-        if (!store)
-            return def;
-        auto d = reaching_def_at(builder, record, store->address, field_rt(store->word), rule, depth - 1,
-                                 field_simm16(def.word));
-        return d ? *d : def;
+        // Spills of the same value on different paths: each store's value
+        // must come from the one write.
+        std::optional<EeInsn> same;
+        std::vector<int64_t> inner = slots;
+        inner.push_back(field_simm16(def.word));
+        for (const EeInsn& store : slot_stores(builder, record, def)) {
+            auto d = reaching_def_at(builder, record, store.address, field_rt(store.word), rule, depth - 1, inner);
+            if (!d || (same && same->address != d->address))
+                return def;
+            same = d;
+        }
+        return same ? *same : def;
     };
     return reaching_write(builder, record, address, place, origin, all);
 }
@@ -565,7 +574,7 @@ std::optional<EeInsn> reaching_def_at(const Builder& builder, const FunctionReco
 template <typename States>
 std::optional<uint32_t> slot_constant_in(const Builder& builder, const FunctionRecord& record, const States& states,
                                          uint32_t address, uint32_t reg) {
-    auto d = reaching_def_at(builder, record, address, reg, CallRule::KeepRegisters, 0, -1);
+    auto d = reaching_def_at(builder, record, address, reg, CallRule::KeepRegisters, 0, {});
     if (!d || d->op != op_lw || field_rs(d->word) != 29)
         return std::nullopt;
     auto store = slot_store(builder, record, *d);
@@ -578,23 +587,23 @@ std::optional<uint32_t> slot_constant_in(const Builder& builder, const FunctionR
 
 std::optional<EeInsn> reaching_def(const Builder& builder, const FunctionRecord& record, uint32_t address,
                                    uint32_t reg, CallRule rule) {
-    return reaching_def_at(builder, record, address, reg, rule, 3, -1);
+    return reaching_def_at(builder, record, address, reg, rule, 3, {});
 }
 
 std::vector<EeInsn> reaching_defs(const Builder& builder, const FunctionRecord& record, uint32_t address,
                                   uint32_t reg, CallRule rule) {
     std::vector<EeInsn> all;
-    if (!reaching_def_at(builder, record, address, reg, rule, 3, -1, &all))
+    if (!reaching_def_at(builder, record, address, reg, rule, 3, {}, &all))
         all.clear();
     return all;
 }
 
-std::optional<EeInsn> slot_store(const Builder& builder, const FunctionRecord& record, const EeInsn& load) {
+std::vector<EeInsn> slot_stores(const Builder& builder, const FunctionRecord& record, const EeInsn& load) {
     if (load.op != op_lw || field_rs(load.word) != 29)
-        return std::nullopt;
+        return {};
     const int64_t first = field_simm16(load.word), last = first + 4;
     if (first < 0 || first % 4 != 0 || !frame_kept(builder, record))
-        return std::nullopt;
+        return {};
     // A callee may write its caller's argument save area.
     Tracked place{[first, last](const EeInsn& insn) {
                       if (!(op_info(insn.op).flags & kOpStore) || field_rs(insn.word) != 29)
@@ -606,7 +615,17 @@ std::optional<EeInsn> slot_store(const Builder& builder, const FunctionRecord& r
                   },
                   [first](const EeInsn&) { return first < 16; }};
     auto same = [](const EeInsn& def, bool&) -> std::optional<EeInsn> { return def; };
-    return reaching_write(builder, record, load.address, place, same);
+    std::vector<EeInsn> all;
+    if (!reaching_write(builder, record, load.address, place, same, &all))
+        all.clear();
+    return all;
+}
+
+std::optional<EeInsn> slot_store(const Builder& builder, const FunctionRecord& record, const EeInsn& load) {
+    auto all = slot_stores(builder, record, load);
+    if (all.size() != 1)
+        return std::nullopt;
+    return all.front();
 }
 
 std::optional<uint32_t> slot_constant(const Builder& builder, const FunctionRecord& record, const InStates& states,

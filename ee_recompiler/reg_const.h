@@ -69,6 +69,9 @@ std::vector<EeInsn> reaching_defs(const Builder& builder, const FunctionRecord& 
 // never copied, and no call comes between where a callee may write the slot
 // (the argument save area). Nothing otherwise.
 std::optional<EeInsn> slot_store(const Builder& builder, const FunctionRecord& record, const EeInsn& load);
+// Every sw whose value that slot may hold (the same conditions, one store on
+// each path); empty when some path cannot be told.
+std::vector<EeInsn> slot_stores(const Builder& builder, const FunctionRecord& record, const EeInsn& load);
 
 // The constant reg holds before address when its one reaching write reloads
 // a stack slot whose one store writes a constant (a switch's table base

@@ -203,6 +203,23 @@ TEST(JumpTables, WalkedSwitches) {
               "table jt_shared_jr jt_shared_table_a 2 bounded\n"
               "table jt_shared_jr jt_shared_table_b 5 bounded\n"
               "cp jt_shared_table_a jt_shared_table_b\n");
+    // The bound tested in the loop on the value scaled before it; a loop that
+    // moves the value on leaves the jr indirect.
+    EXPECT_EQ(walk(p, "jt_guarded"),
+              "b jt_guarded jt_guarded_loop fallthrough > jt_guarded_loop\n"
+              "b jt_guarded_loop jt_guarded_loop+0x10 branch > jt_guarded_out jt_guarded_loop+0x10\n"
+              "b jt_guarded_loop+0x10 jt_guarded_c0 jump-table > jt_guarded_c0 jt_guarded_c1\n"
+              "b jt_guarded_c0 jt_guarded_out branch > jt_guarded_loop jt_guarded_out\n"
+              "b jt_guarded_out jt_guarded_c1 return\n"
+              "b jt_guarded_c1 jt_guarded_c1+0x8 jump > jt_guarded_loop\n"
+              "table jt_guarded_jr jt_guarded_table 2 bounded\n"
+              "cp jt_guarded_table\n");
+    EXPECT_EQ(walk(p, "jt_unguarded"),
+              "b jt_unguarded jt_unguarded_loop+0x10 branch > jt_unguarded_out jt_unguarded_loop+0x10\n"
+              "b jt_unguarded_loop+0x10 jt_unguarded_out indirect-jump\n"
+              "b jt_unguarded_out jt_unguarded_out+0x8 return\n"
+              "ij jt_unguarded_jr\n"
+              "cp jt_guarded_table\n");
     // The local base does not hold on every path: left indirect.
     EXPECT_EQ(walk(p, "jt_rebuild"),
               "b jt_rebuild jt_rebuild+0xc branch > jt_rebuild_join jt_rebuild+0xc\n"
