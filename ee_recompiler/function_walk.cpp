@@ -176,6 +176,14 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
         return again;
     };
 
+    // A jr's tables from the loads that reach it over the blocks walked so far.
+    auto over_blocks = [&](uint32_t site, const InStates& states, std::vector<TableAssumption>& made,
+                           std::vector<uint32_t>& targets, std::vector<uint32_t>& loads) {
+        const DefProvider defs = flow_reg_def(*this, rec, site, made);
+        return resolve_shared_jump(*this, rec, site, flow_reg_value(*this, rec, states, site, made), defs, targets,
+                                   loads);
+    };
+
     std::set<uint32_t> case_targets;
     std::map<uint32_t, std::vector<uint32_t>> shared;  // a jr resolved over the blocks: the loads that reach it
     auto record_end = [&](uint32_t at, BlockEnd kind, std::vector<uint32_t> successors) {
@@ -354,11 +362,8 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
                     continue;
                 }
                 std::vector<TableAssumption> made;
-                std::vector<uint32_t> targets;
-                const DefProvider defs = flow_reg_def(*this, rec, site, made);
-                std::vector<uint32_t> loads;
-                auto tables = resolve_shared_jump(*this, rec, site, flow_reg_value(*this, rec, states, site, made),
-                                                  defs, targets, loads);
+                std::vector<uint32_t> targets, loads;
+                auto tables = over_blocks(site, states, made, targets, loads);
                 if (loads.empty()) {
                     stayed.push_back(site);
                     continue;
@@ -382,9 +387,7 @@ BuildResult Builder::build_impl(uint32_t entry, ps2::ee::Origin origin, const st
             for (auto& [site, loads] : shared) {
                 std::vector<TableAssumption> made;
                 std::vector<uint32_t> targets, now;
-                const DefProvider defs = flow_reg_def(*this, rec, site, made);
-                auto tables = resolve_shared_jump(*this, rec, site, flow_reg_value(*this, rec, states, site, made),
-                                                  defs, targets, now);
+                auto tables = over_blocks(site, states, made, targets, now);
                 if (now == loads)
                     continue;
                 if (now.empty())

@@ -146,6 +146,12 @@ std::optional<uint32_t> bound_by_value(const Builder& builder, uint32_t shift, u
     return std::nullopt;
 }
 
+// An address a jump may go to: word-aligned, readable, an instruction.
+bool code_at(const Builder& builder, uint32_t address) {
+    EeInsn insn;
+    return address % 4 == 0 && builder.fetch(address, insn) && insn.op != op_word;
+}
+
 // The word at address when it is an instruction that does not transfer control.
 bool plain_insn(const Builder& builder, uint32_t address, EeInsn& out) {
     return builder.fetch(address, out) && out.op != op_word && !(op_info(out.op).flags & kOpTransfer);
@@ -353,8 +359,7 @@ std::optional<JumpTable> table_of_load(const Builder& builder, uint32_t site, co
                                        const RegValueProvider& provider, bool need_bound,
                                        std::vector<uint32_t>& targets, const DefProvider* defs) {
     targets.clear();
-    auto def_of = [&](uint32_t address, uint32_t reg) { return def_before(builder, defs, address, reg); };
-    auto sum = def_of(load.address, field_rs(load.word));
+    auto sum = def_before(builder, defs, load.address, field_rs(load.word));
     if (!sum || (sum->op != op_addu && sum->op != op_daddu))
         return std::nullopt;
 
@@ -448,8 +453,7 @@ std::optional<JumpTable> table_of_load(const Builder& builder, uint32_t site, co
         if (!builder.fetch(table + 4 * k, entry))
             break;
         uint32_t e = entry.word;
-        EeInsn target;
-        if (e % 4 != 0 || !builder.fetch(e, target) || target.op == op_word)
+        if (!code_at(builder, e))
             break;
         targets.push_back(e);
     }
@@ -477,22 +481,18 @@ std::vector<JumpTable> resolve_shared_jump(const Builder& builder, const Functio
         // place) that jumps to the shared jr: a table of one.
         if (!t && load.op == op_lw && !builder.find_def(site, field_rs(jr.word), false)) {
             auto base = provider(load.address, field_rs(load.word));
-            EeInsn target;
+            EeInsn pointer;
             const uint32_t at = base ? *base + static_cast<uint32_t>(field_simm16(load.word)) : 0;
-            if (base && at % 4 == 0 && builder.fetch(at, target)) {
-                const uint32_t e = target.word;
-                if (e % 4 == 0 && builder.fetch(e, target) && target.op != op_word) {
-                    some = {e};
-                    t = JumpTable{site, at, 1, true};
-                }
+            if (base && at % 4 == 0 && builder.fetch(at, pointer) && code_at(builder, pointer.word)) {
+                some = {pointer.word};
+                t = JumpTable{site, at, 1, true};
             }
         }
         // A goto to one label the compiler already knows: the address itself.
         if (!t && adds_low_half(load.op)) {
             auto base = provider(load.address, field_rs(load.word));
-            EeInsn target;
             const uint32_t e = base ? combine(load, *base) : 1;
-            if (e % 4 == 0 && builder.fetch(e, target) && target.op != op_word) {
+            if (code_at(builder, e)) {
                 targets.push_back(e);
                 loads.push_back(load.address);
                 continue;
