@@ -4,12 +4,14 @@
 
 #include <map>
 #include <set>
+#include <string_view>
 #include <tuple>
 
 namespace {
 
 constexpr int kSearchWords = 12;
 constexpr int kBoundWords = 24;
+constexpr int kMultiplyWords = 64;
 constexpr uint32_t kMaxEntries = 1024;
 
 // lui gives its immediate; addiu, ori and daddiu combine v with theirs.
@@ -157,6 +159,36 @@ bool plain_insn(const Builder& builder, uint32_t address, EeInsn& out) {
     return builder.fetch(address, out) && out.op != op_word && !(op_info(out.op).flags & kOpTransfer);
 }
 
+// The word before address is a branch or jump.
+bool in_delay_slot(const Builder& builder, uint32_t address) {
+    EeInsn insn;
+    return builder.fetch(address - 4u, insn) && insn.op != op_word && (op_info(insn.op).flags & kOpTransfer);
+}
+
+// The bound of a sltiu that tests reg's value as written at address, in the
+// words that follow it up to the next transfer.
+std::optional<uint32_t> test_after(const Builder& builder, uint32_t address, uint32_t reg) {
+    EeInsn insn;
+    for (int k = 1; reg != 0 && k <= kSearchWords; ++k) {
+        if (!plain_insn(builder, address + 4u * k, insn))
+            break;
+        if (insn.op == op_sltiu && field_rs(insn.word) == reg)
+            return field_imm16(insn.word);
+        if (dest_gpr(insn) == static_cast<int32_t>(reg))
+            break;
+    }
+    return std::nullopt;
+}
+
+// The source of a register copy (or, addu or daddu with $zero), or 0.
+uint32_t copy_source(const EeInsn& insn) {
+    if (insn.op != op_or && insn.op != op_addu && insn.op != op_daddu)
+        return 0;
+    if (field_rt(insn.word) == 0)
+        return field_rs(insn.word);
+    return field_rs(insn.word) == 0 ? field_rt(insn.word) : 0;
+}
+
 // The value of reg before address as a multiple of a quotient q: gcc's
 // remainder x - q * n makes q * n from q with shifts, adds and subtracts.
 // The first srl or mfhi met going back is q.
@@ -193,6 +225,15 @@ std::optional<int64_t> times_quotient(const Builder& builder, uint32_t address, 
     }
 }
 
+// The instructions that write HI.
+bool writes_hi(uint16_t op) {
+    static const std::set<std::string_view> names = {
+        "mult",   "multu",   "div",    "divu",   "mthi",   "madd",   "maddu",  "pmthi", "pmthl",
+        "pmaddw", "pmadduw", "pmsubw", "pmultw", "pmultuw", "pdivw", "pdivuw", "pdivbw", "pmaddh",
+        "pmsubh", "phmadh",  "phmsbh", "pmulth"};
+    return names.count(op_info(op).mnemonic) != 0;
+}
+
 // The bound n of r = x % n as gcc computes it for an unsigned x: subu r, x, y
 // with y = q * n and q from a multu of x whose x is not written in between.
 std::optional<uint32_t> remainder_bound(const Builder& builder, const EeInsn& sub) {
@@ -202,13 +243,15 @@ std::optional<uint32_t> remainder_bound(const Builder& builder, const EeInsn& su
     auto one = times_quotient(builder, sub.address, y, 1, 12), two = times_quotient(builder, sub.address, y, 2, 12);
     if (!one || !two || *one < 2 || *two != 2 * *one || *one > kMaxEntries)
         return std::nullopt;
-    for (int k = 1; k <= kBoundWords; ++k) {
+    // gcc may schedule the multu well before the remainder: any other write
+    // of HI on the way ends the search.
+    for (int k = 1; k <= kMultiplyWords; ++k) {
         EeInsn insn;
         if (!plain_insn(builder, sub.address - 4u * k, insn))
             return std::nullopt;
         if (insn.op == op_multu && field_rs(insn.word) == x)
             return static_cast<uint32_t>(*one);
-        if (dest_gpr(insn) == static_cast<int32_t>(x))
+        if (dest_gpr(insn) == static_cast<int32_t>(x) || writes_hi(insn.op))
             return std::nullopt;
     }
     return std::nullopt;
@@ -359,7 +402,23 @@ std::optional<JumpTable> table_of_load(const Builder& builder, uint32_t site, co
                                        const RegValueProvider& provider, bool need_bound,
                                        std::vector<uint32_t>& targets, const DefProvider* defs) {
     targets.clear();
-    auto sum = def_before(builder, defs, load.address, field_rs(load.word));
+    // gcc may copy the entry's address to another register before a loop,
+    // or spill it to a stack slot and reload it in the loop.
+    uint32_t at = load.address, reg = field_rs(load.word);
+    auto sum = def_before(builder, defs, at, reg);
+    for (int k = 0; k < 4 && sum; ++k) {
+        if (const uint32_t from = copy_source(*sum)) {
+            at = sum->address;
+            reg = from;
+            sum = def_before(builder, defs, at, reg);
+        } else if (defs && sum->op == op_lw && field_rs(sum->word) == 29) {
+            sum = (*defs)(at, reg);
+            if (sum && sum->op == op_lw && field_rs(sum->word) == 29)
+                break;
+        } else {
+            break;
+        }
+    }
     if (!sum || (sum->op != op_addu && sum->op != op_daddu))
         return std::nullopt;
 
@@ -400,15 +459,8 @@ std::optional<JumpTable> table_of_load(const Builder& builder, uint32_t site, co
             bound = bound_by_value(builder, shift->address, unscaled, site).value_or(0);
         // gcc may test the same value just after scaling it, the test's result
         // kept for a later branch (a switch on a value a loop does not change).
-        for (int k = 1; bound == 0 && k <= kSearchWords; ++k) {
-            EeInsn insn;
-            if (!plain_insn(builder, shift->address + 4u * k, insn))
-                break;
-            if (insn.op == op_sltiu && field_rs(insn.word) == unscaled)
-                bound = field_imm16(insn.word);
-            else if (dest_gpr(insn) == static_cast<int32_t>(unscaled))
-                break;
-        }
+        if (bound == 0)
+            bound = test_after(builder, shift->address, unscaled).value_or(0);
         // No test at all where a mask or a remainder already bounds the index.
         if (bound == 0) {
             auto def = builder.find_def(shift->address, unscaled, true);
@@ -428,16 +480,28 @@ std::optional<JumpTable> table_of_load(const Builder& builder, uint32_t site, co
                 const uint32_t flags = op_info(insn.op).flags;
                 if ((flags & kOpTransfer) && ((flags & (kOpLink | kOpJump | kOpJumpReg)) || unconditional(insn)))
                     break;
-                if (insn.op == op_sltiu && field_rs(insn.word) == unscaled) {
-                    auto at_test = (*defs)(insn.address, unscaled);
-                    if (at_test && at_test->address == at_shift->address)
+                // The test may read the value from another register, or
+                // reload it from its stack slot into the same one.
+                if (insn.op == op_sltiu) {
+                    auto at_test = (*defs)(insn.address, field_rs(insn.word));
+                    if (at_test && at_test->address == at_shift->address) {
                         bound = field_imm16(insn.word);
-                    break;
+                        break;
+                    }
                 }
-                if (dest_gpr(insn) == static_cast<int32_t>(unscaled))
-                    break;
             }
         }
+    }
+    // The index written in another block than the one that scales it, or
+    // reloaded from a stack slot, and gcc's test of it spilled to another one
+    // (a switch inside a loop at -O2): the test right after the write whose
+    // value reaches the scaling.
+    if (scaled && bound == 0 && defs) {
+        auto local = builder.find_def(shift->address, field_rt(shift->word), true);
+        auto origin = (*defs)(shift->address, field_rt(shift->word));
+        if (origin && (!local || origin->address != local->address) && dest_gpr(*origin) > 0 &&
+            !in_delay_slot(builder, origin->address))
+            bound = test_after(builder, origin->address, static_cast<uint32_t>(dest_gpr(*origin))).value_or(0);
     }
     bool bounded = scaled && bound >= 1 && bound <= kMaxEntries;
     if (need_bound && !bounded)

@@ -392,24 +392,21 @@ Slot slot_way(const Builder& b, const Block& pred, uint32_t succ) {
     return succ == pred.end ? Slot::Skipped : Slot::Unsure;
 }
 
-// The one write of place that reaches address on every path through
-// record's blocks, each write first mapped by origin (nothing: the path
-// brings nothing new). Nothing when a path from the entry has none, two
-// differ, or a step cannot be told.
-std::optional<EeInsn> reaching_write(const Builder& builder, const FunctionRecord& record, uint32_t address,
-                                     const Tracked& place,
-                                     const std::function<std::optional<EeInsn>(const EeInsn&, bool&)>& origin,
-                                     std::vector<EeInsn>* all = nullptr) {
+// Every write of place that reaches address through record's blocks, by
+// address. False when a path from the entry has none or a step cannot be
+// told.
+bool reaching_writes(const Builder& builder, const FunctionRecord& record, uint32_t address, const Tracked& place,
+                     std::vector<EeInsn>& all) {
+    all.clear();
     const Block* first = block_holding(record, address);
     if (!first)
-        return std::nullopt;
+        return false;
     std::vector<std::vector<size_t>> preds(record.blocks.size());
     for (size_t i = 0; i < record.blocks.size(); ++i)
         for (uint32_t s : record.blocks[i].successors)
             if (int64_t j = block_index(record, s); j >= 0)
                 preds[j].push_back(i);
 
-    std::optional<EeInsn> found;
     std::vector<uint8_t> seen(record.blocks.size(), 0);  // a bit for each way out
     std::vector<std::pair<size_t, Slot>> queue;
     std::vector<std::pair<EeInsn, Write>> steps;
@@ -421,21 +418,9 @@ std::optional<EeInsn> reaching_write(const Builder& builder, const FunctionRecor
             if (it->second == Write::Unknown)
                 return false;
             if (it->second == Write::Def) {
-                bool nothing_new = false;
-                auto def = origin(it->first, nothing_new);
-                if (nothing_new)
-                    return true;
-                if (!def)
-                    return false;
-                if (all) {
-                    if (std::none_of(all->begin(), all->end(),
-                                     [&](const EeInsn& x) { return x.address == def->address; }))
-                        all->push_back(*def);
-                    return true;
-                }
-                if (found && found->address != def->address)
-                    return false;
-                found = def;
+                const EeInsn& def = it->first;
+                if (std::none_of(all.begin(), all.end(), [&](const EeInsn& x) { return x.address == def.address; }))
+                    all.push_back(def);
                 return true;
             }
         }
@@ -453,18 +438,15 @@ std::optional<EeInsn> reaching_write(const Builder& builder, const FunctionRecor
         return true;
     };
     if (!scan(*first, address, Slot::Unsure))
-        return std::nullopt;
+        return false;
     while (!queue.empty()) {
         const auto [i, way] = queue.back();
         queue.pop_back();
         if (!scan(record.blocks[i], record.blocks[i].end, way))
-            return std::nullopt;
+            return false;
     }
-    if (all) {
-        std::sort(all->begin(), all->end(), [](const EeInsn& x, const EeInsn& y) { return x.address < y.address; });
-        return all->empty() ? std::nullopt : std::optional<EeInsn>(all->front());
-    }
-    return found;
+    std::sort(all.begin(), all.end(), [](const EeInsn& x, const EeInsn& y) { return x.address < y.address; });
+    return !all.empty();
 }
 
 // The bytes a store to off(base) may write: [first, last).
@@ -523,58 +505,74 @@ bool frame_kept(const Builder& builder, const FunctionRecord& record) {
     return true;
 }
 
-// slots: the stack slots whose reloads are being followed; a reload from one
-// of them round a loop brings nothing new.
-std::optional<EeInsn> reaching_def_at(const Builder& builder, const FunctionRecord& record, uint32_t address,
-                                      uint32_t reg, CallRule rule, int depth, const std::vector<int64_t>& slots,
-                                      std::vector<EeInsn>* all = nullptr);
+// The most reloads one search follows back to their stores.
+constexpr size_t kMaxReloads = 64;
 
-bool reloads(const EeInsn& insn, const std::vector<int64_t>& slots) {
-    return insn.op == op_lw && field_rs(insn.word) == 29 &&
-           std::find(slots.begin(), slots.end(), field_simm16(insn.word)) != slots.end();
+// The writes of reg that reach address, by address. With follow, a reload
+// from a stack slot stands for the writes of the values its stores stored,
+// followed through their own reloads in turn (a value spilled round one call
+// after another, to one slot or several); a reload met again round a loop
+// brings nothing new, and one whose stores cannot all be told stands for
+// itself. False when a path cannot be told.
+bool write_origins(const Builder& builder, const FunctionRecord& record, uint32_t address, uint32_t reg,
+                   CallRule rule, bool follow, std::vector<EeInsn>& out) {
+    out.clear();
+    auto direct = [&](uint32_t at, uint32_t r, std::vector<EeInsn>& defs) {
+        defs.clear();
+        if (r == 0 || r >= 32)
+            return false;
+        Tracked place{[r](const EeInsn& insn) {
+                          return dest_gpr(insn) == static_cast<int32_t>(r) ? Write::Def : Write::None;
+                      },
+                      [r, rule](const EeInsn&) { return rule == CallRule::ForgetAll || r == 2 || r == 3 || r == 31; }};
+        return reaching_writes(builder, record, at, place, defs);
+    };
+    std::vector<EeInsn> pending, defs, from;
+    if (!direct(address, reg, pending))
+        return false;
+    std::set<uint32_t> expanded;
+    while (!pending.empty()) {
+        const EeInsn def = pending.back();
+        pending.pop_back();
+        const bool reload = follow && def.op == op_lw && field_rs(def.word) == 29;
+        if (reload && !expanded.insert(def.address).second)
+            continue;
+        if (expanded.size() > kMaxReloads)
+            return false;
+        bool told = reload;
+        from.clear();
+        if (reload) {
+            const std::vector<EeInsn> stores = slot_stores(builder, record, def);
+            told = !stores.empty();
+            for (const EeInsn& store : stores) {
+                if (!direct(store.address, field_rt(store.word), defs)) {
+                    told = false;
+                    break;
+                }
+                from.insert(from.end(), defs.begin(), defs.end());
+            }
+        }
+        if (told)
+            pending.insert(pending.end(), from.begin(), from.end());
+        else if (std::none_of(out.begin(), out.end(), [&](const EeInsn& x) { return x.address == def.address; }))
+            out.push_back(def);
+    }
+    std::sort(out.begin(), out.end(), [](const EeInsn& x, const EeInsn& y) { return x.address < y.address; });
+    return !out.empty();
 }
 
-std::optional<EeInsn> reaching_def_at(const Builder& builder, const FunctionRecord& record, uint32_t address,
-                                      uint32_t reg, CallRule rule, int depth, const std::vector<int64_t>& slots,
-                                      std::vector<EeInsn>* all) {
-    if (reg == 0 || reg >= 32)
+std::optional<EeInsn> one_origin(const Builder& builder, const FunctionRecord& record, uint32_t address,
+                                 uint32_t reg, CallRule rule, bool follow) {
+    std::vector<EeInsn> all;
+    if (!write_origins(builder, record, address, reg, rule, follow, all) || all.size() != 1)
         return std::nullopt;
-    Tracked place{[reg](const EeInsn& insn) {
-                      return dest_gpr(insn) == static_cast<int32_t>(reg) ? Write::Def : Write::None;
-                  },
-                  [reg, rule](const EeInsn&) {
-                      return rule == CallRule::ForgetAll || reg == 2 || reg == 3 || reg == 31;
-                  }};
-    // A reload from a stack slot stands for the write of the value its stores
-    // stored; what they store may itself come back from a slot being followed
-    // round a loop, which brings nothing new.
-    auto origin = [&](const EeInsn& def, bool& nothing_new) -> std::optional<EeInsn> {
-        if (reloads(def, slots)) {
-            nothing_new = true;
-            return std::nullopt;
-        }
-        if (depth <= 0 || def.op != op_lw || field_rs(def.word) != 29)
-            return def;
-        // Spills of the same value on different paths: each store's value
-        // must come from the one write.
-        std::optional<EeInsn> same;
-        std::vector<int64_t> inner = slots;
-        inner.push_back(field_simm16(def.word));
-        for (const EeInsn& store : slot_stores(builder, record, def)) {
-            auto d = reaching_def_at(builder, record, store.address, field_rt(store.word), rule, depth - 1, inner);
-            if (!d || (same && same->address != d->address))
-                return def;
-            same = d;
-        }
-        return same ? *same : def;
-    };
-    return reaching_write(builder, record, address, place, origin, all);
+    return all.front();
 }
 
 template <typename States>
 std::optional<uint32_t> slot_constant_in(const Builder& builder, const FunctionRecord& record, const States& states,
                                          uint32_t address, uint32_t reg) {
-    auto d = reaching_def_at(builder, record, address, reg, CallRule::KeepRegisters, 0, {});
+    auto d = one_origin(builder, record, address, reg, CallRule::KeepRegisters, false);
     if (!d || d->op != op_lw || field_rs(d->word) != 29)
         return std::nullopt;
     auto store = slot_store(builder, record, *d);
@@ -587,13 +585,13 @@ std::optional<uint32_t> slot_constant_in(const Builder& builder, const FunctionR
 
 std::optional<EeInsn> reaching_def(const Builder& builder, const FunctionRecord& record, uint32_t address,
                                    uint32_t reg, CallRule rule) {
-    return reaching_def_at(builder, record, address, reg, rule, 3, {});
+    return one_origin(builder, record, address, reg, rule, true);
 }
 
 std::vector<EeInsn> reaching_defs(const Builder& builder, const FunctionRecord& record, uint32_t address,
                                   uint32_t reg, CallRule rule) {
     std::vector<EeInsn> all;
-    if (!reaching_def_at(builder, record, address, reg, rule, 3, {}, &all))
+    if (!write_origins(builder, record, address, reg, rule, true, all))
         all.clear();
     return all;
 }
@@ -614,9 +612,8 @@ std::vector<EeInsn> slot_stores(const Builder& builder, const FunctionRecord& re
                       return insn.op == op_sw && field_simm16(insn.word) == first ? Write::Def : Write::Unknown;
                   },
                   [first](const EeInsn&) { return first < 16; }};
-    auto same = [](const EeInsn& def, bool&) -> std::optional<EeInsn> { return def; };
     std::vector<EeInsn> all;
-    if (!reaching_write(builder, record, load.address, place, same, &all))
+    if (!reaching_writes(builder, record, load.address, place, all))
         all.clear();
     return all;
 }

@@ -220,6 +220,62 @@ TEST(JumpTables, WalkedSwitches) {
               "b jt_unguarded_out jt_unguarded_out+0x8 return\n"
               "ij jt_unguarded_jr\n"
               "cp jt_guarded_table\n");
+    // The value and its test kept in stack slots, the entry's address copied.
+    EXPECT_EQ(walk(p, "jt_kept"),
+              "b jt_kept jt_kept_loop fallthrough > jt_kept_loop\n"
+              "b jt_kept_loop jt_kept_loop+0x14 branch > jt_kept_out jt_kept_loop+0x14\n"
+              "b jt_kept_loop+0x14 jt_kept_c0 jump-table > jt_kept_c0 jt_kept_c1\n"
+              "b jt_kept_c0 jt_kept_c0+0xc branch > jt_kept_out jt_kept_c0+0xc\n"
+              "b jt_kept_c0+0xc jt_kept_c1 jump-table > jt_kept_c0 jt_kept_c1\n"
+              "b jt_kept_c1 jt_kept_out jump > jt_kept_loop\n"
+              "b jt_kept_out jt_kept_out+0x8 return\n"
+              "calls _start\n"
+              "table jt_kept_jr jt_kept_table 2 bounded\n"
+              "table jt_kept_copy_jr jt_kept_table 2 bounded\n"
+              "cp jt_kept_table\n");
+    EXPECT_EQ(walk(p, "jt_kept_other"),
+              "b jt_kept_other jt_kept_other_loop+0x14 branch > jt_kept_other_out jt_kept_other_loop+0x14\n"
+              "b jt_kept_other_loop+0x14 jt_kept_other_out indirect-jump\n"
+              "b jt_kept_other_out jt_kept_other_out+0x8 return\n"
+              "calls _start\n"
+              "ij jt_kept_other_jr\n"
+              "cp jt_kept_table\n");
+    // Both reloaded in the loop, the test through the value's slot; and the
+    // entry's address spilled to one slot twice in a row.
+    EXPECT_EQ(walk(p, "jt_reloaded"),
+              "b jt_reloaded jt_reloaded_loop fallthrough > jt_reloaded_loop\n"
+              "b jt_reloaded_loop jt_reloaded_loop+0x18 branch > jt_reloaded_out jt_reloaded_loop+0x18\n"
+              "b jt_reloaded_loop+0x18 jt_reloaded_c jump-table > jt_reloaded_c jt_reloaded_out\n"
+              "b jt_reloaded_c jt_reloaded_out jump > jt_reloaded_loop\n"
+              "b jt_reloaded_out jt_reloaded_out+0x8 return\n"
+              "calls _start\n"
+              "table jt_reloaded_jr jt_reloaded_table 2 bounded\n"
+              "cp jt_reloaded_table\n");
+    EXPECT_EQ(walk(p, "jt_chained"),
+              "b jt_chained jt_chained+0x18 branch > jt_chained_out jt_chained+0x18\n"
+              "b jt_chained+0x18 jt_chained_loop fallthrough > jt_chained_loop\n"
+              "b jt_chained_loop jt_chained_c0 jump-table > jt_chained_c0 jt_chained_out\n"
+              "b jt_chained_c0 jt_chained_out jump > jt_chained_loop\n"
+              "b jt_chained_out jt_chained_out+0x8 return\n"
+              "calls _start\n"
+              "table jt_chained_jr jt_chained_table 2 bounded\n"
+              "cp jt_chained_table\n");
+    // The test in the block that branches to the scaling; a remainder's
+    // multiply scheduled far before it.
+    EXPECT_EQ(walk(p, "jt_branched"),
+              "b jt_branched jt_branched+0x10 branch > jt_branched_go jt_branched+0x10\n"
+              "b jt_branched+0x10 jt_branched_go return\n"
+              "b jt_branched_go jt_branched_c0 jump-table > jt_branched_c0 jt_branched_c1\n"
+              "b jt_branched_c0 jt_branched_c1 return\n"
+              "b jt_branched_c1 jt_branched_c1+0x8 return\n"
+              "table jt_branched_jr jt_branched_table 2 bounded\n"
+              "cp jt_branched_table\n");
+    EXPECT_EQ(walk(p, "jt_far_multiply"),
+              "b jt_far_multiply jt_far_multiply_c0 jump-table > jt_far_multiply_c0 jt_far_multiply_c1\n"
+              "b jt_far_multiply_c0 jt_far_multiply_c1 return\n"
+              "b jt_far_multiply_c1 jt_far_multiply_c1+0x8 return\n"
+              "table jt_far_multiply_jr jt_far_multiply_table 10 bounded\n"
+              "cp jt_far_multiply_table\n");
     // The local base does not hold on every path: left indirect.
     EXPECT_EQ(walk(p, "jt_rebuild"),
               "b jt_rebuild jt_rebuild+0xc branch > jt_rebuild_join jt_rebuild+0xc\n"
