@@ -154,6 +154,13 @@ bool code_at(const Builder& builder, uint32_t address) {
     return address % 4 == 0 && builder.fetch(address, insn) && insn.op != op_word;
 }
 
+// An address that a goto inside record may go to: code after its entry that
+// is no function's entry. A pointer to a function is a tail call through a
+// register (a global function pointer, whose value the program may change).
+bool label_at(const Builder& builder, const FunctionRecord& record, uint32_t address) {
+    return code_at(builder, address) && address > record.entry && !builder.known(address);
+}
+
 // The word at address when it is an instruction that does not transfer control.
 bool plain_insn(const Builder& builder, uint32_t address, EeInsn& out) {
     return builder.fetch(address, out) && out.op != op_word && !(op_info(out.op).flags & kOpTransfer);
@@ -239,7 +246,8 @@ bool writes_hi(uint16_t op) {
 std::optional<uint32_t> remainder_bound(const Builder& builder, const EeInsn& sub) {
     if (sub.op != op_subu)
         return std::nullopt;
-    const uint32_t x = field_rs(sub.word), y = field_rt(sub.word);
+    uint32_t x = field_rs(sub.word);
+    const uint32_t y = field_rt(sub.word);
     auto one = times_quotient(builder, sub.address, y, 1, 12), two = times_quotient(builder, sub.address, y, 2, 12);
     if (!one || !two || *one < 2 || *two != 2 * *one || *one > kMaxEntries)
         return std::nullopt;
@@ -251,15 +259,26 @@ std::optional<uint32_t> remainder_bound(const Builder& builder, const EeInsn& su
             return std::nullopt;
         if (insn.op == op_multu && field_rs(insn.word) == x)
             return static_cast<uint32_t>(*one);
-        if (dest_gpr(insn) == static_cast<int32_t>(x) || writes_hi(insn.op))
+        // x may be a copy of the register the multu read.
+        if (dest_gpr(insn) == static_cast<int32_t>(x) && copy_source(insn) != 0)
+            x = copy_source(insn);
+        else if (dest_gpr(insn) == static_cast<int32_t>(x) || writes_hi(insn.op))
             return std::nullopt;
     }
     return std::nullopt;
 }
 
+// The write of reg just before address, or the one that defs says reaches it.
+std::optional<EeInsn> def_before(const Builder& builder, const DefProvider* defs, uint32_t address, uint32_t reg) {
+    auto d = builder.find_def(address, reg, false);
+    if (!d && defs)
+        d = (*defs)(address, reg);
+    return d;
+}
+
 // The bound n of mfhi after divu x, n with n a small constant (gcc at -Os):
 // nothing else writes HI in between.
-std::optional<uint32_t> divide_bound(const Builder& builder, const EeInsn& mfhi) {
+std::optional<uint32_t> divide_bound(const Builder& builder, const EeInsn& mfhi, const DefProvider* defs) {
     if (mfhi.op != op_mfhi)
         return std::nullopt;
     for (int k = 1; k <= kBoundWords; ++k) {
@@ -268,7 +287,10 @@ std::optional<uint32_t> divide_bound(const Builder& builder, const EeInsn& mfhi)
             return std::nullopt;
         switch (insn.op) {
         case op_divu: {
-            auto n = builder.find_def(insn.address, field_rt(insn.word), true);
+            // The divisor may be set on the way in (a branch's delay slot).
+            auto n = def_before(builder, defs, insn.address, field_rt(insn.word));
+            if (!n)
+                n = builder.find_def(insn.address, field_rt(insn.word), true);
             if (!n || (n->op != op_addiu && n->op != op_ori) || field_rs(n->word) != 0)
                 return std::nullopt;
             const uint32_t v = field_imm16(n->word);
@@ -361,18 +383,6 @@ RegValueProvider flow_reg_value(const Builder& builder, const FunctionRecord& re
     };
 }
 
-namespace {
-
-// The write of reg just before address, or the one that defs says reaches it.
-std::optional<EeInsn> def_before(const Builder& builder, const DefProvider* defs, uint32_t address, uint32_t reg) {
-    auto d = builder.find_def(address, reg, false);
-    if (!d && defs)
-        d = (*defs)(address, reg);
-    return d;
-}
-
-} // namespace
-
 DefProvider flow_reg_def(const Builder& builder, const FunctionRecord& record, uint32_t site,
                          std::vector<TableAssumption>& out) {
     return [&builder, &record, site, &out](uint32_t address, uint32_t reg) -> std::optional<EeInsn> {
@@ -441,6 +451,8 @@ std::optional<JumpTable> table_of_load(const Builder& builder, uint32_t site, co
     bool scaled = false;
     uint32_t bound = 0;
     auto shift = builder.find_def(sum->address, index, true);
+    if (!shift && defs)
+        shift = (*defs)(sum->address, index);  // scheduled further back
     if (shift && shift->op == op_sll && field_sa(shift->word) == 2) {
         scaled = true;
         uint32_t unscaled = field_rt(shift->word);
@@ -467,7 +479,7 @@ std::optional<JumpTable> table_of_load(const Builder& builder, uint32_t site, co
             if (def && def->op == op_andi)
                 bound = field_imm16(def->word) + 1u;
             else if (def)
-                bound = remainder_bound(builder, *def).value_or(divide_bound(builder, *def).value_or(0));
+                bound = remainder_bound(builder, *def).value_or(divide_bound(builder, *def, defs).value_or(0));
         }
         // The index scaled before a loop and tested in it, just before the
         // load: the test must see the value the scaling saw.
@@ -542,12 +554,12 @@ std::vector<JumpTable> resolve_shared_jump(const Builder& builder, const Functio
         std::vector<uint32_t> some;
         auto t = load.op == op_lw ? table_of_load(builder, site, load, provider, true, some, &defs) : std::nullopt;
         // A goto through one constant label address (a pointer at a known
-        // place) that jumps to the shared jr: a table of one.
-        if (!t && load.op == op_lw && !builder.find_def(site, field_rs(jr.word), false)) {
+        // place, or gcc's table read at a constant index): a table of one.
+        if (!t && load.op == op_lw) {
             auto base = provider(load.address, field_rs(load.word));
             EeInsn pointer;
             const uint32_t at = base ? *base + static_cast<uint32_t>(field_simm16(load.word)) : 0;
-            if (base && at % 4 == 0 && builder.fetch(at, pointer) && code_at(builder, pointer.word)) {
+            if (base && at % 4 == 0 && builder.fetch(at, pointer) && label_at(builder, record, pointer.word)) {
                 some = {pointer.word};
                 t = JumpTable{site, at, 1, true};
             }
@@ -556,7 +568,7 @@ std::vector<JumpTable> resolve_shared_jump(const Builder& builder, const Functio
         if (!t && adds_low_half(load.op)) {
             auto base = provider(load.address, field_rs(load.word));
             const uint32_t e = base ? combine(load, *base) : 1;
-            if (code_at(builder, e)) {
+            if (label_at(builder, record, e)) {
                 targets.push_back(e);
                 loads.push_back(load.address);
                 continue;

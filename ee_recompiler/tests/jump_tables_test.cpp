@@ -276,6 +276,38 @@ TEST(JumpTables, WalkedSwitches) {
               "b jt_far_multiply_c1 jt_far_multiply_c1+0x8 return\n"
               "table jt_far_multiply_jr jt_far_multiply_table 10 bounded\n"
               "cp jt_far_multiply_table\n");
+    EXPECT_EQ(walk(p, "jt_divisor_in_slot"),
+              "b jt_divisor_in_slot jt_divisor_in_slot+0x10 branch > jt_divisor_in_slot_go jt_divisor_in_slot+0x10\n"
+              "b jt_divisor_in_slot+0x10 jt_divisor_in_slot_go return\n"
+              "b jt_divisor_in_slot_go jt_divisor_in_slot_c0 jump-table > jt_divisor_in_slot_c0 jt_divisor_in_slot_c1\n"
+              "b jt_divisor_in_slot_c0 jt_divisor_in_slot_c1 return\n"
+              "b jt_divisor_in_slot_c1 jt_divisor_in_slot_c1+0x8 return\n"
+              "table jt_divisor_in_slot_jr jt_divisor_in_slot_table 3 bounded\n"
+              "cp jt_divisor_in_slot_table\n");
+    EXPECT_EQ(walk(p, "jt_far_scale"),
+              "b jt_far_scale jt_far_scale+0x4c branch > jt_far_scale_out jt_far_scale+0x4c\n"
+              "b jt_far_scale+0x4c jt_far_scale_c0 jump-table > jt_far_scale_c0 jt_far_scale_out\n"
+              "b jt_far_scale_c0 jt_far_scale_out return\n"
+              "b jt_far_scale_out jt_far_scale_out+0x8 return\n"
+              "table jt_far_scale_jr jt_far_scale_table 2 bounded\n"
+              "cp jt_far_scale_table\n");
+    // A goto at a constant index; a tail call through a function pointer
+    // looks the same until its target is known as a function, and then
+    // stays indirect.
+    EXPECT_EQ(walk(p, "jt_constant_goto"),
+              "b jt_constant_goto jt_constant_goto_l0 jump-table > jt_constant_goto_l1\n"
+              "b jt_constant_goto_l1 jt_constant_goto_l1+0x8 return\n"
+              "table jt_constant_goto_jr jt_constant_goto_table+0x4 1 bounded\n"
+              "cp jt_constant_goto_table jt_constant_goto_table+0x4\n");
+    EXPECT_EQ(walk(p, "jt_pointer_call"),
+              "b jt_pointer_call jt_pointer_call_target jump-table > jt_pointer_call_target\n"
+              "b jt_pointer_call_target jt_pointer_call_target+0x8 return\n"
+              "table jt_pointer_call_jr jt_pointer_call_fp 1 bounded\n"
+              "cp jt_pointer_call_fp\n");
+    EXPECT_EQ(walk(p, "jt_pointer_call", {}, nullptr, {p.at("jt_pointer_call_target")}),
+              "b jt_pointer_call jt_pointer_call_target indirect-jump\n"
+              "ij jt_pointer_call_jr\n"
+              "cp jt_pointer_call_fp\n");
     // The local base does not hold on every path: left indirect.
     EXPECT_EQ(walk(p, "jt_rebuild"),
               "b jt_rebuild jt_rebuild+0xc branch > jt_rebuild_join jt_rebuild+0xc\n"
