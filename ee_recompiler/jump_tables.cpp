@@ -2,6 +2,7 @@
 
 #include "ee_recompiler/function_walk.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string_view>
@@ -12,6 +13,7 @@ namespace {
 constexpr int kSearchWords = 12;
 constexpr int kBoundWords = 24;
 constexpr int kMultiplyWords = 64;
+constexpr size_t kMaxCopies = 64;
 constexpr uint32_t kMaxEntries = 1024;
 
 // lui gives its immediate; addiu, ori and daddiu combine v with theirs.
@@ -155,10 +157,13 @@ bool code_at(const Builder& builder, uint32_t address) {
 }
 
 // An address that a goto inside record may go to: code after its entry that
-// is no function's entry. A pointer to a function is a tail call through a
-// register (a global function pointer, whose value the program may change).
+// neither is a known function's entry nor follows a function's end, where
+// one may begin. A pointer to a function is a tail call through a register
+// (through a table of functions, or a global pointer whose value the program
+// may change).
 bool label_at(const Builder& builder, const FunctionRecord& record, uint32_t address) {
-    return code_at(builder, address) && address > record.entry && !builder.known(address);
+    return code_at(builder, address) && address > record.entry && !builder.known(address) &&
+           !builder.follows_end(address, false);
 }
 
 // The word at address when it is an instruction that does not transfer control.
@@ -549,7 +554,27 @@ std::vector<JumpTable> resolve_shared_jump(const Builder& builder, const Functio
     if (!builder.fetch(site, jr))
         return {};
     std::vector<JumpTable> tables;
-    const auto writes = reaching_defs(builder, record, site, field_rs(jr.word), CallRule::KeepRegisters);
+    // A register copy (gcc moves a label's address between registers on the
+    // way to the one jr) stands for the writes of its source that reach it.
+    std::vector<EeInsn> writes, pending = reaching_defs(builder, record, site, field_rs(jr.word), CallRule::KeepRegisters);
+    std::set<uint32_t> copies;
+    while (!pending.empty()) {
+        const EeInsn w = pending.back();
+        pending.pop_back();
+        const uint32_t from = copy_source(w);
+        if (!from) {
+            if (std::none_of(writes.begin(), writes.end(), [&](const EeInsn& x) { return x.address == w.address; }))
+                writes.push_back(w);
+            continue;
+        }
+        if (!copies.insert(w.address).second)
+            continue;
+        const auto more = reaching_defs(builder, record, w.address, from, CallRule::KeepRegisters);
+        if (more.empty() || copies.size() > kMaxCopies)
+            return {};
+        pending.insert(pending.end(), more.begin(), more.end());
+    }
+    std::sort(writes.begin(), writes.end(), [](const EeInsn& x, const EeInsn& y) { return x.address < y.address; });
     for (const EeInsn& load : writes) {
         std::vector<uint32_t> some;
         auto t = load.op == op_lw ? table_of_load(builder, site, load, provider, true, some, &defs) : std::nullopt;

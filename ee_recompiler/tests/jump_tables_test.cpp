@@ -291,9 +291,17 @@ TEST(JumpTables, WalkedSwitches) {
               "b jt_far_scale_out jt_far_scale_out+0x8 return\n"
               "table jt_far_scale_jr jt_far_scale_table 2 bounded\n"
               "cp jt_far_scale_table\n");
+    EXPECT_EQ(walk(p, "jt_copied_label"),
+              "b jt_copied_label jt_copied_label+0x10 branch > jt_copied_label_go jt_copied_label+0x10\n"
+              "b jt_copied_label+0x10 jt_copied_label_go fallthrough > jt_copied_label_go\n"
+              "b jt_copied_label_go jt_copied_label_l0 jump-table > jt_copied_label_l0 jt_copied_label_l1\n"
+              "b jt_copied_label_l0 jt_copied_label_l1 jump > jt_copied_label_out\n"
+              "b jt_copied_label_l1 jt_copied_label_out fallthrough > jt_copied_label_out\n"
+              "b jt_copied_label_out jt_copied_label_out+0x8 return\n"
+              "cp jt_copied_label_l0 jt_copied_label_l1\n");
     // A goto at a constant index; a tail call through a function pointer
     // looks the same until its target is known as a function, and then
-    // stays indirect.
+    // stays indirect (as it does when the target follows a return).
     EXPECT_EQ(walk(p, "jt_constant_goto"),
               "b jt_constant_goto jt_constant_goto_l0 jump-table > jt_constant_goto_l1\n"
               "b jt_constant_goto_l1 jt_constant_goto_l1+0x8 return\n"
@@ -301,13 +309,17 @@ TEST(JumpTables, WalkedSwitches) {
               "cp jt_constant_goto_table jt_constant_goto_table+0x4\n");
     EXPECT_EQ(walk(p, "jt_pointer_call"),
               "b jt_pointer_call jt_pointer_call_target jump-table > jt_pointer_call_target\n"
-              "b jt_pointer_call_target jt_pointer_call_target+0x8 return\n"
+              "b jt_pointer_call_target jt_pointer_call_next return\n"
               "table jt_pointer_call_jr jt_pointer_call_fp 1 bounded\n"
               "cp jt_pointer_call_fp\n");
     EXPECT_EQ(walk(p, "jt_pointer_call", {}, nullptr, {p.at("jt_pointer_call_target")}),
               "b jt_pointer_call jt_pointer_call_target indirect-jump\n"
               "ij jt_pointer_call_jr\n"
               "cp jt_pointer_call_fp\n");
+    EXPECT_EQ(walk(p, "jt_pointer_call_end"),
+              "b jt_pointer_call_end jt_pointer_call_end_jr+0x8 indirect-jump\n"
+              "ij jt_pointer_call_end_jr\n"
+              "cp jt_pointer_call_end_fp\n");
     // The local base does not hold on every path: left indirect.
     EXPECT_EQ(walk(p, "jt_rebuild"),
               "b jt_rebuild jt_rebuild+0xc branch > jt_rebuild_join jt_rebuild+0xc\n"
