@@ -203,7 +203,23 @@ bool Discovery::is_candidate(uint32_t c, bool code_pointer) const {
     EeInsn before;
     if (builder_.fetch(c - 4, before) && (op_info(before.op).flags & kOpTransfer))
         return false;
-    return builder_.follows_end(c, code_pointer);
+    // The last non-zero word before c, over at most four zero words of padding.
+    int64_t p = static_cast<int64_t>(c) - 4;
+    const int64_t lowest = static_cast<int64_t>(c) - 20;
+    uint32_t w = 0;
+    while (p >= 0 && word_at(static_cast<uint32_t>(p), w) && w == 0 && p > lowest)
+        p -= 4;
+    auto is_end = [&](int64_t at) {
+        EeInsn insn;
+        if (at < 0 || !builder_.fetch(static_cast<uint32_t>(at), insn))
+            return false;
+        if (insn.op == op_jr && field_rs(insn.word) == 31)
+            return true;
+        if (insn.op == op_j)
+            return true;
+        return code_pointer && insn.op == op_beq && field_rs(insn.word) == 0 && field_rt(insn.word) == 0;
+    };
+    return is_end(p - 4) || is_end(p);
 }
 
 DiscoveryResult Discovery::run(uint32_t entry) {

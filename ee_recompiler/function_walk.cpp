@@ -115,29 +115,6 @@ bool heuristic_origin(ps2::ee::Origin o) {
 
 bool Builder::readable(uint32_t address) const { return image_.read_word(address).found; }
 
-bool Builder::follows_end(uint32_t c, bool branch) const {
-    // The last non-zero word before c, over at most four zero words of padding.
-    int64_t p = static_cast<int64_t>(c) - 4;
-    const int64_t lowest = static_cast<int64_t>(c) - 20;
-    while (p >= 0 && p > lowest) {
-        auto r = image_.read_word(static_cast<uint32_t>(p));
-        if (!r.found || r.word != 0)
-            break;
-        p -= 4;
-    }
-    auto is_end = [&](int64_t at) {
-        EeInsn insn;
-        if (at < 0 || !fetch(static_cast<uint32_t>(at), insn))
-            return false;
-        if (insn.op == op_jr && field_rs(insn.word) == 31)
-            return true;
-        if (insn.op == op_j)
-            return true;
-        return branch && insn.op == op_beq && field_rs(insn.word) == 0 && field_rt(insn.word) == 0;
-    };
-    return is_end(p - 4) || is_end(p);
-}
-
 bool Builder::fetch(uint32_t address, EeInsn& out) const {
     auto r = image_.read_word(address);
     if (!r.found)

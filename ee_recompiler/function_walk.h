@@ -76,10 +76,6 @@ public:
     // Reads and decodes the word at address; false when it is not readable.
     bool fetch(uint32_t address, EeInsn& out) const;
     bool readable(uint32_t address) const;
-    // c follows a function's end (jr $ra or j, and with branch the
-    // unconditional b, then its delay slot), over at most four zero words
-    // of padding: where another function may begin.
-    bool follows_end(uint32_t c, bool branch) const;
     // base <= value < base + size (no alignment asked).
     bool in_image(uint32_t value) const;
 

@@ -157,13 +157,10 @@ bool code_at(const Builder& builder, uint32_t address) {
 }
 
 // An address that a goto inside record may go to: code after its entry that
-// neither is a known function's entry nor follows a function's end, where
-// one may begin. A pointer to a function is a tail call through a register
-// (through a table of functions, or a global pointer whose value the program
-// may change).
+// is no known function's entry (a pointer to a function is a tail call
+// through a register).
 bool label_at(const Builder& builder, const FunctionRecord& record, uint32_t address) {
-    return code_at(builder, address) && address > record.entry && !builder.known(address) &&
-           !builder.follows_end(address, false);
+    return code_at(builder, address) && address > record.entry && !builder.known(address);
 }
 
 // The word at address when it is an instruction that does not transfer control.
@@ -256,19 +253,21 @@ std::optional<uint32_t> remainder_bound(const Builder& builder, const EeInsn& su
     auto one = times_quotient(builder, sub.address, y, 1, 12), two = times_quotient(builder, sub.address, y, 2, 12);
     if (!one || !two || *one < 2 || *two != 2 * *one || *one > kMaxEntries)
         return std::nullopt;
-    // gcc may schedule the multu well before the remainder: any other write
-    // of HI on the way ends the search.
+    // gcc may schedule the multu well before the remainder: another write
+    // of HI between it and the mfhi that reads the product ends the search.
+    bool read = false;
     for (int k = 1; k <= kMultiplyWords; ++k) {
         EeInsn insn;
         if (!plain_insn(builder, sub.address - 4u * k, insn))
             return std::nullopt;
-        if (insn.op == op_multu && field_rs(insn.word) == x)
+        if (read && insn.op == op_multu && field_rs(insn.word) == x)
             return static_cast<uint32_t>(*one);
         // x may be a copy of the register the multu read.
         if (dest_gpr(insn) == static_cast<int32_t>(x) && copy_source(insn) != 0)
             x = copy_source(insn);
-        else if (dest_gpr(insn) == static_cast<int32_t>(x) || writes_hi(insn.op))
+        else if (dest_gpr(insn) == static_cast<int32_t>(x) || (read && writes_hi(insn.op)))
             return std::nullopt;
+        read = read || insn.op == op_mfhi;
     }
     return std::nullopt;
 }
@@ -579,8 +578,10 @@ std::vector<JumpTable> resolve_shared_jump(const Builder& builder, const Functio
         std::vector<uint32_t> some;
         auto t = load.op == op_lw ? table_of_load(builder, site, load, provider, true, some, &defs) : std::nullopt;
         // A goto through one constant label address (a pointer at a known
-        // place, or gcc's table read at a constant index): a table of one.
-        if (!t && load.op == op_lw) {
+        // place) that jumps to the shared jr: a table of one. Not where the
+        // jr's register is loaded just before it, as a tail call through a
+        // global function pointer does, whose value the program may change.
+        if (!t && load.op == op_lw && !builder.find_def(site, field_rs(jr.word), false)) {
             auto base = provider(load.address, field_rs(load.word));
             EeInsn pointer;
             const uint32_t at = base ? *base + static_cast<uint32_t>(field_simm16(load.word)) : 0;

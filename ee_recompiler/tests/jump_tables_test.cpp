@@ -299,27 +299,20 @@ TEST(JumpTables, WalkedSwitches) {
               "b jt_copied_label_l1 jt_copied_label_out fallthrough > jt_copied_label_out\n"
               "b jt_copied_label_out jt_copied_label_out+0x8 return\n"
               "cp jt_copied_label_l0 jt_copied_label_l1\n");
-    // A goto at a constant index; a tail call through a function pointer
-    // looks the same until its target is known as a function, and then
-    // stays indirect (as it does when the target follows a return).
+    // A goto at a constant index to the shared jr; a tail call through a
+    // function pointer loaded just before its jr stays indirect, known as a
+    // function or not.
     EXPECT_EQ(walk(p, "jt_constant_goto"),
-              "b jt_constant_goto jt_constant_goto_l0 jump-table > jt_constant_goto_l1\n"
-              "b jt_constant_goto_l1 jt_constant_goto_l1+0x8 return\n"
+              "b jt_constant_goto jt_constant_goto_l0 jump > jt_constant_goto_jr\n"
+              "b jt_constant_goto_l1 jt_constant_goto_jr return\n"
+              "b jt_constant_goto_jr jt_constant_goto_jr+0x8 jump-table > jt_constant_goto_l1\n"
               "table jt_constant_goto_jr jt_constant_goto_table+0x4 1 bounded\n"
               "cp jt_constant_goto_table jt_constant_goto_table+0x4\n");
-    EXPECT_EQ(walk(p, "jt_pointer_call"),
-              "b jt_pointer_call jt_pointer_call_target jump-table > jt_pointer_call_target\n"
-              "b jt_pointer_call_target jt_pointer_call_next return\n"
-              "table jt_pointer_call_jr jt_pointer_call_fp 1 bounded\n"
-              "cp jt_pointer_call_fp\n");
-    EXPECT_EQ(walk(p, "jt_pointer_call", {}, nullptr, {p.at("jt_pointer_call_target")}),
-              "b jt_pointer_call jt_pointer_call_target indirect-jump\n"
-              "ij jt_pointer_call_jr\n"
-              "cp jt_pointer_call_fp\n");
-    EXPECT_EQ(walk(p, "jt_pointer_call_end"),
-              "b jt_pointer_call_end jt_pointer_call_end_jr+0x8 indirect-jump\n"
-              "ij jt_pointer_call_end_jr\n"
-              "cp jt_pointer_call_end_fp\n");
+    for (const std::set<uint32_t>& known : {std::set<uint32_t>{}, std::set<uint32_t>{p.at("jt_pointer_call_target")}})
+        EXPECT_EQ(walk(p, "jt_pointer_call", {}, nullptr, known),
+                  "b jt_pointer_call jt_pointer_call_target indirect-jump\n"
+                  "ij jt_pointer_call_jr\n"
+                  "cp jt_pointer_call_fp\n");
     // The local base does not hold on every path: left indirect.
     EXPECT_EQ(walk(p, "jt_rebuild"),
               "b jt_rebuild jt_rebuild+0xc branch > jt_rebuild_join jt_rebuild+0xc\n"
