@@ -16,11 +16,11 @@ func_1 calls every function once directly, so discovery finds each by its
 call; the pointer calls then reach compiled functions. (A function reached
 only through a table of pointers is found only when it follows another
 function's return, and gcc often ends a function with a branch back into
-it; a computed goto dispatches through a jr that gcc shares between all of
-a function's gotos, whose tables discovery follows only where each goto's
-index is bounded and its label reached without a register copy: other
-programs end in the runtime's call or jump fault, which compare.py accepts
-unless --cfg-must-run is given.)
+it; discovery follows a computed goto's tables where each goto's index is
+bounded, but not a goto at a constant index through its own jr, which looks
+like a tail call through a function pointer, nor a loop that steps a
+pointer along a table of labels: other programs end in the runtime's call
+or jump fault, which compare.py accepts unless --cfg-must-run is given.)
 """
 import random
 import sys
