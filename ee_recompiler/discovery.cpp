@@ -3,6 +3,7 @@
 #include "ee_recompiler/function_walk.h"
 #include "ee_recompiler/r5900_opcodes.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <set>
@@ -261,7 +262,9 @@ DiscoveryResult Discovery::run(uint32_t entry) {
         // asked about, the code it walked (it stops at entries there) and the
         // entries it stopped at: what changes is an unknown target or walked
         // address becoming an entry, or an entry it stopped at not being one.
-        bool changed = false;
+        // A jump left indirect may resolve now (a label read through a
+        // pointer, once the pointer is sure to lead to no function).
+        bool changed = !rec.indirect_jumps.empty();
         for (uint32_t t : unknown_jumps_[e])
             changed = changed || discovered_.count(t) != 0;
         for (uint32_t t : entries_met_[e])
@@ -278,7 +281,24 @@ DiscoveryResult Discovery::run(uint32_t entry) {
             rebuilt.emplace_hint(rebuilt.end(), e, std::move(rec));
             continue;
         }
+        builder_.set_final_pass(true);
         BuildResult r = build_function(builder_, e, rec.origin);
+        builder_.set_final_pass(false);
+        // Code taken in as a label must call nothing that is not built, nor
+        // compute the address of a function not found yet: no round is left
+        // to build it.
+        auto unbuilt = [&](const FunctionRecord& now) {
+            for (uint32_t t : now.calls)
+                if (discovered_.count(t) == 0)
+                    return true;
+            for (uint32_t c : now.code_pointers)
+                if (std::find(rec.code_pointers.begin(), rec.code_pointers.end(), c) == rec.code_pointers.end() &&
+                    is_candidate(c, true))
+                    return true;
+            return false;
+        };
+        if (r.ok() && unbuilt(*r.record))
+            r = build_function(builder_, e, rec.origin);
         if (!r.ok()) {
             result_.rejected.push_back({e, rec.origin, "rebuild failed: " + r.reason});
             continue;

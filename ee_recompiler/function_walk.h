@@ -44,6 +44,10 @@ public:
     // where a pointer is only a guess. Null for none.
     void set_called(const std::set<uint32_t>* called) { called_ = called; }
     bool called(uint32_t address) const { return called_ && called_->count(address) != 0; }
+    // Discovery's last walks, against the final set of entries: code that no
+    // function's entry by now is a label if a pointer leads there.
+    void set_final_pass(bool on) { final_pass_ = on; }
+    bool final_pass() const { return final_pass_; }
     // A function entry other than the walk's own: the walk does not go in.
     bool known(uint32_t address) const {
         return known_.count(address) != 0 || (pending_ && pending_->count(address) != 0);
@@ -95,6 +99,7 @@ private:
     const std::set<uint32_t>& known_;
     const std::set<uint32_t>* pending_ = nullptr;
     const std::set<uint32_t>* called_ = nullptr;
+    bool final_pass_ = false;
     const DiscoveryOptions& options_;
     mutable std::vector<Mark> marks_;
     static constexpr uint16_t kNotDecoded = 0xffff;

@@ -578,10 +578,11 @@ std::vector<JumpTable> resolve_shared_jump(const Builder& builder, const Functio
         std::vector<uint32_t> some;
         auto t = load.op == op_lw ? table_of_load(builder, site, load, provider, true, some, &defs) : std::nullopt;
         // A goto through one constant label address (a pointer at a known
-        // place) that jumps to the shared jr: a table of one. Not where the
-        // jr's register is loaded just before it, as a tail call through a
-        // global function pointer does, whose value the program may change.
-        if (!t && load.op == op_lw && !builder.find_def(site, field_rs(jr.word), false)) {
+        // place) that jumps to the shared jr: a table of one. Where the jr's
+        // register is loaded just before it, as a tail call through a global
+        // function pointer does (whose value the program may change), only in
+        // discovery's last walks, when the address is still no function's.
+        if (!t && load.op == op_lw && (builder.final_pass() || !builder.find_def(site, field_rs(jr.word), false))) {
             auto base = provider(load.address, field_rs(load.word));
             EeInsn pointer;
             const uint32_t at = base ? *base + static_cast<uint32_t>(field_simm16(load.word)) : 0;

@@ -225,6 +225,26 @@ TEST(Discovery, WalkStoppedAtARefusedCandidateIsBuiltAgain) {
     EXPECT_EQ(d.count_word_state(kCode) * 4, d.functions.at(p.entry).insn_count() * 4);
 }
 
+// Discovery's last walks take code behind a pointer that is still no
+// function's entry as a label of the function that jumps there, but not code
+// that calls a function nothing built.
+TEST(Discovery, PointerToNoFunctionIsALabelInTheLastWalks) {
+    const GuestProgram p(fixture("disc_final_label.elf"));
+    DiscoveryResult d = discover_functions(p.image, p.entry, DiscoveryOptions{});
+    std::string dump;
+    for (const char* name : {"caller", "caller2"})
+        dump += p.dump(d.functions.at(p.at(name)));
+    EXPECT_EQ(dump,
+              "b caller target jump-table > target\n"
+              "b target caller2 return\n"
+              "table caller+0x8 ptr 1 bounded\n"
+              "cp ptr\n"
+              "b caller2 target2 indirect-jump\n"
+              "ij caller2+0x8\n"
+              "cp ptr2\n");
+    EXPECT_EQ(d.functions.count(p.at("helper")), 0u);
+}
+
 // Functions that never return and run into the next one, in the two shapes
 // of the generated programs: every function is its own record, ending in a
 // tail call into the next one (the last into never_returns), and no word

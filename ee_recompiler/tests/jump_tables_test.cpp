@@ -111,9 +111,10 @@ TEST(JumpTables, DefinitionSearch) {
 }
 
 std::string walk(const GuestProgram& p, const char* entry, const std::set<uint32_t>& forced = {},
-                 std::vector<uint32_t>* sites = nullptr, std::set<uint32_t> known = {}) {
+                 std::vector<uint32_t>* sites = nullptr, std::set<uint32_t> known = {}, bool final_pass = false) {
     DiscoveryOptions options;
     Builder b(p.image, known, options);
+    b.set_final_pass(final_pass);
     BuildResult r;
     if (sites)
         r = b.build_impl(p.at(entry), Origin::Call, forced, *sites);
@@ -301,7 +302,8 @@ TEST(JumpTables, WalkedSwitches) {
               "cp jt_copied_label_l0 jt_copied_label_l1\n");
     // A goto at a constant index to the shared jr; a tail call through a
     // function pointer loaded just before its jr stays indirect, known as a
-    // function or not.
+    // function or not (discovery's last walks, below, take what is no
+    // function's entry then as a label).
     EXPECT_EQ(walk(p, "jt_constant_goto"),
               "b jt_constant_goto jt_constant_goto_l0 jump > jt_constant_goto_jr\n"
               "b jt_constant_goto_l1 jt_constant_goto_jr return\n"
@@ -313,6 +315,15 @@ TEST(JumpTables, WalkedSwitches) {
                   "b jt_pointer_call jt_pointer_call_target indirect-jump\n"
                   "ij jt_pointer_call_jr\n"
                   "cp jt_pointer_call_fp\n");
+    EXPECT_EQ(walk(p, "jt_pointer_call", {}, nullptr, {p.at("jt_pointer_call_target")}, true),
+              "b jt_pointer_call jt_pointer_call_target indirect-jump\n"
+              "ij jt_pointer_call_jr\n"
+              "cp jt_pointer_call_fp\n");
+    EXPECT_EQ(walk(p, "jt_pointer_call", {}, nullptr, {}, true),
+              "b jt_pointer_call jt_pointer_call_target jump-table > jt_pointer_call_target\n"
+              "b jt_pointer_call_target jt_pointer_call_target+0x8 return\n"
+              "table jt_pointer_call_jr jt_pointer_call_fp 1 bounded\n"
+              "cp jt_pointer_call_fp\n");
     // The local base does not hold on every path: left indirect.
     EXPECT_EQ(walk(p, "jt_rebuild"),
               "b jt_rebuild jt_rebuild+0xc branch > jt_rebuild_join jt_rebuild+0xc\n"

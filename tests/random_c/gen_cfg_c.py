@@ -17,10 +17,11 @@ call; the pointer calls then reach compiled functions. (A function reached
 only through a table of pointers is found only when it follows another
 function's return, and gcc often ends a function with a branch back into
 it; discovery follows a computed goto's tables where each goto's index is
-bounded, but not a goto at a constant index through its own jr, which looks
-like a tail call through a function pointer, nor a loop that steps a
-pointer along a table of labels: other programs end in the runtime's call
-or jump fault, which compare.py accepts unless --cfg-must-run is given.)
+bounded, and a goto at a constant index through its own jr, which looks like
+a tail call through a function pointer, only in its last walks and where
+the label's code calls nothing unbuilt; not a loop that steps a pointer
+along a table of labels: other programs end in the runtime's call or jump
+fault, which compare.py accepts unless --cfg-must-run is given.)
 """
 import random
 import sys
