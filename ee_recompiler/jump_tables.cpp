@@ -562,8 +562,7 @@ std::vector<JumpTable> resolve_shared_jump(const Builder& builder, const Functio
         pending.pop_back();
         const uint32_t from = copy_source(w);
         if (!from) {
-            if (std::none_of(writes.begin(), writes.end(), [&](const EeInsn& x) { return x.address == w.address; }))
-                writes.push_back(w);
+            add_once(writes, w);
             continue;
         }
         if (!copies.insert(w.address).second)
@@ -573,7 +572,7 @@ std::vector<JumpTable> resolve_shared_jump(const Builder& builder, const Functio
             return {};
         pending.insert(pending.end(), more.begin(), more.end());
     }
-    std::sort(writes.begin(), writes.end(), [](const EeInsn& x, const EeInsn& y) { return x.address < y.address; });
+    sort_by_address(writes);
     for (const EeInsn& load : writes) {
         std::vector<uint32_t> some;
         auto t = load.op == op_lw ? table_of_load(builder, site, load, provider, true, some, &defs) : std::nullopt;

@@ -419,8 +419,7 @@ bool reaching_writes(const Builder& builder, const FunctionRecord& record, uint3
                 return false;
             if (it->second == Write::Def) {
                 const EeInsn& def = it->first;
-                if (std::none_of(all.begin(), all.end(), [&](const EeInsn& x) { return x.address == def.address; }))
-                    all.push_back(def);
+                add_once(all, def);
                 return true;
             }
         }
@@ -445,7 +444,7 @@ bool reaching_writes(const Builder& builder, const FunctionRecord& record, uint3
         if (!scan(record.blocks[i], record.blocks[i].end, way))
             return false;
     }
-    std::sort(all.begin(), all.end(), [](const EeInsn& x, const EeInsn& y) { return x.address < y.address; });
+    sort_by_address(all);
     return !all.empty();
 }
 
@@ -554,10 +553,10 @@ bool write_origins(const Builder& builder, const FunctionRecord& record, uint32_
         }
         if (told)
             pending.insert(pending.end(), from.begin(), from.end());
-        else if (std::none_of(out.begin(), out.end(), [&](const EeInsn& x) { return x.address == def.address; }))
-            out.push_back(def);
+        else
+            add_once(out, def);
     }
-    std::sort(out.begin(), out.end(), [](const EeInsn& x, const EeInsn& y) { return x.address < y.address; });
+    sort_by_address(out);
     return !out.empty();
 }
 
@@ -582,6 +581,15 @@ std::optional<uint32_t> slot_constant_in(const Builder& builder, const FunctionR
 }
 
 } // namespace
+
+void add_once(std::vector<EeInsn>& list, const EeInsn& insn) {
+    if (std::none_of(list.begin(), list.end(), [&](const EeInsn& x) { return x.address == insn.address; }))
+        list.push_back(insn);
+}
+
+void sort_by_address(std::vector<EeInsn>& list) {
+    std::sort(list.begin(), list.end(), [](const EeInsn& x, const EeInsn& y) { return x.address < y.address; });
+}
 
 std::optional<EeInsn> reaching_def(const Builder& builder, const FunctionRecord& record, uint32_t address,
                                    uint32_t reg, CallRule rule) {

@@ -49,6 +49,10 @@ std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecor
 std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecord& record, const BlockStates& states,
                                      uint32_t address, uint32_t reg, CallRule rule = CallRule::ForgetAll);
 
+// Lists of instructions kept each once, in address order.
+void add_once(std::vector<EeInsn>& list, const EeInsn& insn);
+void sort_by_address(std::vector<EeInsn>& list);
+
 // The one instruction whose write of reg reaches address on every path
 // through record's blocks; nothing when a path from the entry has none, two
 // paths have different ones, a call on the way may change reg (by rule), or
