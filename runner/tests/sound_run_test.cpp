@@ -327,7 +327,22 @@ TEST_F(HalvardSound, RecordingIsWholeAfterTheWindowIsClosed) {
     ASSERT_EQ(std::system(start.c_str()), 0);
     const std::vector<uint8_t> number = read_bytes(path("display"));
     const std::string display = ":" + std::to_string(std::atoi(std::string(number.begin(), number.end()).c_str()));
-    auto close_once_playing = [&](pid_t) {
+    // A close can miss on a loaded machine (the window not mapped yet, the
+    // key sent before it has the focus): it is sent again while halvard
+    // runs, and halvard is killed in the end rather than left to the
+    // test's timeout.
+    auto running = [](pid_t pid) {
+        std::vector<uint8_t> stat;
+        try {
+            stat = read_bytes("/proc/" + std::to_string(pid) + "/stat");
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+        const std::string text(stat.begin(), stat.end());
+        const size_t at = text.rfind(") ");
+        return at != std::string::npos && at + 2 < text.size() && text[at + 2] != 'Z';
+    };
+    auto close_once_playing = [&](pid_t pid) {
         for (int i = 0; i < 6000; ++i) {
             if (fs::exists(path("stdout")) && fs::file_size(path("stdout")) >= 8)
                 break;
@@ -338,7 +353,15 @@ TEST_F(HalvardSound, RecordingIsWholeAfterTheWindowIsClosed) {
                                   " sh -c 'for i in $(seq 100); do id=$(xdotool search --onlyvisible --name "
                                   "\"^Sound run$\" | head -1); [ -n \"$id\" ] && break; sleep 0.05; done;"
                                   " xdotool windowactivate --sync $id key --clearmodifiers alt+F4' >/dev/null 2>&1";
-        std::system(close.c_str());
+        for (int attempt = 0; attempt < 20 && running(pid); ++attempt) {
+            std::system(close.c_str());
+            for (int i = 0; i < 100 && running(pid); ++i)
+                usleep(20000);
+        }
+        if (running(pid)) {
+            ADD_FAILURE() << "the window's close never reached halvard";
+            kill(pid, SIGKILL);
+        }
     };
     Result r = run("100200", 0, 2,
                    {{"SDL_VIDEO_DRIVER", "x11"}, {"SDL_RENDER_DRIVER", "software"}, {"DISPLAY", display},
