@@ -1307,6 +1307,12 @@ TEST_F(Corvel, OneBuildAtATimeInADataFolder) {
                                          "echo $PPID > " + t + "/pid.tmp\nmv " + t + "/pid.tmp " + t + "/corvel.pid\n" +
                                          "while [ ! -e " + t + "/gate ]; do sleep 0.05; done\nexec " +
                                          quote(TRENNEL_PATH) + " \"$@\"\n");
+    // quorrel runs beside trennel and writes into build.log too: it waits at
+    // the same gate, so that the log read below is the whole of it.
+    fs::remove(tools_ / "quorrel");
+    write_script(tools_ / "quorrel", "touch " + t + "/quorrel.started\n" +
+                                         "while [ ! -e " + t + "/gate ]; do sleep 0.05; done\nexec " +
+                                         quote(QUORREL_PATH) + " \"$@\"\n");
     const std::string busy = "corvel: Une autre compilation du jeu utilise deja ce dossier de donnees : attends "
                              "qu'elle finisse.\n" + data_.string() + "\n";
 
@@ -1326,6 +1332,7 @@ TEST_F(Corvel, OneBuildAtATimeInADataFolder) {
     builds.emplace_back([&] { first = corvel("--build " + quote(iso), "TVK_JOBS=1"); });
     std::thread& a = builds.back();
     ASSERT_TRUE(appears(tools_ / "corvel.pid", 60));
+    ASSERT_TRUE(appears(tools_ / "quorrel.started", 60));
     const std::string first_log = slurp(data_ / "build.log");
 
     // Bounded: a second build that went ahead would wait at the gate too.
@@ -1356,7 +1363,10 @@ TEST_F(Corvel, OneBuildAtATimeInADataFolder) {
                            quote(HALVARD_PATH) + " --check-lib >/dev/null 2>&1").c_str()),
               0);
 
-    // A build killed while its recompiler runs.
+    // A build killed while its recompiler runs; quorrel is itself again, so
+    // that nothing of this build waits on after it.
+    fs::remove(tools_ / "quorrel");
+    fs::create_symlink(QUORREL_PATH, tools_ / "quorrel");
     fs::remove(tools_ / "gate");
     fs::remove(tools_ / "corvel.pid");
     Result killed;

@@ -330,7 +330,8 @@ TEST_F(HalvardSound, RecordingIsWholeAfterTheWindowIsClosed) {
     // A close can miss on a loaded machine (the window not mapped yet, the
     // key sent before it has the focus): it is sent again while halvard
     // runs, and halvard is killed in the end rather than left to the
-    // test's timeout.
+    // test's timeout. xdotool's --sync waits for the focus without end, so
+    // each of its calls is bounded too.
     auto running = [](pid_t pid) {
         std::vector<uint8_t> stat;
         try {
@@ -350,9 +351,10 @@ TEST_F(HalvardSound, RecordingIsWholeAfterTheWindowIsClosed) {
         }
         usleep(300000);
         const std::string close = "DISPLAY=" + display +
-                                  " sh -c 'for i in $(seq 100); do id=$(xdotool search --onlyvisible --name "
+                                  " sh -c 'for i in $(seq 100); do id=$(timeout 10 xdotool search --onlyvisible --name "
                                   "\"^Sound run$\" | head -1); [ -n \"$id\" ] && break; sleep 0.05; done;"
-                                  " xdotool windowactivate --sync $id key --clearmodifiers alt+F4' >/dev/null 2>&1";
+                                  " [ -n \"$id\" ] && timeout 10 xdotool windowactivate --sync $id;"
+                                  " timeout 10 xdotool key --clearmodifiers alt+F4' >/dev/null 2>&1";
         for (int attempt = 0; attempt < 20 && running(pid); ++attempt) {
             std::system(close.c_str());
             for (int i = 0; i < 100 && running(pid); ++i)
