@@ -287,12 +287,13 @@ DiscoveryResult Discovery::run(uint32_t entry) {
         // Code taken in as a label must call nothing that is not built, nor
         // compute the address of a function not found yet: no round is left
         // to build it.
+        const std::vector<uint32_t>& known_pointers = rec.code_pointers;
         auto unbuilt = [&](const FunctionRecord& now) {
             for (uint32_t t : now.calls)
                 if (discovered_.count(t) == 0)
                     return true;
             for (uint32_t c : now.code_pointers)
-                if (std::find(rec.code_pointers.begin(), rec.code_pointers.end(), c) == rec.code_pointers.end() &&
+                if (std::find(known_pointers.begin(), known_pointers.end(), c) == known_pointers.end() &&
                     is_candidate(c, true))
                     return true;
             return false;
