@@ -1,6 +1,6 @@
-"""quorrel on broken input: it must end, in seconds, either with status 0 or
-with status 1 and one line "quorrel: ..." (status 2 and the usage text for
-a refused command line), never with a signal.
+"""quorrel on broken input: it must end, in seconds, either with status 0 and
+C that compiles or with status 1 and one line "quorrel: ..." (status 2 and
+the usage text for a refused command line), never with a signal.
 
 Cases: ELF files cut short and with damaged headers, program headers that
 point outside the file or wrap, discs cut short or without a boot file, MPG
@@ -9,7 +9,7 @@ point outside the file or at themselves (quorrel follows none), the largest
 counts, odd --split values; then seeded random damage to a good ELF and to a
 good disc (TVK_VU1_MALFORMED_SEEDS=FIRST:COUNT, a mismatch prints its seed).
 
-Usage: quorrel_malformed.py --quorrel Q --make-disc SH [--seeds FIRST:COUNT]
+Usage: quorrel_malformed.py --quorrel Q --make-disc SH --cc CC --top SRC [--seeds FIRST:COUNT]
 """
 import argparse
 import os
@@ -93,6 +93,9 @@ def cases(tmp, make_disc):
     put("seg_memsz_small.elf", elf([(0x100000, ENTRY_CODE, 84, 8, 4)]))
     put("seg_wraps_addr.elf", elf([(0xFFFFFFF8, ENTRY_CODE + upload(0, 2), 84, 28, 28)], entry=0xFFFFFFF8))
     put("seg_top_addr.elf", elf([(0xFFFFFF00, ENTRY_CODE + upload(0, 2))], entry=0xFFFFFF00))
+    # Two segments at one address, each with an upload at the same offset: the
+    # images would share a name, and so a C function. The second is skipped.
+    put("overlap.elf", elf([(0x100000, ENTRY_CODE + upload(0, 3)), (0x100000, ENTRY_CODE + upload(8, 2))]))
     put("entry_outside.elf", elf([(0x100000, ENTRY_CODE)], entry=0x500000))
     put("no_segments.elf", elf([], entry=0x100000))
     # Uploads: past the segment's end, past micro memory, NUM 0 with and
@@ -138,17 +141,25 @@ def cases(tmp, make_disc):
     for name in sorted(files):
         if name in ("good.elf", "good.iso", "mpg_num0.elf", "full_micro.elf", "dma_chains.elf", "mpg_past_micro.elf",
                     "mpg_past_segment.elf", "mpg_last_word.elf", "mpg_num0_short.elf", "largest.elf",
-                    "seg_top_addr.elf"):
+                    "seg_top_addr.elf", "overlap.elf"):
             out.append((name, [files[name]], {0}))
         else:
             out.append((name, [files[name]], status01))
+    fifo = os.path.join(tmp, "fifo")
+    os.mkfifo(fifo)  # opened for reading it would wait for a writer for ever
+    out += [("fifo input", [fifo], {1}), ("fifo raw code", ["--raw", "a:0:" + fifo], {1}),
+            ("folder input", [tmp], {1}), ("missing input", [os.path.join(tmp, "none.elf")], {1})]
     for value in ["-1", "0", "x", "0x10", "64", "65", "18446744073709551616", "99999999999999999999", " 3", "3x",
                   "+2", "-0", ""]:
         out.append(("split %r" % value, [files["good.elf"], "--split", value], {0, 2}))
     return out
 
 
-def check_run(name, argv_tail, want, quorrel, tmp, k):
+# What quorrel may say on standard error while it succeeds.
+SKIP_LINE = re.compile(r"quorrel: image vu1_[0-9a-f]{8} skipped: an earlier loadable segment holds its address\n")
+
+
+def check_run(name, argv_tail, want, quorrel, tmp, k, cc=None, top=None):
     outdir = os.path.join(tmp, "out%d" % k)
     os.makedirs(outdir)
     argv = [quorrel] + argv_tail + ["--out", os.path.join(outdir, "vu1.c"), "--report", os.path.join(outdir, "r.json")]
@@ -169,10 +180,16 @@ def check_run(name, argv_tail, want, quorrel, tmp, k):
         if os.listdir(outdir):
             problems.append("files written on a refused command line: %s" % os.listdir(outdir))
     elif p.returncode == 0:
-        if p.stderr:
+        if SKIP_LINE.sub("", p.stderr):
             problems.append("stderr on success: %r" % p.stderr[:300])
         if not os.path.exists(os.path.join(outdir, "r.json")):
             problems.append("no report")
+        if cc:
+            for c_file in sorted(f for f in os.listdir(outdir) if f.endswith(".c")):
+                c = subprocess.run([cc, "-std=c11", "-fsyntax-only", "-w", "-I" + top, os.path.join(outdir, c_file)],
+                                   capture_output=True, text=True)
+                if c.returncode != 0:
+                    problems.append("%s does not compile: %s" % (c_file, c.stderr.strip().split("\n")[0][:200]))
     shutil.rmtree(outdir)
     if problems:
         return "%s: %s" % (name, "; ".join(problems))
@@ -200,6 +217,8 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--quorrel", required=True)
     ap.add_argument("--make-disc", dest="make_disc", required=True)
+    ap.add_argument("--cc", required=True)
+    ap.add_argument("--top", required=True)
     ap.add_argument("--seeds", default="1:80")
     args = ap.parse_args()
     spec = os.environ.get("TVK_VU1_MALFORMED_SEEDS") or args.seeds
@@ -213,7 +232,7 @@ def main():
         fixed = cases(tmp, args.make_disc)
         failed = passed = 0
         for k, (name, tail, want) in enumerate(fixed):
-            msg = check_run(name, tail, want, args.quorrel, tmp, k)
+            msg = check_run(name, tail, want, args.quorrel, tmp, k, args.cc, args.top)
             if msg:
                 failed += 1
                 print("FAIL " + msg)

@@ -183,12 +183,17 @@ def stall_cycles(micro, code):
 
 
 def expected(elf_bytes):
-    images = []
+    images, names = [], set()
     for vaddr, seg in elf_load_segments(elf_bytes):
-        images += discover(seg, vaddr)
+        for image in discover(seg, vaddr):
+            if image[0] not in names:  # segments that share addresses: the later one is skipped
+                names.add(image[0])
+                images.append(image)
+    pairs = [[(u32(c, 8 * k), u32(c, 8 * k + 4)) for k in range(len(c) // 8)] for _, _, c, _ in images]
     report = {
         "images": len(images),
-        "instructions": sum(len(c) // 8 for _, _, c, _ in images),
+        "instructions": sum(len(p) for p in pairs),
+        "rejected_instructions": sum(vm.rejection(p, i) is not None for p in pairs for i in range(len(p))),
         "estimated_stall_cycles": sum(stall_cycles(m, c) for _, m, c, _ in images),
     }
     return images, report
@@ -419,7 +424,8 @@ def run_seed(seed, tools, work):
         source = os.path.join(d, "prog.iso")
         subprocess.run([tools.make_disc, source, elf, "VU1TEST", "cdrom0:\\SLPS_999.01;1"], check=True)
     split = r.choice([1, 2, 3, 6, 9]) if how == "split" else 0
-    cmd = [tools.quorrel, source, "--out", os.path.join(d, "vu1.c"), "--report", os.path.join(d, "vu1.json")]
+    cmd = [tools.quorrel, source, "--out", os.path.join(d, "vu1.c"), "--report", os.path.join(d, "vu1.json"),
+           "--list", os.path.join(d, "vu1.txt")]
     if split:
         cmd += ["--split", str(split)]
     p = subprocess.run(cmd, capture_output=True, text=True, timeout=60)
@@ -448,6 +454,13 @@ def run_seed(seed, tools, work):
                     k, show(g), show(w), " (same place, other bytes)" if g and w and g[:2] == w[:2] else ""))
                 break
         problems.append("quorrel found %d images, the model %d" % (len(got_images), len(want_images)))
+    with open(os.path.join(d, "vu1.txt")) as f:
+        listing = f.read()
+    heads = [(m.group(1), len(re.findall(r"^[0-9a-f]{5}: ", m.group(2), re.M)))
+             for m in re.finditer(r"^== (\w+)\n((?:[0-9a-f]{5}: .*\n)*)", listing, re.M)]
+    if heads != [(name, len(code) // 8) for name, _, code, _ in want_images]:
+        problems.append("listing: images and line counts %s, model %s" % (
+            heads[:4], [(name, len(code) // 8) for name, _, code, _ in want_images][:4]))
     for key, value in want.items():
         if report.get(key) != value:
             problems.append("report %s: quorrel %s, model %s" % (key, report.get(key), value))
