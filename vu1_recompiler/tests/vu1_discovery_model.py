@@ -182,6 +182,66 @@ def stall_cycles(micro, code):
     return total
 
 
+EFU = {"eatan", "eatanxy", "eatanxz", "eexp", "eleng", "ercpr", "erleng", "ersadd", "ersqrt", "esadd", "esin",
+       "esqrt", "esum", "mfp", "waitp"}
+FLAGS = {"fmand", "fmeq", "fmor", "fsand", "fseq", "fsor", "fsset"}
+R_REG = {"rget", "rinit", "rnext", "rxor"}
+
+
+def ends(lw, uw):
+    if uw & I_BIT:
+        return bool(uw & E_BIT)
+    return vm.decode_lower(lw) in vm.BRANCHES or bool(uw & E_BIT)
+
+
+def reason(insns, i):
+    """Why the C generation refuses instruction i, or None."""
+    lw, uw = insns[i]
+    up = vm.decode_upper(uw)
+    ibit = bool(uw & I_BIT)
+    lo = None if ibit else vm.decode_lower(lw)
+    slot = i > 0 and ends(*insns[i - 1])
+    ending = ends(lw, uw)
+    if up is None:
+        return "invalid upper"
+    if up in ("opmula", "opmsub"):
+        return "upper " + up
+    if lo is None and not ibit:
+        return "invalid lower"
+    for names, text in ((EFU, "EFU: "), (FLAGS, "MAC/status flags: "), (R_REG, "R register: ")):
+        if lo in names:
+            return text + lo
+    if uw & E_BIT and lo in vm.BRANCHES:
+        return "E bit on a branch"
+    if slot and ending:
+        return "branch or E bit in a delay slot"
+    if not slot and ending and i == len(insns) - 1:
+        return "delay slot outside the image"
+    return None
+
+
+def counts(images):
+    """The report's rejected and mnemonics maps."""
+    rejected, mnemonics = {}, {}
+
+    def bump(m, key):
+        m[key] = m.get(key, 0) + 1
+
+    for _, _, code, _ in images:
+        insns = [(u32(code, 8 * k), u32(code, 8 * k + 4)) for k in range(len(code) // 8)]
+        for i, (lw, uw) in enumerate(insns):
+            bump(mnemonics, vm.decode_upper(uw) or "invalid")
+            bump(mnemonics, "loi" if uw & I_BIT else vm.decode_lower(lw) or "invalid")
+            why = reason(insns, i)
+            if why:
+                bump(rejected, why)
+            elif uw & (1 << 28):
+                bump(mnemonics, "[d bit]")
+            elif uw & (1 << 27):
+                bump(mnemonics, "[t bit]")
+    return rejected, mnemonics
+
+
 def expected(elf_bytes):
     images, names = [], set()
     for vaddr, seg in elf_load_segments(elf_bytes):
@@ -196,6 +256,7 @@ def expected(elf_bytes):
         "rejected_instructions": sum(vm.rejection(p, i) is not None for p in pairs for i in range(len(p))),
         "estimated_stall_cycles": sum(stall_cycles(m, c) for _, m, c, _ in images),
     }
+    report["rejected"], report["mnemonics"] = counts(images)
     return images, report
 
 
@@ -253,6 +314,8 @@ def rand_insn(r):
         lw = r.getrandbits(32)
     elif p < 0.09:
         uw |= E_BIT
+    elif p < 0.13:  # the D and T bits
+        uw |= r.choice([1 << 28, 1 << 27, 3 << 27])
     return lw, uw
 
 
@@ -462,8 +525,13 @@ def run_seed(seed, tools, work):
         problems.append("listing: images and line counts %s, model %s" % (
             heads[:4], [(name, len(code) // 8) for name, _, code, _ in want_images][:4]))
     for key, value in want.items():
-        if report.get(key) != value:
-            problems.append("report %s: quorrel %s, model %s" % (key, report.get(key), value))
+        got = report.get(key)
+        if isinstance(value, dict) and isinstance(got, dict) and got != value:
+            diff = sorted(k for k in set(got) | set(value) if got.get(k) != value.get(k))[:6]
+            problems.append("report %s: %s" % (key, ", ".join(
+                "%s quorrel %s model %s" % (k, got.get(k), value.get(k)) for k in diff)))
+        elif got != value:
+            problems.append("report %s: quorrel %s, model %s" % (key, got, value))
     source_name = "/SLPS_999.01" if how == "disc" else "prog.elf"  # the path inside the disc
     if report.get("source") != source_name:
         problems.append("report source %r, not %r" % (report.get("source"), source_name))
