@@ -115,6 +115,9 @@ def cases(tmp, make_disc):
     block = upload(0, 256, num=0, rng=rng)
     block = block[:-8] + words(0xFFFFFFFF, 0x07FFFFFF)
     put("largest.elf", elf([(0x100000, ENTRY_CODE + block * (16 * 1024 * 1024 // len(block)))]))
+    big = put("too_large.elf", good)
+    with open(big, "r+b") as f:  # sparse: one byte past the loader's 32 MiB
+        f.truncate(0x2000001)
     full = b"".join(upload(256 * k, 256, num=0, rng=rng) for k in range(8))
     put("full_micro.elf", elf([(0x100000, ENTRY_CODE + full)]))
     # Discs.
