@@ -12,10 +12,15 @@ note's frame is found from the first sound (and its parity from which of the
 two models agrees), the switch-off from where the recording leaves the
 reverb's model, after which it must be the dry model to the end.
 
-  hsyn_halvard_test.py HALVARD GAMELIB DISC WORK
+  hsyn_halvard_test.py HALVARD GAMELIB DISC WORK [--seeds FIRST:COUNT]
+
+Each seed draws the preset, the two depths, the key, the sample data and its
+rate; TVK_SYNTH_HALVARD_SEEDS=FIRST:COUNT replaces --seeds.
 """
+import argparse
 import os
 import random
+import re
 import struct
 import subprocess
 import sys
@@ -25,12 +30,24 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import hsyn_model  # noqa: E402
 
 NONE = 0xFFFFFFFF
-KEY = 60
-PRESET, DEPTH_L, DEPTH_R = 3, 0x5000, 0xB000  # the right depth negative
 VBLANKS_ON, VBLANKS_OFF = 18, 8
 
 
-def bank():
+class Case:
+    def __init__(self, seed):
+        rng = random.Random(seed)
+        self.preset = rng.randint(1, 9)
+        self.depth_l = rng.choice([0x5000, 0x7FFF, 0x8000, rng.randrange(0x1000, 0x8000)])
+        self.depth_r = rng.choice([0xB000, 0x2000, rng.randrange(0x9000, 0x10000)])  # negative or small
+        self.key = rng.randrange(30, 90)
+        self.rate = rng.choice([44100, 48000, 32000, 24000, rng.randrange(8000, 60000)])
+        self.volume = rng.choice([0x60, 0x7F, 0xFF])
+        self.blocks = rng.randint(4, 30)
+        self.loop = rng.randrange(self.blocks)
+        self.rng = rng
+
+
+def bank(c):
     """Header, SE timbre chunk and sample chunk, offsets from the header."""
     b = bytearray(0x240)
     b[0x0e] = 2
@@ -43,32 +60,34 @@ def bank():
     b[C + 0x20] = 0                                 # one timbre
     struct.pack_into("<I", b, C + 0x24, 0x40)
     T = C + 0x40
-    struct.pack_into("<IBBB", b, T, 8, 18, KEY, KEY)
+    struct.pack_into("<IBBB", b, T, 8, 18, c.key, c.key)
     N = T + 8
-    b[N + 3] = 0x60                                 # volume
+    b[N + 3] = c.volume
     b[N + 4] = 64                                   # pan: the middle
     b[N + 9] = 1                                    # priority
     b[N + 0x0d] = 0x0F                              # dry and wet, both sides
     struct.pack_into("<HH", b, N + 0x0e, 0x00FF, 0x1FC0)  # fast attack, held sustain
     struct.pack_into("<I", b, 0x200 + 0x0c, 0)
     struct.pack_into("<I", b, 0x200 + 0x10, 0x20)
-    struct.pack_into("<IH", b, 0x220, 0, 44100)     # at the bank's sound base
+    struct.pack_into("<IH", b, 0x220, 0, c.rate)    # at the bank's sound base
     return bytes(b)
 
 
-def sample():
-    rng = random.Random(59)
+def sample(c):
+    """A looping sample: loop start on one block, loop end and repeat on the last."""
+    rng = c.rng
     out = bytearray()
-    for k in range(24):
+    for k in range(c.blocks):
         blk = bytearray(rng.randrange(256) for _ in range(16))
-        blk[0] = rng.randrange(1, 5) | rng.randrange(5) << 4
-        blk[1] = 4 if k == 2 else 3 if k == 23 else 0
+        blk[0] = rng.randrange(0, 6) | rng.randrange(5) << 4
+        blk[1] = (4 if k == c.loop else 0) | (3 if k == c.blocks - 1 else 0)
         out += blk
     return bytes(out)
 
 
-def image_bin(hdr, smp):
-    words = struct.pack("<7I", len(hdr), len(smp), PRESET, DEPTH_L | DEPTH_R << 16, VBLANKS_ON, VBLANKS_OFF, KEY)
+def image_bin(c, hdr, smp):
+    words = struct.pack("<7I", len(hdr), len(smp), c.preset, c.depth_l | c.depth_r << 16, VBLANKS_ON, VBLANKS_OFF,
+                        c.key)
     segs = [(0x00100000, 0x1000, b"\x00" * 16), (0x00100f00, len(words), words),
             (0x00180000, len(hdr), hdr), (0x001a0000, len(smp), smp)]
     out = b"PS2IMG01" + struct.pack("<I", len(segs))
@@ -77,7 +96,7 @@ def image_bin(hdr, smp):
     return out
 
 
-def model(hdr, smp, note_frame, frames, reverb):
+def model(c, hdr, smp, note_frame, frames, reverb):
     """The left and right outputs of frames note_frame onwards."""
     m = hsyn_model.Synth(2 << 20)
     at = 0x10000
@@ -87,8 +106,8 @@ def model(hdr, smp, note_frame, frames, reverb):
     m.banks[9] = (1, at, base)
     m.render(note_frame - 4)
     if reverb:
-        m.set_reverb(0, PRESET | 0x100, DEPTH_L, DEPTH_R, note_frame - 4)
-    m.put(9, 1, bytes([0xA0, 0, KEY, 127, 0x80, 0, 0]))
+        m.set_reverb(0, c.preset | 0x100, c.depth_l, c.depth_r, note_frame - 4)
+    m.put(9, 1, bytes([0xA0, 0, c.key, 127, 0x80, 0, 0]))
     m.tick(note_frame)
     out = []
     t = note_frame
@@ -98,13 +117,16 @@ def model(hdr, smp, note_frame, frames, reverb):
     return out[:2 * frames]
 
 
-def main():
-    halvard, gamelib, disc, work = sys.argv[1:5]
+def run_seed(seed, halvard, gamelib, disc, work):
+    """None when the recording agrees, else what went wrong."""
+    c = Case(seed)
+    work = os.path.join(work, str(seed))
     os.makedirs(work, exist_ok=True)
-    hdr, smp = bank(), sample()
+    hdr = bank(c)
+    smp = sample(c)
     boot = os.path.join(work, "image.bin")
     with open(boot, "wb") as f:
-        f.write(image_bin(hdr, smp))
+        f.write(image_bin(c, hdr, smp))
     wav = os.path.join(work, "run.wav")
     display = os.path.join(work, "display.ini")
     with open(display, "w") as f:
@@ -117,8 +139,7 @@ def main():
                 "XDG_DATA_HOME": os.path.join(work, "data"), "XDG_RUNTIME_DIR": work})
     r = subprocess.run([halvard, boot, "100000"], env=env, capture_output=True, timeout=120)
     if r.returncode != 0x21:
-        print("halvard ended with %d, not 33:\n%s" % (r.returncode, r.stderr.decode(errors="replace")[-3000:]))
-        return 1
+        return "halvard ended with %d, not 33:\n%s" % (r.returncode, r.stderr.decode(errors="replace")[-3000:])
     with wave.open(wav, "rb") as w:
         assert (w.getnchannels(), w.getsampwidth(), w.getframerate()) == (2, 2, 48000)
         raw = w.readframes(w.getnframes())
@@ -126,32 +147,53 @@ def main():
     n = len(got) // 2
     first = next((i for i in range(0, len(got), 2) if got[i] or got[i + 1]), None)
     if first is None:
-        print("the recording of %d frames is silent" % n)
-        return 1
-    dry = model(hdr, smp, 1000, n, False)
+        return "the recording of %d frames is silent" % n
+    dry = model(c, hdr, smp, 1000, n, False)
     k0 = next(i for i in range(0, len(dry), 2) if dry[i] or dry[i + 1])
     start = first - k0  # the note's frame, as a sample index of the recording
     if start < 0:
-        print("the recording sounds %d samples before the note can" % -start)
-        return 1
+        return "the recording sounds %d samples before the note can" % -start
     fails = []
     for parity in (0, 1):
-        wetm = model(hdr, smp, 1000 + parity, n - start // 2, True)
+        wetm = model(c, hdr, smp, 1000 + parity, n - start // 2, True)
         rec = got[start:]
         off = next((i for i in range(len(rec)) if rec[i] != wetm[i]), len(rec))
         heard = sum(1 for i in range(off) if wetm[i] != dry[i])
         tail = next((i for i in range(off, len(rec)) if rec[i] != dry[i]), None)
         if tail is None and heard > 2000 and any(wetm[i] != dry[i] for i in range(off, len(rec))):
-            print("synth halvard: %d frames agree with the model: the note at sample %d (frame parity %d), "
+            print("seed %d: %d frames agree with the model: preset %d, the note at sample %d (frame parity %d), "
                   "its reverb (%d samples differ from the dry note) switched off at sample %d, then the dry note"
-                  % (n, start, parity, heard, start + off))
-            return 0
+                  % (seed, n, c.preset, start, parity, heard, start + off))
+            return None
         fails.append("parity %d: the reverb model holds to sample %d (%d reverb samples)%s" % (
             parity, start + off, heard,
             "" if tail is None else "; after it, sample %d: recording %d, dry model %d" % (
                 start + tail, rec[tail], dry[tail])))
-    print("MISMATCH: the recording is neither model: " + "; ".join(fails))
-    return 1
+    return "the recording is neither model: " + "; ".join(fails)
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("halvard")
+    p.add_argument("gamelib")
+    p.add_argument("disc")
+    p.add_argument("work")
+    p.add_argument("--seeds", default="1:3")
+    a = p.parse_args()
+    seeds = os.environ.get("TVK_SYNTH_HALVARD_SEEDS") or a.seeds
+    mt = re.fullmatch(r"(\d+):(\d+)", seeds)
+    if not mt:
+        print("hsyn_halvard: TVK_SYNTH_HALVARD_SEEDS must be FIRST:COUNT, not '%s'" % seeds, file=sys.stderr)
+        return 2
+    first, count = int(mt.group(1)), int(mt.group(2))
+    failures = 0
+    for seed in range(first, first + count):
+        problem = run_seed(seed, a.halvard, a.gamelib, a.disc, a.work)
+        if problem:
+            failures += 1
+            print("MISMATCH seed %d: %s" % (seed, problem))
+    print("synth halvard: %d of %d seeds agree (%d:%d)" % (count - failures, count, first, count))
+    return 1 if failures else 0
 
 
 if __name__ == "__main__":
