@@ -65,6 +65,43 @@ def adpcm(b, hist):
     return out, [h1, h2]
 
 
+# ---- note-to-pitch tables, exactly: floor(32,768 x 2^(k/12)) and floor(32,768 x 2^(k/1,536)) ----
+def _n2p(k, div):
+    from decimal import Decimal, getcontext, ROUND_FLOOR
+    getcontext().prec = 60
+    return int((Decimal(32768) * Decimal(2) ** (Decimal(k) / Decimal(div))).to_integral_value(rounding=ROUND_FLOOR))
+
+
+N2P_SEMI = [_n2p(k, 12) for k in range(12)]
+N2P_FINE = [_n2p(k, 1536) for k in range(128)]
+
+
+def s8(x):
+    x &= 0xFF
+    return x - 0x100 if x & 0x80 else x
+
+
+def note2pitch(z, f, n):
+    """The pitch factor: center key z, fine f (1/128 semitone), note n."""
+    t = f
+    if t < 0:
+        n += t // 128
+        t %= 128
+    sm = n - z + t // 128
+    u = t % 128
+    o = int(sm / 12)
+    r = sm - 12 * o
+    if r < 0:
+        r += 12
+        o -= 3
+    else:
+        o -= 2
+    factor = (N2P_SEMI[r] * N2P_FINE[u]) >> 16
+    if o < 0:
+        factor = (factor + (1 << (-o - 1))) >> -o
+    return factor
+
+
 # ---- reverb tables ----
 SIZES = [2, 1240, 1000, 2312, 3580, 5564, 7896, 12296, 12296, 1920]
 PRESETS_T = """
@@ -154,6 +191,18 @@ class Voice:
         self.env = 0
         self.level = 0
         self.counter = 0
+        self.midi = self.started = self.held = 0
+        self.pan_pos = self.vel_volume = 0
+        self.note = self.fine = self.bend_offset = self.center = 0
+        self.range_neg = self.range_pos = 0
+        self.base_pitch = 0
+
+
+class Channel:
+    def __init__(self):
+        self.program = None
+        self.volume = self.expression = 128
+        self.sustain = self.bank = self.pan = self.bend = 0
 
 
 class Synth:
@@ -173,10 +222,15 @@ class Synth:
         self.started = 0
         self.mono = 0
         self.units = [Unit(), Unit()]
+        self.channels = [Channel() for _ in range(16)]
+        self.midi_in = bytearray()
         self.k = {n: 0 for n in (
+            "midi_bytes midi_overruns midi_msgs midi_note_on midi_voices midi_freed midi_note_off midi_progs "
+            "midi_prog_fail midi_no_prog midi_no_split midi_bends midi_unsupported midi_other").split()}
+        self.k.update({n: 0 for n in (
             "recs overruns note_on note_off cuts all_off sound_off steals drops fail_bank fail_lookup "
             "fail_sample unsupported ends peak mixed late other_bx other_cx other_st rev_sets rev_bad "
-            "rev_steps rev_clips").split()}
+            "rev_steps rev_clips").split()})
 
     # ---- bank data ----
     def fits(self, a, n):
@@ -472,6 +526,10 @@ class Synth:
                 self.record(q, mid, d)
             self.ports[q] = []
             self.port_bytes[q] = 0
+        self.parse_midi()
+        self.midi_in = bytearray()
+        for v in self.voices:
+            v.started = 0
         return 1 if any(v.active for v in self.voices) else 0
 
     def record(self, q, mid, d):
@@ -615,6 +673,264 @@ class Synth:
         self.mono = 1 if m == 0 else 0
         return 0
 
+    # ---- raw MIDI ----
+    def midi_put(self, data):
+        if 1032 - len(self.midi_in) < len(data):
+            self.k["midi_overruns"] += 1
+            return -1
+        self.midi_in += data
+        self.k["midi_bytes"] += len(data)
+        return 0
+
+    def parse_midi(self):
+        m, n, k = self.midi_in, len(self.midi_in), 0
+        while k < n:
+            st = m[k]
+            if st < 0x80:
+                k += 1
+            elif st == 0xF0:
+                e = m.find(b"\xf7", k + 1)
+                if e < 0:
+                    return
+                k = e + 1
+            elif st in (0xF9, 0xFD):
+                size = 5 if st == 0xF9 else 7
+                if n - k < size:
+                    return
+                k += size
+                self.k["midi_other"] += 1
+            elif st > 0xF0:
+                k += 1
+            else:
+                hi, c = st & 0xF0, st & 15
+                nd = 1 if hi in (0x80, 0xC0, 0xD0) else 2
+                if n - k < 1 + nd:
+                    return
+                a = m[k + 1]
+                b = m[k + 2] if nd == 2 else 0
+                k += 1 + nd
+                self.k["midi_msgs"] += 1
+                if hi == 0x80 or (hi == 0x90 and b == 0):
+                    self.midi_off(c, a)
+                elif hi == 0x90:
+                    self.midi_on(c, a, b)
+                elif hi == 0xB0:
+                    self.controller(c, a, b)
+                elif hi == 0xC0:
+                    self.program(c, a)
+                elif hi == 0xE0:
+                    self.k["midi_bends"] += 1
+                    self.bend(c, (b << 7) + a - 8192)
+
+    def chan_voices(self, c):
+        return [v for v in self.voices if v.active and v.midi and v.channel == c]
+
+    def free_midi(self, v):
+        v.active, v.level = 0, 0
+        self.k["midi_freed"] += 1
+
+    def midi_off(self, c, key):
+        self.k["midi_note_off"] += 1
+        for v in self.chan_voices(c):
+            if v.key[1] != key or v.released or v.held:
+                continue
+            if self.channels[c].sustain:
+                v.held = 1
+            elif v.started:
+                self.free_midi(v)
+            else:
+                self.release(v)
+
+    def header_chunk(self, hdr, field):
+        if not self.fits(hdr, 56):
+            return None
+        off = self.u32(hdr + field)
+        if off == NONE or not self.fits(hdr + off, 16):
+            return None
+        return hdr + off
+
+    def program(self, c, p):
+        self.k["midi_progs"] += 1
+        ch = self.channels[c]
+        present, hdr, _ = self.banks[15]
+        P = None
+        if ch.bank == 0 and present:
+            chunk = self.header_chunk(hdr, 0x24)
+            P = self.entry(chunk, p, 36) if chunk is not None else None
+            if P is not None and self.u8(P + 4) == 0:
+                P = None
+        if P is None:
+            self.k["midi_prog_fail"] += 1
+        ch.program = P
+
+    def midi_pitch(self, v):
+        f = note2pitch(v.center, v.fine + v.bend_offset, v.note)
+        v.pitch = min(0x3FFF, ((f * v.base_pitch) & 0xFFFFFFFF) >> 16)
+
+    def bend_offset(self, v, bend):
+        rng = v.range_neg if bend < 0 else v.range_pos
+        v.bend_offset = s16(int(bend * rng / 8192))
+
+    def midi_level(self, v):
+        ch = self.channels[v.channel]
+        v.volume = ((ch.volume * ch.expression * v.vel_volume) >> 14) & 0xFFFF
+        self.level(v)
+
+    def midi_pan(self, v):
+        v.gl = v.gr = 128
+        v.normal = 1
+        if not self.mono:
+            self.place(v, max(-63, min(63, self.channels[v.channel].pan)) + v.pan_pos)
+        self.midi_level(v)
+
+    def midi_on(self, c, key, vel):
+        self.k["midi_note_on"] += 1
+        ch = self.channels[c]
+        present, hdr, base = self.banks[15]
+        if ch.program is None or not present:
+            self.k["midi_no_prog"] += 1
+            return
+        P = ch.program
+        splits_c, tones_c, smp_c = (self.header_chunk(hdr, f) for f in (0x28, 0x2c, 0x30))
+        if (self.u8(P + 0x0c) & 1) or self.u8(P + 0x0e) or self.u8(P + 0x0f):
+            self.k["midi_unsupported"] += 1
+        count = self.u8(P + 4)
+        if count == 0:
+            self.k["midi_no_split"] += 1
+            return
+        reached = False
+        lst = P + self.u32(P)
+        for i in range(count):
+            L = lst + 20 * i
+            if not self.fits(L, 20):
+                self.k["fail_lookup"] += 1
+                return
+            if not (self.u8(L + 2) & 0x7F) <= key <= (self.u8(L + 4) & 0x7F):
+                continue
+            S = self.entry(splits_c, self.u16(L), 4) if splits_c is not None else None
+            if S is None or not self.u8(S + 1) <= vel <= self.u8(S + 2):
+                continue
+            ntones = self.u8(S + 3)
+            if not self.fits(S + 4, 2 * ntones):
+                self.k["fail_lookup"] += 1
+                continue
+            for j in range(ntones):
+                T = self.entry(tones_c, self.u16(S + 4 + 2 * j), 42) if tones_c is not None else None
+                if T is None or not (self.u8(T + 2) & 0x7F) <= vel <= (self.u8(T + 4) & 0x7F):
+                    continue
+                smp = self.entry(smp_c, self.u16(T), 8) if smp_c is not None else None
+                if smp is None:
+                    self.k["fail_sample"] += 1
+                    continue
+                reached = True
+                if (self.u8(S) or any(self.u8(T + o) for o in (0x05, 0x08, 0x0e, 0x28))
+                        or any(self.u8(a) & 0x80 for a in (T + 2, T + 4, L + 2, L + 4))):
+                    self.k["midi_unsupported"] += 1
+                if any(self.u8(T + o) for o in (0x16, 0x18, 0x1a, 0x1c, 0x1e)):
+                    self.k["midi_unsupported"] += 1
+                flags, pri = self.u8(T + 0x29), self.u8(T + 0x0f)
+                vn = self.alloc(flags & 0x30, pri)
+                if vn < 0:
+                    self.k["drops"] += 1
+                    continue
+                v = Voice()
+                self.voices[vn] = v
+                self.age += 1
+                v.active, v.midi, v.started, v.port, v.channel = 1, 1, 1, 15, c
+                v.key, v.mid, v.priority, v.age = [0, key], 0xFF, pri, self.age
+                v.routing, v.adsr1, v.adsr2 = flags & 15, self.u16(T + 0x12), self.u16(T + 0x14)
+                v.base_pitch = self.u16(smp + 4) * 65536 // 48000
+                v.center = self.u8(T + 0x0b)
+                v.note = s16(s8(self.u8(P + 8)) + key + s8(self.u8(L + 0x12)))
+                v.fine = s16(s8(self.u8(P + 9)) + s8(self.u8(L + 0x13)) + s8(self.u8(T + 0x0c)))
+                v.range_neg, v.range_pos = self.u16(L + 6), self.u16(L + 8)
+                self.bend_offset(v, ch.bend)
+                self.midi_pitch(v)
+                v.vel_volume = ((self.u8(P + 6) * vel * self.u8(L + 0x10) * self.u8(T + 0x10)) >> 14) & 0xFFFF
+                pan = (abs(s8(self.u8(P + 7))) + abs(s8(self.u8(L + 0x11))) - 128
+                       + int(((key - self.u8(L + 0x0f)) * s8(self.u8(L + 0x0e))
+                              + (key - self.u8(P + 0x0b)) * s8(self.u8(P + 0x0a))) / 12)
+                       + abs(s8(self.u8(T + 0x0d))))
+                v.pan_pos = max(0, min(127, pan))
+                self.midi_pan(v)
+                self.start(v, base + self.u32(smp))
+                self.k["midi_voices"] += 1
+        if not reached:
+            self.k["midi_no_split"] += 1
+
+    def bend(self, c, b):
+        ch = self.channels[c]
+        if b == ch.bend:
+            return
+        ch.bend = b
+        for v in self.chan_voices(c):
+            self.bend_offset(v, b)
+            self.midi_pitch(v)
+
+    def controller(self, c, n, val):
+        ch = self.channels[c]
+        if n == 0:
+            ch.bank = val
+        elif n in (7, 11):
+            x = (val * 128 // 127) & 0xFF
+            if x != (ch.volume if n == 7 else ch.expression):
+                if n == 7:
+                    ch.volume = x
+                else:
+                    ch.expression = x
+                for v in self.chan_voices(c):
+                    self.midi_level(v)
+        elif n == 10:
+            pan = s8(max(val - 64, -63))
+            if pan != ch.pan:
+                ch.pan = pan
+                for v in self.chan_voices(c):
+                    self.midi_pan(v)
+        elif n == 64:
+            if val:
+                ch.sustain = val
+            elif ch.sustain:
+                ch.sustain = 0
+                for v in self.chan_voices(c):
+                    if not v.held:
+                        continue
+                    if v.started:
+                        self.free_midi(v)
+                    else:
+                        v.held = 0
+                        if not v.released:
+                            self.release(v)
+        elif n == 120:
+            for v in self.chan_voices(c):
+                if v.started:
+                    self.free_midi(v)
+                    continue
+                v.held = 0
+                v.adsr2 = 0xC021
+                if not v.released:
+                    self.release(v)
+        elif n == 121:
+            self.controller(c, 64, 0)
+            if ch.bend != 0:
+                self.bend(c, 0)
+            self.controller(c, 7, 127)
+            self.controller(c, 10, 64)
+            if ch.expression != 128:
+                ch.expression = 128
+                for v in self.chan_voices(c):
+                    self.midi_level(v)
+        elif n == 123:
+            for v in self.chan_voices(c):
+                if v.released:
+                    continue
+                if v.started:
+                    self.free_midi(v)
+                else:
+                    v.held = 0
+                    self.release(v)
+        else:
+            self.k["midi_unsupported"] += 1
+
     def stats(self):
         k = self.k
         names = ("recs overruns note_on note_off cuts all_off sound_off steals drops fail_bank fail_lookup "
@@ -622,6 +938,9 @@ class Synth:
         s = "stats " + " ".join("%s=%d" % (n, k[n]) for n in names)
         s += " mono=%d" % self.mono
         s += " " + " ".join("%s=%d" % (n, k[n]) for n in ("rev_sets", "rev_bad", "rev_steps", "rev_clips"))
+        s += " " + " ".join("%s=%d" % (n, k[n]) for n in (
+            "midi_bytes midi_overruns midi_msgs midi_note_on midi_voices midi_freed midi_note_off midi_progs "
+            "midi_prog_fail midi_no_prog midi_no_split midi_bends midi_unsupported midi_other").split())
         for u, r in enumerate(self.units):
             s += " mode%d=%d evol%d=%d,%d size%d=%d" % (u, r.preset, u, r.dl, r.dr, u, r.len)
         return s
@@ -646,6 +965,132 @@ def random_block(rng, flags):
     b[0] = shift | flt << 4
     b[1] = flags
     return b
+
+
+def midi_bank(rng, poke, samples, snd_size, lines, m):
+    """Bank slot 15: programs with their split lists, splits, tones and samples."""
+    hdr = 0x60000
+    base = rng.choice([0, rng.randrange(snd_size)])
+    hd = bytearray(0x40)
+    hd[0x0e] = 2
+    struct_u32 = lambda b, at, v: b.__setitem__(slice(at, at + 4), (v & NONE).to_bytes(4, "little"))
+    for off, val in ((0x24, 0x100), (0x28, 0x800), (0x2c, 0x1000), (0x30, 0x2000), (0x34, NONE)):
+        struct_u32(hd, off, val)
+    if rng.random() < 0.05:
+        struct_u32(hd, rng.choice([0x24, 0x28, 0x2c, 0x30]), NONE)
+    poke("iop", hdr, hd)
+
+    def chunk(at, count, stride, first):
+        c = bytearray(0x10 + 4 * count)
+        struct_u32(c, 0x0c, count - 1)
+        for i in range(count):
+            struct_u32(c, 0x10 + 4 * i, NONE if rng.random() < 0.08 else first + stride * i)
+        poke("iop", hdr + at, c)
+
+    def sb(v):
+        return v & 0xFF
+
+    chunk(0x100, 6, 0x60, 0x40)
+    for i in range(6):
+        P = bytearray(0x60)
+        struct_u32(P, 0, 0x24)
+        P[4] = rng.choice([1, 1, 2, 3, 0])
+        P[6] = rng.choice([127, 100, 255, rng.randrange(256)])
+        P[7] = sb(rng.choice([0, 0, 20, -20, 64, -64, rng.randrange(-128, 128)]))
+        P[8] = sb(rng.choice([0, 0, 12, -12, -24, 36, rng.randrange(-128, 128)]))
+        P[9] = sb(rng.choice([0, 0, 64, -64, -128, 127, rng.randrange(-128, 128)]))
+        P[0x0a] = sb(rng.choice([0, 0, 4, -4, rng.randrange(-128, 128)]))
+        P[0x0b] = rng.choice([60, 64, rng.randrange(256)])
+        if rng.random() < 0.05:
+            P[rng.choice([0x0c, 0x0e, 0x0f])] = 1
+        for j in range(3):
+            L = 0x24 + 20 * j
+            P[L:L + 2] = rng.choice([rng.randrange(6), rng.randrange(6), 9]).to_bytes(2, "little")
+            lo = rng.choice([0, 0, 0, 0, 30, 50, rng.randrange(128)])
+            P[L + 2] = lo | (0x80 if rng.random() < 0.03 else 0)
+            P[L + 4] = rng.choice([127, 127, 127, lo + 20, rng.randrange(128)]) & 0x7F
+            P[L + 6:L + 8] = rng.choice([256, 512, 0, 1536, rng.randrange(65536)]).to_bytes(2, "little")
+            P[L + 8:L + 10] = rng.choice([256, 512, 0, 1536, rng.randrange(65536)]).to_bytes(2, "little")
+            P[L + 0x0e] = sb(rng.choice([0, 0, 6, -6, rng.randrange(-128, 128)]))
+            P[L + 0x0f] = rng.choice([60, rng.randrange(128)])
+            P[L + 0x10] = rng.choice([127, 255, 80, rng.randrange(256)])
+            P[L + 0x11] = sb(rng.choice([0, 64, -64, rng.randrange(-128, 128)]))
+            P[L + 0x12] = sb(rng.choice([0, 0, 12, -12, rng.randrange(-40, 40)]))
+            P[L + 0x13] = sb(rng.choice([0, 0, 10, -10, rng.randrange(-128, 128)]))
+        poke("iop", hdr + 0x100 + 0x40 + 0x60 * i, P)
+    chunk(0x800, 6, 0x10, 0x40)
+    for i in range(6):
+        S = bytearray(0x10)
+        S[0] = 1 if rng.random() < 0.03 else 0
+        S[1] = rng.choice([0, 0, 0, 0, 40, rng.randrange(128)])
+        S[2] = rng.choice([127, 127, 127, 127, 90, rng.randrange(256)])
+        S[3] = rng.choice([1, 1, 2, 3, 0])
+        for j in range(3):
+            S[4 + 2 * j:6 + 2 * j] = rng.choice([rng.randrange(8), rng.randrange(8), 20]).to_bytes(2, "little")
+        poke("iop", hdr + 0x800 + 0x40 + 0x10 * i, S)
+    chunk(0x1000, 8, 0x30, 0x40)
+    for i in range(8):
+        T = bytearray(0x30)
+        T[0:2] = rng.choice([rng.randrange(len(samples)), rng.randrange(len(samples)), 99]).to_bytes(2, "little")
+        T[2] = rng.choice([0, 0, 0, 0, 20, rng.randrange(256)])
+        T[4] = rng.choice([127, 127, 127, 127, 100, rng.randrange(256)])
+        T[0x0b] = rng.choice([60, 60, 48, 72, rng.randrange(128)])
+        T[0x0c] = sb(rng.choice([0, 0, 30, -30, rng.randrange(-128, 128)]))
+        T[0x0d] = sb(rng.choice([0, 0, 64, -40, rng.randrange(-128, 128)]))
+        T[0x0f] = rng.randrange(8)
+        T[0x10] = rng.choice([127, 255, 100, rng.randrange(256)])
+        T[0x12:0x14] = rng.choice([0x00FF, 0x000F, 0x8A0F, 0x7F0F, rng.randrange(65536)]).to_bytes(2, "little")
+        T[0x14:0x16] = rng.choice([0x5FC8, 0x1FC0, 0xDFC0, 0x9FE0, rng.randrange(65536)]).to_bytes(2, "little")
+        T[0x29] = rng.choice([0x0F, 0x0F, 0x0C, 0x13, 0x2F, rng.randrange(256)])
+        if rng.random() < 0.05:
+            T[rng.choice([0x05, 0x08, 0x0e, 0x16, 0x18, 0x1a, 0x1c, 0x1e, 0x28])] = 1
+        poke("iop", hdr + 0x1000 + 0x40 + 0x30 * i, T)
+    sc = bytearray(0x10 + 4 * len(samples))
+    struct_u32(sc, 0x0c, len(samples) - 1)
+    ents = bytearray()
+    for i, a in enumerate(samples):
+        struct_u32(sc, 0x10 + 4 * i, 0x100 + 8 * i)
+        rate = rng.choice([48000, 44100, 32000, 22050, 96000 & 0xFFFF, 0, 65535, rng.randrange(65536)])
+        ents += ((a - base) & NONE).to_bytes(4, "little") + rate.to_bytes(2, "little") + bytes(2)
+    poke("iop", hdr + 0x2000, sc)
+    poke("iop", hdr + 0x2100, ents)
+    lines.append("load 15 %d %d" % (base, hdr))
+    m.banks[15] = (1, hdr, base)
+
+
+def midi_bytes(rng, first=False):
+    out = bytearray()
+    if first:
+        for c in range(4):
+            out += bytes([0xC0 | c, rng.randrange(6)])
+    for _ in range(rng.randint(1, 12)):
+        c = rng.choice([0, 0, 1, 2, 3, rng.randrange(16)])
+        k = rng.random()
+        key = rng.choice([60, 62, 64, 48, 72, rng.randrange(128)])
+        if k < 0.12:
+            out += bytes([0xC0 | c, rng.choice([0, 1, 2, 3, 4, 5, 6, rng.randrange(128)])])
+        elif k < 0.40:
+            out += bytes([0x90 | c, key, rng.choice([100, 127, 64, 1, rng.randrange(128)])])
+        elif k < 0.55:
+            out += bytes([rng.choice([0x80, 0x90]) | c, key, 0])
+        elif k < 0.65:
+            v = rng.choice([0, 8191, 16383, 8192, rng.randrange(16384)])
+            out += bytes([0xE0 | c, v & 0x7F, v >> 7])
+        elif k < 0.85:
+            n = rng.choice([0, 0, 7, 10, 11, 64, 64, 120, 121, 123, 1, rng.randrange(128)])
+            v = rng.choice([0, 127, 64, 100, rng.randrange(128), rng.randrange(256)])
+            if n == 0:
+                v = rng.choice([0, 0, 0, 0, 1])
+            out += bytes([0xB0 | c, n, v])
+        elif k < 0.89:
+            out += bytes([0xA0 | c, key, 1]) if rng.random() < 0.5 else bytes([0xD0 | c, 5])
+        elif k < 0.93:
+            out += b"\xf0" + bytes(rng.randrange(128) for _ in range(rng.randrange(6))) + (b"\xf7" if rng.random() < 0.8 else b"")
+        elif k < 0.96:
+            out += bytes([rng.choice([0xF9, 0xFD, 0xF8, 0xFE, 0xF1])]) + bytes(rng.randrange(128) for _ in range(rng.randrange(8)))
+        else:
+            out += bytes(rng.randrange(256) for _ in range(rng.randrange(1, 4)))
+    return bytes(out)
 
 
 def draw(seed):
@@ -748,6 +1193,10 @@ def draw(seed):
         m.banks[q] = (1, hdr, base)
     if rng.random() < 0.2:
         lines.append("load 16 0 4096")
+    midi = rng.random() < 0.6
+    midi_sent = False
+    if midi:
+        midi_bank(rng, poke, samples, snd_size, lines, m)
 
     t = rng.randrange(0, 5000)
     long_run = rng.random() < 0.25
@@ -789,6 +1238,12 @@ def draw(seed):
                     d = bytes(rng.randrange(256) for _ in range(rng.randint(0, 24)))
                 lines.append("put %d %d %s" % (q, mid, d.hex()))
                 want.append("put %d" % m.put(q, mid, d))
+            if midi and rng.random() < 0.7:
+                for _ in range(rng.choice([1, 1, 2, 3])):
+                    d = midi_bytes(rng, not midi_sent)
+                    midi_sent = True
+                    lines.append("midi %s" % d.hex())
+                    want.append("midi %d" % m.midi_put(d))
             lines.append("tick %d" % t)
             want.append("tick %d" % m.tick(t))
         elif k < 0.40:

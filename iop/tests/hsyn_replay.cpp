@@ -5,6 +5,7 @@
 //   iop ADDR HEX / snd ADDR HEX   bytes into IOP or sound memory
 //   load SLOT BASE HEADER     ps2_hsyn_load
 //   put PORT ID HEX           ps2_hsyn_put; prints "put R"
+//   midi HEX                  ps2_hsyn_midi_put; prints "midi R"
 //   tick FRAME                ps2_hsyn_tick; prints "tick R"
 //   alloff PORT FRAME / soundoff PORT FRAME   note_off_all / sound_off
 //   vol PORT VALUE / mode M   set_volume / set_output_mode (prints "mode R")
@@ -49,6 +50,13 @@ void stats(const Ps2Hsyn& s) {
                 st.drops, st.fail_bank, st.fail_lookup, st.fail_sample, st.unsupported, st.ends, st.peak, st.mixed,
                 st.late, st.other_bx, st.other_cx, st.other_st, st.mono, st.rev_sets, st.rev_bad, st.rev_steps,
                 st.rev_clips);
+    std::printf(" midi_bytes=%" PRIu64 " midi_overruns=%" PRIu64 " midi_msgs=%" PRIu64 " midi_note_on=%" PRIu64
+                " midi_voices=%" PRIu64 " midi_freed=%" PRIu64 " midi_note_off=%" PRIu64 " midi_progs=%" PRIu64
+                " midi_prog_fail=%" PRIu64 " midi_no_prog=%" PRIu64 " midi_no_split=%" PRIu64 " midi_bends=%" PRIu64
+                " midi_unsupported=%" PRIu64 " midi_other=%" PRIu64,
+                st.midi_bytes, st.midi_overruns, st.midi_msgs, st.midi_note_on, st.midi_voices, st.midi_freed,
+                st.midi_note_off, st.midi_progs, st.midi_prog_fail, st.midi_no_prog, st.midi_no_split, st.midi_bends,
+                st.midi_unsupported, st.midi_other);
     for (int u = 0; u < 2; ++u)
         std::printf(" mode%d=%u evol%d=%d,%d size%d=%u", u, st.rev_mode[u], u, st.rev_evol[u][0],
                     st.rev_evol[u][1], u, st.rev_size[u]);
@@ -108,6 +116,11 @@ int main() {
             in >> port >> id >> h;
             std::vector<uint8_t> b = unhex(h);
             std::printf("put %d\n", ps2_hsyn_put(s.get(), port, id, b.data(), uint32_t(b.size())));
+        } else if (op == "midi") {
+            std::string h;
+            in >> h;
+            std::vector<uint8_t> b = unhex(h);
+            std::printf("midi %d\n", ps2_hsyn_midi_put(s.get(), b.data(), uint32_t(b.size())));
         } else if (op == "tick") {
             uint64_t f;
             in >> f;
