@@ -30,7 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import hsyn_model  # noqa: E402
 
 NONE = 0xFFFFFFFF
-VBLANKS_ON, VBLANKS_OFF = 18, 8
+VBLANKS_OFF = 8
 
 
 class Case:
@@ -45,6 +45,9 @@ class Case:
         self.blocks = rng.randint(4, 30)
         self.loop = rng.randrange(self.blocks)
         self.rng = rng
+        # Presets 7 and 8 are echoes: their first return comes after
+        # 16,336 core steps (0.68 s), so the reverb stays on longer.
+        self.vblanks_on = 50 if self.preset in (7, 8) else 18
 
 
 def bank(c):
@@ -86,7 +89,7 @@ def sample(c):
 
 
 def image_bin(c, hdr, smp):
-    words = struct.pack("<7I", len(hdr), len(smp), c.preset, c.depth_l | c.depth_r << 16, VBLANKS_ON, VBLANKS_OFF,
+    words = struct.pack("<7I", len(hdr), len(smp), c.preset, c.depth_l | c.depth_r << 16, c.vblanks_on, VBLANKS_OFF,
                         c.key)
     segs = [(0x00100000, 0x1000, b"\x00" * 16), (0x00100f00, len(words), words),
             (0x00180000, len(hdr), hdr), (0x001a0000, len(smp), smp)]
