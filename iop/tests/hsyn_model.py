@@ -773,7 +773,7 @@ class Synth:
 
     def midi_level(self, v):
         ch = self.channels[v.channel]
-        v.volume = ((ch.volume * ch.expression * v.vel_volume) >> 14) & 0xFFFF
+        v.volume = min(0xFFFF, (ch.volume * ch.expression * v.vel_volume) >> 14)  # saturated, not wrapped
         self.level(v)
 
     def midi_pan(self, v):
@@ -846,7 +846,7 @@ class Synth:
                 v.range_neg, v.range_pos = self.u16(L + 6), self.u16(L + 8)
                 self.bend_offset(v, ch.bend)
                 self.midi_pitch(v)
-                v.vel_volume = ((self.u8(P + 6) * vel * self.u8(L + 0x10) * self.u8(T + 0x10)) >> 14) & 0xFFFF
+                v.vel_volume = min(0xFFFF, (self.u8(P + 6) * vel * self.u8(L + 0x10) * self.u8(T + 0x10)) >> 14)
                 pan = (abs(s8(self.u8(P + 7))) + abs(s8(self.u8(L + 0x11))) - 128
                        + int(((key - self.u8(L + 0x0f)) * s8(self.u8(L + 0x0e))
                               + (key - self.u8(P + 0x0b)) * s8(self.u8(P + 0x0a))) / 12)
