@@ -48,6 +48,9 @@ class Case:
         # Presets 7 and 8 are echoes: their first return comes after
         # 16,336 core steps (0.68 s), so the reverb stays on longer.
         self.vblanks_on = 50 if self.preset in (7, 8) else 18
+        # The sound driver's master volume (None: never set, unity) and the core.
+        self.master = rng.choice([None, None, 0x3FFF, 0x2000, 0x5000, 0x8000, 0xFFFF, rng.randrange(0x4000)])
+        self.core = rng.randrange(2)
 
 
 def bank(c):
@@ -68,7 +71,7 @@ def bank(c):
     b[N + 3] = c.volume
     b[N + 4] = 64                                   # pan: the middle
     b[N + 9] = 1                                    # priority
-    b[N + 0x0d] = 0x0F                              # dry and wet, both sides
+    b[N + 0x0d] = 0x0F | (0x20 if c.core else 0)  # dry and wet, both sides; the core's voice group
     struct.pack_into("<HH", b, N + 0x0e, 0x00FF, 0x1FC0)  # fast attack, held sustain
     struct.pack_into("<I", b, 0x200 + 0x0c, 0)
     struct.pack_into("<I", b, 0x200 + 0x10, 0x20)
@@ -89,14 +92,19 @@ def sample(c):
 
 
 def image_bin(c, hdr, smp):
-    words = struct.pack("<7I", len(hdr), len(smp), c.preset, c.depth_l | c.depth_r << 16, c.vblanks_on, VBLANKS_OFF,
-                        c.key)
+    words = struct.pack("<9I", len(hdr), len(smp), c.preset, c.depth_l | c.depth_r << 16, c.vblanks_on, VBLANKS_OFF,
+                        c.key, 0 if c.master is None else 0x10000 | c.master, c.core)
     segs = [(0x00100000, 0x1000, b"\x00" * 16), (0x00100f00, len(words), words),
             (0x00180000, len(hdr), hdr), (0x001a0000, len(smp), smp)]
     out = b"PS2IMG01" + struct.pack("<I", len(segs))
     for vaddr, memsz, data in segs:
         out += struct.pack("<III", vaddr, memsz, len(data)) + data
     return out
+
+
+def factor(v):
+    """The output factor of a master volume: 0x8000 for a negative one, else 2v as signed 16 bits."""
+    return 0x8000 if v & 0x8000 else hsyn_model.s16(2 * v)
 
 
 def model(c, hdr, smp, note_frame, frames, reverb):
@@ -109,14 +117,15 @@ def model(c, hdr, smp, note_frame, frames, reverb):
     m.banks[9] = (1, at, base)
     m.render(note_frame - 4)
     if reverb:
-        m.set_reverb(0, c.preset | 0x100, c.depth_l, c.depth_r, note_frame - 4)
+        m.set_reverb(c.core, c.preset | 0x100, c.depth_l, c.depth_r, note_frame - 4)
     m.put(9, 1, bytes([0xA0, 0, c.key, 127, 0x80, 0, 0]))
     m.tick(note_frame)
     out = []
     t = note_frame
+    gain = 0x8000 if c.master is None else factor(c.master)
     while len(out) < 2 * frames:
         t += 512
-        out += m.mix(t, 512, [0x8000] * 4, 0)
+        out += m.mix(t, 512, [gain] * 4, 0)
     return out[:2 * frames]
 
 
@@ -164,9 +173,10 @@ def run_seed(seed, halvard, gamelib, disc, work):
         heard = sum(1 for i in range(off) if wetm[i] != dry[i])
         tail = next((i for i in range(off, len(rec)) if rec[i] != dry[i]), None)
         if tail is None and heard > 2000 and any(wetm[i] != dry[i] for i in range(off, len(rec))):
-            print("seed %d: %d frames agree with the model: preset %d, the note at sample %d (frame parity %d), "
+            print("seed %d: %d frames agree with the model: preset %d on core %d, master volume %s, the note at sample %d (frame parity %d), "
                   "its reverb (%d samples differ from the dry note) switched off at sample %d, then the dry note"
-                  % (seed, n, c.preset, start, parity, heard, start + off))
+                  % (seed, n, c.preset, c.core, "unset" if c.master is None else hex(c.master), start, parity, heard,
+                     start + off))
             return None
         fails.append("parity %d: the reverb model holds to sample %d (%d reverb samples)%s" % (
             parity, start + off, heard,
