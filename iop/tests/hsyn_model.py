@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """The synthesizer's voices and reverb against a second implementation of
 their rules (ADPCM decoding, pitch stepping and interpolation, envelopes,
-volumes and pan of SE notes, loops and end flags, voice allocation, the
-render rings, the mix with saturation, both reverb units with their filters
-and work areas), written from the rules and not from the synthesizer's code.
+volumes and pan of SE and MIDI notes, the MIDI pitch rule, bends and
+controllers, loops and end flags, voice allocation, the render rings, the
+mix with saturation, both reverb units with their filters and work areas),
+written from the rules and not from the synthesizer's code.
 
-For each seed a random bank in IOP memory, random sample data in sound
-memory (with and without end flags, loops, odd shifts and filters, data
-that runs off the end of sound memory) and a random sequence of SE
-messages, ticks, releases, volume and reverb changes and mixes. The script
+For each seed random banks in IOP memory (SE timbres, and MIDI programs,
+splits and tones in slot 15), random sample data in sound memory (with and
+without end flags, loops, odd shifts and filters, data that runs off the end
+of sound memory) and a random sequence of SE messages, raw MIDI bytes,
+ticks, releases, volume and reverb changes and mixes. The script
 goes to hsyn_replay, which prints the synthesizer's answers; the model
 prints its own, and every answer must agree exactly (the rules are integer
 arithmetic, so there is no tolerance).
