@@ -173,7 +173,8 @@ def run_seed(seed, halvard, gamelib, disc, work):
         heard = sum(1 for i in range(off) if wetm[i] != dry[i])
         tail = next((i for i in range(off, len(rec)) if rec[i] != dry[i]), None)
         if tail is None and heard > 2000 and any(wetm[i] != dry[i] for i in range(off, len(rec))):
-            print("seed %d: %d frames agree with the model: preset %d on core %d, master volume %s, the note at sample %d (frame parity %d), "
+            print("seed %d: %d frames agree with the model: preset %d on core %d, master volume %s, "
+                  "the note at sample %d (frame parity %d), "
                   "its reverb (%d samples differ from the dry note) switched off at sample %d, then the dry note"
                   % (seed, n, c.preset, c.core, "unset" if c.master is None else hex(c.master), start, parity, heard,
                      start + off))

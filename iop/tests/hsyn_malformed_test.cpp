@@ -80,7 +80,8 @@ TEST(HsynMalformed, OutOfRangeUnitsPresetsPortsAndVoicesAreRefused)
         uint32_t unit, mode;
     } refused[] = {{2, 1}, {0xFFFFFFFFu, 0x101}, {0, 0x10A}, {1, 10}, {0, 0xFFFFFFFFu}, {1, 0x20001}};
     for (const auto &r : refused)
-        EXPECT_EQ(ps2_hsyn_set_reverb(x.s.get(), r.unit, r.mode, 0x7FFF, 0x7FFF, 50000), -100) << r.unit << " " << r.mode;
+        EXPECT_EQ(ps2_hsyn_set_reverb(x.s.get(), r.unit, r.mode, 0x7FFF, 0x7FFF, 50000), -100)
+            << r.unit << " " << r.mode;
     Ps2HsynStats st = stats(x.s.get());
     EXPECT_EQ(st.rev_bad, 6u);
     EXPECT_EQ(st.rev_sets, 0u);

@@ -1087,9 +1087,11 @@ def midi_bytes(rng, first=False):
         elif k < 0.89:
             out += bytes([0xA0 | c, key, 1]) if rng.random() < 0.5 else bytes([0xD0 | c, 5])
         elif k < 0.93:
-            out += b"\xf0" + bytes(rng.randrange(128) for _ in range(rng.randrange(6))) + (b"\xf7" if rng.random() < 0.8 else b"")
+            body = bytes(rng.randrange(128) for _ in range(rng.randrange(6)))
+            out += b"\xf0" + body + (b"\xf7" if rng.random() < 0.8 else b"")
         elif k < 0.96:
-            out += bytes([rng.choice([0xF9, 0xFD, 0xF8, 0xFE, 0xF1])]) + bytes(rng.randrange(128) for _ in range(rng.randrange(8)))
+            st = rng.choice([0xF9, 0xFD, 0xF8, 0xFE, 0xF1])
+            out += bytes([st]) + bytes(rng.randrange(128) for _ in range(rng.randrange(8)))
         else:
             out += bytes(rng.randrange(256) for _ in range(rng.randrange(1, 4)))
     return bytes(out)
@@ -1275,7 +1277,7 @@ def draw(seed):
             lines.append("rev %d %d %d %d %d" % (u, mode, dl, dr, t))
             want.append("rev %d" % m.set_reverb(u, mode, dl, dr, t))
         else:
-            n = rng.choice([512, 512, 256, 0, 1, t + 1 if t < 600 else 513, 512, 512, 512, 512, 512, 512, 512, 512] + [512] * 20 + [RING + 9])
+            n = rng.choice([512, 512, 256, 0, 1, t + 1 if t < 600 else 513] + [512] * 28 + [RING + 9])
             g = [rng.choice([0x8000, 0x8000, 0x4000, 0, 0x7FFF, 0x10000, -0x8000]) for _ in range(4)]
             fill = rng.choice([0, 0, 0, 30000, -30000, rng.randrange(-32768, 32768)])
             lines.append("mix %d %d %d %d %d %d %d" % (t, n, g[0], g[1], g[2], g[3], fill))
