@@ -776,6 +776,18 @@ def tool_results(tool, funcs, work):
 
 
 def check_seeds(tool, first, count, work, verbose):
+    """In batches of seeds, so that a long range needs little memory."""
+    n = bad = 0
+    covered = set()
+    for start in range(first, first + count, 500):
+        bn, bbad = check_batch(tool, start, min(500, first + count - start), work, covered)
+        n, bad = n + bn, bad + bbad
+    if verbose:
+        print("messages met: %d kinds" % len(covered))
+    return n, bad
+
+
+def check_batch(tool, first, count, work, covered):
     funcs, where = [], []
     for seed in range(first, first + count):
         for what, f in seed_functions(seed):
@@ -795,7 +807,6 @@ def check_seeds(tool, first, count, work, verbose):
     if len(got) != len(funcs):
         raise RuntimeError("ir_record_tool answered %d functions of %d" % (len(got), len(funcs)))
     bad = 0
-    covered = set()
     for f, (seed, what), (text, msgs) in zip(funcs, where, got):
         want_text, want_msgs = function_text(f), validate(f)
         covered.update(re.sub(r" (#\d+|[LS]\S*)$", "", m) for m in want_msgs)
@@ -814,8 +825,6 @@ def check_seeds(tool, first, count, work, verbose):
                         break
             if msgs != want_msgs:
                 print("  messages: model %s\n            trennel %s" % (want_msgs, msgs))
-    if verbose:
-        print("messages met: %d kinds" % len(covered))
     return len(funcs), bad
 
 
