@@ -40,6 +40,8 @@ GCC_FLAGS = ["-march=r5900", "-mabi=32", "-msingle-float", "-mhard-float", "-ffr
              "-static", "-G0", "-O2", "-fno-pic", "-mno-abicalls", "-fno-builtin", "-Wl,--build-id=none",
              "-Wl,-z,max-page-size=0x1000"]
 DISCARD = "/DISCARD/ : { *(.MIPS.abiflags) *(.reginfo) *(.note*) *(.pdr) *(.comment) *(.gnu.attributes) *(.mdebug*) }"
+# mtc0 $zero, $9; psllh $zero, $zero, 0; mtc0 $v0, $12.
+UNSUPPORTED_WORDS = [0x40804800, 0x70000034, 0x40826000]
 REPORT_KEYS = ["format", "executable", "entry", "selection", "max_insns", "functions_discovered",
                "functions_considered", "functions_emitted", "rejected_not_leaf", "rejected_too_large",
                "rejected_unsupported", "ir_instructions_emitted", "code_variants",
@@ -68,19 +70,25 @@ def gen_program(rng):
     """C text, linker script, and what each array holds: {symbol: bytes}."""
     arrays = {}
     c = ["typedef unsigned int u32;"]
-    # A few functions for trennel, called from the entry so discovery finds them.
-    nfunc = rng.randrange(1, 5)
-    for i in range(nfunc):
+    # A few functions for trennel, called from the entry so discovery finds them;
+    # some hold words that the translator turns into Unsupported instructions.
+    names = []
+    for i in range(rng.randrange(1, 5)):
         k = rng.randrange(1, 9)
-        form = rng.randrange(3)
+        form = rng.randrange(4)
+        head = "__attribute__((noinline)) u32 f%d(u32 x)" % i
         if form == 0:
-            c.append("__attribute__((noinline)) u32 f%d(u32 x) { return x * %d + (x >> %d); }" % (i, k, k))
+            c.append("%s { return x * %d + (x >> %d); }" % (head, k, k))
         elif form == 1:
-            c.append("__attribute__((noinline)) u32 f%d(u32 x) { u32 s = 0; for (u32 j = 0; j < x; ++j) s += j ^ %d; return s; }" % (i, k))
-        else:
+            c.append("%s { u32 s = 0; for (u32 j = 0; j < x; ++j) s += j ^ %d; return s; }" % (head, k))
+        elif form == 2:
             cases = " ".join("case %d: return x + %d;" % (j, rng.randrange(1000)) for j in range(6))
-            c.append("__attribute__((noinline)) u32 f%d(u32 x) { switch (x & 7) { %s default: return %d; } }" % (i, cases, k))
-    calls = " + ".join("f%d(v + %d)" % (i, rng.randrange(50)) for i in range(nfunc))
+            c.append("%s { switch (x & 7) { %s default: return %d; } }" % (head, cases, k))
+        else:
+            words = ",".join("0x%08x" % rng.choice(UNSUPPORTED_WORDS) for _ in range(rng.randrange(1, 4)))
+            c.append('%s { __asm__ volatile(".word %s"); return x + %d; }' % (head, words, k))
+        names.append("f%d" % i)
+    calls = " + ".join("%s(v + %d)" % (n, rng.randrange(50)) for n in names)
     c.append("volatile u32 v;")
     c.append("__attribute__((section(\".text.entry\"))) void _start(void) { volatile u32 r = %s; (void)r; "
              "for (;;) {} }" % calls)
@@ -287,6 +295,20 @@ class Checker:
             raise Mismatch("%s: RAM differs first at %08x: model %02x, halvard %02x" % (name, i, want[i], dump[i]))
         return "accepted"
 
+    def tally(self, words):
+        """Mnemonics of these words as objdump names them, counted."""
+        if not words:
+            return {}
+        path = os.path.join(self.work, "words.bin")
+        with open(path, "wb") as f:
+            f.write(struct.pack("<%dI" % len(words), *words))
+        listing = checked([self.a.objdump, "-D", "-b", "binary", "-m", "mips:5900", "-EL", path], "objdump")
+        names = re.findall(r"^\s*[0-9a-f]+:\s+[0-9a-f]{8}\s+(\S+)", listing, re.M)
+        counts = {}
+        for n in names:
+            counts[n] = counts.get(n, 0) + 1
+        return dict(sorted(counts.items(), key=lambda kv: kv[0].encode()))
+
     def wrong_entry(self, image, entry, d, name):
         """An entry that names no function of the game: a call fault, never a run."""
         disc, lib, good = self.game
@@ -315,9 +337,25 @@ class Checker:
         checked([self.a.gcc] + GCC_FLAGS + ["-Wl,-T," + os.path.join(d, "link.ld"), "-o", elf_path,
                                             os.path.join(d, "prog.c")], "guest build")
         elf = open(elf_path, "rb").read()
+        syms = {m.group(2): int(m.group(1), 16) & 0xFFFFFFFF for m in re.finditer(
+            r"^([0-9a-f]+) \w (\S+)$", checked([self.a.nm.encode(), elf_path], "nm"), re.M)}
+        funcs = sorted(syms[n] for n in syms if n == "_start" or re.fullmatch(r"f\d+", n))
+        # One of the three selections, with the options that go with it.
+        mode = rng.choice(["all", "all", "leaf", "explicit"])
+        opts, picked = [], []
+        if mode == "leaf":
+            max_insns = rng.choice([0, 3, 10, 200, rng.randrange(100)])
+            opts = ["--max-insns", str(max_insns)]
+        else:
+            max_insns = 200
+        if mode == "explicit":
+            picked = sorted(set(rng.sample(funcs, rng.randrange(1, len(funcs) + 1))))
+            for f in picked + [rng.choice(picked)]:  # a second time changes nothing
+                opts += ["--func", rng.choice(["%08x", "0x%x", "%x"]) % f]
         out = {k: os.path.join(d, k) for k in ("image.bin", "recomp.json", "ir.txt", "module.c")}
-        checked([self.a.trennel.encode(), elf_path, b"--select", b"all", "--out", out["module.c"], "--image-out",
-                 out["image.bin"], "--report", out["recomp.json"], "--ir", out["ir.txt"]], "trennel")
+        checked([self.a.trennel.encode(), elf_path, "--select", "leaf" if mode == "leaf" else "all"] + opts +
+                ["--out", out["module.c"], "--image-out", out["image.bin"], "--report", out["recomp.json"],
+                 "--ir", out["ir.txt"]], "trennel")
         image = open(out["image.bin"], "rb").read()
 
         # image.bin: the ELF's PT_LOAD segments, as readelf lists them too.
@@ -330,8 +368,6 @@ class Checker:
         if listed != loads:
             raise Mismatch("readelf lists the segments %s, the model read %s" % (listed, loads))
         segs = memory_view(image)
-        syms = {m.group(2): int(m.group(1), 16) & 0xFFFFFFFF for m in re.finditer(
-            r"^([0-9a-f]+) \w (\S+)$", checked([self.a.nm.encode(), elf_path], "nm"), re.M)}
         for sym, data in arrays.items():
             got = read_guest(segs, syms[sym], len(data))
             if got != data:
@@ -359,20 +395,33 @@ class Checker:
         ir_text = open(out["ir.txt"]).read()
         ir_funcs = re.findall(r"^function ([0-9a-f]{8}) temps=\d+$", ir_text, re.M)
         ir_insns = len([line for line in ir_text.split("\n") if line and not line.startswith("function ")])
-        want = {"format": "trennel-report/1", "entry": "%08x" % entry,
-                "selection": "all", "max_insns": 200, "functions_considered": report["functions_discovered"],
-                "functions_emitted": len(ir_funcs), "rejected_not_leaf": 0, "rejected_too_large": 0,
-                "rejected_unsupported": 0, "ir_instructions_emitted": ir_insns, "code_variants": [],
-                "unsupported_mnemonics_in_considered": {}, "emitted": ir_funcs}
+        words = [int(w, 16) for w in re.findall(r"^    Unsupported word=0x([0-9a-f]+) @", ir_text, re.M)]
+        want = {"format": "trennel-report/1", "entry": "%08x" % entry, "selection": mode, "max_insns": max_insns,
+                "functions_emitted": len(ir_funcs), "ir_instructions_emitted": ir_insns, "code_variants": [],
+                "emitted": ir_funcs}
+        if mode != "leaf":
+            want.update(rejected_not_leaf=0, rejected_too_large=0, rejected_unsupported=0,
+                        functions_considered=len(picked) if picked else report["functions_discovered"],
+                        functions_emitted=len(picked) if picked else report["functions_discovered"],
+                        unsupported_mnemonics_in_considered=self.tally(words))
+        else:
+            want.update(functions_considered=report["functions_discovered"])
+            rejected = report["rejected_not_leaf"] + report["rejected_too_large"] + report["rejected_unsupported"]
+            if report["functions_considered"] != report["functions_emitted"] + rejected or words:
+                raise Mismatch("leaf selection: %d considered, %d emitted and %d rejected, %d Unsupported words"
+                               % (report["functions_considered"], report["functions_emitted"], rejected, len(words)))
+        if picked:
+            want.update(emitted=["%08x" % f for f in picked])
         for k, v in want.items():
             if report[k] != v:
                 raise Mismatch("report %s: %r, the model says %r" % (k, report[k], v))
-        if report["emitted"] != sorted(set(report["emitted"])) or report["functions_emitted"] < 1 + len(
-                [s for s in syms if re.fullmatch(r"f\d+", s)]):
+        tally = report["unsupported_mnemonics_in_considered"]
+        if list(tally) != sorted(tally, key=lambda k: k.encode()):
+            raise Mismatch("unsupported mnemonics out of order: %s" % list(tally))
+        if report["emitted"] != sorted(set(report["emitted"])):
             raise Mismatch("report emitted %s" % report["emitted"])
-        nm_entry = syms["_start"]
-        if "%08x" % nm_entry not in report["emitted"]:
-            raise Mismatch("_start (%08x) is not among the emitted functions" % nm_entry)
+        if mode == "all" and not set("%08x" % f for f in funcs) <= set(report["emitted"]):
+            raise Mismatch("functions %s are not all among the emitted ones" % ["%08x" % f for f in funcs])
 
         # halvard on the image and on damaged copies.
         seen = [self.through_halvard(image, d, "image")]
@@ -465,6 +514,7 @@ def main():
     p.add_argument("--gcc", default="mipsel-linux-gnu-gcc")
     p.add_argument("--nm", default="mipsel-linux-gnu-nm")
     p.add_argument("--readelf", default="mipsel-linux-gnu-readelf")
+    p.add_argument("--objdump", default="mipsel-linux-gnu-objdump")
     p.add_argument("--seeds", default="1:6")
     p.add_argument("--damages", type=int, default=6)
     p.add_argument("--work")
