@@ -146,7 +146,8 @@ def gen_program(rng):
     past = rng.choice([0] * 6 + [1, 3])
     asm_section(".dend", "d_end", data_bytes(n))
     phdrs.append("send PT_LOAD ;")
-    sections.append(".dend 0x%08x : { *(.dend) } :send" % (RAM - n + past))
+    mirror = rng.choice([0, 0, 0x20000000, 0x80000000])
+    sections.append(".dend 0x%08x : { *(.dend) } :send" % ((RAM - n + past) | mirror))
     sections.append(DISCARD)
     script.append("PHDRS { %s }" % " ".join(phdrs))
     script.append("SECTIONS {\n  %s\n}" % "\n  ".join(sections))
@@ -352,8 +353,16 @@ class Checker:
             picked = sorted(set(rng.sample(funcs, rng.randrange(1, len(funcs) + 1))))
             for f in picked + [rng.choice(picked)]:  # a second time changes nothing
                 opts += ["--func", rng.choice(["%08x", "0x%x", "%x"]) % f]
+        # Now and then from a disc image, as the launcher gives it: the same bytes must come out.
+        source, want_name = elf_path, None
+        if rng.random() < 0.25:
+            source = os.path.join(d, "disc.iso")
+            boot = rng.choice(["SLPS_999.01", "slps_999.01"])
+            checked([os.path.join(self.a.top, "cmake", "make_disc.sh"), source, elf_path, "IMGMODEL",
+                     "cdrom0:\\%s;1" % boot], "disc")
+            want_name = "/SLPS_999.01"
         out = {k: os.path.join(d, k) for k in ("image.bin", "recomp.json", "ir.txt", "module.c")}
-        checked([self.a.trennel.encode(), elf_path, "--select", "leaf" if mode == "leaf" else "all"] + opts +
+        checked([self.a.trennel.encode(), source, "--select", "leaf" if mode == "leaf" else "all"] + opts +
                 ["--out", out["module.c"], "--image-out", out["image.bin"], "--report", out["recomp.json"],
                  "--ir", out["ir.txt"]], "trennel")
         image = open(out["image.bin"], "rb").read()
@@ -380,10 +389,11 @@ class Checker:
         if list(report) != REPORT_KEYS:
             raise Mismatch("report members %s" % list(report))
         # Names that are not UTF-8 are written byte by byte as \u00XX.
-        try:
-            want_name = name.decode("utf-8")
-        except UnicodeDecodeError:
-            want_name = name.decode("latin-1")
+        if want_name is None:
+            try:
+                want_name = name.decode("utf-8")
+            except UnicodeDecodeError:
+                want_name = name.decode("latin-1")
         if report["executable"] != want_name:
             raise Mismatch("report executable %r, the file is named %r" % (report["executable"], name))
         # The layout, but for the name, whose escapes json.dumps writes otherwise.
