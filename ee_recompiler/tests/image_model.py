@@ -67,7 +67,8 @@ def checked(cmd, what, **kw):
 # ---- random programs ----
 
 def gen_program(rng):
-    """C text, linker script, and what each array holds: {symbol: bytes}."""
+    """C text, linker script, what each array holds ({symbol: bytes}), and the zero-filled ranges
+    laid over earlier data through a mirror ([(physical address, size)])."""
     arrays = {}
     c = ["typedef unsigned int u32;"]
     # A few functions for trennel, called from the entry so discovery finds them;
@@ -109,6 +110,7 @@ def gen_program(rng):
         c.append('__asm__(".section %s,\\"aw\\",@progbits\\n.globl %s\\n%s:\\n%s\\n.previous");'
                  % (name, sym, sym, body))
 
+    overlaps = []
     nseg = rng.randrange(1, 6)
     addr = 0x00200000 + rng.randrange(0, 0x100000)
     for s in range(nseg):
@@ -140,6 +142,16 @@ def gen_program(rng):
             at = "" if out else " 0x%08x" % vaddr
             out.append(".z%d%s (NOLOAD) : { *(.bss.z%d) } :%s" % (s, at, s, seg))
         sections += out
+        if kind != "zero" and rng.random() < 0.15:
+            # Zeros over this segment's data, through a mirror: the later segment's zeros win.
+            s2 = "o%d" % s
+            phdrs.append("%s PT_LOAD ;" % s2)
+            sym = "zo%d" % s
+            n = rng.randrange(1, 64)
+            c.append("__attribute__((section(\".bss.%s\"))) unsigned char %s[%d];" % (s2, sym, n))
+            over = (base + rng.randrange(0, 8)) | rng.choice([0x20000000, 0x80000000])
+            sections.append(".%s 0x%08x (NOLOAD) : { *(.bss.%s) } :%s" % (s2, over, s2, s2))
+            overlaps.append((over & 0x1FFFFFFF, n))
         addr = base + 0x48000
     # The last segment ends at the end of RAM, or now and then a little past it.
     n = rng.choice([1, 3, 16, 77, rng.randrange(1, 2000)])
@@ -151,7 +163,7 @@ def gen_program(rng):
     sections.append(DISCARD)
     script.append("PHDRS { %s }" % " ".join(phdrs))
     script.append("SECTIONS {\n  %s\n}" % "\n  ".join(sections))
-    return "\n".join(c) + "\n", "\n".join(script) + "\n", arrays
+    return "\n".join(c) + "\n", "\n".join(script) + "\n", arrays, overlaps
 
 
 # ---- the models ----
@@ -179,7 +191,8 @@ def model_image(elf):
 
 
 def reader(image):
-    """halvard's reading of image.bin: None when refused, else the bytes it puts in RAM, {phys: bytes}."""
+    """halvard's reading of image.bin: None when refused, else what each segment puts in RAM, in order:
+    (physical address, its file bytes and then zeros up to its memory size)."""
     if len(image) < 12 or image[:8] != b"PS2IMG01":
         return None
     count = struct.unpack_from("<I", image, 8)[0]
@@ -198,7 +211,7 @@ def reader(image):
             return None
         if len(image) - pos < filesz:
             return None
-        placed.append((phys, image[pos:pos + filesz]))
+        placed.append((phys, image[pos:pos + filesz] + bytes(memsz - filesz)))
         pos += filesz
     return placed
 
@@ -327,7 +340,7 @@ class Checker:
         rng = random.Random(seed)
         d = os.path.join(self.work, "seed_%d" % seed)
         os.makedirs(d)
-        c_text, ld_text, arrays = gen_program(rng)
+        c_text, ld_text, arrays, overlaps = gen_program(rng)
         for name, text in (("prog.c", c_text), ("link.ld", ld_text)):
             with open(os.path.join(d, name), "w") as f:
                 f.write(text)
@@ -432,6 +445,11 @@ class Checker:
             raise Mismatch("report emitted %s" % report["emitted"])
         if mode == "all" and not set("%08x" % f for f in funcs) <= set(report["emitted"]):
             raise Mismatch("functions %s are not all among the emitted ones" % ["%08x" % f for f in funcs])
+
+        placed = reader(image)
+        for phys, n in overlaps if placed else []:
+            if ram_of(placed)[phys:phys + n] != bytes(n):
+                raise Mismatch("the model leaves data under the zeros at %08x" % phys)
 
         # halvard on the image and on damaged copies.
         seen = [self.through_halvard(image, d, "image")]
