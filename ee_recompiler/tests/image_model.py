@@ -35,6 +35,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import ir_model  # noqa: E402
+
 RAM = 32 << 20
 GCC_FLAGS = ["-march=r5900", "-mabi=32", "-msingle-float", "-mhard-float", "-ffreestanding", "-nostdlib",
              "-static", "-G0", "-O2", "-fno-pic", "-mno-abicalls", "-fno-builtin", "-Wl,--build-id=none",
@@ -416,6 +419,16 @@ class Checker:
         if json.dumps(dict(report, executable=""), indent=2) + "\n" != report_text:
             raise Mismatch("the report is not laid out two spaces a level, one member a line")
         ir_text = open(out["ir.txt"]).read()
+        # trennel's IR text reads back into the same text, each function valid (ir_model.py's reading).
+        try:
+            again = "".join(ir_model.function_text(f) + "\n" for f in ir_model.parse_functions(ir_text))
+        except ir_model.TextError as e:
+            raise Mismatch("the IR text does not read: %s" % e)
+        if again != ir_text:
+            raise Mismatch("the IR text prints back differently")
+        for f in ir_model.parse_functions(ir_text):
+            if ir_model.validate(f):
+                raise Mismatch("trennel emitted %08x, which the model refuses: %s" % (f.entry, ir_model.validate(f)))
         ir_funcs = re.findall(r"^function ([0-9a-f]{8}) temps=\d+$", ir_text, re.M)
         ir_insns = len([line for line in ir_text.split("\n") if line and not line.startswith("function ")])
         words = [int(w, 16) for w in re.findall(r"^    Unsupported word=0x([0-9a-f]+) @", ir_text, re.M)]
