@@ -63,7 +63,8 @@ def run(cmd, timeout=60, env=None):
 def checked(cmd, what, **kw):
     status, out, err = run(cmd, **kw)
     if status != 0:
-        raise RuntimeError("%s failed (%s): %s\n%s" % (what, status, " ".join(cmd), (out + err)[-2000:]))
+        raise RuntimeError("%s failed (%s): %s\n%s" % (what, status, " ".join(os.fsdecode(c) for c in cmd),
+                                                         (out + err)[-2000:]))
     return out
 
 
@@ -152,7 +153,8 @@ def gen_program(rng):
             sym = "zo%d" % s
             n = rng.randrange(1, 64)
             c.append("__attribute__((section(\".bss.%s\"))) unsigned char %s[%d];" % (s2, sym, n))
-            over = (base + rng.randrange(0, 8)) | rng.choice([0x20000000, 0x80000000])
+            over = (base + rng.randrange(0, 8)) | rng.choice(
+                [m for m in (0x20000000, 0x80000000, 0xA0000000) if m != vaddr & 0xE0000000])
             sections.append(".%s 0x%08x (NOLOAD) : { *(.bss.%s) } :%s" % (s2, over, s2, s2))
             overlaps.append((over & 0x1FFFFFFF, n))
         addr = base + 0x48000
@@ -577,7 +579,7 @@ def main():
         try:
             for v in c.check_seed(seed):
                 tally[v] = tally.get(v, 0) + 1
-        except Mismatch as e:
+        except (Mismatch, RuntimeError) as e:
             bad += 1
             print("MISMATCH seed %d: %s" % (seed, e))
     print("image_model: seeds %d:%d: %d halvard runs (%s), %d mismatches"
