@@ -328,6 +328,18 @@ class Checker:
             counts[n] = counts.get(n, 0) + 1
         return dict(sorted(counts.items(), key=lambda kv: kv[0].encode()))
 
+    def launcher_reads(self, texts, d):
+        """The entries the launcher's own reading finds in these reports (None: not asked)."""
+        if not self.a.report_entry:
+            return None
+        paths = []
+        for k, text in enumerate(texts):
+            paths.append(os.path.join(d, "report%d.json" % k))
+            with open(paths[-1], "wb") as f:
+                f.write(text.encode("utf-8"))
+        lines = checked([self.a.report_entry] + paths, "report_entry_tool").split("\n")[:-1]
+        return [None if line == "-" else line for line in lines]
+
     def wrong_entry(self, image, entry, d, name):
         """An entry that names no function of the game: a call fault, never a run."""
         disc, lib, good = self.game
@@ -471,12 +483,17 @@ class Checker:
         for k in range(self.a.damages):
             bad = damage(image, rng)
             seen.append(self.through_halvard(bad, d, "damage%d" % k))
+        report_text = report_bytes.decode("utf-8")
         good_entry = launcher_entry(report_text)
         if good_entry != "%08x" % entry:
             raise Mismatch("the launcher would read the entry %r from the report" % good_entry)
-        for k in range(self.a.damages):
-            text = damage_report(report_text, rng)
+        texts = [damage_report(report_text, rng) for _ in range(self.a.damages)]
+        read = self.launcher_reads(texts, d)
+        for k, text in enumerate(texts):
             got = launcher_entry(text)
+            if read is not None and read[k] != got:
+                raise Mismatch("damaged report %r: the launcher reads the entry %r, the model %r"
+                               % (text[:120], read[k], got))
             if got is None:
                 seen.append("report refused")
             elif got != good_entry and reader(image) is not None:
@@ -488,6 +505,7 @@ class Checker:
 def launcher_entry(text):
     """The entry as the launcher reads it: after the first "entry" in quotes, the next quote opens
     exactly eight hexadecimal digits and a closing quote. None when the text has no such entry."""
+    text = text.split("\0")[0]  # the launcher reads the report as a C string
     k = text.find('"entry"')
     if k < 0:
         return None
@@ -509,7 +527,7 @@ def damage_report(text, rng):
     if how == 0:
         return text[:at]
     if how == 1:
-        return text[:at] + rng.choice('"0123456789abcdefAF:x \n') + text[at + 1:]
+        return text[:at] + rng.choice('"0123456789abcdefAF:x \n\0') + text[at + 1:]
     if how == 2:
         return text[:at] + text[at + rng.randrange(1, 4):]
     if how == 3:
@@ -558,6 +576,7 @@ def main():
     p.add_argument("--nm", default="mipsel-linux-gnu-nm")
     p.add_argument("--readelf", default="mipsel-linux-gnu-readelf")
     p.add_argument("--objdump", default="mipsel-linux-gnu-objdump")
+    p.add_argument("--report-entry", help="report_entry_tool: the launcher's reading of damaged reports")
     p.add_argument("--seeds", default="1:6")
     p.add_argument("--damages", type=int, default=6)
     p.add_argument("--work")
