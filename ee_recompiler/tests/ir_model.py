@@ -592,7 +592,10 @@ def _new(f, rng, x):
 def break_rule(f, rng, rule):
     """A copy of the valid f with one rule broken, or None when f gives no place for it."""
     f = f.copy()
-    big = lambda lo: rng.choice([lo, lo + 1, 255, 1 << 16, U32])  # noqa: E731
+
+    def big(lo):
+        return rng.choice([lo, lo + 1, 255, 1 << 16, U32])
+
     r1 = Operand(GPR, 1)
     if rule == "duplicate label":
         labels = [x.label for x in f.insns if x.op == OP["Label"]]
