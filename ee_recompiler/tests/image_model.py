@@ -166,6 +166,8 @@ def gen_program(rng):
     mirror = rng.choice([0, 0, 0x20000000, 0x80000000])
     sections.append(".dend 0x%08x : { *(.dend) } :send" % ((RAM - n + past) | mirror))
     sections.append(DISCARD)
+    if rng.random() < 0.2:  # a segment that no section fills: an empty record
+        phdrs.insert(rng.randrange(1, len(phdrs) + 1), "empty PT_LOAD ;")
     script.append("PHDRS { %s }" % " ".join(phdrs))
     script.append("SECTIONS {\n  %s\n}" % "\n  ".join(sections))
     return "\n".join(c) + "\n", "\n".join(script) + "\n", arrays, overlaps
