@@ -1,7 +1,7 @@
 // image.bin: "PS2IMG01", a u32 segment count, then per segment its virtual
 // address, memory size and file size (u32 each, little-endian) and the file
-// bytes. Each segment lands at its physical address; the rest of its memory
-// size stays zero.
+// bytes. Each segment lands at its physical address, in order; the rest of its
+// memory size is zero.
 #include "runner/run/runner.h"
 
 #include <cstdio>
@@ -33,6 +33,8 @@ bool place_segments(std::FILE* f, uint8_t* ram) {
             return false;
         if (std::fread(ram + phys, 1, filesz, f) != filesz)
             return false;
+        // RAM starts zeroed, but an earlier segment may lie under this one's zeros (a mirror).
+        std::memset(ram + phys + filesz, 0, memsz - filesz);
     }
     return true;
 }

@@ -536,6 +536,12 @@ TEST_F(Runner, SegmentsLandAtTheirPhysicalAddress) {
     img = save("top.bin", image_bin({{0x01FFFFFCu, 4u, word(0x5A)}}));
     r = run({img, "100800"}, game());
     EXPECT_EQ(r.code, 0x5A) << r.err;
+
+    // A later segment's zeros over an earlier one's bytes (here through the
+    // uncached mirror) leave zeros, as the segments are laid in order.
+    img = save("zeros_over.bin", image_bin({{0x00100000u, 0x100u, word(0x2a)}, {0xA0100000u, 4u, {}}}));
+    r = run({img, "100000"}, game());
+    EXPECT_EQ(r.code, 0) << r.err;
 }
 
 TEST_F(Runner, FinalPictureWithoutADisplayTurnsZeroIntoFour) {
