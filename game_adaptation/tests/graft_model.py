@@ -114,6 +114,7 @@ class Model:
 
     def __init__(self):
         self.mem = {}
+        self.before = {}
         self.out = []
         self.script = []
 
@@ -133,7 +134,12 @@ class Model:
 
     def store(self, a, v, n=4):
         for i in range(n):
-            self.mem[a + i] = (v >> (8 * i)) & 0xFF
+            self.put_byte(a + i, (v >> (8 * i)) & 0xFF)
+
+    def put_byte(self, a, b):
+        if a not in self.before:
+            self.before[a] = self.mem.get(a, 0)
+        self.mem[a] = b
 
     def w(self, a, v, n=4):
         """A script write before the layer looks."""
@@ -141,13 +147,13 @@ class Model:
         self.script.append("w%d %x %x" % (8 * n, a, v & ((1 << (8 * n)) - 1)))
 
     def begin(self):
-        self.before = dict(self.mem)
+        self.before = {}  # the bytes this step wrote, as they were before
 
     def end(self):
         """The changed words of this step, in address order."""
         words = set()
-        for a in set(self.mem) | set(self.before):
-            if self.mem.get(a, 0) != self.before.get(a, 0) and not self.is_opaque(a):
+        for a, old in self.before.items():
+            if self.mem.get(a, 0) != old and not self.is_opaque(a):
                 words.add(a & ~3)
         for a in sorted(words):
             self.out.append("d %x %x" % (a, self.word(a)))
@@ -203,6 +209,11 @@ class Grafts:
         # title
         self.title_exit = 0
         self.exit_drawn = [False, False]
+        self.title_ama = 0
+        self.x_image_ok = False
+        self.area = "zero"  # the free area of the animation archive
+        self.item4 = None
+        self.rets = []
 
     # ---- guest calls ----
     def gcall(self, name_or_fn, args, fregs=()):
@@ -308,7 +319,7 @@ class Grafts:
             else:
                 continue
             for b in range(64):
-                m.mem[tex_clut(t) + b] = new[b]
+                m.put_byte(tex_clut(t) + b, new[b])
         self.borrowed = True
         return True
 
@@ -317,7 +328,7 @@ class Grafts:
             return
         for t, clut in self.saved_clut.items():
             for b in range(64):
-                self.m.mem[tex_clut(t) + b] = clut[b]
+                self.m.put_byte(tex_clut(t) + b, clut[b])
         self.borrowed = False
 
     def setup(self, menu):
@@ -478,7 +489,7 @@ class Grafts:
                     m.store(f1, m.word(f1 + 4))
                 if as_f32(m.word(f2)) > 0:
                     m.store(f2, 0)
-        # the EXIT entry's bookkeeping acts only on a built fourth entry
+        self.title_vblank()
         if self.have_host:
             self.aspect = self.host_now[0]
         target = 0x3F555555 if self.aspect == 2 else 0x3F400000
@@ -540,17 +551,154 @@ class Grafts:
             self.exit_drawn = [True, True]
             self.title_exit = 1
             m.store(menu + 64, 3)
-        elif count == 3 and both:
-            self.exit_drawn = [False, False]
-        # the three-entry menu's fourth entry needs the title animation
-        # archive, which these RAM states never hold
+        elif count == 3:
+            if both:
+                self.exit_drawn = [False, False]
+            if self.quit and self.item4_data():
+                self.gcall(TITLE_SETUP, [])
+                if m.word(menu + 64) == 3 and m.word(0x5ea48c) != 0:
+                    self.create_objects(menu)
+                return
         self.gcall(TITLE_SETUP, [])
+
+    def item4_data(self):
+        m = self.m
+        w = m.word
+        a = w(0x5ea454)
+        if not (0x100000 <= a <= 0x1F80800) or a & 15:
+            return False
+        self.title_ama = a
+        if w(a) != 0x414D4121 or w(a + 8) != 24 or w(0x5ea464) != a + 0x2840:
+            return False
+        if w(a + 0x2840) != 0x544D4123 or w(a + 0x2850) != 11 or w(a + 0x288c) not in (0, 0x7cde0):
+            return False
+        b = (a + w(a + 0x2888)) & M32
+        if (w(b + 0x2864) + w(b + 0x2868)) & M32 != 0x7c800:
+            return False
+        if not (self.area == "zero" or (self.x_image_ok and self.area == "image")):
+            return False
+        c = (a + w(a + 0x2868)) & M32
+        if w(c + 0x2840) != 2 or w(c + 0x2850) != 0x180090 or w(a + 0xc0) != 1 or w(a + 0xc8) != 1:
+            return False
+        d = w(a + 0xcc)
+        e2 = w(a + 0xc4)
+        if w(d + 4) != 2 or w(e2 + 20) != 0x43848000:
+            return False
+        f = (a + w(c + 0x2854)) & M32
+        if w(f + 0x284c) != 0x5000006d or m.half(f + 0x2850) != 0x806c:
+            return False
+
+        def copy(to, frm, n):
+            for i in range(n):
+                m.store(to + 4 * i, w(frm + 4 * i))
+        copy(a + 0x7f060, f + 0x2840, 8)
+        m.store(a + 0x7f06c, 0x5000005b)
+        m.store(a + 0x7f070, (w(f + 0x2850) & 0xFFFF8000) | 0x5a)
+        copy(a + 0x7f620, c + 0x2840, 12)
+        m.store(a + 0x7f620, 11)
+        m.store(a + 0x7f630, 0x140090)
+        m.store(a + 0x7f634, 0x7c820)
+        m.store(a + 0x7f638, 1440)
+        copy(a + 0x7f690, e2, 8)
+        m.store(a + 0x7f6a4, f32(303.0))
+        copy(a + 0x7f6b0, d, 12)
+        m.store(a + 0x7f6b4, 11)
+        m.store(a + 0x7f6dc, f32(19.0))
+        copy(a + 0x7f650, a + 0x90, 16)
+        m.store(a + 0x7f654, f32(-10.0))
+        m.store(a + 0x7f664, f32(9.0))
+        m.store(a + 0x7f684, a + 0x7f690)
+        m.store(a + 0x7f68c, a + 0x7f6b0)
+        if self.area == "zero":
+            self.area = "partial"
+        if w(a + 12) != (a + 16) & M32:
+            return False
+        p_ = w(a + 0x404)
+        if not (1 <= p_ <= 0x1FFFFDF) or w(p_ + 20) != 0x43820000:
+            return False
+        self.x_image_ok = True
+        copy(a + 0x7f760, p_, 8)
+        m.store(a + 0x7f774, f32(298.0))
+        m.store(a + 0x7f744, a + 0x7f760)
+        self.area = "image"
+        m.store(a + 0x288c, 0x7cde0)
+        return True
+
+    def create_objects(self, menu):
+        m = self.m
+        w = m.word
+        a = self.title_ama
+
+        def make(args):
+            self.gcall(0x1535d0, args)
+            return self.rets.pop(0) if self.rets else 0
+
+        def fl(x):
+            return f32(float(x - (1 << 32) if x & 0x80000000 else x))
+        e = make([0x222040, 0, 0x8609, 2, 0x20000, 0x35d700])
+        if not (1 <= e <= 0x1FFFEFF):
+            return
+        for off, val in ((48, w(0x5ea464)), (52, 0x20000), (96, 0), (100, 0), (104, 0), (108, f32(1.0)),
+                         (56, a + 0x7f650), (60, a + 0x7f690), (64, 0), (68, fl(w(a + 0x7f670))),
+                         (72, a + 0x7f6b0), (76, 0), (80, fl(w(a + 0x7f674)))):
+            m.store((e + off) & 0x1FFFFFC, val)
+        g = make([0x221e20, 0, 0x8509, 2, 0x20000, 0x35d710])
+        if not (1 <= g <= 0x1FFFEFF):
+            m.store((e + 28) & 0x1FFFFFC, M32)
+            return
+        for off, val in ((48, 0), (52, 0), (56, 0), (60, 0), (64, 0), (68, a + 0x7f650), (72, fl(w(a + 0x7f670))),
+                         (76, 0), (80, f32(1.0)), (84, fl(w(a + 0x7f674))), (88, 0), (92, f32(1.0)), (96, e)):
+            m.store((g + off) & 0x1FFFFFC, val)
+        watched = w(0x5ea48c)
+        self.item4 = [e, g, watched, w(watched + 28) if watched else 0, a + 0x7f650, True]
+        m.store(menu + 64, 4)
+        self.title_exit = 2
+
+    def item4_ours(self):
+        i = self.item4
+        w = self.m.word
+        return bool(i and i[5] and w(i[1] + 28) == 0x221e20 and w(i[1] + 96) == i[0] and w(i[1] + 68) == i[4]
+                    and w(i[0] + 28) == 0x222040 and w(i[0] + 56) == i[4])
+
+    def title_vblank(self):
+        i = self.item4
+        if not i or not i[5]:
+            return
+        if not self.item4_ours():
+            i[5] = False
+            return
+        w = self.m.word
+        if w(0x5ea48c) != i[2] or i[2] == 0 or w(i[2] + 28) != i[3]:
+            self.m.store((i[0] + 28) & 0x1FFFFFC, M32)
+            self.m.store((i[1] + 28) & 0x1FFFFFC, M32)
+            i[5] = False
+
+    def tmoved(self, menu):
+        m = self.m
+        w = m.word
+        self.gcall(TITLE_MOVED, [])
+        if not (self.installed and self.region == 0):
+            return
+        if self.title_exit != 2 or w(menu + 28) != 0x220480 or not self.item4_ours():
+            return
+        if w(menu + 60) != 3:
+            return
+        l_, mm, o = w(0x5ea490), w(0x5ea4b8), w(w(0x5ea454) + 12)
+        if l_ and o:
+            self.gcall(0x155200, [w(l_ + 96) + 96, self.title_ama + 0x7f6a0, w(o + 52) + 16])
+        if mm and self.title_tex_ok(1):
+            m.store(mm + 56, 2)
+        r = w(0x5ea4a8)
+        if r and w(r + 60) == 3:
+            m.store(r + 60, 8143)
 
     def tmenu(self, menu):
         m = self.m
         if self.installed and self.region == 0:
             sel, count = m.word(menu + 60), m.word(menu + 64)
-            if self.title_exit == 1 and count == 3 and sel == 2 and self.quit:
+            on_exit = (self.title_exit == 1 and count == 3 and sel == 2) or \
+                (self.title_exit == 2 and count == 4 and sel == 3)
+            if on_exit and self.quit:
                 pressed = m.half(self.v["pad_new_a"]) | m.half(self.v["pad_new_b"])
                 if pressed & 0x2000 and not pressed & 0x4000:
                     self.stderr.append("tvk graft: EXIT chosen on the title menu (DEC-097)")
@@ -574,6 +722,43 @@ def title_archive(m, word, at, count, width, good):
     m.w(at + hdr + 16, width, 2)
     m.w(at + hdr + 18, 24, 2)
     return px
+
+
+AMA = 0x1000000
+OBJ_E, OBJ_G, WATCHED, PLACE, MARK, STATE = 0xC00000, 0xC01000, 0xC20000, 0xC21000, 0xC22000, 0xC23000
+
+
+def animation_archive(m, rnd, gr):
+    """The title animation archive with what the fourth entry is built from;
+    now and then one word of it is off, or its free area is not free."""
+    a = AMA
+    f = a + 0xfe0  # the first title texture's pixel offset, from the archive
+    d, e2, p = a + 0x4000, a + 0x4100, a + 0x4200
+    for at in list(range(a + 0x90, a + 0xd0, 4)) + list(range(f + 0x2840, f + 0x2860, 4)) + \
+            list(range(d, d + 48, 4)) + list(range(e2, e2 + 32, 4)) + list(range(p, p + 32, 4)) + \
+            list(range(a + 0x2a40, a + 0x2a70, 4)):
+        if at not in (a + 0x2a48, a + 0x2a50, a + 0x2a54, a + 0x2a58, a + 0x2a68):
+            m.w(at, rnd.choice([rnd.getrandbits(32), rnd.randrange(-300, 300) & M32]))
+    checked = {0x5ea454: a, a: 0x414D4121, a + 8: 24, a + 0x2888: 0x100, a + 0x2964: 0x7c000, a + 0x2968: 0x800,
+               a + 0x2a40: 2, a + 0xc0: 1, a + 0xc8: 1, a + 0xcc: d, a + 0xc4: e2, d + 4: 2, e2 + 20: 0x43848000,
+               f + 0x284c: 0x5000006d, a + 12: a + 16, a + 0x404: p, p + 20: 0x43820000,
+               a + 0x288c: rnd.choice([0, 0, 0x7cde0])}
+    if rnd.random() < 0.25:
+        k = rnd.choice(sorted(checked))
+        checked[k] ^= 1 << rnd.randrange(32)
+    for k, val in checked.items():
+        m.w(k, val)
+    m.w(f + 0x2850, 0x806c | (rnd.getrandbits(16) << 16) if rnd.random() < 0.95 else 0x806d)
+    if rnd.random() < 0.05:
+        m.w(a + 0x7f060 + 4 * rnd.randrange(488), 1)
+        gr.area = "dirty"
+    m.w(0x5ea48c, WATCHED)
+    m.w(WATCHED + 28, 0x220480)
+    m.w(0x5ea490, rnd.choice([PLACE, PLACE, 0]))
+    m.w(PLACE + 96, rnd.getrandbits(24))
+    m.w(0x5ea4b8, rnd.choice([MARK, MARK, 0]))
+    m.w(0x5ea4a8, rnd.choice([STATE, STATE, 0]))
+    m.w(a + 16 + 52, rnd.getrandbits(24))
 
 
 def random_settings(rnd):
@@ -755,13 +940,18 @@ def scenario(seed):
     m.script.append("now " + " ".join(str(x) for x in gr.host_now))
     host = rnd.random() < 0.8
     quit = rnd.random() < 0.8
-    # The title textures of the two-entry menu.
+    # The title textures of the two-entry menu; the first one lies inside
+    # the title animation archive that the three-entry menu's fourth entry
+    # is appended to.
     tgood = rnd.random() < 0.8
-    title_archive(m, 0x5ea464, TITLE_A, 11, 144, tgood or rnd.random() < 0.5)
+    title_a = AMA + 0x2840
+    title_archive(m, 0x5ea464, title_a, 11, 144, tgood or rnd.random() < 0.5)
     title_archive(m, 0x5ea46c, TITLE_B, 5, 272, tgood)
-    for at, n in ((TITLE_A + 0x1000, 144 * 24 // 2), (TITLE_B + 0x1000, 272 * 24 // 2)):
+    for at, n in ((title_a + 0x1000, 144 * 24 // 2), (TITLE_B + 0x1000, 272 * 24 // 2),
+                  (AMA + 0x7f080, 1440)):
         m.script.append("opaque %x %x" % (at, n))
         m.opaque.append((at, n))
+    animation_archive(m, rnd, gr)
     # Camera and fighter records.
     for at in (v["camera_a"], v["camera_b"]):
         m.w(at, rnd.choice([0x3F800000, 0x3F400000, 0x3F555555, 0x3F000000]))
@@ -789,7 +979,7 @@ def scenario(seed):
 
     def pads():
         new = 0
-        for bit, p in ((0x2000, 0.15), (0x4000, 0.1), (0x1000, 0.05), (0x0800, 0.05)):
+        for bit, p in ((0x2000, 0.12), (0x4000, 0.04), (0x1000, 0.02), (0x0800, 0.05)):
             if rnd.random() < p:
                 new |= bit
         dirs = [0, 0, 0, 0]
@@ -801,8 +991,11 @@ def scenario(seed):
         for k, name in enumerate(("pad_dir_a", "pad_dir_b", "pad_dir_c", "pad_dir_d")):
             m.w(v[name], dirs[k], 2)
 
-    for _ in range(rnd.randrange(40, 160)):
+    title = rnd.random() < 0.3  # a run spent mostly on the title menu
+    for _ in range(rnd.randrange(100, 300)):
         r = rnd.random()
+        if title and r < 0.75:
+            r = 0.89 + rnd.random() * 0.085
         # The game calls the options menu only while the menu object's
         # handler says so; once the page is left it enters the screen anew.
         if r < 0.04 or m.word(MENU + 28) != v["options_menu"]:
@@ -822,14 +1015,34 @@ def scenario(seed):
             step("fight", gr.fight, 0)
             m.script.append("infight")
             gr.in_fight()
-        elif r < 0.93:
+        elif r < 0.92:
             m.w(TITLE_MENU_OBJ + 56, rnd.choice([0, 0, 0, 1]))
-            m.w(TITLE_MENU_OBJ + 64, rnd.choice([2, 2, 3, 4]))
+            m.w(TITLE_MENU_OBJ + 64, rnd.choice([2, 3, 3, 4]))
+            for _ in range(2):
+                ret = rnd.choice([OBJ_E, OBJ_G, OBJ_E, OBJ_G, 0, 0x2000000])
+                m.script.append("ret %x" % ret)
+                gr.rets.append(ret)
+            live = gr.item4 and gr.item4[5]
             step("tsetup", gr.tsetup, TITLE_MENU_OBJ)
-        elif r < 0.97:
-            m.w(TITLE_MENU_OBJ + 60, rnd.choice([0, 1, 2, 2, 3]))
+            if gr.item4 and gr.item4[5] and not live and rnd.random() < 0.9:
+                # the game's object function gives each its handler
+                m.w(gr.item4[0] + 28, 0x222040)
+                m.w(gr.item4[1] + 28, 0x221e20)
+        elif r < 0.95:
+            m.w(TITLE_MENU_OBJ + 60, rnd.choice([0, 1, 2, 2, 3, 3]))
             pads()
             step("tmenu", gr.tmenu, TITLE_MENU_OBJ)
+        elif r < 0.97:
+            m.w(TITLE_MENU_OBJ + 60, rnd.choice([0, 1, 2, 3, 3]))
+            m.w(TITLE_MENU_OBJ + 28, rnd.choice([0x220480, 0x220480, 0x220484]))
+            m.w(STATE + 60, rnd.choice([3, 3, 4]))
+            step("tmoved", gr.tmoved, TITLE_MENU_OBJ)
+        elif r < 0.975:
+            # the title screen changes under the fourth entry
+            if rnd.random() < 0.5:
+                m.w(0x5ea48c, rnd.choice([WATCHED, 0, WATCHED + 0x100]))
+            else:
+                m.w(WATCHED + 28, rnd.choice([0x220480, 0x220484]))
         else:
             m.script.append("infight")
             gr.in_fight()

@@ -10,7 +10,7 @@
 //   hash             the row's hash ranges taken over RAM as it is now
 //   drop A           the game's table loses the function at A
 //   now F0 .. F11    what the host's get answers from now on
-//   ret V            the next guest call returns V (a queue)
+//   ret V            the game's object function returns V next (a queue)
 //   opaque A N       RAM[A, A+N) is left out of the changed words
 //   sum A N          prints the FNV-1a 64 of RAM[A, A+N)
 //   install H Q      install with a host (H: get and set) and a quit callback (Q)
@@ -26,6 +26,7 @@
 #include "game_adaptation/ps2_mods.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -36,17 +37,50 @@
 #include <string>
 #include <vector>
 
+#include <sys/mman.h>
+
 namespace {
 
 constexpr uint32_t kRam = 32u << 20;
 
-std::vector<uint8_t> ram(kRam), seen(kRam);
+// Guest RAM is read-only while the layer runs: the first write to a page
+// faults, the page is noted and opened, so only written pages are compared.
+constexpr uint32_t kPage = 4096;
+uint8_t* ram_bytes;
+std::vector<uint8_t> seen(kRam);
+std::vector<uint32_t> dirty;
+bool watching;
+
+struct RamView {
+    uint8_t& operator[](size_t i) { return ram_bytes[i]; }
+    uint8_t* data() { return ram_bytes; }
+} ram;
+
+void on_write_fault(int, siginfo_t* info, void*) {
+    const uintptr_t at = reinterpret_cast<uintptr_t>(info->si_addr);
+    const uintptr_t base = reinterpret_cast<uintptr_t>(ram_bytes);
+    if (!watching || at < base || at >= base + kRam) {
+        signal(SIGSEGV, SIG_DFL);
+        return;
+    }
+    const uint32_t page = uint32_t((at - base) / kPage);
+    dirty.push_back(page);
+    mprotect(ram_bytes + size_t(page) * kPage, kPage, PROT_READ | PROT_WRITE);
+}
+
+// From here to changes() the layer's writes are noted.
+void watch() {
+    dirty.clear();
+    watching = true;
+    mprotect(ram_bytes, kRam, PROT_READ);
+}
 std::vector<std::pair<uint32_t, uint32_t>> opaque;
 std::deque<uint32_t> returns;
 
+// RAM and its last seen copy alike: script writes are not the layer's.
 void put(uint32_t a, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes && a + i < kRam; ++i)
-        ram[a + i] = uint8_t(v >> (8 * i));
+    for (uint32_t i = 0; i < uint32_t(bytes) && a + i < kRam; ++i)
+        ram[a + i] = seen[a + i] = uint8_t(v >> (8 * i));
 }
 
 bool is_opaque(uint32_t a) {
@@ -58,18 +92,19 @@ bool is_opaque(uint32_t a) {
 
 // Changed words since the last look, outside the opaque ranges.
 void changes() {
-    for (uint32_t a = 0; a < kRam; a += 64) {
-        if (std::memcmp(&ram[a], &seen[a], 64) == 0)
-            continue;
-        for (uint32_t b = a; b < a + 64; b += 4) {
+    mprotect(ram_bytes, kRam, PROT_READ | PROT_WRITE);
+    watching = false;
+    std::sort(dirty.begin(), dirty.end());
+    for (uint32_t page : dirty) {
+        for (uint32_t b = page * kPage; b < (page + 1) * kPage; b += 4) {
             if (std::memcmp(&ram[b], &seen[b], 4) == 0 || is_opaque(b))
                 continue;
             uint32_t v;
             std::memcpy(&v, &ram[b], 4);
             std::printf("d %x %x\n", b, v);
         }
+        std::memcpy(&seen[size_t(page) * kPage], &ram[size_t(page) * kPage], kPage);
     }
-    seen = ram;
 }
 
 template <uint32_t A>
@@ -79,7 +114,7 @@ void guest(Ps2Ctx* c) {
         std::printf(" %x", uint32_t(c->gpr[4 + i][0]));
     std::printf(" f %x %x\n", c->fpr[12], c->fpr[13]);
     uint32_t v = 0;
-    if (!returns.empty()) {
+    if (A == 0x1535d0 && !returns.empty()) {
         v = returns.front();
         returns.pop_front();
     }
@@ -114,7 +149,7 @@ struct Host {
 // The label archive of the screen-page tests: N textures of 240 x 40, 4-bit,
 // each with its own pixels and colour table.
 void make_archive(uint32_t a, uint32_t count) {
-    std::memcpy(&ram[a], "#AMT", 4);
+    put(a, 0x544D4123, 4); // "#AMT"
     put(a + 16, count, 4);
     for (uint32_t i = 0; i < 70; ++i) {
         const uint32_t h = 0x400 + 48 * i, px = a + 0x2000 + i * 0x1400;
@@ -127,15 +162,22 @@ void make_archive(uint32_t a, uint32_t count) {
         put(a + h + 36, 0x100000 + 64 * i - 32, 4);
         put(a + h + 40, 64, 4);
         for (uint32_t b = 0; b < 240 * 40 / 2; ++b)
-            ram[px + b] = uint8_t((b * 13 + i) & 0x77);
+            put(px + b, (b * 13 + i) & 0x77, 1);
         for (uint32_t b = 0; b < 64; ++b)
-            ram[a + 0x100000 + 64 * i + b] = uint8_t(i + b);
+            put(a + 0x100000 + 64 * i + b, i + b, 1);
     }
 }
 
 } // namespace
 
 int main() {
+    ram_bytes = static_cast<uint8_t*>(mmap(nullptr, kRam, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    if (ram_bytes == MAP_FAILED)
+        return 2;
+    struct sigaction sa {};
+    sa.sa_sigaction = on_write_fault;
+    sa.sa_flags = SA_SIGINFO | SA_NODEFER;
+    sigaction(SIGSEGV, &sa, nullptr);
     Ps2Ctx ctx{};
     ctx.ram = ram.data();
     // The table is searched by address.
@@ -155,7 +197,7 @@ int main() {
         auto call = [&](uint32_t target) {
             in >> a;
             ctx.gpr[4][0] = a;
-            seen = ram;
+            watch();
             ps2_call(&ctx, target, 0);
             changes();
         };
@@ -200,7 +242,7 @@ int main() {
             ctx.funcs = table.data();
             ctx.func_count = table.size();
             TvkGraftHost h = {&host, a ? Host::get : nullptr, a ? Host::set : nullptr, b ? Host::quit : nullptr};
-            seen = ram;
+            watch();
             std::fflush(stdout);
             const int r = tvk::graft_install_from(&ctx, &h, &build, 1);
             std::fflush(stderr);
@@ -225,7 +267,7 @@ int main() {
         } else if (op == "fight") {
             call(build.values[tvk::fight_frame]);
         } else if (op == "vblank") {
-            seen = ram;
+            watch();
             tvk_graft_vblank(&ctx);
             changes();
         } else if (op == "infight") {
@@ -248,7 +290,7 @@ int main() {
             in >> a;
             ps2_mod_rearm(&mods.at(a));
         } else if (op == "patch") {
-            seen = ram;
+            watch();
             std::printf("patched %u\n", ps2_mods_patch(mods.data(), unsigned(mods.size()), ram.data(), kRam));
             changes();
         } else {
