@@ -6,6 +6,7 @@ the screen-settings page calls, writes and hands to the host for every pad
 input, what the title menu's EXIT entry does, and how memory patches land.
 
   graft_model.py PROBE SEEDS     SEEDS is FIRST:COUNT
+  graft_model.py halvard HALVARD FIXTURES SEEDS   mods folders applied by halvard
   TVK_GRAFT_MODEL_SEEDS=FIRST:COUNT, when set, is taken instead.
 
 A mismatch prints its seed, the script and the first differing line."""
@@ -1097,7 +1098,126 @@ def check(probe, seed, sums):
     return None
 
 
+def apply_patches(mods, ram_byte, put_byte):
+    """One vblank's patches, lowest priority first; the writes done."""
+    n = 0
+    for mod in reversed(mods):
+        if not mod["on"]:
+            continue
+        for p in mod["patches"]:
+            if p["done"] or RAM - p["size"] < p["address"]:
+                continue
+            if p["cond"]:
+                ca, cs, ce = p["cond"]
+                if RAM - cs < ca or sum(ram_byte(ca + k) << (8 * k) for k in range(cs)) != ce:
+                    continue
+            for k in range(p["size"]):
+                put_byte(p["address"] + k, (p["value"] >> (8 * k)) & 0xFF)
+            if p["once"]:
+                p["done"] = True
+            n += 1
+    return n
+
+
+def check_halvard(halvard, fixtures, seed, work):
+    """Mods in a mods folder with a state file, applied by halvard to the RAM
+    of a small image for a few vblanks; the RAM dump against the model."""
+    import json
+    import shutil
+    rnd = random.Random(seed)
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(os.path.join(work, "mods"))
+    low, high = 0x100000, RAM - 0x100
+    ram = {}
+    for base in (low, high):
+        for k in range(0x100):
+            ram[base + k] = rnd.choice([0, 1, 0x55, 0xFF])
+    want_err = []
+    mods = {}
+    for i in range(rnd.randrange(1, 4)):
+        mid = "m%d" % i
+        patches = [random_patch(rnd) for _ in range(rnd.randrange(0, 8))]
+        os.makedirs(os.path.join(work, "mods", mid))
+        doc = {"format": 1, "id": mid, "name": mid.upper(), "enabled_by_default": rnd.random() < 0.7,
+               "patches": patches}
+        with open(os.path.join(work, "mods", mid, "mod.json"), "w") as f:
+            json.dump(doc, f)
+        fields = [patch_fields(p) for p in patches]
+        mods[mid] = {"on": doc["enabled_by_default"], "patches": fields, "err": None}
+        outside = [j for j, p in enumerate(fields) if RAM - p["size"] < p["address"] or
+                   (p["cond"] and RAM - p["cond"][1] < p["cond"][0])]
+        if outside:
+            p = fields[outside[0]]
+            past = RAM - p["size"] < p["address"]
+            mods[mid]["err"] = ("runner: mod %s: %d patch%s past the 32 MiB of RAM, never written (the first: patch %d "
+                            "at %08x%s)" % (mid, len(outside), "" if len(outside) == 1 else "es", outside[0] + 1,
+                                            p["address"] if past else p["cond"][0], "" if past else ", its condition"))
+    order = sorted(mods)
+    rnd.shuffle(order)
+    listed = order[:rnd.randrange(0, len(order) + 1)]
+    state = []
+    for mid in listed:
+        on = rnd.random() < 0.7
+        mods[mid]["on"] = on
+        state.append("%s=%d" % (mid, on))
+    table = [mods[mid] for mid in listed] + [mods[mid] for mid in sorted(set(mods) - set(listed))]
+    want_err = [mod["err"] for mod in table if mod["err"]]
+    with open(os.path.join(work, "mods.ini"), "w") as f:
+        f.write("\n".join(state) + "\n")
+    image = b"PS2IMG01" + struct.pack("<I", 2)
+    for base in (low, high):
+        image += struct.pack("<III", base, 0x100, 0x100) + bytes(ram[base + k] for k in range(0x100))
+    with open(os.path.join(work, "image.bin"), "wb") as f:
+        f.write(image)
+    vblanks = rnd.randrange(1, 6)
+    written = 0
+    for _ in range(vblanks):
+        written += apply_patches(table, lambda a: ram.get(a, 0), ram.__setitem__)
+    env = {"PATH": os.environ.get("PATH", ""), "SDL_VIDEO_DRIVER": "dummy", "SDL_AUDIO_DRIVER": "dummy",
+           "PS2_RUNNER_GAMELIB": os.path.join(fixtures, "rn_boot.so"),
+           "PS2_RUNNER_ISO": os.path.join(fixtures, "demo.iso"), "PS2_RUNNER_AUDIO": "0", "PS2_RUNNER_HOLD": "0",
+           "PS2_RUNNER_PACE": "0", "PS2_RUNNER_PROFILE": "off", "PS2_RUNNER_RENDERER": "none",
+           "PS2_RUNNER_VBLANKS": str(vblanks), "PS2_RUNNER_MODS_DIR": os.path.join(work, "mods"),
+           "PS2_RUNNER_MODS_STATE": os.path.join(work, "mods.ini"),
+           "PS2_RUNNER_RAM_DUMP": os.path.join(work, "ram.bin"), "XDG_DATA_HOME": os.path.join(work, "data")}
+    # The one thread sleeps at once: only the vblanks run.
+    r = subprocess.run([halvard, os.path.join(work, "image.bin"), "100600"], capture_output=True, env=env,
+                       timeout=60)
+    err = r.stderr.decode(errors="replace")
+    if r.returncode != 6:
+        return "halvard exit %d:\n%s" % (r.returncode, err)
+    with open(os.path.join(work, "ram.bin"), "rb") as f:
+        dump = f.read()
+    for base in (low, high):
+        for k in range(0x100):
+            if dump[base + k] != ram[base + k]:
+                return "RAM %08x: halvard %02x, model %02x" % (base + k, dump[base + k], ram[base + k])
+    line = "values_written=%d " % written
+    if line not in err:
+        return "want %s in\n%s" % (line, err)
+    got_err = [x for x in err.splitlines() if "past the 32 MiB" in x]
+    if got_err != want_err:
+        return "got %r want %r" % (got_err, want_err)
+    shutil.rmtree(work, ignore_errors=True)
+    return None
+
+
 def main():
+    if sys.argv[1] == "halvard":
+        halvard, fixtures = sys.argv[2], sys.argv[3]
+        spec = os.environ.get("TVK_GRAFT_MODEL_SEEDS") or sys.argv[4]
+        first, count = (int(x) for x in spec.split(":"))
+        work = os.path.join(os.environ.get("TMPDIR", "/tmp"), "tvk_graft_model_%d" % os.getpid())
+        bad = 0
+        for seed in range(first, first + count):
+            why = check_halvard(halvard, fixtures, seed, work)
+            if why:
+                bad += 1
+                print("graft model (halvard): seed %d: %s" % (seed, why))
+                if bad >= 3:
+                    break
+        print("graft model (halvard): %d seeds, %d mismatches" % (count, bad))
+        sys.exit(1 if bad else 0)
     probe = sys.argv[1]
     spec = os.environ.get("TVK_GRAFT_MODEL_SEEDS") or sys.argv[2]
     first, count = (int(x) for x in spec.split(":"))
