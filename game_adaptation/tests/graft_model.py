@@ -722,7 +722,8 @@ def title_archive(m, word, at, count, width, good):
         m.w(a, v)
     m.w(at + hdr + 16, width, 2)
     m.w(at + hdr + 18, 24, 2)
-    return px
+    # where the pixels are, also when the spoilt word moved them
+    return (at + 32 + words[at + hdr + 20]) & 0x1FFFFFF
 
 
 AMA = 0x1000000
@@ -946,10 +947,9 @@ def scenario(seed):
     # is appended to.
     tgood = rnd.random() < 0.8
     title_a = AMA + 0x2840
-    title_archive(m, 0x5ea464, title_a, 11, 144, tgood or rnd.random() < 0.5)
-    title_archive(m, 0x5ea46c, TITLE_B, 5, 272, tgood)
-    for at, n in ((title_a + 0x1000, 144 * 24 // 2), (TITLE_B + 0x1000, 272 * 24 // 2),
-                  (AMA + 0x7f080, 1440)):
+    px_a = title_archive(m, 0x5ea464, title_a, 11, 144, tgood or rnd.random() < 0.5)
+    px_b = title_archive(m, 0x5ea46c, TITLE_B, 5, 272, tgood)
+    for at, n in ((px_a, 144 * 24 // 2), (px_b, 272 * 24 // 2), (AMA + 0x7f080, 1440)):
         m.script.append("opaque %x %x" % (at, n))
         m.opaque.append((at, n))
     animation_archive(m, rnd, gr)
