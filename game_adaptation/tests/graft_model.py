@@ -935,8 +935,9 @@ def scenario(seed):
         m.script.append("drop %x" % rnd.choice(targets))
         ok = False
     elif spoil < 0.25:
-        # a word just past a hashed range changes: still the same build
-        s, e = rnd.choice(RANGES[region])
+        # a word just past a hashed range (and in none) changes: still the same build
+        ends = [e for _, e in RANGES[region] if not any(s <= e < t for s, t in RANGES[region])]
+        e = rnd.choice(ends)
         m.w(e, m.word(e) ^ 0x100)
     gr.host_now = random_settings(rnd)
     m.script.append("now " + " ".join(str(x) for x in gr.host_now))
