@@ -1053,6 +1053,9 @@ def scenario(seed):
     mods_run(m, rnd)
     for i in range(70):
         m.script.append("sum %x %x" % (tex_pixels(i), TEX_W * TEX_H // 2))
+    # the bytes between the textures are never written
+    for i in range(70):
+        m.script.append("sum %x %x" % (tex_pixels(i) + TEX_W * TEX_H // 2, 0x1400 - TEX_W * TEX_H // 2))
     return m, gr, aid
 
 
@@ -1085,7 +1088,11 @@ def check(probe, seed, sums):
             len(got), len(want), (got[len(want)] if len(got) > len(want) else want[len(got)]))
     # Label textures: the donors are drawn while lent, and every texture is
     # the game's own once they are given back.
-    for i, line in enumerate(sum_lines):
+    gap = fnv64(bytes(0x1400 - TEX_W * TEX_H // 2))
+    for i, line in enumerate(sum_lines[70:]):
+        if int(line.split()[3], 16) != gap:
+            return "bytes after texture %d written" % i
+    for i, line in enumerate(sum_lines[:70]):
         h = int(line.split()[3], 16)
         if i not in sums:
             sums[i] = tex_sum(i)
