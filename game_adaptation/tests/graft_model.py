@@ -307,6 +307,8 @@ class Grafts:
         a = m.word(self.v["options_state"] + 20)
         if a != ARCHIVE or m.word(a) != 0x544D4123 or m.word(a + 16) != 70 or self.region != 0:
             return False
+        if not self.donor_ok:
+            return False
         if self.borrowed:
             return True
         green = [m.byte(tex_clut(24) + b) for b in range(64)]
@@ -914,6 +916,17 @@ def scenario(seed):
         m.store(ARCHIVE + h + 40, 64)
     m.store(ARCHIVE, 0x544D4123)
     m.store(ARCHIVE + 16, 70)
+    # Now and then a donor of another size: some still lend themselves,
+    # some are too narrow or no texture at all.
+    gr.donor_ok = True
+    if rnd.random() < 0.15:
+        i = rnd.randrange(25)
+        wd, ht = rnd.choice([(160, 40), (215, 40), (216, 40), (200, 24), (240, 20), (240, 12), (64, 16)])
+        h = 0x400 + 48 * DONOR_TEX[i]
+        m.w(ARCHIVE + h + 16, wd, 2)
+        m.w(ARCHIVE + h + 18, ht, 2)
+        m.w(ARCHIVE + h + 24, wd * ht // 2)
+        gr.donor_ok = ht >= 16 and wd >= (216 if i <= 10 and i != 6 else 160)
     m.script.append("opaque %x %x" % (ARCHIVE + 0x2000, 70 * 0x1400))
     m.opaque.append((ARCHIVE + 0x2000, 70 * 0x1400))
     m.w(v["options_state"] + 20, ARCHIVE)
