@@ -9,7 +9,8 @@ input, what the title menu's EXIT entry does, and how memory patches land.
   graft_model.py halvard HALVARD FIXTURES SEEDS   mods folders applied by halvard
   TVK_GRAFT_MODEL_SEEDS=FIRST:COUNT, when set, is taken instead.
 
-A mismatch prints its seed, the script and the first differing line."""
+A mismatch prints its seed and the first differing line
+(GRAFT_MODEL_SCRIPT=1 prints the seed's script too)."""
 
 import os
 import random
@@ -1226,8 +1227,8 @@ def check_halvard(halvard, fixtures, seed, work):
 def main():
     if sys.argv[1] == "halvard":
         halvard, fixtures = sys.argv[2], sys.argv[3]
-        spec = os.environ.get("TVK_GRAFT_MODEL_SEEDS") or sys.argv[4]
-        first, count = (int(x) for x in spec.split(":"))
+        seeds = os.environ.get("TVK_GRAFT_MODEL_SEEDS") or sys.argv[4]
+        first, count = (int(x) for x in seeds.split(":"))
         work = os.path.join(os.environ.get("TMPDIR", "/tmp"), "tvk_graft_model_%d" % os.getpid())
         bad = 0
         for seed in range(first, first + count):
@@ -1240,8 +1241,8 @@ def main():
         print("graft model (halvard): %d seeds, %d mismatches" % (count, bad))
         sys.exit(1 if bad else 0)
     probe = sys.argv[1]
-    spec = os.environ.get("TVK_GRAFT_MODEL_SEEDS") or sys.argv[2]
-    first, count = (int(x) for x in spec.split(":"))
+    seeds = os.environ.get("TVK_GRAFT_MODEL_SEEDS") or sys.argv[2]
+    first, count = (int(x) for x in seeds.split(":"))
     sums = {}
     bad = 0
     for seed in range(first, first + count):
@@ -1253,8 +1254,10 @@ def main():
                 print("\n".join(scenario(seed)[0].script))
             if bad >= 3:
                 break
-    print("graft model: %d of %d seeds agree" % (count - bad if bad < 3 else -1, count) if bad < 3 else
-          "graft model: stopped after 3 mismatches")
+    if bad >= 3:
+        print("graft model: stopped after 3 mismatches")
+    else:
+        print("graft model: %d of %d seeds agree" % (count - bad, count))
     sys.exit(1 if bad else 0)
 
 
