@@ -993,9 +993,15 @@ def scenario(seed):
         fn(arg) if arg is not None else fn()
         m.end()
 
-    def pads():
-        new = 0
-        for bit, p in ((0x2000, 0.12), (0x4000, 0.04), (0x1000, 0.02), (0x0800, 0.05)):
+    # Half the option runs are a player who opens the settings page and
+    # walks it: few confirms and cancels, many directions.
+    walker = rnd.random() < 0.5
+    presses = ((0x2000, 0.03), (0x4000, 0.01), (0x1000, 0.01), (0x0800, 0.05)) if walker else \
+        ((0x2000, 0.12), (0x4000, 0.04), (0x1000, 0.02), (0x0800, 0.05))
+
+    def pads(confirm=False):
+        new = 0x2000 if confirm else 0
+        for bit, p in presses:
             if rnd.random() < p:
                 new |= bit
         dirs = [0, 0, 0, 0]
@@ -1008,6 +1014,11 @@ def scenario(seed):
             m.w(v[name], dirs[k], 2)
 
     title = rnd.random() < 0.3  # a run spent mostly on the title menu
+    if walker and not title:
+        m.w(v["options_state"] + 64, 2)
+        step("setup", gr.setup, MENU)
+        pads(confirm=True)
+        step("frame", gr.frame, MENU)
     for _ in range(rnd.randrange(100, 300)):
         r = rnd.random()
         if title and r < 0.75:
