@@ -46,6 +46,20 @@ unsigned ps2_mods_patch(Ps2Mod* mods, unsigned count, uint8_t* ram, uint32_t ram
     return writes;
 }
 
+unsigned ps2_mod_patches_outside(const Ps2Mod* mod, uint32_t ram_size, uint32_t* first) {
+    if (!mod || !mod->patches)
+        return 0;
+    unsigned n = 0;
+    for (uint32_t j = 0; j < mod->patch_count; ++j) {
+        const Ps2ModPatch& p = mod->patches[j];
+        if (fits(p.address, p.size, ram_size) && (!p.has_if || fits(p.if_address, p.if_size, ram_size)))
+            continue;
+        if (n++ == 0 && first)
+            *first = j;
+    }
+    return n;
+}
+
 void ps2_mod_rearm(Ps2Mod* mod) {
     if (!mod || !mod->patches)
         return;

@@ -135,6 +135,11 @@ unsigned ps2_mods_add_textures(const Ps2Mod* mods, unsigned count, Ps2TexPack* p
  * first; patches outside RAM are skipped. The number of writes done. */
 unsigned ps2_mods_patch(Ps2Mod* mods, unsigned count, uint8_t* ram, uint32_t ram_size);
 
+/* How many of the mod's patches can never be written because their address,
+ * or their condition's, lies past ram_size; *first (when not null) gets the
+ * 0-based index of the first of them. */
+unsigned ps2_mod_patches_outside(const Ps2Mod* mod, uint32_t ram_size, uint32_t* first);
+
 /* Lets the mod's "once" patches be written again. */
 void ps2_mod_rearm(Ps2Mod* mod);
 

@@ -163,13 +163,18 @@ bool borrow_donors(Ps2Ctx* c) {
     std::memcpy(m.green, c->ram + t24.clut, 64);
     uint8_t clut12[64];
     std::memcpy(clut12, c->ram + t12.clut, 64);
+    // Every donor is saved before any is drawn: textures that share bytes
+    // would otherwise save each other's labels and give those back.
     for (unsigned i = 0; i < donor_count; ++i) {
         Donor& d = m.donor[i];
         d.tex = refs[i];
-        const uint32_t bytes = d.tex.width * d.tex.height / 2;
-        std::memcpy(d.pixels, c->ram + d.tex.pixels, bytes);
+        std::memcpy(d.pixels, c->ram + d.tex.pixels, d.tex.width * d.tex.height / 2);
         std::memcpy(d.clut, c->ram + d.tex.clut, 64);
         d.borrowed = true;
+    }
+    for (unsigned i = 0; i < donor_count; ++i) {
+        Donor& d = m.donor[i];
+        const uint32_t bytes = d.tex.width * d.tex.height / 2;
         if (i <= 10) {
             const int x = d.tex.width > 216 ? 112 : int(d.tex.width) / 2;
             write_pic(c, d.tex, m.pics[i], x, 5);

@@ -98,6 +98,12 @@ TEST(ModPatches, AddressesOutsideRamAreSkippedEveryTime) {
     // A RAM smaller than the patch itself.
     std::vector<uint8_t> tiny(2);
     EXPECT_EQ(m.apply(tiny), 0u);
+    // The runner names them once at start: the second and the fifth.
+    uint32_t first = 99;
+    EXPECT_EQ(ps2_mod_patches_outside(&m.mods[0], kRam, &first), 2u);
+    EXPECT_EQ(first, 1u);
+    EXPECT_EQ(ps2_mod_patches_outside(&m.mods[0], 2, &first), 6u);
+    EXPECT_EQ(first, 0u);
 }
 
 TEST(ModPatches, SwitchedOffModIsNeverWritten) {

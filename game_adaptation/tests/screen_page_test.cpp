@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -203,6 +204,22 @@ TEST(ScreenPage, LeavingGivesTheTexturesBack) {
     EXPECT_EQ(o.word(kMenu + 28), 0x202420u);
     for (unsigned i = 0; i < 70; ++i)
         EXPECT_EQ(o.pixels(i), before[i]) << i;
+}
+
+// Two donors whose pixels overlap (RAM almost like the game's): every
+// donor is saved before any is drawn, so leaving gives back the game's own
+// bytes, not a label drawn into the other's copy.
+TEST(ScreenPage, OverlappingDonorsAreGivenBackWhole) {
+    Options o;
+    const uint32_t h12 = 0x400 + 48 * 12;
+    o.put(kArchive + h12 + 20, tex_pixels(15) + 0x100 - kArchive - 32);
+    const std::vector<uint8_t> before(o.ram.begin() + kArchive, o.ram.begin() + kArchive + 0x102000);
+    o.setup(0);
+    EXPECT_NE(o.pixels(15), std::vector<uint8_t>(before.begin() + 0x2000 + 15 * 0x1400,
+                                                 before.begin() + 0x2000 + 15 * 0x1400 + 240 * 40 / 2));
+    o.frame(kCancel);
+    EXPECT_EQ(o.word(kMenu + 28), 0x202420u);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), o.ram.begin() + kArchive));
 }
 
 TEST(ScreenPage, Page0MovesDownWhenUpAndDownArePressedTogether) {

@@ -246,6 +246,8 @@ int usage() {
 
 const TvkGraftHost host = {&ctx, graft_get, graft_set, graft_quit};
 
+bool fits_ram(uint32_t address, uint32_t size) { return size <= PS2_RAM_SIZE && address <= PS2_RAM_SIZE - size; }
+
 // Mods from PS2_RUNNER_MODS_DIR: listed, checked against the game id, and
 // their file replacements laid over the disc, lowest priority first.
 void start_mods(const char* folder) {
@@ -263,6 +265,18 @@ void start_mods(const char* folder) {
         std::fprintf(stderr, "runner: mod %s \"%s\" %s%s (patches=%u files=%u textures=%s)\n", m.id, m.name,
                      m.enabled ? "on" : "off", m.scope == 1 ? ", game" : "", m.patch_count, m.file_count,
                      m.is_zip ? "zip" : (m.textures[0] ? m.textures : "-"));
+        // The patch stays in the table (its mod is fine otherwise) but is
+        // skipped at every vblank: say so once rather than never.
+        uint32_t first = 0;
+        if (unsigned outside = ps2_mod_patches_outside(&m, PS2_RAM_SIZE, &first)) {
+            const Ps2ModPatch& p = m.patches[first];
+            std::fprintf(stderr,
+                         "runner: mod %s: %u patch%s past the 32 MiB of RAM, never written (the first: patch %u at "
+                         "%08x%s)\n",
+                         m.id, outside, outside == 1 ? "" : "es", first + 1,
+                         fits_ram(p.address, p.size) ? p.if_address : p.address,
+                         fits_ram(p.address, p.size) ? ", its condition" : "");
+        }
     }
 
     mod_disc =
