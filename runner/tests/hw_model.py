@@ -255,16 +255,19 @@ def scan_and_budget(m, gpu):
     s["cores"] = cpuinfo_cores(read_as_scan(m.get("cpuinfo_raw", cpuinfo_text(m)), 1 << 20))
     os_id, os_name = "", ""
     release = None if "etc/os-release" in m.get("fifos", ()) else m["os_release"]
-    for line in (release or "").split("\n"):
+    for line in read_as_scan(release or "", 8 << 10).split("\n"):
+        line = line[:255]
+        if line.endswith("\r"):
+            line = line[:-1]
         for prefix in ("ID=", "PRETTY_NAME="):
             if line.startswith(prefix):
                 v = line[len(prefix):]
                 if len(v) >= 2 and v[0] in "\"'" and v[-1] == v[0]:
                     v = v[1:-1]
                 if prefix == "ID=":
-                    os_id = v
+                    os_id = v[:63]
                 else:
-                    os_name = v
+                    os_name = v[:95]
     s["os"] = 3 if os_id == "steamos" else 2
     s["os_name"] = os_name
     s["deck"] = int((m["vendor"] or "").startswith("Valve") and (m["board"] or "").rstrip("\n\r ") in ("Jupiter", "Galileo"))
@@ -557,6 +560,13 @@ FIXED = [
     ("a refused PS2_RUNNER_SCALE leaves the file's scale",
      {"vulkan": True, "gpu_kind": 1, "scale": "abc", "display": "file",
       "display_lines": ["vsync = 0", "internal_scale = 2"]}),
+    # Shared memory whose GPU part equals the RAM part leaves the RAM part at its minimum.
+    ("a shared GPU part as large as the RAM part", {"vulkan": True, "env_renderer": "vulkan", "gpu_kind": 2,
+                                                    "gpu_vram": 20480, "meminfo": "MemTotal: 16777216 kB\n"
+                                                    "MemAvailable: 10485760 kB\n"}),
+    ("a long os-release and a Deck board with blanks",
+     {"os_release": "ID=\"steamos\"\r\nPRETTY_NAME=\"" + "S" * 300 + "\"\n", "vendor": "Valve\0junk\n",
+      "board": "Galileo \n\n"}),
     ("pipes in place of meminfo and os-release", {"fifos": ["proc/meminfo", "etc/os-release"]}),
     ("NUL bytes and an enormous cpuinfo", {
         "meminfo": "MemTotal: 16777216 kB\n\0MemAvailable: 8388608 kB\n",
