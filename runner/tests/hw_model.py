@@ -577,7 +577,8 @@ FIXED = [
         "cpuinfo_raw": "".join("processor\t: %d\nmodel name\t: Big\0CPU\nphysical id\t: 0\ncore id\t: %d\n\n"
                                % (i, i % 300) for i in range(30000)), "brand": ""}),
     ("no Vulkan, no OpenGL, one thread", {"threads_usable": 1, "threads_logical": 1, "threads_env": "1"}),
-    ("the benchmark on a loaded processor", {"speed": None, "profile": None, "loaded": 3}),
+    # The speed decides here: a discrete GPU with interlock.
+    ("the benchmark on a loaded processor", {"speed": None, "loaded": 3, "vulkan": True, "env_renderer": "vulkan"}),
 ]
 
 
