@@ -160,6 +160,32 @@ std::optional<uint32_t> reg_value_at(const Builder& builder, const FunctionRecor
 
 namespace {
 
+// The in-state of blk, when the states have one.
+const RegState* in_state(const InStates& states, const FunctionRecord&, const Block& blk) {
+    auto in = states.find(blk.start);
+    return in == states.end() ? nullptr : &in->second;
+}
+
+const RegState* in_state(const BlockStates& states, const FunctionRecord& record, const Block& blk) {
+    const size_t i = static_cast<size_t>(&blk - record.blocks.data());
+    return states.ok && states.present[i] ? &states.in[i] : nullptr;
+}
+
+// The constant reg holds just after the instruction at address, which
+// transfers no control; a write in a delay slot or at a block's end is seen
+// as the block leaves it.
+template <typename States>
+std::optional<uint32_t> value_after(const Builder& builder, const FunctionRecord& record, const States& states,
+                                    const EeInsn& insn, uint32_t reg, CallRule rule) {
+    const Block* blk = block_holding(record, insn.address);
+    if (!blk || (op_info(insn.op).flags & kOpTransfer) || reg >= 32)
+        return std::nullopt;
+    if (insn.address + 4u < blk->end)
+        return reg_value_at(builder, record, states, insn.address + 4u, reg, rule);
+    const RegState* in = in_state(states, record, *blk);
+    return in ? value_in_block(builder, *blk, *in, blk->end, reg, rule) : std::nullopt;
+}
+
 // Index of the block that starts at address, or -1.
 int64_t block_index(const FunctionRecord& record, uint32_t start) {
     const Block* b = block_at(record, start);
@@ -571,13 +597,38 @@ std::optional<EeInsn> one_origin(const Builder& builder, const FunctionRecord& r
 template <typename States>
 std::optional<uint32_t> slot_constant_in(const Builder& builder, const FunctionRecord& record, const States& states,
                                          uint32_t address, uint32_t reg) {
-    auto d = one_origin(builder, record, address, reg, CallRule::KeepRegisters, false);
-    if (!d || d->op != op_lw || field_rs(d->word) != 29)
+    // Each write that reaches address must give the same constant: a reload
+    // the one its slot's stores wrote, any other write the one it made (the
+    // paths that spill round a call and the ones that skip it).
+    std::vector<EeInsn> writes;
+    if (!write_origins(builder, record, address, reg, CallRule::KeepRegisters, false, writes))
         return std::nullopt;
-    auto store = slot_store(builder, record, *d);
-    if (!store)
+    std::optional<uint32_t> value;
+    bool reloaded = false;
+    auto agree = [&value](std::optional<uint32_t> v) {
+        if (!v || (value && *v != *value))
+            return false;
+        value = v;
+        return true;
+    };
+    for (const EeInsn& w : writes) {
+        if (w.op == op_lw && field_rs(w.word) == 29) {
+            reloaded = true;
+            const std::vector<EeInsn> stores = slot_stores(builder, record, w);
+            if (stores.empty())
+                return std::nullopt;
+            for (const EeInsn& store : stores)
+                if (!agree(reg_value_at(builder, record, states, store.address, field_rt(store.word),
+                                        CallRule::KeepRegisters)))
+                    return std::nullopt;
+            continue;
+        }
+        if (!agree(value_after(builder, record, states, w, reg, CallRule::KeepRegisters)))
+            return std::nullopt;
+    }
+    if (!reloaded)
         return std::nullopt;
-    return reg_value_at(builder, record, states, store->address, field_rt(store->word), CallRule::KeepRegisters);
+    return value;
 }
 
 } // namespace

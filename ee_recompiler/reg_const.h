@@ -77,9 +77,10 @@ std::optional<EeInsn> slot_store(const Builder& builder, const FunctionRecord& r
 // each path); empty when some path cannot be told.
 std::vector<EeInsn> slot_stores(const Builder& builder, const FunctionRecord& record, const EeInsn& load);
 
-// The constant reg holds before address when its one reaching write reloads
-// a stack slot whose one store writes a constant (a switch's table base
-// spilled out of a loop). Under CallRule::KeepRegisters.
+// The constant reg holds before address when a write that reaches it
+// reloads a stack slot whose stores write that constant, and every other
+// write that reaches it makes the same one (a switch's table base spilled out
+// of a loop, or round a call some paths skip). Under CallRule::KeepRegisters.
 std::optional<uint32_t> slot_constant(const Builder& builder, const FunctionRecord& record, const InStates& states,
                                       uint32_t address, uint32_t reg);
 std::optional<uint32_t> slot_constant(const Builder& builder, const FunctionRecord& record,

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <set>
 #include <span>
 
 const char kQuorrelUsage[] =
@@ -203,14 +204,23 @@ void run_quorrel(const QuorrelSettings& s) {
     } else {
         LoadedProgram program = load_program(s.input);
         source = program.name;
+        // Segments that share addresses can give two images one name, and so
+        // one C function name twice: the later one is skipped.
+        std::set<std::string> names;
         for (const ProgramSegment& seg : program.elf.segments) {
             if (seg.type != kPtLoad || seg.filesz == 0)
                 continue;
             if (seg.offset > program.bytes.size() || program.bytes.size() - seg.offset < seg.filesz)
                 throw ps2::FormatError("segment outside the file");
             std::vector<MicroImage> found = find_vu1_images(program.bytes.data() + seg.offset, seg.filesz, seg.vaddr);
-            for (MicroImage& m : found)
+            for (MicroImage& m : found) {
+                if (!names.insert(m.name).second) {
+                    std::fprintf(stderr, "quorrel: image %s skipped: an earlier loadable segment holds its address\n",
+                                 m.name.c_str());
+                    continue;
+                }
                 images.push_back(std::move(m));
+            }
         }
     }
 

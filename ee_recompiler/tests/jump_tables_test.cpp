@@ -252,6 +252,22 @@ TEST(JumpTables, WalkedSwitches) {
               "calls _start\n"
               "table jt_reloaded_jr jt_reloaded_table 2 bounded\n"
               "cp jt_reloaded_table\n");
+    // The entry's address spilled round a call on one path only.
+    EXPECT_EQ(walk(p, "jt_joined"),
+              "b jt_joined jt_joined+0x10 branch > jt_joined_join jt_joined+0x10\n"
+              "b jt_joined+0x10 jt_joined_join fallthrough > jt_joined_join\n"
+              "b jt_joined_join jt_joined_c jump-table > jt_joined_c\n"
+              "b jt_joined_c jt_joined_c+0x8 return\n"
+              "calls _start\n"
+              "table jt_joined_jr jt_joined_table 2 bounded\n"
+              "cp jt_joined_table\n");
+    EXPECT_EQ(walk(p, "jt_joined_other"),
+              "b jt_joined_other jt_joined_other+0x10 branch > jt_joined_other_join jt_joined_other+0x10\n"
+              "b jt_joined_other+0x10 jt_joined_other_join fallthrough > jt_joined_other_join\n"
+              "b jt_joined_other_join jt_joined_other_jr+0x8 indirect-jump\n"
+              "calls _start\n"
+              "ij jt_joined_other_jr\n"
+              "cp jt_joined_table jt_joined_table+0x4\n");
     EXPECT_EQ(walk(p, "jt_chained"),
               "b jt_chained jt_chained+0x18 branch > jt_chained_out jt_chained+0x18\n"
               "b jt_chained+0x18 jt_chained_loop fallthrough > jt_chained_loop\n"

@@ -253,7 +253,8 @@ void midi_bend_offset(Ps2HsynVoice *v, int bend)
 void midi_level(Ps2Hsyn *s, Ps2HsynVoice *v)
 {
     const Ps2HsynChannel &c = s->channels[v->channel];
-    v->volume = (uint16_t)(((uint32_t)c.volume * c.expression * v->vel_volume) >> 14);
+    // Saturated: a wrap would turn the loudest settings nearly silent.
+    v->volume = (uint16_t)std::min<uint32_t>(0xFFFF, ((uint32_t)c.volume * c.expression * v->vel_volume) >> 14);
     level_voice(s, v);
 }
 
@@ -378,8 +379,10 @@ void midi_note_on(Ps2Hsyn *s, uint8_t c, uint8_t k, uint8_t vel)
             v->bend_range_pos = b.u16(L + 8);
             midi_bend_offset(v, chan.bend);
             midi_pitch(v);
-            v->vel_volume =
-                (uint16_t)(((uint32_t)b.u8(P + 6) * vel * b.u8(L + 0x10) * b.u8(T + 0x10)) >> 14);
+            // Four volumes of up to 255 pass 16 bits: saturate, as a wrap
+            // would play a louder tone quieter than a softer one.
+            v->vel_volume = (uint16_t)std::min<uint32_t>(
+                0xFFFF, ((uint32_t)b.u8(P + 6) * vel * b.u8(L + 0x10) * b.u8(T + 0x10)) >> 14);
             int pan = std::abs((int)b.i8(P + 7)) + std::abs((int)b.i8(L + 0x11)) - 128 +
                       ((k - b.u8(L + 0x0f)) * b.i8(L + 0x0e) + (k - b.u8(P + 0x0b)) * b.i8(P + 0x0a)) / 12 +
                       std::abs((int)b.i8(T + 0x0d));

@@ -436,3 +436,22 @@ TEST(HsynMidi, RawParseDropsCutMessagesAndSkipsSystemBytes)
 }
 
 } // namespace
+
+TEST(HsynMidi, LoudToneVolumesSaturateInsteadOfWrapping)
+{
+    // Program, split and tone volumes of 255, 255 and 133 at velocity 127
+    // come to 67,037 before the shift's 16-bit field: a louder velocity must
+    // never play quieter than a softer one.
+    Banks b;
+    const uint32_t P = kMidiHdr + 0x100 + 0x20, L = P + 0x24, T = kMidiHdr + 0x300 + 0x20;
+    b.w8(P + 6, 255);
+    b.w8(L + 0x10, 255);
+    b.w8(T + 0x10, 133);
+    b.midi({0xC0, 0, 0x90, 60, 120, 0x90, 61, 127});
+    b.tick();
+    ASSERT_TRUE(b.find(60) && b.find(61));
+    EXPECT_EQ(b.find(60)->vel_volume, (255u * 120 * 255 * 133) >> 14);
+    EXPECT_EQ(b.find(61)->vel_volume, 0xFFFFu);
+    EXPECT_EQ(b.find(60)->vol_l, 0x3FFFu);
+    EXPECT_EQ(b.find(61)->vol_l, 0x3FFFu);
+}
