@@ -8,7 +8,11 @@
 #include <SDL3/SDL.h>
 
 #include <cpuid.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,32 +21,39 @@
 namespace {
 
 // Whole file up to limit bytes; empty when it cannot be read. /proc files
-// report no size, so this reads until the end.
+// report no size, so this reads until the end. Only regular files: a pipe or
+// a device in their place would never end (or never begin).
+bool read_regular(const std::string& path, size_t limit, std::string* out) {
+    out->clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    char buf[4096];
+    while (out->size() < limit) {
+        size_t want = limit - out->size() < sizeof buf ? limit - out->size() : sizeof buf;
+        ssize_t n = ::read(fd, buf, want);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        out->append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
 std::string read_text(const std::string& path, size_t limit) {
     std::string out;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return out;
-    char buf[4096];
-    while (out.size() < limit) {
-        size_t want = limit - out.size() < sizeof buf ? limit - out.size() : sizeof buf;
-        size_t n = std::fread(buf, 1, want, f);
-        if (n == 0)
-            break;
-        out.append(buf, n);
-    }
-    std::fclose(f);
+    read_regular(path, limit, &out);
     return out;
 }
 
-bool read_file(const std::string& path, size_t limit, std::string* out) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return false;
-    std::fclose(f);
-    *out = read_text(path, limit);
-    return true;
-}
+bool read_file(const std::string& path, size_t limit, std::string* out) { return read_regular(path, limit, out); }
 
 void copy_cut(char* dst, size_t capacity, const char* src, size_t len) {
     if (!capacity)
@@ -140,7 +151,16 @@ uint64_t ps2_hw_meminfo_kb(const char* text, const char* key) {
     std::string v;
     if (!key_value(text, key, &v))
         return 0;
-    return std::strtoull(v.c_str(), nullptr, 10);
+    // Digits only: a sign or a count of kB whose bytes pass 64 bits is no
+    // figure of a real machine, and taken as absent.
+    uint64_t kb = 0;
+    size_t i = 0;
+    for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i) {
+        kb = kb * 10 + uint64_t(v[i] - '0');
+        if (kb > (UINT64_MAX >> 10))
+            return 0;
+    }
+    return i ? kb : 0;
 }
 
 int ps2_hw_cpuinfo_model(const char* text, char* buffer, size_t capacity) {
@@ -273,9 +293,12 @@ void ps2_hw_scan_system_from(Ps2HwScan* scan, int with_screen, const Ps2HwScanSo
     // 3.-4. Operating system and the kernel's memory figures.
     scan->os = 2;
     std::string meminfo = read_text(root + "/proc/meminfo", kMeminfoMax);
-    if (uint64_t total = ps2_hw_meminfo_kb(meminfo.c_str(), "MemTotal"))
-        scan->ram_mib = total / 1024;
+    if (uint64_t total_mib = ps2_hw_meminfo_kb(meminfo.c_str(), "MemTotal") / 1024)
+        scan->ram_mib = total_mib;
     scan->ram_available_mib = ps2_hw_meminfo_kb(meminfo.c_str(), "MemAvailable") / 1024;
+    // Never more available than there is.
+    if (scan->ram_mib && scan->ram_available_mib > scan->ram_mib)
+        scan->ram_available_mib = scan->ram_mib;
 
     // 5. Processor model and physical cores.
     std::string cpuinfo = read_text(root + "/proc/cpuinfo", kCpuinfoMax);
@@ -380,6 +403,11 @@ void ps2_hw_budget(const Ps2HwScan* scan, int enabled, int ram_percent, int gpu_
         out->gpu_budget_mib = 64;
         out->raised = 1;
     }
+    // A minimum is no reason to give more than the machine has.
+    if (scan->ram_mib && out->ram_budget_mib > scan->ram_mib)
+        out->ram_budget_mib = scan->ram_mib;
+    if (gpu_known && out->gpu_budget_mib > scan->vram_mib)
+        out->gpu_budget_mib = scan->vram_mib;
 
     std::snprintf(out->summary, sizeof out->summary, "%d %% of %s, %d %% of %s%s%s", static_cast<int>(p), ram_label,
                   static_cast<int>(q), gpu_label, out->shared ? ", GPU part taken from the RAM budget (shared memory)" : "",

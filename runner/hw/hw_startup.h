@@ -13,9 +13,31 @@ extern int runner_scanned;
 extern Ps2HwScan runner_scan;
 extern Ps2HwBudget runner_budget; // RAM and GPU MiB for textures
 
+// What the start-up reads of the GPU renderer that started.
+struct RunnerGpuFigures {
+    int kind;          // 0 unknown, 1 software, 2 integrated, 3 discrete
+    uint64_t vram_mib; // 0 unknown
+    int interlock;
+    Ps2GpuInfo info;
+    char name[128];
+};
+
+// A made-up machine for tests: PS2_RUNNER_TEST_MACHINE names a folder whose
+// proc/, etc/, usr/lib/ and sys/ stand for the machine's files and whose
+// "machine.txt" holds "key=value" lines for the figures that are no files
+// (see hw_startup.cpp). Unset: the machine itself. Read once; a line it does
+// not take is told to log and left out.
+void runner_test_machine_load(const char* folder, std::FILE* log);
+
+// The figures of gpu, with the test machine's in their place where it gives them.
+RunnerGpuFigures runner_gpu_figures(Ps2Gpu* gpu);
+// Processors this process may run on (ps2_hw_cpu_threads, or the test machine's).
+int runner_hw_threads();
+
 // Scans at most once per process: the machine, then the GPU's figures when
 // gpu is not null, the device class, 20 % / 10 % texture budgets, and the
-// "runner: hardware scan" line to log. source null is the machine itself.
+// "runner: hardware scan" line to log. source null is the machine itself (or
+// the test machine).
 void runner_hw_scan(Ps2Gpu* gpu, std::FILE* log, const Ps2HwScanSource* source = nullptr);
 
 // The profile for the renderer that started (gpu, or the CPU renderer when

@@ -24,6 +24,28 @@ bool schedule_scales_up(const char* text) {
     return false;
 }
 
+// PS2_RUNNER_SCALE as the start-up takes it: "-1" or a whole number (above 4
+// as 4); false for a value it refuses, which leaves the display settings' scale.
+bool scale_taken(const char* text, long* out) {
+    if (!non_empty(text))
+        return false;
+    if (std::strcmp(text, "-1") == 0) {
+        *out = -1;
+        return true;
+    }
+    uint64_t v = 0;
+    for (const char* p = text; *p; ++p) {
+        if (*p < '0' || *p > '9')
+            return false;
+        const uint64_t d = uint64_t(*p - '0');
+        if (v > (UINT64_MAX - d) / 10)
+            return false;
+        v = v * 10 + d;
+    }
+    *out = v > 4 ? 4 : long(v);
+    return true;
+}
+
 } // namespace
 
 bool texture_upscale_parse(const char* text, long* factor, int* style) {
@@ -43,9 +65,9 @@ bool texture_upscale_parse(const char* text, long* factor, int* style) {
 }
 
 const char* renderer_gpu_only_wish(const char* display_path, std::FILE* log) {
-    const char* scale = std::getenv("PS2_RUNNER_SCALE");
-    if (non_empty(scale)) {
-        if (std::strtol(scale, nullptr, 10) > 1)
+    long scale = 0;
+    if (scale_taken(std::getenv("PS2_RUNNER_SCALE"), &scale)) {
+        if (scale > 1)
             return "an internal scale above 1";
     } else if (non_empty(display_path)) {
         Ps2DisplaySettings s;

@@ -8,9 +8,10 @@
 // What the player asked for that only a GPU renderer does and that is in
 // force, as a short text ("an internal scale above 1", "texture export",
 // "texture upscaling", "a texture pack"), or null: PS2_RUNNER_SCALE (or,
-// without it, the display settings' internal_scale), PS2_RUNNER_SCALE_AT, an
-// export folder that exists, a valid upscale and a pack that opens. With null,
-// the texture variables that were set and refused are told to `log`.
+// when it is unset or refused, the display settings' internal_scale),
+// PS2_RUNNER_SCALE_AT, an export folder that exists, a valid upscale and a
+// pack that opens. With null, the texture variables that were set and refused
+// are told to `log`.
 const char* renderer_gpu_only_wish(const char* display_path, std::FILE* log);
 
 // PS2_RUNNER_TEXTURE_UPSCALE's "N" or "N,standard|digital" (N 2 to 8).

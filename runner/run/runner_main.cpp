@@ -198,21 +198,22 @@ int start_renderer() {
             }
             std::fprintf(stderr, "runner: GPU renderer unavailable (%s): CPU renderer\n", error);
             name = "cpu";
-        } else if (std::strcmp(name, "auto") == 0 && ps2_gpu_kind(gpu) == 1 &&
+        } else if (std::strcmp(name, "auto") == 0 && runner_gpu_figures(gpu).kind == 1 &&
                    !renderer_gpu_only_wish(std::getenv("PS2_RUNNER_DISPLAY"), stderr)) {
             // A GPU run by the CPU draws several times slower than the CPU
             // renderer on the same processor.
             const char* api = ps2_gpu_api_name(ps2_gpu_api(gpu));
             std::fprintf(stderr, "runner: %s device %s runs on the CPU: the CPU renderer is faster here "
-                                 "(PS2_RUNNER_RENDERER=%s keeps it)\n", api, ps2_gpu_device_name(gpu), api);
+                                 "(PS2_RUNNER_RENDERER=%s keeps it)\n", api, runner_gpu_figures(gpu).name, api);
             ps2_gpu_destroy(gpu);
             gpu = nullptr;
             name = "cpu";
         } else {
             ps2_gpu_attach(gpu, &gs);
             runner_api = ps2_gpu_api_name(ps2_gpu_api(gpu));
-            std::fprintf(stderr, "runner: renderer %s %s%s\n", runner_api, ps2_gpu_device_name(gpu),
-                         ps2_gpu_interlock(gpu) ? "" : " (no pixel interlock)");
+            const RunnerGpuFigures figures = runner_gpu_figures(gpu);
+            std::fprintf(stderr, "runner: renderer %s %s%s\n", runner_api, figures.name,
+                         figures.interlock ? "" : " (no pixel interlock)");
             runner_hw_scan(gpu, stderr);
             runner_texture_start(gpu, disc);
         }
@@ -234,7 +235,7 @@ int start_renderer() {
     hw_profile = runner_hw_profile(gpu, sw != nullptr, std::getenv("PS2_RUNNER_PROFILE"), stderr);
     if (sw)
         ps2_sw_set_threads(sw, renderer_cpu_threads(std::getenv("PS2_RUNNER_CPU_THREADS"), hw_profile.threads_ok,
-                                                    ps2_hw_cpu_threads(), stderr));
+                                                    runner_hw_threads(), stderr));
     return 0;
 }
 
@@ -804,6 +805,7 @@ int main(int argc, char** argv) {
     start_input();
     start_vu1();
     // Renderer name: PS2_RUNNER_RENDERER, else the display settings file.
+    runner_test_machine_load(std::getenv("PS2_RUNNER_TEST_MACHINE"), stderr);
     runner_renderer = display_renderer_choice(std::getenv("PS2_RUNNER_RENDERER"), std::getenv("PS2_RUNNER_DISPLAY"),
                                               &runner_renderer_explicit);
     if (int code = start_renderer())

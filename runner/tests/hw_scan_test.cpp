@@ -46,6 +46,18 @@ TEST(HwScanText, MeminfoKeyLines) {
     EXPECT_EQ(ps2_hw_meminfo_kb(text, "MemFree"), 0u);
     EXPECT_EQ(ps2_hw_meminfo_kb(text, "Mem"), 0u); // a key is not a prefix of another
     EXPECT_EQ(ps2_hw_meminfo_kb("", "MemTotal"), 0u);
+    // No real machine's figures: a sign, no digits, bytes past 64 bits.
+    const std::pair<const char*, uint64_t> values[] = {
+        {"MemTotal: -1 kB\n", 0},
+        {"MemTotal: +5 kB\n", 0},
+        {"MemTotal: kB\n", 0},
+        {"MemTotal: 99999999999999999999 kB\n", 0},
+        {"MemTotal: 18014398509481984 kB\n", 0},
+        {"MemTotal: 18014398509481983 kB\n", 18014398509481983u},
+        {"MemTotal: 42kB\n", 42},
+    };
+    for (const auto& [text, kb] : values)
+        EXPECT_EQ(ps2_hw_meminfo_kb(text, "MemTotal"), kb) << text;
 }
 
 TEST(HwScanText, CpuinfoModel) {
@@ -303,6 +315,11 @@ TEST(HwScanBudget, Rules) {
         {0, 0, 0, 0, 0, 20, 10, 2048, 256, 0, 0, 0, "20 % of RAM unknown: standard, 10 % of GPU memory unknown: standard"},
         // Percentages are clamped to 1..100.
         {10000, 0, 3, 10000, 0, 500, -3, 10000, 100, 1, 0, 0, "100 % of available RAM, 1 % of GPU memory"},
+        // A minimum never passes the memory the machine has.
+        {0, 200, 0, 0, 0, 20, 10, 200, 256, 1, 0, 1,
+         "20 % of total RAM, 10 % of GPU memory unknown: standard, raised to the technical minimum"},
+        {16384, 0, 3, 32, 0, 20, 10, 3276, 32, 1, 0, 1,
+         "20 % of available RAM, 10 % of GPU memory, raised to the technical minimum"},
         // A Deck shares its memory even with an unknown GPU kind.
         {11264, 0, 0, 0, 1, 20, 10, 1996, 256, 1, 1, 0,
          "20 % of available RAM, 10 % of shared GPU memory, GPU part taken from the RAM budget (shared memory)"},

@@ -72,7 +72,7 @@ const Var kVars[] = {
     {"PS2_RUNNER_SNAP_FROM", kWhole}, {"PS2_RUNNER_BENCH", kOutput}, {"PS2_RUNNER_SAMPLE", kOutput},
     {"PS2_VU1_DUMP", kOutput}, {"PS2_RUNNER_RAM_DUMP", kOutput}, {"PS2_MC_TRACE", kAny},
     {"PS2_ANDROID_LOG", kAny}, {"PS2_ANDROID_LOG_EXPORT", kOutput}, {"TVK_TEST_FIGHT_AID", kAny},
-    {"XDG_DATA_HOME", kAny}, {"HOME", kAny},
+    {"PS2_RUNNER_TEST_MACHINE", kAny}, {"XDG_DATA_HOME", kAny}, {"HOME", kAny},
 };
 
 bool digits(const std::string& v) { return !v.empty() && v.find_first_not_of("0123456789") == std::string::npos; }
