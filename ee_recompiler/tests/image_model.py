@@ -37,6 +37,8 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ir_model  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "support"))
+from seed_range import seed_range  # noqa: E402
 
 RAM = 32 << 20
 GCC_FLAGS = ["-march=r5900", "-mabi=32", "-msingle-float", "-mhard-float", "-ffreestanding", "-nostdlib",
@@ -583,12 +585,7 @@ def main():
     p.add_argument("--damages", type=int, default=6)
     p.add_argument("--work")
     a = p.parse_args()
-    seeds = os.environ.get("TVK_IR_MODEL_SEEDS") or a.seeds
-    m = re.fullmatch(r"(\d+):(\d+)", seeds)
-    if not m:
-        print("image_model: TVK_IR_MODEL_SEEDS must be FIRST:COUNT, not '%s'" % seeds, file=sys.stderr)
-        return 2
-    first, count = int(m.group(1)), int(m.group(2))
+    first, count = seed_range("TVK_IR_MODEL_SEEDS", a.seeds, "image_model")
     work = a.work or tempfile.mkdtemp(prefix="image_model.")
     if os.path.exists(work):
         shutil.rmtree(work)

@@ -23,6 +23,8 @@ import re
 import subprocess
 import sys
 import tempfile
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "support"))
+from seed_range import seed_range  # noqa: E402
 
 # ---- the IR model ----
 
@@ -875,12 +877,7 @@ def main():
     p.add_argument("elfs", nargs="*")
     p.add_argument("--verbose", action="store_true")
     a = p.parse_args()
-    seeds = os.environ.get("TVK_IR_MODEL_SEEDS") or a.seeds
-    m = re.fullmatch(r"(\d+):(\d+)", seeds)
-    if not m:
-        print("ir_model: TVK_IR_MODEL_SEEDS must be FIRST:COUNT, not '%s'" % seeds, file=sys.stderr)
-        return 2
-    first, count = int(m.group(1)), int(m.group(2))
+    first, count = seed_range("TVK_IR_MODEL_SEEDS", a.seeds, "ir_model")
     with tempfile.TemporaryDirectory() as work:
         n, bad = check_seeds(a.tool, first, count, work, a.verbose)
         print("ir_model: seeds %d:%d: %d functions, %d mismatches" % (first, count, n, bad))

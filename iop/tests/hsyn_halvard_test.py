@@ -20,7 +20,6 @@ rate; TVK_SYNTH_HALVARD_SEEDS=FIRST:COUNT replaces --seeds.
 import argparse
 import os
 import random
-import re
 import struct
 import subprocess
 import sys
@@ -28,6 +27,8 @@ import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import hsyn_model  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "support"))
+from seed_range import seed_range  # noqa: E402
 
 NONE = 0xFFFFFFFF
 VBLANKS_OFF = 8
@@ -194,12 +195,7 @@ def main():
     p.add_argument("work")
     p.add_argument("--seeds", default="1:3")
     a = p.parse_args()
-    seeds = os.environ.get("TVK_SYNTH_HALVARD_SEEDS") or a.seeds
-    mt = re.fullmatch(r"(\d+):(\d+)", seeds)
-    if not mt:
-        print("hsyn_halvard: TVK_SYNTH_HALVARD_SEEDS must be FIRST:COUNT, not '%s'" % seeds, file=sys.stderr)
-        return 2
-    first, count = int(mt.group(1)), int(mt.group(2))
+    first, count = seed_range("TVK_SYNTH_HALVARD_SEEDS", a.seeds, "hsyn_halvard")
     failures = 0
     for seed in range(first, first + count):
         problem = run_seed(seed, a.halvard, a.gamelib, a.disc, a.work)

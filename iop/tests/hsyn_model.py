@@ -24,9 +24,11 @@ seed, the command, the first differing sample index and both values.
 import argparse
 import os
 import random
-import re
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "support"))
+from seed_range import seed_range  # noqa: E402
 
 RING = 16384
 IOP_SIZE = 2 << 20
@@ -1316,12 +1318,10 @@ def main():
     if a.script is not None:
         print("\n".join(draw(a.script)[0]))
         return 0
-    seeds = os.environ.get("TVK_SYNTH_MODEL_SEEDS") or a.seeds
-    mt = re.fullmatch(r"(\d+):(\d+)", seeds)
-    if not mt or not a.replay:
-        print("hsyn_model: TVK_SYNTH_MODEL_SEEDS must be FIRST:COUNT, not '%s'" % seeds, file=sys.stderr)
+    first, count = seed_range("TVK_SYNTH_MODEL_SEEDS", a.seeds, "hsyn_model")
+    if not a.replay:
+        print("hsyn_model: the replay tool is needed to compare seeds", file=sys.stderr)
         return 2
-    first, count = int(mt.group(1)), int(mt.group(2))
     failures = 0
     for seed in range(first, first + count):
         lines, want = draw(seed)

@@ -24,6 +24,8 @@ import shutil
 import struct
 import subprocess
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "support"))
+from seed_range import seed_range  # noqa: E402
 
 LAVAPIPE_ICD = "/usr/share/vulkan/icd.d/lvp_icd.x86_64.json"
 OPENGL_REFUSAL = ("window: OpenGL support is either not configured in SDL or not available in current SDL video "
@@ -623,12 +625,7 @@ def main():
     p.add_argument("--jobs", type=int, default=3)
     p.add_argument("--keep", action="store_true")
     a = p.parse_args()
-    seeds = os.environ.get("TVK_HW_MODEL_SEEDS") or a.seeds
-    mm = re.fullmatch(r"(\d+):(\d+)", seeds)
-    if not mm:
-        print("hw_model: TVK_HW_MODEL_SEEDS must be FIRST:COUNT, not '%s'" % seeds, file=sys.stderr)
-        return 2
-    first, count = int(mm.group(1)), int(mm.group(2))
+    first, count = seed_range("TVK_HW_MODEL_SEEDS", a.seeds, "hw_model")
     a.work = os.path.abspath(a.work)
     os.makedirs(a.work, exist_ok=True)
     failures = 0

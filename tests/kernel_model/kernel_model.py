@@ -30,6 +30,8 @@ import struct
 import subprocess
 import sys
 import threading
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from seed_range import seed_range  # noqa: E402
 
 SCRIPT_BASE = 0x01000000
 LOG_BASE = 0x01800000
@@ -1477,12 +1479,7 @@ def main():
     p.add_argument("--jobs", type=int, default=2)
     p.add_argument("--keep", action="store_true")
     a = p.parse_args()
-    seeds = os.environ.get("TVK_KERNEL_MODEL_SEEDS") or a.seeds
-    m = re.fullmatch(r"(\d+):(\d+)", seeds)
-    if not m:
-        print("kernel_model: TVK_KERNEL_MODEL_SEEDS must be FIRST:COUNT, not '%s'" % seeds, file=sys.stderr)
-        return 2
-    first, count = int(m.group(1)), int(m.group(2))
+    first, count = seed_range("TVK_KERNEL_MODEL_SEEDS", a.seeds, "kernel_model")
     guest = Guest(a)
     failures = 0
     # One process per job: the model's fibers are threads, and threads of

@@ -20,9 +20,10 @@ TVK_KERNEL_MODEL_SEEDS=FIRST:COUNT replaces --seeds.
 import argparse
 import os
 import random
-import re
 import subprocess
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from seed_range import seed_range  # noqa: E402
 
 DIVIDER = [2, 32, 512]
 GATE, ZRET, CUE, CMPE, OVFE, EQUF, OVFF = 1 << 2, 1 << 6, 1 << 7, 1 << 8, 1 << 9, 1 << 10, 1 << 11
@@ -206,12 +207,7 @@ def main():
     p.add_argument("replay")
     p.add_argument("--seeds", default="1:2000")
     a = p.parse_args()
-    seeds = os.environ.get("TVK_KERNEL_MODEL_SEEDS") or a.seeds
-    m = re.fullmatch(r"(\d+):(\d+)", seeds)
-    if not m:
-        print("timer_model: TVK_KERNEL_MODEL_SEEDS must be FIRST:COUNT, not '%s'" % seeds, file=sys.stderr)
-        return 2
-    first, count = int(m.group(1)), int(m.group(2))
+    first, count = seed_range("TVK_KERNEL_MODEL_SEEDS", a.seeds, "timer_model")
     failures = 0
     draws = [draw(seed) for seed in range(first, first + count)]
     # One replay run for all seeds, a fresh timer block before each.

@@ -25,6 +25,8 @@ sys.dont_write_bytecode = True  # keep the source folder clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import vu_words as vw  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "support"))
+from seed_range import seed_range  # noqa: E402
 
 TIMEOUT = 20  # seconds; a run that needs more is a fault
 
@@ -224,12 +226,7 @@ def main():
     ap.add_argument("--top", required=True)
     ap.add_argument("--seeds", default="1:80")
     args = ap.parse_args()
-    spec = os.environ.get("TVK_VU1_MALFORMED_SEEDS") or args.seeds
-    m = re.fullmatch(r"(\d+):(\d+)", spec)
-    if not m:
-        print("TVK_VU1_MALFORMED_SEEDS is FIRST:COUNT, not %r" % spec)
-        return 2
-    first, count = int(m.group(1)), int(m.group(2))
+    first, count = seed_range("TVK_VU1_MALFORMED_SEEDS", args.seeds, "quorrel_malformed")
     tmp = tempfile.mkdtemp(prefix="quorrel_bad.")
     try:
         fixed = cases(tmp, args.make_disc)

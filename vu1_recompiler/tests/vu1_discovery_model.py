@@ -29,8 +29,10 @@ import tempfile
 sys.dont_write_bytecode = True  # keep the source folder clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import vu_model as vm  # noqa: E402  (opcode tables only)
+import vu_model as vm  # noqa: E402  (opcode tables and the stall board)
 import vu_words as vw  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "support"))
+from seed_range import seed_range  # noqa: E402
 
 MICRO_BYTES = 0x4000
 I_BIT, E_BIT = 1 << 31, 1 << 30
@@ -95,91 +97,10 @@ def elf_load_segments(data):
     return segs
 
 
-def reads_writes(lw, uw):
-    """Vector-register reads (at most 3) and writes of one instruction."""
-    reads, writes = [], []
-
-    def rd(reg, mask):
-        if reg and mask and len(reads) < 3:
-            reads.append((reg, mask))
-
-    def wr(reg, mask):
-        if reg and mask and len(writes) < 2:
-            writes.append((reg, mask))
-
-    up = vm.decode_upper(uw)
-    dest, ft, fs, fd = (uw >> 21) & 15, (uw >> 16) & 31, (uw >> 11) & 31, (uw >> 6) & 31
-    kind, form, acc = vm.classify(up)
-    if kind:
-        rd(fs, dest)
-        if form == 0:
-            rd(ft, dest)
-        elif form == 1:
-            rd(ft, 8 >> (uw & 3))
-        if not acc:
-            wr(fd, dest)
-    elif up == "abs" or (up or "")[:4] in ("ftoi", "itof"):
-        rd(fs, dest)
-        wr(ft, dest)
-    elif up == "clipw":
-        rd(fs, 14)
-        rd(ft, 1)
-    if uw & I_BIT:
-        return reads, writes
-    lo = vm.decode_lower(lw)
-    ld, lft, lfs = (lw >> 21) & 15, (lw >> 16) & 31, (lw >> 11) & 31
-    fsf, ftf = (lw >> 21) & 3, (lw >> 23) & 3
-    if lo in ("div", "rsqrt"):
-        rd(lfs, 8 >> fsf)
-        rd(lft, 8 >> ftf)
-    elif lo == "sqrt":
-        rd(lft, 8 >> ftf)
-    elif lo in ("move", "mr32"):
-        rd(lfs, 15)
-        wr(lft, ld)
-    elif lo in ("lq", "lqd", "lqi", "mfir"):
-        wr(lft, ld)
-    elif lo == "mtir":
-        rd(lfs, 8 >> fsf)
-    elif lo in ("sq", "sqd", "sqi"):
-        rd(lfs, ld)
-    return reads, writes
-
-
 def stall_cycles(micro, code):
+    """The estimate's stall cycles: what each instruction waits past one cycle."""
     insns = [(u32(code, 8 * k), u32(code, 8 * k + 4)) for k in range(len(code) // 8)]
-    n = len(insns)
-    leaders = {0}
-    for i, (lw, uw) in enumerate(insns):
-        lo = None if uw & I_BIT else vm.decode_lower(lw)
-        if lo in vm.BRANCHES:
-            leaders.add(i + 2)
-            if lo not in vm.REG_JUMPS:
-                imm = (lw & 0x7FF) - (0x800 if lw & 0x400 else 0)
-                raw = micro + 8 * i + imm * 8
-                t = (raw + 8) & 0x3FFF
-                if micro <= t < micro + 8 * n and raw % 8 == 0:
-                    leaders.add((t - micro) // 8)
-        if uw & E_BIT:
-            leaders.add(i + 2)
-    ready = {}
-    prev = total = 0
-    for i, (lw, uw) in enumerate(insns):
-        if i in leaders:
-            ready = {}
-        reads, writes = reads_writes(lw, uw)
-        issue = prev + 1
-        for reg, mask in reads:
-            for c in range(4):
-                if mask & (8 >> c):
-                    issue = max(issue, ready.get((reg, c), 0))
-        for reg, mask in writes:
-            for c in range(4):
-                if mask & (8 >> c):
-                    ready[(reg, c)] = issue + 4
-        total += issue - prev - 1
-        prev = issue
-    return total
+    return sum(c - 1 for c in vm.costs(micro, insns))
 
 
 EFU = {"eatan", "eatanxy", "eatanxz", "eexp", "eleng", "ercpr", "erleng", "ersadd", "ersqrt", "esadd", "esin",
@@ -547,12 +468,7 @@ def main():
     ap.add_argument("--seeds", default="1:60")
     ap.add_argument("--keep")
     args = ap.parse_args()
-    spec = os.environ.get("TVK_VU1_DISCOVERY_SEEDS") or args.seeds
-    m = re.fullmatch(r"(\d+):(\d+)", spec)
-    if not m:
-        print("TVK_VU1_DISCOVERY_SEEDS is FIRST:COUNT, not %r" % spec)
-        return 2
-    first, count = int(m.group(1)), int(m.group(2))
+    first, count = seed_range("TVK_VU1_DISCOVERY_SEEDS", args.seeds, "vu1_discovery_model")
     work = args.keep or tempfile.mkdtemp(prefix="vu1disc.")
     if args.keep:
         shutil.rmtree(work, ignore_errors=True)

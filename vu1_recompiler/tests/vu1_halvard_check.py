@@ -36,6 +36,8 @@ sys.dont_write_bytecode = True  # keep the source folder clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from vu_words import lower as L, upper as U, E  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "support"))
+from seed_range import seed_range  # noqa: E402
 
 XYZW, X = 15, 8
 OUT = 100  # data qword of the GIF packet
@@ -255,12 +257,7 @@ def main():
     ap.add_argument("--as", dest="assembler", required=True)
     ap.add_argument("--seeds", default="1:2")
     a = ap.parse_args()
-    spec = os.environ.get("TVK_VU1_HALVARD_SEEDS") or a.seeds
-    m = re.fullmatch(r"(\d+):(\d+)", spec)
-    if not m:
-        print("TVK_VU1_HALVARD_SEEDS is FIRST:COUNT, not %r" % spec)
-        return 2
-    first, count = int(m.group(1)), int(m.group(2))
+    first, count = seed_range("TVK_VU1_HALVARD_SEEDS", a.seeds, "vu1_halvard_check")
     os.makedirs(a.work, exist_ok=True)
     bad = total = 0
     for seed in range(first, first + count):
