@@ -863,25 +863,7 @@ def mods_run(m, rnd):
                 p["done"] = False
         m.script.append("patch")
         m.begin()
-        n = 0
-        for mod in reversed(mods):
-            if not mod["on"]:
-                continue
-            for p in mod["patches"]:
-                if p["done"] or RAM - p["size"] < p["address"]:
-                    continue
-                if p["cond"]:
-                    ca, cs, ce = p["cond"]
-                    if RAM - cs < ca:
-                        continue
-                    got = sum(m.byte(ca + k) << (8 * k) for k in range(cs))
-                    if got != ce:
-                        continue
-                m.store(p["address"], p["value"], p["size"])
-                if p["once"]:
-                    p["done"] = True
-                n += 1
-        m.out.append("patched %d" % n)
+        m.out.append("patched %d" % apply_patches(mods, m.byte, m.put_byte))
         m.end()
 
 
