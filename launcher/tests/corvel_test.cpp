@@ -887,12 +887,7 @@ TEST_F(Corvel, ScriptedWindowCancelsTheBuild) {
 }
 
 // A process that still runs (a zombie has ended; only its parent may reap it).
-bool running(int pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    size_t close = text.rfind(')');
-    return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z';
-}
+bool running(int pid) { return tvk_test::process_running(pid); }
 
 // Processes whose process group is `group`, zombies left out.
 std::vector<int> group_members(int group) {
@@ -901,12 +896,10 @@ std::vector<int> group_members(int group) {
         std::string name = e.path().filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos)
             continue;
-        std::ifstream stat(e.path() / "stat");
-        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-        size_t close = text.rfind(')');
-        if (close == std::string::npos)
+        const std::string fields = tvk_test::proc_stat_fields(tvk_test::proc_stat(name));
+        if (fields.empty())
             continue;
-        std::istringstream rest(text.substr(close + 2));
+        std::istringstream rest(fields);
         std::string state;
         int ppid = 0, pgrp = 0;
         rest >> state >> ppid >> pgrp;

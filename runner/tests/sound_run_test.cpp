@@ -332,17 +332,7 @@ TEST_F(HalvardSound, RecordingIsWholeAfterTheWindowIsClosed) {
     // runs, and halvard is killed in the end rather than left to the
     // test's timeout. xdotool's --sync waits for the focus without end, so
     // each of its calls is bounded too.
-    auto running = [](pid_t pid) {
-        std::vector<uint8_t> stat;
-        try {
-            stat = read_bytes("/proc/" + std::to_string(pid) + "/stat");
-        } catch (const std::runtime_error&) {
-            return false;
-        }
-        const std::string text(stat.begin(), stat.end());
-        const size_t at = text.rfind(") ");
-        return at != std::string::npos && at + 2 < text.size() && text[at + 2] != 'Z';
-    };
+    auto running = [](pid_t pid) { return tvk_test::process_running(pid); };
     auto close_once_playing = [&](pid_t pid) {
         for (int i = 0; i < 6000; ++i) {
             if (fs::exists(path("stdout")) && fs::file_size(path("stdout")) >= 8)

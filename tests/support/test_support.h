@@ -31,6 +31,31 @@ inline std::vector<uint8_t> read_bytes(const std::string& path) {
     return bytes;
 }
 
+// A process's /proc stat line; empty once it is gone, even when it leaves
+// between the open and the read.
+inline std::string proc_stat(const std::string& pid) {
+    FILE* f = std::fopen(("/proc/" + pid + "/stat").c_str(), "rb");
+    if (!f)
+        return {};
+    char buf[1024];
+    const size_t n = std::fread(buf, 1, sizeof buf, f);
+    std::fclose(f);
+    return std::string(buf, n);
+}
+
+// The text of a stat line after the command's closing parenthesis (state,
+// parent, group, ...); empty when there is none.
+inline std::string proc_stat_fields(const std::string& stat) {
+    const size_t close = stat.rfind(") ");
+    return close == std::string::npos ? std::string() : stat.substr(close + 2);
+}
+
+// The process runs and is no zombie.
+inline bool process_running(long pid) {
+    const std::string fields = proc_stat_fields(proc_stat(std::to_string(pid)));
+    return !fields.empty() && fields[0] != 'Z';
+}
+
 inline void write_bytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
