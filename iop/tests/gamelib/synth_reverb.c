@@ -19,12 +19,6 @@ void f_00100800(Ps2Ctx* c);
 #define HEADER_EE 0x00180000u
 #define SAMPLE_EE 0x001a0000u
 
-static void am_call(Ps2Ctx* c, uint32_t d, uint32_t b, uint32_t function, const uint32_t* words, uint32_t n,
-                    uint32_t reply) {
-    request(c, words, n, 64);
-    call(c, d, b, function, 64, reply);
-}
-
 static void to_iop(Ps2Ctx* c, uint32_t src, uint32_t dst, uint32_t size) {
     record(c, RECORDS, src, dst, (size + 15u) & ~15u, 0);
     sys(c, 119, RECORDS, 1, 0, 0);

@@ -15,12 +15,6 @@ void f_00100800(Ps2Ctx* c);
 #define BLOCK_EE 0x00180000u
 #define BLOCK_IOP 0x00030000u
 
-static void am_call(Ps2Ctx* c, uint32_t d, uint32_t b, uint32_t function, const uint32_t* words, uint32_t n,
-                    uint32_t reply) {
-    request(c, words, n, 64);
-    call(c, d, b, function, 64, reply);
-}
-
 void f_00100000(Ps2Ctx* c) {
     PS2_BLOCK(c, 0x00100000u, 4u);
     const uint32_t size = ld32(c, 0x00100f00u), set = ld32(c, 0x00100f04u), seq = ld32(c, 0x00100f08u);

@@ -103,6 +103,13 @@ static void request(Ps2Ctx* c, const uint32_t* words, uint32_t n, uint32_t size)
         st32(c, REQUEST + 4 * i, i < n ? words[i] : 0);
 }
 
+/* A call to the sound driver's server: its request words, then the call. */
+static inline void am_call(Ps2Ctx* c, uint32_t d, uint32_t b, uint32_t function, const uint32_t* words, uint32_t n,
+                           uint32_t reply) {
+    request(c, words, n, 64);
+    call(c, d, b, function, 64, reply);
+}
+
 static void text(Ps2Ctx* c, uint32_t at, const char* s) {
     for (; *s; ++s, ++at)
         st8(c, at, (uint8_t)*s);
