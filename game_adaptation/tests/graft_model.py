@@ -18,15 +18,12 @@ import struct
 import subprocess
 import sys
 
+sys.dont_write_bytecode = True  # keep the source folder clean
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from disc_fuzz import fnv64  # noqa: E402  (the same RAM and file sums)
+
 RAM = 32 << 20
 M32 = 0xFFFFFFFF
-
-
-def fnv64(data):
-    h = 0xCBF29CE484222325
-    for b in data:
-        h = ((h ^ b) * 0x100000001B3) & 0xFFFFFFFFFFFFFFFF
-    return h
 
 
 def f32(x):
